@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "engine/Debug.h"
+#include "engine/Random.h"
+
+TEST(Debug, KeepsLinesForReadBack) {
+    engine::Debug::Clear();
+    engine::Debug::Log("hello");
+    engine::Debug::LogError("bad thing");
+    auto lines = engine::Debug::Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].level, engine::LogLevel::Error);
+    EXPECT_EQ(engine::Debug::CountContaining("bad", engine::LogLevel::Error), 1);
+    EXPECT_EQ(engine::Debug::CountContaining("bad", engine::LogLevel::Log), 0);
+}
+
+TEST(Random, SeededRangesRepeatAndStayInBounds) {
+    engine::Random::InitState(7);
+    std::vector<int> first;
+    for (int i = 0; i < 100; ++i) first.push_back(engine::Random::Range(0, 3));
+    engine::Random::InitState(7);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(engine::Random::Range(0, 3), first[i]);
+    for (int v : first) EXPECT_TRUE(v >= 0 && v < 3);
+    EXPECT_EQ(engine::Random::Range(5, 5), 5);
+    for (int i = 0; i < 1000; ++i) {
+        float f = engine::Random::Value();
+        EXPECT_TRUE(f >= 0.0f && f <= 1.0f);
+    }
+}
