@@ -1,0 +1,241 @@
+#include "engine/Settings.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+#include "engine/Debug.h"
+
+namespace engine {
+namespace {
+
+// How a value is kept in the `kind` column. A float is kept as its 32-bit pattern so that every value,
+// NaN payloads and -0 included, reads back bit for bit (SQLite would turn a NaN REAL into NULL).
+enum class Kind : int { Int = 1, Float = 2, String = 3 };
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS settings("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind INTEGER NOT NULL,"
+    " value)";
+
+// One open database with its prepared statements. Only touched under g_mutex.
+struct Store {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* get = nullptr;
+    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* del = nullptr;
+    sqlite3_stmt* delAll = nullptr;
+
+    Store() = default;
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    ~Store() {
+        sqlite3_finalize(get);
+        sqlite3_finalize(put);
+        sqlite3_finalize(del);
+        sqlite3_finalize(delAll);
+        if (db) sqlite3_close_v2(db);
+    }
+};
+
+std::mutex g_mutex;
+std::unique_ptr<Store> g_store;
+
+void LogSqlError(sqlite3* db, std::string_view what) {
+    std::string text = "Settings: ";
+    text += what;
+    text += ": ";
+    text += db ? sqlite3_errmsg(db) : "out of memory";
+    Debug::LogError(text);
+}
+
+bool Exec(sqlite3* db, const char* sql) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        Debug::LogError(std::string("Settings: ") + sql + ": " + (message ? message : sqlite3_errstr(rc)));
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+bool Prepare(sqlite3* db, const char* sql, sqlite3_stmt** out) {
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) != SQLITE_OK) {
+        LogSqlError(db, sql);
+        return false;
+    }
+    return true;
+}
+
+// Opens `path` (":memory:" for a private in-memory database) with the table and statements ready.
+std::unique_ptr<Store> OpenStore(const std::string& path, bool file) {
+    auto store = std::make_unique<Store>();
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &store->db, flags, nullptr) != SQLITE_OK) {
+        LogSqlError(store->db, "open " + path);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(store->db, 1);
+    sqlite3_busy_timeout(store->db, 2000);
+    // WAL with FULL sync: each committed write is on disk before the call returns.
+    if (file && (!Exec(store->db, "PRAGMA journal_mode=WAL") || !Exec(store->db, "PRAGMA synchronous=FULL")))
+        return nullptr;
+    if (!Exec(store->db, kSchema)) return nullptr;
+    if (!Prepare(store->db, "SELECT kind, value FROM settings WHERE key = ?1", &store->get) ||
+        !Prepare(store->db,
+                 "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
+                 "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                 &store->put) ||
+        !Prepare(store->db, "DELETE FROM settings WHERE key = ?1", &store->del) ||
+        !Prepare(store->db, "DELETE FROM settings", &store->delAll))
+        return nullptr;
+    return store;
+}
+
+Store& Current() {
+    if (!g_store) g_store = OpenStore(":memory:", false);
+    if (!g_store) std::abort();  // an in-memory database only fails to open when memory is gone
+    return *g_store;
+}
+
+// An empty view may have no data pointer, which SQLite would bind as NULL rather than "".
+void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+    sqlite3_bind_text(stmt, index, text.data() ? text.data() : "", static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+void BindKey(sqlite3_stmt* stmt, std::string_view key) { BindText(stmt, 1, key); }
+
+// Runs a write statement to its end; in autocommit mode that is its own committed transaction.
+void RunWrite(Store& store, sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
+    int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE) LogSqlError(store.db, std::string(what) + " '" + std::string(key) + "'");
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+}
+
+// Looks the key up and, when it holds a value of `kind`, hands the row to `read`. False otherwise.
+template <typename Read>
+bool Lookup(std::string_view key, Kind kind, Read read) {
+    std::lock_guard lock(g_mutex);
+    Store& store = Current();
+    sqlite3_stmt* stmt = store.get;
+    BindKey(stmt, key);
+    bool found = false;
+    int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        if (sqlite3_column_int(stmt, 0) == static_cast<int>(kind)) {
+            read(stmt);
+            found = true;
+        }
+    } else if (rc != SQLITE_DONE) {
+        LogSqlError(store.db, "read '" + std::string(key) + "'");
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return found;
+}
+
+template <typename Bind>
+void Put(std::string_view key, Kind kind, Bind bind) {
+    std::lock_guard lock(g_mutex);
+    Store& store = Current();
+    sqlite3_stmt* stmt = store.put;
+    BindKey(stmt, key);
+    sqlite3_bind_int(stmt, 2, static_cast<int>(kind));
+    bind(stmt);
+    RunWrite(store, stmt, "write", key);
+}
+
+}  // namespace
+
+bool Settings::OpenFile(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        Debug::LogError("Settings: cannot create folder " + folder + ": " + ec.message());
+        return false;
+    }
+    auto store = OpenStore((std::filesystem::path(folder) / "settings.db").string(), true);
+    if (!store) return false;  // the old store stays in use
+    std::lock_guard lock(g_mutex);
+    g_store = std::move(store);
+    return true;
+}
+
+void Settings::OpenInMemory() {
+    auto store = OpenStore(":memory:", false);
+    std::lock_guard lock(g_mutex);
+    if (store) g_store = std::move(store);
+}
+
+void Settings::Close() { OpenInMemory(); }
+
+int Settings::GetInt(std::string_view key, int defaultValue) {
+    int value = defaultValue;
+    Lookup(key, Kind::Int, [&](sqlite3_stmt* s) { value = sqlite3_column_int(s, 1); });
+    return value;
+}
+
+float Settings::GetFloat(std::string_view key, float defaultValue) {
+    float value = defaultValue;
+    Lookup(key, Kind::Float, [&](sqlite3_stmt* s) {
+        value = std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(s, 1)));
+    });
+    return value;
+}
+
+std::string Settings::GetString(std::string_view key, std::string_view defaultValue) {
+    std::string value(defaultValue);
+    Lookup(key, Kind::String, [&](sqlite3_stmt* s) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+        value.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 1)));
+    });
+    return value;
+}
+
+void Settings::SetInt(std::string_view key, int value) {
+    Put(key, Kind::Int, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+}
+
+void Settings::SetFloat(std::string_view key, float value) {
+    Put(key, Kind::Float, [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, std::bit_cast<uint32_t>(value)); });
+}
+
+void Settings::SetString(std::string_view key, std::string_view value) {
+    Put(key, Kind::String, [&](sqlite3_stmt* s) { BindText(s, 3, value); });
+}
+
+bool Settings::HasKey(std::string_view key) {
+    std::lock_guard lock(g_mutex);
+    Store& store = Current();
+    sqlite3_stmt* stmt = store.get;
+    BindKey(stmt, key);
+    bool found = sqlite3_step(stmt) == SQLITE_ROW;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return found;
+}
+
+void Settings::DeleteKey(std::string_view key) {
+    std::lock_guard lock(g_mutex);
+    Store& store = Current();
+    BindKey(store.del, key);
+    RunWrite(store, store.del, "delete", key);
+}
+
+void Settings::DeleteAll() {
+    std::lock_guard lock(g_mutex);
+    Store& store = Current();
+    RunWrite(store, store.delAll, "delete all", "");
+}
+
+void Settings::Save() {}
+
+}  // namespace engine

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Settings.h"
+
+using engine::Settings;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "settings-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        Settings::OpenInMemory();
+    }
+    void TearDown() override {
+        Settings::Close();
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    std::string folder_;
+};
+
+TEST_F(SettingsTest, ValuesDefaultsAndTypeMismatch) {
+    EXPECT_EQ(Settings::GetInt("missing", 7), 7);
+    EXPECT_EQ(Settings::GetFloat("missing", 2.5f), 2.5f);
+    EXPECT_EQ(Settings::GetString("missing", "none"), "none");
+
+    Settings::SetInt("MainServer", 99);
+    Settings::SetFloat("Volume", 0.75f);
+    Settings::SetString("Nickname", "용사");
+    Settings::SetString("Empty", "");
+    EXPECT_EQ(Settings::GetInt("MainServer"), 99);
+    EXPECT_EQ(Settings::GetFloat("Volume"), 0.75f);
+    EXPECT_EQ(Settings::GetString("Nickname"), "용사");
+    EXPECT_EQ(Settings::GetString("Empty", "x"), "");
+    EXPECT_TRUE(Settings::HasKey("Empty"));
+
+    // A key read as another type than it holds gives the caller's default.
+    Settings::SetString("Text12", "12");
+    EXPECT_EQ(Settings::GetInt("Text12", -1), -1);
+    EXPECT_EQ(Settings::GetFloat("MainServer", 1.5f), 1.5f);
+    EXPECT_EQ(Settings::GetString("MainServer", "d"), "d");
+    EXPECT_EQ(Settings::GetInt("Volume", 3), 3);
+
+    // Writing another type replaces the value and its type.
+    Settings::SetString("MainServer", "x");
+    EXPECT_EQ(Settings::GetInt("MainServer", 0), 0);
+    EXPECT_EQ(Settings::GetString("MainServer"), "x");
+}
+
+TEST_F(SettingsTest, KeysAndTextsAreDataNotSql) {
+    const std::string odd = "k'; DROP TABLE settings; --";
+    const std::string withNul("a\0b", 3);
+    Settings::SetString(odd, odd);
+    Settings::SetString(withNul, withNul);
+    Settings::SetInt("", 5);
+    EXPECT_EQ(Settings::GetString(odd), odd);
+    EXPECT_EQ(Settings::GetString(withNul), withNul);
+    EXPECT_FALSE(Settings::HasKey("a"));
+    EXPECT_EQ(Settings::GetInt(""), 5);
+}
+
+TEST_F(SettingsTest, HasDeleteAndDeleteAll) {
+    Settings::SetInt("a", 1);
+    Settings::SetInt("b", 2);
+    EXPECT_TRUE(Settings::HasKey("a"));
+    Settings::DeleteKey("a");
+    Settings::DeleteKey("never-set");
+    EXPECT_FALSE(Settings::HasKey("a"));
+    EXPECT_EQ(Settings::GetInt("a", -1), -1);
+    EXPECT_EQ(Settings::GetInt("b"), 2);
+    Settings::DeleteAll();
+    EXPECT_FALSE(Settings::HasKey("b"));
+    Settings::SetInt("b", 3);  // still usable after a wipe
+    EXPECT_EQ(Settings::GetInt("b"), 3);
+}
+
+TEST_F(SettingsTest, FloatsRoundTripBitExactThroughTheFile) {
+    const std::vector<float> values = {
+        0.1f, -0.0f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max(),
+        -std::numeric_limits<float>::infinity(), std::bit_cast<float>(0x7fc01234u) /* NaN with payload */,
+        16777217.0f, 1.0f / 3.0f};
+    ASSERT_TRUE(Settings::OpenFile(folder_));
+    for (size_t i = 0; i < values.size(); ++i) Settings::SetFloat("f" + std::to_string(i), values[i]);
+    Settings::Close();
+    ASSERT_TRUE(Settings::OpenFile(folder_));
+    for (size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(std::bit_cast<uint32_t>(Settings::GetFloat("f" + std::to_string(i), 9.0f)),
+                  std::bit_cast<uint32_t>(values[i]))
+            << "value " << i;
+}
+
+TEST_F(SettingsTest, FileStoreSurvivesCloseAndReopenAndInMemoryDoesNot) {
+    ASSERT_TRUE(Settings::OpenFile(folder_ + "/nested/data"));  // missing folders are created
+    Settings::SetInt("Slot", 2);
+    Settings::SetString("EMail", "a@b.c");
+    Settings::SetInt("Gone", 1);
+    Settings::DeleteKey("Gone");
+    Settings::Close();
+    EXPECT_FALSE(Settings::HasKey("Slot"));  // back to a fresh in-memory store
+
+    ASSERT_TRUE(Settings::OpenFile(folder_ + "/nested/data"));
+    EXPECT_EQ(Settings::GetInt("Slot"), 2);
+    EXPECT_EQ(Settings::GetString("EMail"), "a@b.c");
+    EXPECT_FALSE(Settings::HasKey("Gone"));
+    Settings::DeleteAll();
+    Settings::Close();
+    ASSERT_TRUE(Settings::OpenFile(folder_ + "/nested/data"));
+    EXPECT_FALSE(Settings::HasKey("Slot"));
+
+    Settings::OpenInMemory();
+    Settings::SetInt("Slot", 5);
+    Settings::OpenInMemory();
+    EXPECT_FALSE(Settings::HasKey("Slot"));
+}
+
+TEST_F(SettingsTest, FailedOpenKeepsTheOldStoreAndTheFile) {
+    Settings::SetInt("kept", 1);
+    // A folder path that is a regular file cannot hold the database.
+    const std::string notAFolder = folder_ + "/file";
+    std::ofstream(notAFolder) << "x";
+    EXPECT_FALSE(Settings::OpenFile(notAFolder));
+    EXPECT_EQ(Settings::GetInt("kept"), 1);
+
+    // A damaged database file is refused and left as it was.
+    const std::string broken = folder_ + "/broken";
+    fs::create_directories(broken);
+    const std::string garbage(4096, 'Z');
+    std::ofstream(broken + "/settings.db", std::ios::binary) << garbage;
+    EXPECT_FALSE(Settings::OpenFile(broken));
+    EXPECT_EQ(Settings::GetInt("kept"), 1);
+    std::ifstream in(broken + "/settings.db", std::ios::binary);
+    std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(after, garbage);
+}
+
+TEST_F(SettingsTest, WriteSurvivesAKilledProcess) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        if (!Settings::OpenFile(folder_)) _exit(1);
+        Settings::SetInt("Written", 42);
+        Settings::SetString("Text", "끝");
+        char done = 1;
+        if (write(ready[1], &done, 1) != 1) _exit(1);
+        for (;;) pause();  // killed here, before any clean shutdown
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    ASSERT_TRUE(Settings::OpenFile(folder_));
+    EXPECT_EQ(Settings::GetInt("Written"), 42);
+    EXPECT_EQ(Settings::GetString("Text"), "끝");
+}
+
+TEST_F(SettingsTest, ConcurrentWritersLoseNothing) {
+    ASSERT_TRUE(Settings::OpenFile(folder_));
+    constexpr int kThreads = 4, kKeys = 50;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < kKeys; ++i) {
+                std::string key = "t" + std::to_string(t) + "_" + std::to_string(i);
+                Settings::SetInt(key, i);
+                EXPECT_EQ(Settings::GetInt(key, -1), i);
+            }
+        });
+    for (auto& th : threads) th.join();
+    for (int t = 0; t < kThreads; ++t)
+        for (int i = 0; i < kKeys; ++i)
+            EXPECT_EQ(Settings::GetInt("t" + std::to_string(t) + "_" + std::to_string(i), -1), i);
+}
+
+}  // namespace
