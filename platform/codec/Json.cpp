@@ -1,0 +1,249 @@
+#include "codec/Json.h"
+
+#include <array>
+#include <cstring>
+#include <exception>
+
+namespace codec {
+
+namespace {
+
+// Deeper documents are refused: the writer and tree copies recurse once per level.
+constexpr int kMaxDepth = 512;
+
+void AppendDouble(std::string& out, double d) {
+    if (!std::isfinite(d)) {  // JSON has no spelling for these
+        out += "null";
+        return;
+    }
+    char buf[40];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d);
+    if (ec != std::errc()) {
+        out += "null";
+        return;
+    }
+    out.append(buf, end);
+    // Keep a fraction mark so that readers see a floating-point value.
+    if (std::find_if(buf, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) out += ".0";
+}
+
+// Length of the well-formed UTF-8 sequence at s[i], or the length of its longest valid prefix negated
+// (at least one byte) when it is ill-formed.
+int Utf8Sequence(const unsigned char* s, std::size_t n, std::size_t i) {
+    unsigned char c = s[i];
+    int len;
+    unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;  // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;  // nothing past U+10FFFF
+    } else {
+        return -1;
+    }
+    for (int k = 1; k < len; ++k) {
+        if (i + k >= n) return -k;
+        unsigned char b = s[i + k];
+        unsigned char min = k == 1 ? lo : 0x80, max = k == 1 ? hi : 0xBF;
+        if (b < min || b > max) return -k;
+    }
+    return len;
+}
+
+void AppendString(std::string& out, const std::string& text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    out += '"';
+    std::size_t i = 0;
+    while (i < n) {
+        unsigned char c = s[i];
+        if (c >= 0x80) {
+            int len = Utf8Sequence(s, n, i);
+            if (len > 0) {
+                out.append(text, i, static_cast<std::size_t>(len));
+                i += static_cast<std::size_t>(len);
+            } else {
+                out += "\xEF\xBF\xBD";  // U+FFFD for the ill-formed part
+                i += static_cast<std::size_t>(-len);
+            }
+            continue;
+        }
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 15];
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+        ++i;
+    }
+    out += '"';
+}
+
+void AppendJson(std::string& out, const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::boolean:
+            out += j.get<bool>() ? "true" : "false";
+            break;
+        case Json::value_t::number_integer:
+            out += std::to_string(j.get<std::int64_t>());
+            break;
+        case Json::value_t::number_unsigned:
+            out += std::to_string(j.get<std::uint64_t>());
+            break;
+        case Json::value_t::number_float:
+            AppendDouble(out, j.get<double>());
+            break;
+        case Json::value_t::string:
+            AppendString(out, j.get_ref<const std::string&>());
+            break;
+        case Json::value_t::array: {
+            out += '[';
+            bool first = true;
+            for (const Json& e : j.get_ref<const Json::array_t&>()) {
+                if (!first) out += ',';
+                first = false;
+                AppendJson(out, e);
+            }
+            out += ']';
+            break;
+        }
+        case Json::value_t::object: {
+            out += '{';
+            bool first = true;
+            for (const auto& [key, value] : j.get_ref<const Json::object_t&>()) {
+                if (!first) out += ',';
+                first = false;
+                AppendString(out, key);
+                out += ':';
+                AppendJson(out, value);
+            }
+            out += '}';
+            break;
+        }
+        default:  // null, and kinds that never come from text
+            out += "null";
+    }
+}
+
+int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
+
+std::string DumpJson(const Json& json) {
+    std::string out;
+    AppendJson(out, json);
+    return out;
+}
+
+bool ParseJson(std::string_view text, Json& out, std::string* error) {
+    if (NestingDepth(text) > kMaxDepth) {
+        if (error) *error = "invalid JSON: nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return false;
+    }
+    try {
+        Json parsed = Json::parse(text.begin(), text.end());
+        out = std::move(parsed);
+        return true;
+    } catch (const std::exception& e) {
+        if (error) {
+            std::string what = e.what();
+            // Drop the library's "[json.exception.parse_error.101] " tag.
+            if (!what.empty() && what[0] == '[') {
+                auto close = what.find("] ");
+                if (close != std::string::npos) what.erase(0, close + 2);
+            }
+            *error = "invalid JSON: " + what;
+        }
+        return false;
+    }
+}
+
+namespace detail {
+
+std::string ReadContext::Describe() const {
+    std::string where;
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+        if (!where.empty() && (*it)[0] != '[') where += '.';
+        where += *it;
+    }
+    return where.empty() ? message : where + ": " + message;
+}
+
+const char* TypeName(const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "an integer";
+        case Json::value_t::number_float: return "a number";
+        case Json::value_t::string: return "a string";
+        case Json::value_t::array: return "an array";
+        case Json::value_t::object: return "an object";
+        default: return "an unknown value";
+    }
+}
+
+bool Mismatch(ReadContext& ctx, const char* expected, const Json& j) {
+    return ctx.Fail(std::string("expected ") + expected + ", got " + TypeName(j));
+}
+
+bool OutOfRange(ReadContext& ctx, const Json& j, int bits, bool isSigned) {
+    return ctx.Fail(DumpJson(j) + " is out of range for " + (isSigned ? "a signed " : "an unsigned ") +
+                    std::to_string(bits) + "-bit integer");
+}
+
+double FloatAsDouble(float f) {
+    if (!std::isfinite(f)) return static_cast<double>(f);
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    double d = 0;
+    if (ec != std::errc() || std::from_chars(buf, end, d).ec != std::errc()) return static_cast<double>(f);
+    // Double rounding could in theory land on a neighbour; then keep the exact value.
+    return static_cast<float>(d) == f ? d : static_cast<double>(f);
+}
+
+bool IsDigitText(std::string_view s) {
+    if (!s.empty() && s[0] == '-') s.remove_prefix(1);
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace detail
+
+}  // namespace codec

@@ -1,0 +1,642 @@
+#pragma once
+// JSON mapping of records and enumerations, on nlohmann::ordered_json.
+//
+//   #define E_RESULT(X) X(OK, 0) X(NotFound, 1) X(ERROR, 2)
+//   CODEC_ENUM(eResult, int, E_RESULT)         // enum class eResult : int { OK = 0, ... } and its name table
+//
+//   struct AssetInfo {
+//       eAssetType assetType = eAssetType::Jewel;
+//       std::int64_t amount = 1;
+//       std::optional<std::string> note;       // written as null while empty
+//       CODEC_RECORD(AssetInfo, assetType, amount, note)
+//   };
+//   struct MailAsset : AssetInfo {
+//       int day = 0;
+//       CODEC_RECORD_DERIVED(MailAsset, AssetInfo, day)   // base members first, then these
+//   };
+//
+//   std::string text = codec::ToJsonText(asset);   // {"assetType":"Jewel","amount":1,"note":null}
+//   AssetInfo back; std::string error;
+//   if (!codec::FromJsonText(text, back, &error)) ...   // error: "amount: expected an integer, got a string"
+//
+// Writing: members in declaration order; enums as member names (a value without a member as its number);
+// 64-bit integers that a double cannot hold exactly as digit strings; floats with the shortest text that
+// reads back as the same float; optional and smart pointers as null when empty.
+// Reading: missing members keep their values, unknown members are ignored, null keeps the value of a plain
+// member and empties an optional or pointer; integers take numbers or digit strings, enums names or numbers;
+// a wrong type or an out-of-range value fails with the member's path. A record read fails as a whole: the
+// target is left as it was when it can be copied.
+// A type that needs its own mapping declares, next to the type (found by ADL, takes precedence):
+//   void codecWrite(codec::Json& out, const T& value);
+//   bool codecRead(const codec::Json& in, T& value, std::string& error);
+// A derived struct without a member list of its own maps as its base.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace codec {
+
+using Json = nlohmann::ordered_json;
+
+// ---- Enumerations -------------------------------------------------------------------------------------
+
+// The one name table of an enumeration, built once on first use.
+template <class E>
+class EnumTable {
+public:
+    using Underlying = std::underlying_type_t<E>;
+    struct Entry {
+        std::string_view name;
+        E value;
+    };
+
+    explicit EnumTable(std::initializer_list<Entry> entries) {
+        values_.reserve(entries.size());
+        byName_.assign(entries.begin(), entries.end());
+        for (const Entry& e : entries) values_.push_back(e.value);
+        std::stable_sort(byName_.begin(), byName_.end(),
+                         [](const Entry& a, const Entry& b) { return a.name < b.name; });
+        byValue_.assign(entries.begin(), entries.end());
+        std::stable_sort(byValue_.begin(), byValue_.end(), [](const Entry& a, const Entry& b) { return a.value < b.value; });
+        // Aliases: the first declared name of a value is its name.
+        byValue_.erase(std::unique(byValue_.begin(), byValue_.end(),
+                                   [](const Entry& a, const Entry& b) { return a.value == b.value; }),
+                       byValue_.end());
+        if (!byValue_.empty()) {
+            min_ = Key(byValue_.front().value);
+            std::uint64_t span = Key(byValue_.back().value) - min_;
+            if (span <= 2 * byValue_.size() + 16) {  // dense enough for direct indexing
+                dense_.assign(span + 1, std::string_view{});
+                for (const Entry& e : byValue_) dense_[Key(e.value) - min_] = e.name;
+            }
+        }
+    }
+
+    std::string_view Name(E v) const {
+        if (!dense_.empty()) {
+            std::uint64_t i = Key(v) - min_;
+            return i < dense_.size() ? dense_[i] : std::string_view{};
+        }
+        auto it = std::lower_bound(byValue_.begin(), byValue_.end(), v,
+                                   [](const Entry& a, E x) { return a.value < x; });
+        return it != byValue_.end() && it->value == v ? it->name : std::string_view{};
+    }
+
+    bool Parse(std::string_view name, E& out) const {
+        auto it = std::lower_bound(byName_.begin(), byName_.end(), name,
+                                   [](const Entry& a, std::string_view x) { return a.name < x; });
+        if (it == byName_.end() || it->name != name) return false;
+        out = it->value;
+        return true;
+    }
+
+    const std::vector<E>& Values() const { return values_; }  // declaration order
+    std::size_t Count() const { return values_.size(); }
+
+private:
+    // Value as an offset key; wraps consistently for signed values.
+    static std::uint64_t Key(E v) { return static_cast<std::uint64_t>(static_cast<Underlying>(v)); }
+
+    std::vector<E> values_;
+    std::vector<Entry> byName_;
+    std::vector<Entry> byValue_;
+    std::vector<std::string_view> dense_;
+    std::uint64_t min_ = 0;
+};
+
+// An enumeration declared with CODEC_ENUM (its table is found by ADL).
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    { codecEnumTable(e) } -> std::same_as<const EnumTable<E>&>;
+};
+
+template <NamedEnum E>
+const EnumTable<E>& EnumTableOf() {
+    return codecEnumTable(E{});
+}
+// The member name of a value, "" when the value has no member.
+template <NamedEnum E>
+std::string_view EnumName(E v) {
+    return EnumTableOf<E>().Name(v);
+}
+// Exact, case-sensitive member name; false (v unchanged) when there is no such member.
+template <NamedEnum E>
+bool EnumParse(std::string_view text, E& v) {
+    return EnumTableOf<E>().Parse(text, v);
+}
+template <NamedEnum E>
+std::size_t EnumCount() {
+    return EnumTableOf<E>().Count();
+}
+template <NamedEnum E>
+const std::vector<E>& EnumValues() {
+    return EnumTableOf<E>().Values();
+}
+
+// ---- Text ---------------------------------------------------------------------------------------------
+
+// Compact text: no spaces, non-ASCII UTF-8 as is (invalid bytes become U+FFFD), shortest round-trip numbers.
+std::string DumpJson(const Json& json);
+// Parses a JSON text; never throws. False with a reason in *error (out unchanged).
+bool ParseJson(std::string_view text, Json& out, std::string* error = nullptr);
+
+// ---- Mapping internals --------------------------------------------------------------------------------
+
+namespace detail {
+
+// Where a read failed: the message of the innermost value and the path back up (innermost first).
+struct ReadContext {
+    std::string message;
+    std::vector<std::string> path;
+
+    bool Fail(std::string what) {
+        message = std::move(what);
+        return false;
+    }
+    std::string Describe() const;  // "assetList[2].amount: expected an integer, got a string"
+};
+
+const char* TypeName(const Json& j);
+bool Mismatch(ReadContext& ctx, const char* expected, const Json& j);
+bool OutOfRange(ReadContext& ctx, const Json& j, int bits, bool isSigned);
+double FloatAsDouble(float f);  // the double of the float's shortest text
+bool IsDigitText(std::string_view s);  // an optional '-' and one or more decimal digits
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsMap : std::false_type {};
+template <class K, class T, class C, class A>
+struct IsMap<std::map<K, T, C, A>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsUniquePtr : std::false_type {};
+template <class T>
+struct IsUniquePtr<std::unique_ptr<T>> : std::true_type {};
+
+struct MemberCounter {
+    std::size_t count = 0;
+    template <class M>
+    bool operator()(std::string_view, const M&) {
+        ++count;
+        return true;
+    }
+};
+
+template <class T>
+concept CustomWrite = requires(Json& j, const T& v) { codecWrite(j, v); };
+template <class T>
+concept CustomRead = requires(const Json& j, T& v, std::string& e) {
+    { codecRead(j, v, e) } -> std::convertible_to<bool>;
+};
+template <class T>
+concept Record = requires(T& t, MemberCounter& c) { std::remove_cv_t<T>::codecVisitMembers(t, c); };
+
+template <class T>
+bool ExactInDouble(T v) {
+    if constexpr (sizeof(T) < 8) {
+        return true;
+    } else if constexpr (std::is_signed_v<T>) {
+        double d = static_cast<double>(v);
+        return d < 9223372036854775808.0 && static_cast<std::int64_t>(d) == static_cast<std::int64_t>(v);
+    } else {
+        double d = static_cast<double>(v);
+        return d < 18446744073709551616.0 && static_cast<std::uint64_t>(d) == static_cast<std::uint64_t>(v);
+    }
+}
+
+template <class T>
+void WriteInteger(Json& j, T v) {
+    if (!ExactInDouble(v)) {
+        j = std::to_string(v);
+    } else if constexpr (std::is_signed_v<T>) {
+        j = static_cast<std::int64_t>(v);
+    } else {
+        j = static_cast<std::uint64_t>(v);
+    }
+}
+
+template <class K>
+std::string MapKey(const K& key) {
+    if constexpr (std::is_convertible_v<const K&, std::string>) {
+        return std::string(key);
+    } else if constexpr (NamedEnum<K>) {
+        std::string_view name = EnumName(key);
+        return name.empty() ? std::to_string(static_cast<std::underlying_type_t<K>>(key)) : std::string(name);
+    } else {
+        static_assert(std::is_integral_v<K> && !std::is_same_v<K, bool>, "map keys are texts, integers or enums");
+        return std::to_string(key);
+    }
+}
+
+template <class T>
+void Write(Json& j, const T& v);
+
+struct RecordWriter {
+    Json::object_t::Container& members;
+    template <class M>
+    bool operator()(std::string_view name, const M& m) {
+        members.emplace_back(std::string(name), Json());
+        Write(members.back().second, m);
+        return true;
+    }
+};
+
+template <class T>
+void Write(Json& j, const T& v) {
+    if constexpr (CustomWrite<T>) {
+        codecWrite(j, v);
+    } else if constexpr (std::is_same_v<T, Json>) {
+        j = v;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        j = v;
+    } else if constexpr (NamedEnum<T>) {
+        std::string_view name = EnumName(v);
+        if (name.empty())
+            WriteInteger(j, static_cast<std::underlying_type_t<T>>(v));
+        else
+            j = std::string(name);
+    } else if constexpr (std::is_enum_v<T>) {
+        static_assert(NamedEnum<T>, "declare the enumeration with CODEC_ENUM");
+    } else if constexpr (std::is_integral_v<T>) {
+        WriteInteger(j, v);
+    } else if constexpr (std::is_same_v<T, float>) {
+        j = FloatAsDouble(v);
+    } else if constexpr (std::is_same_v<T, double>) {
+        j = v;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        j = v;
+    } else if constexpr (Record<T>) {
+        j = Json::object();
+        auto& members = static_cast<Json::object_t::Container&>(j.template get_ref<Json::object_t&>());
+        MemberCounter counter;
+        T::codecVisitMembers(v, counter);
+        members.reserve(counter.count);
+        RecordWriter writer{members};
+        T::codecVisitMembers(v, writer);
+    } else if constexpr (IsVector<T>::value) {
+        j = Json::array();
+        auto& items = j.template get_ref<Json::array_t&>();
+        items.reserve(v.size());
+        for (const auto& e : v) {
+            items.emplace_back();
+            Write(items.back(), static_cast<const typename T::value_type&>(e));
+        }
+    } else if constexpr (IsMap<T>::value) {
+        j = Json::object();
+        auto& members = static_cast<Json::object_t::Container&>(j.template get_ref<Json::object_t&>());
+        members.reserve(v.size());
+        for (const auto& [key, value] : v) {
+            members.emplace_back(MapKey(key), Json());
+            Write(members.back().second, value);
+        }
+    } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value || IsUniquePtr<T>::value) {
+        if (v)
+            Write(j, *v);
+        else
+            j = nullptr;
+    } else {
+        static_assert(sizeof(T) == 0, "no JSON mapping for this type: add CODEC_RECORD or codecWrite/codecRead");
+    }
+}
+
+template <class T>
+bool ParseDigits(std::string_view s, T& out) {
+    if (s.empty()) return false;
+    T value{};
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size()) return false;
+    out = value;
+    return true;
+}
+
+template <class T>
+bool ReadInteger(const Json& j, T& v, ReadContext& ctx) {
+    constexpr int bits = static_cast<int>(sizeof(T) * 8);
+    switch (j.type()) {
+        case Json::value_t::null:
+            return true;
+        case Json::value_t::number_integer: {
+            std::int64_t x = j.template get<std::int64_t>();
+            if (!std::in_range<T>(x)) return OutOfRange(ctx, j, bits, std::is_signed_v<T>);
+            v = static_cast<T>(x);
+            return true;
+        }
+        case Json::value_t::number_unsigned: {
+            std::uint64_t x = j.template get<std::uint64_t>();
+            if (!std::in_range<T>(x)) return OutOfRange(ctx, j, bits, std::is_signed_v<T>);
+            v = static_cast<T>(x);
+            return true;
+        }
+        case Json::value_t::number_float: {
+            double d = j.template get<double>();
+            if (!std::isfinite(d) || std::trunc(d) != d) return ctx.Fail("expected an integer, got " + DumpJson(j));
+            if (d >= -9223372036854775808.0 && d < 9223372036854775808.0) {
+                std::int64_t x = static_cast<std::int64_t>(d);
+                if (!std::in_range<T>(x)) return OutOfRange(ctx, j, bits, std::is_signed_v<T>);
+                v = static_cast<T>(x);
+                return true;
+            }
+            if (d >= 0 && d < 18446744073709551616.0) {
+                std::uint64_t x = static_cast<std::uint64_t>(d);
+                if (!std::in_range<T>(x)) return OutOfRange(ctx, j, bits, std::is_signed_v<T>);
+                v = static_cast<T>(x);
+                return true;
+            }
+            return OutOfRange(ctx, j, bits, std::is_signed_v<T>);
+        }
+        case Json::value_t::string: {
+            const std::string& s = j.template get_ref<const std::string&>();
+            if (ParseDigits(s, v)) return true;
+            if (IsDigitText(s)) return OutOfRange(ctx, j, bits, std::is_signed_v<T>);
+            return ctx.Fail("expected an integer, got the text " + DumpJson(j));
+        }
+        default:
+            return Mismatch(ctx, "an integer", j);
+    }
+}
+
+template <class T>
+bool Read(const Json& j, T& v, ReadContext& ctx);
+
+struct RecordReader {
+    const Json::object_t::Container& members;
+    ReadContext& ctx;
+    std::size_t cursor = 0;  // members usually come in declaration order
+
+    const Json* Find(std::string_view name) {
+        const std::size_t n = members.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            std::size_t i = cursor + k < n ? cursor + k : cursor + k - n;
+            if (members[i].first == name) {
+                cursor = i + 1;
+                return &members[i].second;
+            }
+        }
+        return nullptr;
+    }
+    template <class M>
+    bool operator()(std::string_view name, M& m) {
+        const Json* found = Find(name);
+        if (!found) return true;
+        if (Read(*found, m, ctx)) return true;
+        ctx.path.emplace_back(name);
+        return false;
+    }
+};
+
+template <class K>
+bool ReadMapKey(const std::string& text, K& key) {
+    if constexpr (std::is_same_v<K, std::string>) {
+        key = text;
+        return true;
+    } else if constexpr (NamedEnum<K>) {
+        if (EnumParse(text, key)) return true;
+        std::underlying_type_t<K> raw;
+        if (!ParseDigits(text, raw)) return false;
+        key = static_cast<K>(raw);
+        return true;
+    } else {
+        return ParseDigits(text, key);
+    }
+}
+
+template <class T>
+bool Read(const Json& j, T& v, ReadContext& ctx) {
+    if constexpr (CustomRead<T>) {
+        std::string error;
+        if (codecRead(j, v, error)) return true;
+        return ctx.Fail(error.empty() ? std::string("invalid value ") + DumpJson(j) : error);
+    } else if constexpr (std::is_same_v<T, Json>) {
+        v = j;
+        return true;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (j.is_null()) return true;
+        if (!j.is_boolean()) return Mismatch(ctx, "true or false", j);
+        v = j.template get<bool>();
+        return true;
+    } else if constexpr (NamedEnum<T>) {
+        using U = std::underlying_type_t<T>;
+        if (j.is_string()) {
+            const std::string& s = j.template get_ref<const std::string&>();
+            if (EnumParse(s, v)) return true;
+            U raw;
+            if (ParseDigits(s, raw)) {  // an unnamed value written as digits
+                v = static_cast<T>(raw);
+                return true;
+            }
+            return ctx.Fail("unknown member name " + DumpJson(j));
+        }
+        if (!j.is_null() && !j.is_number()) return Mismatch(ctx, "a member name", j);
+        U raw = static_cast<U>(v);
+        if (!ReadInteger(j, raw, ctx)) return false;
+        v = static_cast<T>(raw);
+        return true;
+    } else if constexpr (std::is_enum_v<T>) {
+        static_assert(NamedEnum<T>, "declare the enumeration with CODEC_ENUM");
+        return false;
+    } else if constexpr (std::is_integral_v<T>) {
+        return ReadInteger(j, v, ctx);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (j.is_null()) return true;
+        if (!j.is_number()) return Mismatch(ctx, "a number", j);
+        double d = j.template get<double>();
+        if constexpr (std::is_same_v<T, float>) {
+            if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())
+                return ctx.Fail("number " + DumpJson(j) + " is out of range for a float");
+        }
+        v = static_cast<T>(d);
+        return true;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (j.is_null()) return true;
+        if (!j.is_string()) return Mismatch(ctx, "a string", j);
+        v = j.template get_ref<const std::string&>();
+        return true;
+    } else if constexpr (Record<T>) {
+        if (j.is_null()) return true;
+        if (!j.is_object()) return Mismatch(ctx, "an object", j);
+        RecordReader reader{static_cast<const Json::object_t::Container&>(j.template get_ref<const Json::object_t&>()), ctx};
+        return T::codecVisitMembers(v, reader);
+    } else if constexpr (IsVector<T>::value) {
+        if (j.is_null()) return true;
+        if (!j.is_array()) return Mismatch(ctx, "an array", j);
+        const auto& items = j.template get_ref<const Json::array_t&>();
+        T result;
+        result.reserve(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            typename T::value_type e{};
+            if (!Read(items[i], e, ctx)) {
+                ctx.path.push_back("[" + std::to_string(i) + "]");
+                return false;
+            }
+            result.push_back(std::move(e));
+        }
+        v = std::move(result);
+        return true;
+    } else if constexpr (IsMap<T>::value) {
+        if (j.is_null()) return true;
+        if (!j.is_object()) return Mismatch(ctx, "an object", j);
+        T result;
+        for (const auto& [text, value] : j.template get_ref<const Json::object_t&>()) {
+            typename T::key_type key{};
+            if (!ReadMapKey(text, key)) {
+                ctx.path.push_back("[" + DumpJson(Json(text)) + "]");
+                return ctx.Fail("invalid key");
+            }
+            typename T::mapped_type e{};
+            if (!Read(value, e, ctx)) {
+                ctx.path.push_back("[" + DumpJson(Json(text)) + "]");
+                return false;
+            }
+            result.insert_or_assign(std::move(key), std::move(e));
+        }
+        v = std::move(result);
+        return true;
+    } else if constexpr (IsOptional<T>::value) {
+        if (j.is_null()) {
+            v.reset();
+            return true;
+        }
+        typename T::value_type e{};
+        if (!Read(j, e, ctx)) return false;
+        v = std::move(e);
+        return true;
+    } else if constexpr (IsSharedPtr<T>::value || IsUniquePtr<T>::value) {
+        if (j.is_null()) {
+            v.reset();
+            return true;
+        }
+        auto e = std::make_unique<typename T::element_type>();
+        if (!Read(j, *e, ctx)) return false;
+        v = std::move(e);
+        return true;
+    } else {
+        static_assert(sizeof(T) == 0, "no JSON mapping for this type: add CODEC_RECORD or codecWrite/codecRead");
+        return false;
+    }
+}
+
+}  // namespace detail
+
+// ---- Mapping ------------------------------------------------------------------------------------------
+
+template <class T>
+Json ToJson(const T& value) {
+    Json j;
+    detail::Write(j, value);
+    return j;
+}
+
+template <class T>
+std::string ToJsonText(const T& value) {
+    if constexpr (std::is_same_v<T, Json>)
+        return DumpJson(value);
+    else
+        return DumpJson(ToJson(value));
+}
+
+// False with the failing member's path in *error; value is left as it was when T can be copied.
+template <class T>
+bool FromJson(const Json& json, T& value, std::string* error = nullptr) {
+    detail::ReadContext ctx;
+    bool ok;
+    try {
+        if constexpr (std::is_copy_constructible_v<T> && std::is_move_assignable_v<T>) {
+            T copy(value);
+            ok = detail::Read(json, copy, ctx);
+            if (ok) value = std::move(copy);
+        } else {
+            ok = detail::Read(json, value, ctx);
+        }
+    } catch (const std::exception& e) {
+        ok = ctx.Fail(e.what());
+    }
+    if (!ok && error) *error = ctx.Describe();
+    return ok;
+}
+
+template <class T>
+bool FromJsonText(std::string_view text, T& value, std::string* error = nullptr) {
+    Json json;
+    if (!ParseJson(text, json, error)) return false;
+    return FromJson(json, value, error);
+}
+
+}  // namespace codec
+
+// ---- Declaration macros -------------------------------------------------------------------------------
+
+#define CODEC_ENUM_MEMBER_(Name, Value) Name = Value,
+#define CODEC_ENUM_ENTRY_(Name, Value) {#Name, CodecEnumSelf_::Name},
+#define CODEC_ENUM_TABLE_BODY_(Type, LIST)                                                              \
+    using CodecEnumSelf_ = Type;                                                                        \
+    static const ::codec::EnumTable<Type> table(std::initializer_list<::codec::EnumTable<Type>::Entry>{ \
+        LIST(CODEC_ENUM_ENTRY_)});                                                                      \
+    return table;
+
+// enum class Type : Underlying with the members of LIST (an X-macro of X(Name, value)) and its name table.
+#define CODEC_ENUM(Type, Underlying, LIST)                           \
+    enum class Type : Underlying { LIST(CODEC_ENUM_MEMBER_) };       \
+    [[maybe_unused]] inline const ::codec::EnumTable<Type>& codecEnumTable(Type) { \
+        CODEC_ENUM_TABLE_BODY_(Type, LIST)                           \
+    }
+
+// The same for an enumeration declared inside a class.
+#define CODEC_ENUM_IN_CLASS(Type, Underlying, LIST)                  \
+    enum class Type : Underlying { LIST(CODEC_ENUM_MEMBER_) };       \
+    friend const ::codec::EnumTable<Type>& codecEnumTable(Type) {    \
+        CODEC_ENUM_TABLE_BODY_(Type, LIST)                           \
+    }
+
+// Member lists of any length up to 256 (each CODEC_EXPAND_ level rescans four times).
+#define CODEC_PARENS_ ()
+#define CODEC_EXPAND_(...) CODEC_EXPAND4_(CODEC_EXPAND4_(CODEC_EXPAND4_(CODEC_EXPAND4_(__VA_ARGS__))))
+#define CODEC_EXPAND4_(...) CODEC_EXPAND3_(CODEC_EXPAND3_(CODEC_EXPAND3_(CODEC_EXPAND3_(__VA_ARGS__))))
+#define CODEC_EXPAND3_(...) CODEC_EXPAND2_(CODEC_EXPAND2_(CODEC_EXPAND2_(CODEC_EXPAND2_(__VA_ARGS__))))
+#define CODEC_EXPAND2_(...) CODEC_EXPAND1_(CODEC_EXPAND1_(CODEC_EXPAND1_(CODEC_EXPAND1_(__VA_ARGS__))))
+#define CODEC_EXPAND1_(...) __VA_ARGS__
+#define CODEC_FOR_EACH_(macro, ...) __VA_OPT__(CODEC_EXPAND_(CODEC_FOR_EACH_STEP_(macro, __VA_ARGS__)))
+#define CODEC_FOR_EACH_STEP_(macro, a1, ...) macro(a1) __VA_OPT__(CODEC_FOR_EACH_AGAIN_ CODEC_PARENS_(macro, __VA_ARGS__))
+#define CODEC_FOR_EACH_AGAIN_() CODEC_FOR_EACH_STEP_
+
+#define CODEC_VISIT_MEMBER_(m) visit(std::string_view(#m, sizeof(#m) - 1), self.m) &&
+
+// Inside struct Type: its JSON members, in this order.
+#define CODEC_RECORD(Type, ...)                                                                    \
+    template <class CodecSelf_, class CodecVisitor_>                                               \
+    static bool codecVisitMembers(CodecSelf_& self, CodecVisitor_& visit) {                        \
+        static_assert(std::is_base_of_v<Type, std::remove_const_t<CodecSelf_>>, "CODEC_RECORD names another type"); \
+        (void)self;                                                                                \
+        (void)visit;                                                                               \
+        return CODEC_FOR_EACH_(CODEC_VISIT_MEMBER_, __VA_ARGS__) true;                             \
+    }
+
+// Inside struct Type deriving from Base (itself a record): Base's members first, then these.
+#define CODEC_RECORD_DERIVED(Type, Base, ...)                                                      \
+    template <class CodecSelf_, class CodecVisitor_>                                               \
+    static bool codecVisitMembers(CodecSelf_& self, CodecVisitor_& visit) {                        \
+        static_assert(std::is_base_of_v<Base, Type>, "CODEC_RECORD_DERIVED: Type must derive from Base"); \
+        static_assert(std::is_base_of_v<Type, std::remove_const_t<CodecSelf_>>, "CODEC_RECORD_DERIVED names another type"); \
+        return Base::codecVisitMembers(self, visit) && CODEC_FOR_EACH_(CODEC_VISIT_MEMBER_, __VA_ARGS__) true; \
+    }
