@@ -1,0 +1,293 @@
+#include "core/Format.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace Format {
+namespace {
+
+// A number as its significant decimal digits: value = 0.d1d2d3... x 10^point, zero when digits is empty.
+struct Digits {
+    bool negative = false;
+    std::string digits;
+    int point = 0;
+};
+
+void StripTrailingZeros(Digits& n) {
+    while (!n.digits.empty() && n.digits.back() == '0') n.digits.pop_back();
+    if (n.digits.empty()) n.point = 0;
+}
+
+Digits FromUnsigned(uint64_t magnitude, bool negative) {
+    Digits n;
+    if (magnitude == 0) return n;
+    n.negative = negative;
+    n.digits = std::to_string(magnitude);
+    n.point = static_cast<int>(n.digits.size());
+    StripTrailingZeros(n);
+    return n;
+}
+
+Digits FromSigned(int64_t v) {
+    uint64_t magnitude = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    return FromUnsigned(magnitude, v < 0);
+}
+
+// The value rounded to `significant` digits first, as the phone's number texts do.
+Digits FromFloating(double v, int significant) {
+    Digits n;
+    if (v == 0) return n;
+    n.negative = v < 0;
+    std::string sci = fmt::format("{:.{}e}", std::fabs(v), significant - 1);  // d.ddde+XX
+    size_t e = sci.find('e');
+    for (size_t i = 0; i < e; ++i)
+        if (sci[i] != '.') n.digits += sci[i];
+    n.point = std::atoi(sci.c_str() + e + 1) + 1;
+    StripTrailingZeros(n);
+    return n;
+}
+
+Digits FromDecimal(const Decimal& d) {
+    Digits n = FromSigned(d.units());
+    if (!n.digits.empty()) n.point -= d.scale();
+    return n;
+}
+
+// Keeps `decimals` digits after the point; a dropped half or more rounds away from zero.
+void RoundToDecimals(Digits& n, int decimals) {
+    if (n.digits.empty()) return;
+    long keep = static_cast<long>(n.point) + decimals;
+    if (keep < 0) {
+        n = Digits{};
+        return;
+    }
+    if (keep >= static_cast<long>(n.digits.size())) return;
+    bool up = n.digits[keep] >= '5';
+    n.digits.resize(keep);
+    if (up) {
+        long i = keep - 1;
+        while (i >= 0 && n.digits[i] == '9') n.digits[i--] = '0';
+        if (i >= 0) {
+            ++n.digits[i];
+        } else {
+            n.digits.insert(n.digits.begin(), '1');
+            ++n.point;
+        }
+    }
+    StripTrailingZeros(n);
+}
+
+char DigitAt(const Digits& n, long index) {  // index 0 is the first digit of 0.d1d2...
+    return index >= 0 && index < static_cast<long>(n.digits.size()) ? n.digits[index] : '0';
+}
+
+std::string WriteFixed(Digits n, int decimals, bool group) {
+    RoundToDecimals(n, decimals);
+    std::string integer;
+    if (n.point <= 0) {
+        integer = "0";
+    } else {
+        for (long i = 0; i < n.point; ++i) integer += DigitAt(n, i);
+    }
+    std::string out;
+    if (n.negative && !n.digits.empty()) out += '-';
+    if (group) {
+        size_t first = integer.size() % 3 == 0 ? 3 : integer.size() % 3;
+        out.append(integer, 0, first);
+        for (size_t i = first; i < integer.size(); i += 3) {
+            out += ',';
+            out.append(integer, i, 3);
+        }
+    } else {
+        out += integer;
+    }
+    if (decimals > 0) {
+        out += '.';
+        for (int i = 0; i < decimals; ++i) out += DigitAt(n, static_cast<long>(n.point) + i);
+    }
+    return out;
+}
+
+std::string WriteGeneral(Digits n, int significant) {
+    if (n.digits.empty()) return "0";
+    RoundToDecimals(n, significant - n.point);
+    if (n.digits.empty()) return "0";
+    int exponent = n.point - 1;
+    std::string out = n.negative ? "-" : "";
+    if (exponent > -5 && exponent < significant) {
+        if (n.point <= 0) {
+            out += "0.";
+            out.append(static_cast<size_t>(-n.point), '0');
+            out += n.digits;
+        } else {
+            for (long i = 0; i < n.point; ++i) out += DigitAt(n, i);
+            if (static_cast<long>(n.digits.size()) > n.point) {
+                out += '.';
+                out.append(n.digits, n.point, std::string::npos);
+            }
+        }
+        return out;
+    }
+    out += n.digits[0];
+    if (n.digits.size() > 1) {
+        out += '.';
+        out.append(n.digits, 1, std::string::npos);
+    }
+    out += exponent < 0 ? "E-" : "E+";
+    out += fmt::format("{:02d}", std::abs(exponent));
+    return out;
+}
+
+// Reads "F2" as ('F', 2); precision -1 when absent, -2 when the text is not a standard format.
+std::pair<char, int> ParseSpec(std::string_view spec) {
+    if (spec.empty()) return {'G', -1};
+    char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(spec[0])));
+    if (spec.size() == 1) return {letter, -1};
+    if (spec.size() > 3) return {letter, -2};
+    int precision = 0;
+    for (char c : spec.substr(1)) {
+        if (c < '0' || c > '9') return {letter, -2};
+        precision = precision * 10 + (c - '0');
+    }
+    return {letter, precision};
+}
+
+std::string WriteNumber(const Digits& n, std::string_view spec, int generalDigits, bool isInteger,
+                        const std::string& plain) {
+    auto [letter, precision] = ParseSpec(spec);
+    if (precision == -2) return plain;
+    switch (letter) {
+        case 'N':
+            return WriteFixed(n, precision < 0 ? 2 : precision, true);
+        case 'F':
+            return WriteFixed(n, precision < 0 ? 2 : precision, false);
+        case 'D': {
+            if (!isInteger) return plain;
+            std::string digits = WriteFixed(n, 0, false);
+            bool negative = !digits.empty() && digits[0] == '-';
+            if (negative) digits.erase(0, 1);
+            if (precision > static_cast<int>(digits.size())) digits.insert(0, precision - digits.size(), '0');
+            return negative ? "-" + digits : digits;
+        }
+        case 'G':
+            if (precision <= 0) return plain.empty() ? WriteGeneral(n, generalDigits) : plain;
+            return WriteGeneral(n, precision);
+        default:
+            return plain;
+    }
+}
+
+std::string WriteFloating(double v, std::string_view spec, int significant) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
+    Digits n = FromFloating(v, significant);
+    return WriteNumber(n, spec, significant, false, WriteGeneral(n, significant));
+}
+
+size_t CountChars(std::string_view s) {  // code points of UTF-8 text
+    size_t count = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+}  // namespace
+
+std::string Arg::Write(std::string_view spec) const {
+    switch (kind_) {
+        case Kind::Signed: {
+            Digits n = FromSigned(i_);
+            return WriteNumber(n, spec, 0, true, std::to_string(i_));
+        }
+        case Kind::Unsigned: {
+            Digits n = FromUnsigned(u_, false);
+            return WriteNumber(n, spec, 0, true, std::to_string(u_));
+        }
+        case Kind::Float:
+            return WriteFloating(f_, spec, 7);
+        case Kind::Double:
+            return WriteFloating(d_, spec, 15);
+        case Kind::Dec: {
+            Digits n = FromDecimal(dec_);
+            return WriteNumber(n, spec, 29, false, dec_.ToString());
+        }
+        case Kind::Bool:
+            return b_ ? "True" : "False";
+        case Kind::Text:
+            return std::string(s_);
+    }
+    return {};
+}
+
+std::string StrArgs(std::string_view format, std::span<const Arg> args) {
+    std::string out;
+    out.reserve(format.size() + 16);
+    size_t i = 0;
+    while (i < format.size()) {
+        char c = format[i];
+        if (c == '}') {
+            out += '}';
+            i += (i + 1 < format.size() && format[i + 1] == '}') ? 2 : 1;
+            continue;
+        }
+        if (c != '{') {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (i + 1 < format.size() && format[i + 1] == '{') {
+            out += '{';
+            i += 2;
+            continue;
+        }
+        size_t close = format.find('}', i + 1);
+        if (close == std::string_view::npos) {  // an unclosed brace is plain text
+            out.append(format.substr(i));
+            break;
+        }
+        std::string_view body = format.substr(i + 1, close - i - 1);
+        std::string_view whole = format.substr(i, close - i + 1);
+        i = close + 1;
+
+        size_t p = 0;
+        size_t index = 0;
+        bool ok = p < body.size() && body[p] >= '0' && body[p] <= '9';
+        while (p < body.size() && body[p] >= '0' && body[p] <= '9' && index < 1000000)
+            index = index * 10 + static_cast<size_t>(body[p++] - '0');
+        while (p < body.size() && body[p] == ' ') ++p;
+        long width = 0;
+        if (ok && p < body.size() && body[p] == ',') {
+            ++p;
+            while (p < body.size() && body[p] == ' ') ++p;
+            bool left = p < body.size() && body[p] == '-';
+            if (left) ++p;
+            ok = p < body.size() && body[p] >= '0' && body[p] <= '9';
+            while (p < body.size() && body[p] >= '0' && body[p] <= '9' && width < 10000) width = width * 10 + (body[p++] - '0');
+            while (p < body.size() && body[p] == ' ') ++p;
+            if (left) width = -width;
+        }
+        std::string_view spec;
+        if (ok && p < body.size()) {
+            if (body[p] == ':') {
+                spec = body.substr(p + 1);
+            } else {
+                ok = false;
+            }
+        }
+        if (!ok || index >= args.size()) {
+            out.append(whole);
+            continue;
+        }
+        std::string text = args[index].Write(spec);
+        size_t chars = CountChars(text);
+        size_t pad = static_cast<size_t>(std::labs(width)) > chars ? static_cast<size_t>(std::labs(width)) - chars : 0;
+        if (width > 0) out.append(pad, ' ');
+        out += text;
+        if (width < 0) out.append(pad, ' ');
+    }
+    return out;
+}
+
+}  // namespace Format

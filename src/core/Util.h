@@ -1,0 +1,7 @@
+#pragma once
+// The class-wide utility library, split by subject.
+#include "core/UtilKeys.h"
+#include "core/UtilNumber.h"
+#include "core/UtilRandom.h"
+#include "core/UtilText.h"
+#include "core/UtilTime.h"

@@ -1,0 +1,21 @@
+#pragma once
+// Util: per-player keys of the key-value store, main-server names and merges, fixed configuration answers.
+#include <string>
+#include <string_view>
+
+namespace Util {
+
+std::string GetServerKey();  // "Server{MainServer}{user id}", the prefix of per-player keys
+std::string GetSlotKey();    // "Slot{MainServer}{user id}"
+void SaveAccountNickname(std::string_view nickname);
+bool IsUseSimpleItemSellSettings();
+
+std::string GetMainServerName(int server);  // localised; "" for numbers without a name
+std::string GetJustServerName(int server);  // normal (0) or beginner server
+std::string GetServerName(int server);      // the beginner server with the time it has left
+int GetMovedServer(int mainServer);         // 2..15 -> 1, 16..19 -> 20, others themselves
+bool IsNeedToMoveServer(int mainServer);    // 2..19
+bool CanCreateNewAccount(int mainServer);
+bool IsToastDataInfo(int n);
+
+}  // namespace Util

@@ -1,0 +1,73 @@
+#pragma once
+// Util: time texts ("yyyy-MM-dd HH:mm:ss", a wall-clock time without zone), the game's present moment,
+// arithmetic on time texts and the remaining-time texts windows show.
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/RemainTimeInfo.h"
+
+namespace Util {
+
+// A calendar date and time of day; values read from the phone's clock carry microseconds.
+using DateTime = std::chrono::local_time<std::chrono::microseconds>;
+
+// Thrown when a text does not read as a date and time; callers pass only time texts we wrote or the
+// server sent, so this reaches whoever handles a corrupt record.
+class TimeTextError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// ---- the present moment
+std::string Now();        // the server clock once the game is initialised, else the start-up server time
+std::string NowClient();  // always the phone's clock
+DateTime GetNowDateTime();
+int GetNowWeekDay();  // Sunday 0 .. Saturday 6
+int GetNowDay();
+int GetNowMonth();
+int GetNowYear();
+int GetNowHour();
+int GetNowMin();
+
+// ---- reading and writing
+// "" or " " gives the phone's clock; "." reads as ":"; a one-digit hour is accepted. Throws TimeTextError.
+DateTime DateTimeParse(std::string_view s);
+std::optional<DateTime> TryDateTimeParse(std::string_view s);
+std::string ToStringTime(DateTime time);
+
+// ---- arithmetic (calendar-exact; each returns a time text)
+std::string GetAddTime(int64_t sec);
+std::string GetSubtractTime(int64_t sec);
+std::string GetAddDayTime(int plusDay);
+std::string GetAddTime(std::string_view baseTime, int64_t sec);
+std::string GetAddHourTime(std::string_view time, int plusHour);
+std::string GetAddMinTime(std::string_view time, int plusMin);
+std::string GetAddSecTime(std::string_view time, int plusSec);
+std::string NowOnTime(int plusDay);   // midnight of today + plusDay
+std::string NowOnTimeHour(int hour);  // today at hour:00:00, the hour without a leading zero
+
+// ---- differences: current minus past, cut toward zero; an empty text on either side gives 0
+int GetDiffDay(std::string_view pastTime);  // to Now()
+int GetDiffDay(std::string_view currentTime, std::string_view pastTime);
+int GetDiffHour(std::string_view currentTime, std::string_view pastTime);
+int GetDiffMin(std::string_view currentTime, std::string_view pastTime);
+int64_t GetDiffSec(std::string_view currentTime, std::string_view pastTime);
+int GetDiffSecInt(std::string_view currentTime, std::string_view pastTime);
+int64_t GetDiffSec(DateTime currentTime, std::string_view pastTime);
+int64_t GetDiffSec(DateTime currentTime, DateTime pastTime);
+
+// ---- durations: both fill and return the one shared record, so read it before the next call
+RemainTimeInfo& GetRemainTimeInfo(int64_t seconds);     // days, hours, minutes, seconds
+RemainTimeInfo& GetRemainTimeMinInfo(int64_t seconds);  // minutes and seconds only
+std::string GetRemainTimeInfoText(int64_t seconds);
+std::string GetRemainTimeInfoTextType2(int64_t seconds);
+std::string GetRemainTimeInfoTextType3(int64_t seconds);
+std::string GetRemainTimeInfoShortText(int64_t seconds);
+std::string GetRemainTimeInfoShortText2(int64_t seconds, bool showDash);
+std::string GetRecentlyConnectTime(std::string_view time);  // "3 시간 전", "온라인" ...
+
+}  // namespace Util

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/Format.h"
+
+TEST(Format, StandardNumberFormats) {
+    struct Case {
+        std::string got, expected;
+    } cases[] = {
+        {Format::Str("{0:n0}", 1234567), "1,234,567"},
+        {Format::Str("{0:n0}", int64_t{-1234567890123}), "-1,234,567,890,123"},
+        {Format::Str("{0:n0}", 999), "999"},
+        {Format::Str("{0:n1}", 1023.0f), "1,023.0"},
+        {Format::Str("{0:n1}", 1.5f), "1.5"},
+        {Format::Str("{0:n}", 1234.5), "1,234.50"},
+        {Format::Str("{0:F0}", 123.4f), "123"},
+        {Format::Str("{0:F1}", 12.34f), "12.3"},
+        {Format::Str("{0:F2}", 7), "7.00"},
+        {Format::Str("{0:F6}", 1.5f), "1.500000"},
+        {Format::Str("{0:F6}", 1234.5678f), "1234.568000"},  // a float carries 7 significant digits
+        {Format::Str("{0:F1}", 0.04f), "0.0"},
+        {Format::Str("{0:F1}", -0.04f), "0.0"},  // no minus sign on a zero
+        {Format::Str("{0:D2}", 5), "05"},
+        {Format::Str("{0:D2}", -5), "-05"},
+        {Format::Str("{0:D2}", 123), "123"},
+        {Format::Str("{1:D2}:{0:D2}", 7, 3), "03:07"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+}
+
+// Halves round away from zero on the digits the number carries.
+TEST(Format, FixedFormatsRoundHalvesAwayFromZero) {
+    struct Case {
+        std::string got, expected;
+    } cases[] = {
+        {Format::Str("{0:F0}", 2.5f), "3"},
+        {Format::Str("{0:F0}", -2.5f), "-3"},
+        {Format::Str("{0:F0}", 0.5), "1"},
+        {Format::Str("{0:F2}", 0.125f), "0.13"},
+        {Format::Str("{0:F1}", 99.95f), "100.0"},  // 99.95f is 99.9499969..., 7 digits say 99.95000
+        {Format::Str("{0:F2}", 1.005), "1.01"},
+        {Format::Str("{0:n1}", 9999.95f), "10,000.0"},
+        {Format::Str("{0:n0}", Decimal(-25, 1)), "-3"},
+        {Format::Str("{0:F1}", 0.05f), "0.1"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+}
+
+TEST(Format, GeneralFormOfFloatsHasSevenSignificantDigits) {
+    struct Case {
+        std::string got, expected;
+    } cases[] = {
+        {Format::Str("{0}", 1234.5f), "1234.5"},
+        {Format::Str("{0}", 1234.0f), "1234"},
+        {Format::Str("{0}", 0.1f), "0.1"},
+        {Format::Str("{0}", 1.0f / 3.0f), "0.3333333"},
+        {Format::Str("{0}", 12345678.0f), "1.234568E+07"},
+        {Format::Str("{0}", 1e30f), "1E+30"},
+        {Format::Str("{0}", 0.0001f), "0.0001"},
+        {Format::Str("{0}", 0.00001f), "1E-05"},
+        {Format::Str("{0}", -0.0f), "0"},
+        {Format::Str("{0}", 0.1), "0.1"},
+        {Format::Str("{0}", 1.0 / 3.0), "0.333333333333333"},
+        {Format::Str("{0}", std::numeric_limits<float>::infinity()), "Infinity"},
+        {Format::Str("{0}", std::nanf("")), "NaN"},
+        {Format::Str("{0}", Decimal(10, 1)), "1.0"},
+        {Format::Str("{0}", true), "True"},
+        {Format::Str("{0}", uint64_t{18446744073709551615ULL}), "18446744073709551615"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+}
+
+TEST(Format, CompositeTextsAndMalformedPlaceholders) {
+    EXPECT_EQ(Format::Str("{0}{1} {2}{3}", 1, "일", 40, std::string("초")), "1일 40초");
+    EXPECT_EQ(Format::Str("{0}/{1}.aspx", "http://h", "Server77"), "http://h/Server77.aspx");
+    EXPECT_EQ(Format::Str("{{{0}}}", 5), "{5}");
+    EXPECT_EQ(Format::Str("[{0,4}|{0,-4}]", 7), "[   7|7   ]");
+    // a translated text may name an argument that was not passed: it stays as written
+    EXPECT_EQ(Format::Str("{0} and {1}", 3), "3 and {1}");
+    EXPECT_EQ(Format::Str("{x} {0", 3), "{x} {0");
+    EXPECT_EQ(Format::Str("no args"), "no args");
+    EXPECT_EQ(Format::Str("{0:0.00}", 1.5f), "1.5");  // custom patterns are not supported: general form
+}
