@@ -1,6 +1,30 @@
+// The game, headless. For now: boots the engine, loads the Game scene, runs a few seconds and exits.
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
-int main() {
-    std::puts("app: engine not wired yet");
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+int main(int argc, char** argv) {
+    double seconds = 3.0;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
+        else if (a == "--help") {
+            std::puts("usage: app [--seconds N]");
+            return 0;
+        }
+    }
+    engine::Engine::Reset();
+    engine::SceneManager::Register("Game", [] {});
+    engine::SceneManager::LoadScene("Game");
+    engine::Engine::RunSeconds(seconds);
+    std::printf("app: ran %lld frames of scene %s (%.1f s of game time)\n",
+                static_cast<long long>(engine::Time::frameCount()), engine::SceneManager::ActiveSceneName().c_str(),
+                engine::Time::time());
+    engine::Engine::Reset();
     return 0;
 }

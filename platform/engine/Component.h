@@ -1,0 +1,32 @@
+#pragma once
+// A component attached to one scene object. Script components derive from Behaviour.
+#include "engine/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return gameObject_; }
+    Transform& transform() const;
+    template <class T>
+    T* GetComponent() const;  // defined in GameObject.h
+    bool IsBeingDestroyed() const { return destroyPending_; }
+
+protected:
+    Component() = default;
+    // Called once when attached, before anything else sees the component.
+    virtual void OnAttached() {}
+    // Called once just before deletion (after OnDisable/OnDestroy for behaviours).
+    virtual void OnDetaching() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    bool destroyPending_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "engine/Engine.h"
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "engine/MainThread.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace engine {
+
+namespace detail {
+void ProcessSceneLoads();  // SceneManager.cpp
+void ResetSceneLoads();
+}  // namespace detail
+
+namespace {
+bool g_realClock = false;
+double g_virtualFrame = 1.0 / 60.0;
+bool g_inFrame = false;
+std::chrono::steady_clock::time_point g_lastFrame = std::chrono::steady_clock::now();
+std::vector<std::function<void()>> g_startHooks;
+std::vector<std::function<void()>> g_endHooks;
+
+double NextDelta() {
+    if (!g_realClock) return g_virtualFrame;
+    using clock = std::chrono::steady_clock;
+    int fps = Time::targetFrameRate();
+    if (fps > 0) {
+        auto next = g_lastFrame + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        std::this_thread::sleep_until(next);
+    }
+    auto now = clock::now();
+    double d = std::chrono::duration<double>(now - g_lastFrame).count();
+    g_lastFrame = now;
+    return d;
+}
+
+template <class Fn>
+void ForEachLive(Fn fn) {
+    auto& list = World::behaviours;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i];
+        if (b && b->isActiveAndEnabled() && b->hasStarted()) fn(b);
+    }
+}
+
+void ResumeWaiting(detail::WaitKind kind) {
+    size_t n = World::routines.size();
+    for (size_t i = 0; i < n; ++i) {
+        auto& e = World::routines[i];
+        if (e.done || e.running || e.stopped) continue;
+        if (!e.owner) {
+            World::StopRoutine(e.id);
+            continue;
+        }
+        const auto& w = e.handle.promise().wait;
+        bool due = kind == detail::WaitKind::None ? World::WaitSatisfied(w) : w.kind == kind;
+        if (due) World::ResumeRoutine(i);
+    }
+}
+
+void RunInvokes() {
+    TimeState& t = TimeState::Get();
+    size_t n = World::invokes.size();
+    for (size_t i = 0; i < n; ++i) {
+        auto& e = World::invokes[i];
+        if (e.cancelled) continue;
+        if (!e.owner) {
+            e.cancelled = true;
+            continue;
+        }
+        if (t.time + 1e-7 < e.due) continue;
+        if (e.rate < 0)
+            e.cancelled = true;
+        else
+            e.due = e.rate > 0 ? e.due + e.rate : t.time;
+        auto fn = e.fn;  // the list may grow while it runs
+        fn();
+    }
+    std::erase_if(World::invokes, [](const World::InvokeEntry& e) { return e.cancelled; });
+}
+
+void RunDestroys() {
+    TimeState& t = TimeState::Get();
+    for (auto& [due, ref] : World::timedDestroys)
+        if (ref && t.time >= due) Destroy(ref.get());
+    std::erase_if(World::timedDestroys, [&](auto& p) { return !p.second || p.second->IsBeingDestroyed(); });
+    while (!World::componentDestroyQueue.empty() || !World::destroyQueue.empty()) {
+        auto components = std::move(World::componentDestroyQueue);
+        World::componentDestroyQueue.clear();
+        for (auto& c : components) World::DestroyComponentNow(c.get());
+        auto objects = std::move(World::destroyQueue);
+        World::destroyQueue.clear();
+        for (auto& g : objects) World::DestroyNow(g.get());
+    }
+}
+}  // namespace
+
+void Engine::Reset() {
+    World::DestroyAll();
+    for (auto& e : World::routines)
+        if (e.handle) e.handle.destroy();
+    World::routines.clear();
+    World::invokes.clear();
+    World::CompactBehaviours();
+    World::activeScene = 1;
+    World::activeSceneName = "Untitled";
+    detail::ResetSceneLoads();
+    TimeState& t = TimeState::Get();
+    t = TimeState{};
+    g_realClock = false;
+    g_virtualFrame = 1.0 / 60.0;
+    g_lastFrame = std::chrono::steady_clock::now();
+}
+
+void Engine::UseVirtualClock(double frameSeconds) {
+    g_realClock = false;
+    g_virtualFrame = frameSeconds > 0 ? frameSeconds : 1.0 / 60.0;
+}
+
+void Engine::UseRealClock() {
+    g_realClock = true;
+    g_lastFrame = std::chrono::steady_clock::now();
+}
+
+double Engine::virtualFrameSeconds() { return g_virtualFrame; }
+bool Engine::InFrame() { return g_inFrame; }
+
+void Engine::AddFrameStartHook(std::function<void()> fn) { g_startHooks.push_back(std::move(fn)); }
+void Engine::AddFrameEndHook(std::function<void()> fn) { g_endHooks.push_back(std::move(fn)); }
+
+void Engine::Step() {
+    TimeState& t = TimeState::Get();
+    double raw = NextDelta();
+    t.realtime += raw;
+    double dt = raw > t.maximumDelta ? t.maximumDelta : raw;
+    t.frameCount++;
+    t.unscaledDelta = dt;
+    t.unscaledTime += dt;
+    t.delta = dt * t.timeScale;
+    t.time += t.delta;
+    g_inFrame = true;
+
+    MainThread::RunPending();
+    for (auto& hook : g_startHooks) hook();
+    World::RunPendingStarts();
+
+    // 1. fixed steps
+    t.fixedAccumulator += t.delta;
+    const double fixed = t.fixedDelta;
+    while (t.fixedAccumulator + 1e-7 >= fixed) {
+        t.fixedAccumulator -= fixed;
+        t.fixedTime += fixed;
+        t.inFixedStep = true;
+        ForEachLive([](Behaviour* b) { b->FixedUpdate(); });
+        ResumeWaiting(detail::WaitKind::FixedUpdate);
+        t.inFixedStep = false;
+    }
+    World::RunPendingStarts();
+
+    // 2. update
+    ForEachLive([](Behaviour* b) { b->Update(); });
+    // 3. delayed calls
+    RunInvokes();
+    // 4. routines
+    ResumeWaiting(detail::WaitKind::None);
+    // 5. late update and the immediate-mode pass
+    ForEachLive([](Behaviour* b) { b->LateUpdate(); });
+    ForEachLive([](Behaviour* b) { b->OnGUI(); });
+    // 6. end of frame
+    ResumeWaiting(detail::WaitKind::EndOfFrame);
+    RunDestroys();
+    for (auto& hook : g_endHooks) hook();
+    g_inFrame = false;
+
+    detail::ProcessSceneLoads();
+    World::CompactRoutines();
+    World::CompactBehaviours();
+}
+
+void Engine::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+void Engine::RunSeconds(double seconds) {
+    double end = TimeState::Get().realtime + seconds - 1e-9;
+    while (TimeState::Get().realtime < end) Step();
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    ForEachLive([paused](Behaviour* b) { b->OnApplicationPause(paused); });
+}
+void Engine::SendApplicationFocus(bool focused) {
+    ForEachLive([focused](Behaviour* b) { b->OnApplicationFocus(focused); });
+}
+void Engine::SendApplicationQuit() {
+    ForEachLive([](Behaviour* b) { b->OnApplicationQuit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// The loop. One Step() is one frame, in this order:
+//   1. fixed steps the accumulated time allows (0..n), each running every FixedUpdate
+//   2. Update of every active, enabled behaviour
+//   3. delayed calls that are due, in the order they were scheduled
+//   4. routines waiting for the next frame, for seconds, or for a condition, in the order they started
+//   5. LateUpdate, then the immediate-mode GUI pass (OnGUI)
+//   6. routines waiting for the end of the frame; then objects destroyed during the frame go away
+// Work posted from other threads (MainThread::Post) runs first; a pending scene switch happens last.
+#include <functional>
+
+namespace engine {
+
+class Engine {
+public:
+    // A fresh world: every object destroyed, no routines or delayed calls, time at zero, virtual clock.
+    static void Reset();
+
+    static void UseVirtualClock(double frameSeconds = 1.0 / 60.0);  // each frame advances exactly this
+    static void UseRealClock();                                     // wall time; paced by targetFrameRate
+    static double virtualFrameSeconds();
+
+    static void Step();
+    static void RunFrames(int frames);
+    static void RunSeconds(double seconds);  // frames until game-independent clock time has passed
+    static bool InFrame();
+
+    // Platform modules (input, widgets) hook the frame's edges.
+    static void AddFrameStartHook(std::function<void()> fn);
+    static void AddFrameEndHook(std::function<void()> fn);
+
+    static void SendApplicationPause(bool paused);
+    static void SendApplicationFocus(bool focused);
+    static void SendApplicationQuit();
+};
+
+}  // namespace engine

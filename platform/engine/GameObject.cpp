@@ -1,0 +1,212 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/Debug.h"
+#include "engine/World.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(this) {}
+
+GameObject::~GameObject() {
+    for (GameObject* child : children_) delete child;
+    children_.clear();
+    components_.clear();
+}
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    auto* go = new GameObject(std::move(name));
+    if (parent) {
+        go->parent_ = parent;
+        go->scene_ = parent->scene_;
+        go->activeInHierarchy_ = parent->activeInHierarchy_;
+        parent->children_.push_back(go);
+    } else {
+        go->scene_ = World::activeScene;
+        World::AddRoot(go);
+    }
+    return go;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->gameObject_ = this;
+    components_.push_back(std::move(component));
+    c->OnAttached();
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        World::Register(b);
+        if (activeInHierarchy_) World::ComponentBecameActive(b);
+    }
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    bool newState = active && (parent_ ? parent_->activeInHierarchy_ : true);
+    if (newState == activeInHierarchy_) return;
+    if (newState)
+        World::ActivateTree(this);
+    else
+        World::DeactivateTree(this);
+}
+
+bool GameObject::IsChildOf(const GameObject* ancestor) const {
+    for (const GameObject* g = this; g; g = g->parent_)
+        if (g == ancestor) return true;
+    return false;
+}
+
+GameObject* GameObject::root() {
+    GameObject* g = this;
+    while (g->parent_) g = g->parent_;
+    return g;
+}
+
+int GameObject::sceneHandle() const {
+    const GameObject* g = this;
+    while (g->parent_) g = g->parent_;
+    return g->scene_;
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    if (newParent && newParent->IsChildOf(this)) {
+        Debug::LogError("SetParent refused: the new parent is the object itself or one of its children");
+        return;
+    }
+    Vector3 worldPos = transform_.position();
+    Quaternion worldRot = transform_.rotation();
+    Vector3 worldScale = transform_.lossyScale();
+    int scene = sceneHandle();
+
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::find(sib.begin(), sib.end(), this));
+    } else {
+        World::RemoveRoot(this);
+    }
+    parent_ = newParent;
+    if (newParent) {
+        newParent->children_.push_back(this);
+    } else {
+        scene_ = scene;
+        World::AddRoot(this);
+    }
+
+    if (worldPositionStays) {
+        transform_.SetPosition(worldPos);
+        transform_.SetRotation(worldRot);
+        Vector3 ps = newParent ? newParent->transform_.lossyScale() : Vector3::one();
+        auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+        transform_.SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
+    }
+
+    bool newState = activeSelf_ && (newParent ? newParent->activeInHierarchy_ : true);
+    if (newState != activeInHierarchy_) {
+        if (newState)
+            World::ActivateTree(this);
+        else
+            World::DeactivateTree(this);
+    }
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+    for (GameObject* child : children_)
+        if (child->name_ == name) return child;
+    return nullptr;
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    const GameObject* g = this;
+    size_t start = 0;
+    while (g && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (!part.empty()) g = g->FindChild(part);
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<GameObject*>(g == this ? nullptr : g);
+}
+
+std::string GameObject::Path() const {
+    std::string path = name_;
+    for (const GameObject* g = parent_; g; g = g->parent_) path = g->name_ + "/" + path;
+    return path;
+}
+
+int GameObject::GetSiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : World::roots;
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? 0 : static_cast<int>(it - list.begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto& list = parent_ ? parent_->children_ : World::roots;
+    auto it = std::find(list.begin(), list.end(), this);
+    if (it == list.end()) return;
+    list.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, this);
+}
+
+// ---- free functions
+
+void Destroy(GameObject* object, float delaySeconds) {
+    if (!object || object->IsBeingDestroyed()) return;
+    if (delaySeconds > 0) {
+        World::timedDestroys.push_back({TimeState::Get().time + delaySeconds, Ref<GameObject>(object)});
+        return;
+    }
+    object->destroyPending_ = true;
+    World::destroyQueue.push_back(Ref<GameObject>(object));
+}
+
+void Destroy(Component* component) {
+    if (!component) return;
+    World::componentDestroyQueue.push_back(Ref<Component>(component));
+}
+
+void DestroyImmediate(GameObject* object) { World::DestroyNow(object); }
+void DestroyImmediate(Component* component) { World::DestroyComponentNow(component); }
+
+void DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    object->root()->scene_ = World::kPersistentScene;
+}
+
+std::vector<GameObject*> RootObjects() {
+    return World::roots;
+}
+
+namespace {
+GameObject* FindByName(GameObject* g, std::string_view name) {
+    if (!g->activeInHierarchy()) return nullptr;
+    if (g->name() == name) return g;
+    for (GameObject* c : g->children())
+        if (GameObject* f = FindByName(c, name)) return f;
+    return nullptr;
+}
+}  // namespace
+
+GameObject* FindGameObject(std::string_view path) {
+    if (path.find('/') == std::string_view::npos) {
+        for (GameObject* r : World::roots)
+            if (GameObject* f = FindByName(r, path)) return f;
+        return nullptr;
+    }
+    if (path.front() == '/') path.remove_prefix(1);
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (GameObject* r : World::roots) {
+        if (r->name() != first || !r->activeInHierarchy()) continue;
+        if (slash == std::string_view::npos) return r;
+        if (GameObject* f = r->Find(path.substr(slash + 1)); f && f->activeInHierarchy()) return f;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/Object.h"
+
+namespace engine {
+namespace detail {
+std::vector<ObjectSlot> g_objectSlots(1, ObjectSlot{nullptr, 0xFFFFFFFFu});
+namespace {
+std::vector<uint32_t> g_freeSlots;
+}
+}  // namespace detail
+
+Object::Object() {
+    using namespace detail;
+    if (!g_freeSlots.empty()) {
+        slot_ = g_freeSlots.back();
+        g_freeSlots.pop_back();
+    } else {
+        slot_ = static_cast<uint32_t>(g_objectSlots.size());
+        g_objectSlots.push_back({});
+    }
+    g_objectSlots[slot_].object = this;
+    generation_ = g_objectSlots[slot_].generation;
+}
+
+Object::~Object() {
+    using namespace detail;
+    ObjectSlot& s = g_objectSlots[slot_];
+    s.object = nullptr;
+    if (++s.generation == 0) s.generation = 1;  // 0 is the null handle's generation
+    g_freeSlots.push_back(slot_);
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// Base of everything that lives in a scene, and the weak handle that never dangles.
+//
+// Every Object takes a slot in one table; a Ref<T> keeps (slot, generation) and resolves with one compare.
+// When the object is deleted its slot's generation moves on, so every Ref to it reads as absent.
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+namespace detail {
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+extern std::vector<ObjectSlot> g_objectSlots;
+
+inline Object* ResolveSlot(uint32_t slot, uint32_t generation) {
+    const ObjectSlot& s = g_objectSlots[slot];
+    return s.generation == generation ? s.object : nullptr;
+}
+}  // namespace detail
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    uint32_t InstanceId() const { return slot_; }
+    uint32_t Generation() const { return generation_; }
+
+private:
+    uint32_t slot_;
+    uint32_t generation_;
+};
+
+// Weak handle: reads as absent (nullptr) once its object is gone.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) {
+        if (object) {
+            slot_ = object->InstanceId();
+            generation_ = object->Generation();
+        }
+    }
+    template <class U>
+    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+
+    T* get() const { return static_cast<T*>(detail::ResolveSlot(slot_, generation_)); }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(const T* p) const { return get() == p; }
+    void reset() { slot_ = 0, generation_ = 0; }
+
+private:
+    uint32_t slot_ = 0;        // slot 0 is reserved and never matches generation 0
+    uint32_t generation_ = 0;
+};
+
+}  // namespace engine

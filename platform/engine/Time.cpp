@@ -1,0 +1,42 @@
+#include "engine/Time.h"
+
+#include <string>
+
+#include "engine/World.h"
+
+namespace engine {
+
+TimeState& TimeState::Get() {
+    static TimeState state;
+    return state;
+}
+
+namespace {
+TimeState& T() { return TimeState::Get(); }
+}  // namespace
+
+float Time::deltaTime() { return static_cast<float>(T().inFixedStep ? T().fixedDelta : T().delta); }
+float Time::unscaledDeltaTime() { return static_cast<float>(T().unscaledDelta); }
+float Time::fixedDeltaTime() { return static_cast<float>(T().fixedDelta); }
+void Time::SetFixedDeltaTime(float seconds) {
+    // Keep the decimal value the caller meant (0.02f is 0.02, not 0.0199999996) so that the step and the
+    // frame length stay in step.
+    T().fixedDelta = seconds > 0.0001f ? std::stod(std::to_string(seconds)) : 0.0001;
+}
+float Time::time() { return static_cast<float>(T().inFixedStep ? T().fixedTime : T().time); }
+double Time::timeAsDouble() { return T().inFixedStep ? T().fixedTime : T().time; }
+float Time::unscaledTime() { return static_cast<float>(T().unscaledTime); }
+float Time::fixedTime() { return static_cast<float>(T().fixedTime); }
+float Time::realtimeSinceStartup() { return static_cast<float>(T().realtime); }
+double Time::realtimeAsDouble() { return T().realtime; }
+float Time::timeScale() { return T().timeScale; }
+void Time::SetTimeScale(float scale) { T().timeScale = scale < 0 ? 0 : scale; }
+int64_t Time::frameCount() { return T().frameCount; }
+float Time::maximumDeltaTime() { return T().maximumDelta; }
+void Time::SetMaximumDeltaTime(float seconds) { T().maximumDelta = seconds; }
+int Time::targetFrameRate() { return T().targetFrameRate; }
+void Time::SetTargetFrameRate(int fps) { T().targetFrameRate = fps; }
+int Time::vSyncCount() { return T().vSyncCount; }
+void Time::SetVSyncCount(int count) { T().vSyncCount = count; }
+
+}  // namespace engine

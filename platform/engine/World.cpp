@@ -1,0 +1,301 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+#include "engine/Debug.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+std::vector<GameObject*> World::roots;
+int World::activeScene = 1;
+std::string World::activeSceneName = "Untitled";
+std::vector<Behaviour*> World::behaviours;
+bool World::behavioursDirty = false;
+std::vector<Ref<GameObject>> World::destroyQueue;
+std::vector<std::pair<double, Ref<GameObject>>> World::timedDestroys;
+std::vector<Ref<Component>> World::componentDestroyQueue;
+std::vector<World::RoutineEntry> World::routines;
+uint64_t World::nextRoutineId = 1;
+std::vector<World::InvokeEntry> World::invokes;
+
+namespace {
+// Sums of frame lengths drift by a few ulps; a wait that is due to within this counts as due.
+constexpr double kTimeEpsilon = 1e-7;
+std::vector<Ref<Behaviour>> g_pendingStart;
+
+void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (GameObject* c : go->children()) CollectSubtree(c, out);
+}
+}  // namespace
+
+void World::AddRoot(GameObject* go) { roots.push_back(go); }
+
+void World::RemoveRoot(GameObject* go) {
+    auto it = std::find(roots.begin(), roots.end(), go);
+    if (it != roots.end()) roots.erase(it);
+}
+
+void World::Register(Behaviour* b) {
+    b->registryIndex_ = static_cast<uint32_t>(behaviours.size());
+    behaviours.push_back(b);
+}
+
+void World::Unregister(Behaviour* b) {
+    if (b->registryIndex_ < behaviours.size() && behaviours[b->registryIndex_] == b) {
+        behaviours[b->registryIndex_] = nullptr;
+        behavioursDirty = true;
+    }
+}
+
+void World::CompactBehaviours() {
+    if (!behavioursDirty) return;
+    size_t w = 0;
+    for (Behaviour* b : behaviours) {
+        if (!b) continue;
+        b->registryIndex_ = static_cast<uint32_t>(w);
+        behaviours[w++] = b;
+    }
+    behaviours.resize(w);
+    behavioursDirty = false;
+}
+
+// ---- activation
+
+void World::ComponentBecameActive(Behaviour* b) {
+    Ref<Behaviour> ref(b);
+    if (!b->awoken_) {
+        b->awoken_ = true;
+        b->Awake();
+        if (!ref || !b->gameObject()->activeInHierarchy()) return;
+    }
+    if (b->enabled_ && !b->enabledCalled_) {
+        b->enabledCalled_ = true;
+        b->OnEnable();
+        if (!ref) return;
+        if (!b->started_ && !b->startQueued_) {
+            b->startQueued_ = true;
+            g_pendingStart.push_back(ref);
+        }
+    }
+}
+
+void World::ComponentBecameInactive(Behaviour* b) {
+    if (b->enabledCalled_) {
+        b->enabledCalled_ = false;
+        b->OnDisable();
+    }
+}
+
+void World::ActivateTree(GameObject* go) {
+    std::vector<GameObject*> changed;
+    // Set the flags of the whole subtree first so that callbacks see a consistent hierarchy.
+    std::vector<GameObject*> stack{go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        if (!g->activeSelf_ || (g->activeInHierarchy_ && g != go)) continue;
+        g->activeInHierarchy_ = true;
+        changed.push_back(g);
+        for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(*it);
+    }
+    std::vector<Ref<GameObject>> refs(changed.begin(), changed.end());
+    for (auto& ref : refs) {
+        GameObject* g = ref.get();
+        if (!g) continue;
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            if (!g->activeInHierarchy_) break;
+            if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get())) ComponentBecameActive(b);
+            if (!ref) break;
+        }
+    }
+}
+
+void World::DeactivateTree(GameObject* go) {
+    std::vector<GameObject*> changed;
+    std::vector<GameObject*> stack{go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        if (!g->activeInHierarchy_) continue;
+        g->activeInHierarchy_ = false;
+        changed.push_back(g);
+        for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(*it);
+    }
+    std::vector<Ref<GameObject>> refs(changed.begin(), changed.end());
+    for (auto& ref : refs) {
+        GameObject* g = ref.get();
+        if (!g) continue;
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get())) {
+                StopRoutinesOf(b);
+                ComponentBecameInactive(b);
+            }
+            if (!ref) break;
+        }
+    }
+}
+
+void World::RunPendingStarts() {
+    for (size_t i = 0; i < g_pendingStart.size(); ++i) {
+        Behaviour* b = g_pendingStart[i].get();
+        if (!b) continue;
+        b->startQueued_ = false;
+        if (!b->started_ && b->enabledCalled_) {
+            b->started_ = true;
+            b->Start();
+        }
+    }
+    g_pendingStart.clear();
+}
+
+// ---- destruction
+
+void World::DestroyNow(GameObject* go) {
+    if (!go || go->dying_) return;  // a second destroy of a dying object (or part of one) is ignored
+    std::vector<GameObject*> subtree;
+    CollectSubtree(go, subtree);
+    for (GameObject* g : subtree) {
+        g->destroyPending_ = true;
+        g->dying_ = true;
+    }
+    if (go->parent_) {
+        auto& sib = go->parent_->children_;
+        sib.erase(std::find(sib.begin(), sib.end(), go));
+        go->parent_ = nullptr;
+    } else {
+        RemoveRoot(go);
+    }
+    for (GameObject* g : subtree) {
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            c->destroyPending_ = true;
+            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                StopRoutinesOf(b);
+                ComponentBecameInactive(b);
+                if (b->awoken_) b->OnDestroy();
+                Unregister(b);
+            }
+            c->OnDetaching();
+        }
+    }
+    delete go;
+}
+
+void World::DestroyComponentNow(Component* c) {
+    if (!c || !c->gameObject_) return;
+    GameObject* g = c->gameObject_;
+    auto it = std::find_if(g->components_.begin(), g->components_.end(),
+                           [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    if (it == g->components_.end()) return;
+    c->destroyPending_ = true;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        StopRoutinesOf(b);
+        ComponentBecameInactive(b);
+        if (b->awoken_) b->OnDestroy();
+        Unregister(b);
+    }
+    c->OnDetaching();
+    // The callbacks may have changed the list: look the component up again.
+    it = std::find_if(g->components_.begin(), g->components_.end(),
+                      [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    if (it != g->components_.end()) g->components_.erase(it);
+}
+
+void World::DestroyAll() {
+    while (!roots.empty()) DestroyNow(roots.back());
+    destroyQueue.clear();
+    timedDestroys.clear();
+    componentDestroyQueue.clear();
+    g_pendingStart.clear();
+}
+
+// ---- routines
+
+World::RoutineEntry* World::FindRoutine(uint64_t id) {
+    for (auto it = routines.rbegin(); it != routines.rend(); ++it)
+        if (it->id == id) return &*it;
+    return nullptr;
+}
+
+RoutineHandle World::StartRoutine(Behaviour* owner, Routine::Handle h) {
+    if (!h) return {};
+    if (!owner || !owner->gameObject() || !owner->gameObject()->activeInHierarchy() || owner->IsBeingDestroyed()) {
+        Debug::LogError("Routine could not be started: its object is inactive or destroyed");
+        h.destroy();
+        return {};
+    }
+    uint64_t id = nextRoutineId++;
+    h.promise().id = id;
+    h.promise().owner = owner;
+    routines.push_back({id, Ref<Behaviour>(owner), h});
+    ResumeRoutine(routines.size() - 1);
+    return RoutineHandle(id);
+}
+
+void World::ResumeRoutine(size_t index) {
+    Routine::Handle h = routines[index].handle;
+    uint64_t id = routines[index].id;
+    routines[index].running = true;
+    h.promise().wait = {};
+    h.resume();
+    // Routines started meanwhile only append, so the index still names this entry.
+    RoutineEntry& e = routines[index];
+    e.running = false;
+    if (h.done() || e.stopped) {
+        e.done = true;
+        e.handle = {};
+        h.destroy();
+        ResumeWaitersOf(id);
+    }
+}
+
+void World::StopRoutine(uint64_t id) {
+    RoutineEntry* e = FindRoutine(id);
+    if (!e || e->done || e->stopped) return;
+    e->stopped = true;
+    if (e->running) return;  // destroyed when it next suspends
+    Routine::Handle h = e->handle;
+    e->done = true;
+    e->handle = {};
+    h.destroy();
+    ResumeWaitersOf(id);
+}
+
+void World::StopRoutinesOf(const Behaviour* owner) {
+    for (size_t i = 0; i < routines.size(); ++i) {
+        if (routines[i].done || routines[i].stopped) continue;
+        if (routines[i].owner.get() == owner || !routines[i].owner) StopRoutine(routines[i].id);
+    }
+}
+
+bool World::WaitSatisfied(const detail::RoutineWait& w) {
+    using detail::WaitKind;
+    const TimeState& t = TimeState::Get();
+    if (t.frameCount <= w.frame) return false;
+    switch (w.kind) {
+        case WaitKind::NextFrame: return true;
+        case WaitKind::Seconds: return t.time + kTimeEpsilon >= w.until;
+        case WaitKind::RealSeconds: return t.realtime + kTimeEpsilon >= w.until;
+        case WaitKind::Until: return w.predicate();
+        case WaitKind::While: return !w.predicate();
+        default: return false;
+    }
+}
+
+void World::ResumeWaitersOf(uint64_t finishedId) {
+    for (size_t i = 0; i < routines.size(); ++i) {
+        RoutineEntry& e = routines[i];
+        if (e.done || e.running || e.stopped) continue;
+        if (e.handle.promise().wait.kind == detail::WaitKind::Routine && e.handle.promise().wait.routine == finishedId)
+            ResumeRoutine(i);
+    }
+}
+
+void World::CompactRoutines() {
+    routines.erase(std::remove_if(routines.begin(), routines.end(), [](const RoutineEntry& e) { return e.done; }),
+                   routines.end());
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+// Internal state of the loop and the scene graph; not for game code.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+struct TimeState {
+    double delta = 0, unscaledDelta = 0, time = 0, unscaledTime = 0, fixedTime = 0, realtime = 0;
+    double fixedAccumulator = 0;
+    double fixedDelta = 1.0 / 60.0;
+    float timeScale = 1;
+    float maximumDelta = 1.0f / 3.0f;
+    int64_t frameCount = 0;
+    int targetFrameRate = -1;
+    int vSyncCount = 0;
+    bool inFixedStep = false;
+    static TimeState& Get();
+};
+
+class World {
+public:
+    static constexpr int kPersistentScene = 0;
+
+    struct RoutineEntry {
+        uint64_t id;
+        Ref<Behaviour> owner;
+        Routine::Handle handle;
+        bool running = false;  // on the call stack now
+        bool stopped = false;
+        bool done = false;
+    };
+    struct InvokeEntry {
+        Ref<Behaviour> owner;
+        std::string name;
+        double due;
+        double rate;  // < 0: once
+        std::function<void()> fn;
+        bool cancelled = false;
+    };
+
+    // scene graph
+    static std::vector<GameObject*> roots;
+    static int activeScene;
+    static std::string activeSceneName;
+    static std::vector<Behaviour*> behaviours;  // null entries are compacted after each phase
+    static bool behavioursDirty;
+    static std::vector<Ref<GameObject>> destroyQueue;
+    static std::vector<std::pair<double, Ref<GameObject>>> timedDestroys;
+    static std::vector<Ref<Component>> componentDestroyQueue;
+
+    // routines and delayed calls
+    static std::vector<RoutineEntry> routines;
+    static uint64_t nextRoutineId;
+    static std::vector<InvokeEntry> invokes;
+
+    static void AddRoot(GameObject* go);
+    static void RemoveRoot(GameObject* go);
+    static void Register(Behaviour* b);
+    static void Unregister(Behaviour* b);
+    static void CompactBehaviours();
+
+    // lifecycle transitions
+    static void ActivateTree(GameObject* go);    // after activeInHierarchy became true
+    static void DeactivateTree(GameObject* go);  // after it became false
+    static void ComponentBecameActive(Behaviour* b);
+    static void ComponentBecameInactive(Behaviour* b);
+    static void RunPendingStarts();
+
+    static void DestroyNow(GameObject* go);
+    static void DestroyComponentNow(Component* c);
+    static void DestroyAll();
+
+    // routines
+    static RoutineHandle StartRoutine(Behaviour* owner, Routine::Handle h);
+    static void ResumeRoutine(size_t index);
+    static void StopRoutine(uint64_t id);
+    static void StopRoutinesOf(const Behaviour* owner);
+    static RoutineEntry* FindRoutine(uint64_t id);
+    static bool WaitSatisfied(const detail::RoutineWait& w);
+    static void ResumeWaitersOf(uint64_t finishedId);
+    static void CompactRoutines();
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+// The three ways a manager is one instance reached through T::Instance():
+//   Singleton<T>                  a plain object that lives for the whole run
+//   SingletonMono<T>              a component on a scene object that persists across scene loads
+//   SingletonMono_Destroyable<T>  a component that belongs to the scene it was found or created in
+// A plain singleton's constructor may be private if T befriends Singleton<T>.
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+
+namespace singleton_detail {
+
+template <class T>
+constexpr std::string_view TypeName() {
+    std::string_view p = __PRETTY_FUNCTION__;  // "... TypeName() [with T = Name; ...]"
+    size_t start = p.find("T = ") + 4;
+    size_t end = p.find_first_of(";]", start);
+    return p.substr(start, end - start);
+}
+
+constexpr const char* kDuplicateError =
+    "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning the "
+    "scene might fix it.";
+
+// Find-or-create shared by both scene-object bases; `persist` marks the object to survive scene loads.
+template <class T>
+T* FindOrCreate(engine::Ref<T>& instance, std::recursive_mutex& lock, bool persist) {
+    std::lock_guard guard(lock);
+    if (T* t = instance.get()) {
+        if (persist) engine::DontDestroyOnLoad(t->gameObject());
+        return t;
+    }
+    instance = engine::FindObjectOfType<T>();
+    if (engine::FindObjectsOfType<T>().size() >= 2) {
+        engine::Debug::LogError(kDuplicateError);
+        return instance.get();
+    }
+    if (!instance) {
+        auto* go = engine::GameObject::Create("(singleton) " + std::string(TypeName<T>()));
+        T* created = go->AddComponent<T>();
+        if (!instance) instance = created;  // Awake may already have stored it
+    }
+    if (persist) engine::DontDestroyOnLoad(instance->gameObject());
+    return instance.get();
+}
+
+}  // namespace singleton_detail
+
+template <class T>
+class Singleton {
+public:
+    static T* Instance() {
+        std::lock_guard guard(lock_);
+        if (!instance_) instance_.reset(new T());
+        return instance_.get();
+    }
+    // Forgets the instance; the object itself stays valid for whoever still holds it.
+    void Dispose() {
+        std::lock_guard guard(lock_);
+        if (instance_.get() == this) Retired().push_back(std::move(instance_));
+    }
+    virtual ~Singleton() = default;
+
+protected:
+    Singleton() = default;
+
+private:
+    static std::vector<std::unique_ptr<T>>& Retired() {
+        static std::vector<std::unique_ptr<T>> retired;
+        return retired;
+    }
+    static inline std::unique_ptr<T> instance_;
+    static inline std::recursive_mutex lock_;
+};
+
+template <class T>
+class SingletonMono : public engine::Behaviour {
+public:
+    static T* Instance() {
+        if (T* t = instance_.get()) return t;  // fast path: one aliveness test
+        return createInstance();
+    }
+    static void SetInstance(T* component) { instance_ = component; }
+    void Destroy() { instance_.reset(); }  // forgets the instance; the object stays
+
+private:
+    static T* createInstance() { return singleton_detail::FindOrCreate(instance_, lock_, true); }
+    static inline engine::Ref<T> instance_;
+    static inline std::recursive_mutex lock_;
+};
+
+template <class T>
+class SingletonMono_Destroyable : public engine::Behaviour {
+public:
+    static T* Instance() {
+        if (T* t = instance_.get()) return t;
+        return createInstance();
+    }
+    void Destroy() { instance_.reset(); }
+
+private:
+    static T* createInstance() { return singleton_detail::FindOrCreate(instance_, lock_, false); }
+    static inline engine::Ref<T> instance_;
+    static inline std::recursive_mutex lock_;
+};

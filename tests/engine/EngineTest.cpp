@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+class Recorder : public Behaviour {
+public:
+    std::string tag = "r";
+    bool logUpdates = true;
+    void Awake() override { g_log.push_back(tag + ".Awake"); }
+    void OnEnable() override { g_log.push_back(tag + ".OnEnable"); }
+    void Start() override { g_log.push_back(tag + ".Start"); }
+    void FixedUpdate() override {
+        if (logUpdates) g_log.push_back(tag + ".FixedUpdate");
+    }
+    void Update() override {
+        if (logUpdates) g_log.push_back(tag + ".Update");
+    }
+    void LateUpdate() override {
+        if (logUpdates) g_log.push_back(tag + ".LateUpdate");
+    }
+    void OnDisable() override { g_log.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { g_log.push_back(tag + ".OnDestroy"); }
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        g_log.clear();
+    }
+    void TearDown() override { Engine::Reset(); }
+    // A started recorder that logs nothing more on its own.
+    static Recorder* MakeQuiet() {
+        auto* r = GameObject::Create("x")->AddComponent<Recorder>();
+        r->logUpdates = false;
+        Engine::Step();
+        g_log.clear();
+        return r;
+    }
+};
+
+Routine coLogEachFrame(std::string tag, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        g_log.push_back(tag + std::to_string(i));
+        co_await NextFrame{};
+    }
+    g_log.push_back(tag + "end");
+}
+
+}  // namespace
+
+TEST_F(EngineTest, OneFrameRunsItsPhasesInOrder) {
+    auto* go = GameObject::Create("a");
+    auto* r = go->AddComponent<Recorder>();
+    auto* victim = GameObject::Create("victim");
+    victim->AddComponent<Recorder>()->tag = "v";
+    victim->GetComponent<Recorder>()->logUpdates = false;
+    Engine::Step();  // Start runs, first updates
+    g_log.clear();
+
+    r->Invoke("call", 0, [] { g_log.push_back("invoke"); });
+    r->StartCoroutine([]() -> Routine {
+        g_log.push_back("routine.first");
+        co_await NextFrame{};
+        g_log.push_back("routine.resumed");
+        co_await WaitForEndOfFrame{};
+        g_log.push_back("routine.endOfFrame");
+        Destroy(FindGameObject("victim"));
+    }());
+    Engine::Step();
+    std::vector<std::string> expected = {"routine.first", "r.FixedUpdate", "r.Update",       "invoke",
+                                         "routine.resumed", "r.LateUpdate", "routine.endOfFrame", "v.OnDisable",
+                                         "v.OnDestroy"};
+    EXPECT_EQ(g_log, expected);
+    EXPECT_EQ(FindGameObject("victim"), nullptr);
+}
+
+TEST_F(EngineTest, LifecycleOnAddDeactivateAndDestroy) {
+    auto* parent = GameObject::Create("p");
+    auto* child = GameObject::Create("c", parent);
+    parent->SetActive(false);
+    child->AddComponent<Recorder>()->logUpdates = false;
+    EXPECT_TRUE(g_log.empty()) << "no Awake while the hierarchy is inactive";
+    parent->SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    Engine::Step();
+    EXPECT_EQ(g_log.back(), "r.Start");
+    parent->SetActive(false);
+    EXPECT_EQ(g_log.back(), "r.OnDisable");
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    DestroyImmediate(parent);
+    EXPECT_EQ(g_log.back(), "r.OnDestroy");
+}
+
+TEST_F(EngineTest, DestroyedObjectsReadAsAbsentThroughHandles) {
+    auto* go = GameObject::Create("x");
+    auto* r = go->AddComponent<Recorder>();
+    r->logUpdates = false;
+    Ref<GameObject> goRef(go);
+    Ref<Recorder> rRef(r);
+    Destroy(go);
+    EXPECT_TRUE(goRef) << "destruction waits for the end of the frame";
+    Engine::Step();
+    EXPECT_FALSE(goRef);
+    EXPECT_FALSE(rRef);
+    EXPECT_EQ(rRef.get(), nullptr);
+    // A new object reusing the slot must not revive the old handle.
+    auto* other = GameObject::Create("y");
+    EXPECT_FALSE(goRef);
+    EXPECT_TRUE(Ref<GameObject>(other));
+}
+
+TEST_F(EngineTest, RoutinesWaitFramesSecondsAndConditions) {
+    Recorder* r = MakeQuiet();
+    bool flag = false;
+    std::vector<std::pair<std::string, int64_t>> seen;
+    // Coroutine lambdas take their state as parameters: captures would die with the temporary lambda.
+    r->StartCoroutine([](auto& seen, bool& flag) -> Routine {
+        seen.push_back({"start", Time::frameCount()});
+        co_await WaitForSeconds{0.5f};
+        seen.push_back({"half-second", Time::frameCount()});
+        co_await WaitUntil{[&flag] { return flag; }};
+        seen.push_back({"flag", Time::frameCount()});
+        co_await WaitForSecondsRealtime{0.1f};
+        seen.push_back({"realtime", Time::frameCount()});
+    }(seen, flag));
+    Engine::RunFrames(29);
+    ASSERT_EQ(seen.size(), 1u);
+    Engine::Step();  // frame 31: 0.5 s of game time after the start in frame 1
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].second, 31);
+    Engine::RunFrames(5);
+    flag = true;
+    Engine::Step();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[2].second, 37);
+    Engine::RunFrames(6);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[3].second, 43);
+}
+
+TEST_F(EngineTest, TimeScaleSlowsGameTimeButNotRealTime) {
+    Recorder* r = MakeQuiet();
+    Time::SetTimeScale(0.5f);
+    int done = 0;
+    r->StartCoroutine([](int& done) -> Routine {
+        co_await WaitForSeconds{0.5f};
+        done++;
+    }(done));
+    r->StartCoroutine([](int& done) -> Routine {
+        co_await WaitForSecondsRealtime{0.5f};
+        done += 10;
+    }(done));
+    Engine::RunFrames(30);
+    EXPECT_EQ(done, 10);
+    Engine::RunFrames(30);
+    EXPECT_EQ(done, 11);
+}
+
+TEST_F(EngineTest, NestedRoutineIsAwaitedAndStoppingWorks) {
+    Recorder* r = MakeQuiet();
+    auto parent = r->StartCoroutine([]() -> Routine {
+        g_log.push_back("parent.before");
+        co_await coLogEachFrame("child", 2);
+        g_log.push_back("parent.after");
+    }());
+    Engine::RunFrames(3);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"parent.before", "child0", "child1", "childend", "parent.after"}));
+    EXPECT_FALSE(parent.IsRunning());
+
+    g_log.clear();
+    auto h = r->StartCoroutine(coLogEachFrame("s", 100));
+    Engine::RunFrames(2);
+    r->StopCoroutine(h);
+    Engine::RunFrames(2);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"s0", "s1", "s2"}));
+    EXPECT_FALSE(h.IsRunning());
+}
+
+TEST_F(EngineTest, RoutineStopsWithItsObject) {
+    auto* go = GameObject::Create("x");
+    auto* r = go->AddComponent<Recorder>();
+    r->logUpdates = false;
+    auto h = r->StartCoroutine(coLogEachFrame("a", 100));
+    Engine::Step();
+    go->SetActive(false);
+    EXPECT_FALSE(h.IsRunning());
+    g_log.clear();
+    Engine::RunFrames(2);
+    EXPECT_TRUE(g_log.empty());
+
+    go->SetActive(true);
+    auto h2 = r->StartCoroutine(coLogEachFrame("b", 100));
+    DestroyImmediate(go);
+    EXPECT_FALSE(h2.IsRunning());
+    Engine::RunFrames(2);
+
+    // Starting on an inactive object is refused with an error line.
+    auto* idle = GameObject::Create("idle");
+    auto* ir = idle->AddComponent<Recorder>();
+    idle->SetActive(false);
+    Debug::Clear();
+    EXPECT_FALSE(ir->StartCoroutine(coLogEachFrame("c", 1)));
+    EXPECT_EQ(Debug::CountContaining("Routine could not be started", LogLevel::Error), 1);
+}
+
+TEST_F(EngineTest, RoutineThatStopsItselfEndsCleanly) {
+    Recorder* r = MakeQuiet();
+    r->StartCoroutine([](Recorder* r) -> Routine {
+        g_log.push_back("a");
+        co_await NextFrame{};
+        r->StopAllCoroutines();
+        g_log.push_back("b");  // the current step finishes; the next never comes
+        co_await NextFrame{};
+        g_log.push_back("never");
+    }(r));
+    Engine::RunFrames(4);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(EngineTest, DelayedCallsByName) {
+    Recorder* r = MakeQuiet();
+    r->Invoke("one", 0.1f, [] { g_log.push_back("one#1"); });
+    r->Invoke("one", 0.1f, [] { g_log.push_back("one#2"); });
+    r->Invoke("two", 0.1f, [] { g_log.push_back("two"); });
+    EXPECT_TRUE(r->IsInvoking("two"));
+    r->CancelInvoke("two");
+    EXPECT_FALSE(r->IsInvoking("two"));
+    Engine::RunFrames(5);
+    EXPECT_TRUE(g_log.empty());
+    Engine::RunFrames(2);  // 0.1 s falls in frame 6
+    EXPECT_EQ(g_log, (std::vector<std::string>{"one#1", "one#2"}));
+
+    g_log.clear();
+    int ticks = 0;
+    r->InvokeRepeating("tick", 0, 0.5f, [&] { ticks++; });
+    Engine::RunFrames(60);
+    EXPECT_EQ(ticks, 3) << "at 0, 0.5 and 1.0 s";
+    r->CancelInvoke();
+    Engine::RunFrames(60);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(EngineTest, FixedStepsFollowAccumulatedTime) {
+    Recorder* r = MakeQuiet();
+    struct Counter : Behaviour {
+        int fixed = 0, frames = 0;
+        void FixedUpdate() override { fixed++; }
+        void Update() override { frames++; }
+    };
+    auto* c = GameObject::Create("c")->AddComponent<Counter>();
+    Engine::RunFrames(60);
+    EXPECT_EQ(c->fixed, 60);
+    EXPECT_EQ(c->frames, 60);
+    Engine::UseVirtualClock(1.0 / 30.0);
+    Engine::RunFrames(30);
+    EXPECT_EQ(c->fixed, 120) << "two fixed steps in each frame of 1/30 s";
+    Time::SetFixedDeltaTime(0.05f);
+    Engine::UseVirtualClock(1.0 / 60.0);
+    c->fixed = 0;
+    Engine::RunFrames(60);
+    EXPECT_EQ(c->fixed, 20);
+    EXPECT_EQ(Time::frameCount(), 151);
+}
+
+TEST_F(EngineTest, HierarchyPathsAndReparentingKeepWorldPosition) {
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b", a);
+    auto* c = GameObject::Create("c", b);
+    EXPECT_EQ(c->Path(), "a/b/c");
+    EXPECT_EQ(a->Find("b/c"), c);
+    EXPECT_EQ(FindGameObject("a/b/c"), c);
+    EXPECT_EQ(FindGameObject("c"), c);
+    a->transform().SetLocalPosition({10, 0, 0});
+    a->transform().SetLocalScale({2, 2, 2});
+    c->transform().SetLocalPosition({1, 1, 0});
+    EXPECT_EQ(c->transform().position(), (Vector3{12, 2, 0}));
+    c->SetParent(nullptr, true);
+    EXPECT_EQ(c->transform().position(), (Vector3{12, 2, 0}));
+    EXPECT_EQ(c->transform().localScale(), (Vector3{2, 2, 2}));
+    c->SetParent(a, false);
+    EXPECT_EQ(c->transform().localPosition(), (Vector3{12, 2, 0}));
+    EXPECT_EQ(a->GetChild(1), c);
+    c->SetAsFirstSibling();
+    EXPECT_EQ(a->GetChild(0), c);
+    Debug::Clear();
+    a->SetParent(c);  // a cycle is refused
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(Debug::CountContaining("SetParent refused", LogLevel::Error), 1);
+}
+
+TEST_F(EngineTest, SceneSwitchKeepsPersistentObjectsOnly) {
+    int built = 0;
+    SceneManager::Register("One", [&] { GameObject::Create("one-root"); built++; });
+    SceneManager::Register("Two", [&] { GameObject::Create("two-root"); built++; });
+    SceneManager::LoadScene("One");
+    auto* keep = GameObject::Create("keep");
+    DontDestroyOnLoad(keep);
+    Ref<GameObject> oneRoot(FindGameObject("one-root"));
+    ASSERT_TRUE(oneRoot);
+
+    auto op = SceneManager::LoadSceneAsync("Two");
+    op->allowSceneActivation = false;
+    Engine::RunFrames(10);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_TRUE(oneRoot);
+    op->allowSceneActivation = true;
+    Engine::Step();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Two");
+    EXPECT_FALSE(oneRoot);
+    EXPECT_NE(FindGameObject("keep"), nullptr);
+    EXPECT_NE(FindGameObject("two-root"), nullptr);
+    EXPECT_EQ(built, 2);
+}
+
+TEST_F(EngineTest, FindObjectsAcrossScenes) {
+    auto* a = GameObject::Create("a");
+    a->AddComponent<Recorder>();
+    auto* b = GameObject::Create("b");
+    GameObject::Create("bc", b)->AddComponent<Recorder>();
+    DontDestroyOnLoad(b);
+    auto* off = GameObject::Create("off");
+    off->AddComponent<Recorder>();
+    off->SetActive(false);
+    EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 2u);
+    EXPECT_EQ(FindObjectsOfType<Recorder>(true).size(), 3u);
+    EXPECT_EQ(FindObjectOfType<Recorder>(), a->GetComponent<Recorder>());
+}
