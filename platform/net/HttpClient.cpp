@@ -1,0 +1,190 @@
+#include "net/HttpClient.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/MainThread.h"
+#include "net/CurlTransfer.h"
+
+namespace net {
+
+struct HttpRequestAccess {
+    static void MarkCancelled(HttpRequest& r) { r.cancelled_ = true; }
+    static bool IsCancelled(const HttpRequest& r) { return r.cancelled_; }
+    static const HttpReply& Complete(HttpRequest& r, HttpReply reply) {
+        r.reply_ = std::move(reply);
+        r.done_ = true;
+        return r.reply_;
+    }
+};
+
+namespace {
+
+struct Job {
+    std::shared_ptr<HttpRequest> request;
+    HttpDone done;
+    std::unique_ptr<CurlTransfer> transfer;
+    uint64_t generation = 0;
+};
+
+std::atomic<long> g_timeoutMs{HttpClient::kDefaultTimeoutMs};
+std::atomic<size_t> g_maxReplyBytes{HttpClient::kDefaultMaxReplyBytes};
+// Bumped by Shutdown: replies of older requests that already wait in the main-thread queue are dropped.
+std::atomic<uint64_t> g_generation{1};
+
+// The network thread and its curl multi handle. Jobs and cancels come in through the queues; the thread
+// owns the multi handle and every transfer added to it.
+class Worker {
+public:
+    Worker() : multi_(curl_multi_init()) { thread_ = std::thread([this] { Run(); }); }
+
+    ~Worker() {  // Shutdown: stop the thread, then drop whatever is left without any callback
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        curl_multi_wakeup(multi_);
+        thread_.join();
+        for (auto& [easy, job] : active_) curl_multi_remove_handle(multi_, easy);
+        for (auto& [easy, job] : active_) HttpRequestAccess::MarkCancelled(*job->request);
+        for (auto& job : queue_) HttpRequestAccess::MarkCancelled(*job->request);
+        active_.clear();
+        queue_.clear();
+        curl_multi_cleanup(multi_);
+    }
+
+    void Enqueue(std::unique_ptr<Job> job) {
+        {
+            std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(job));
+        }
+        curl_multi_wakeup(multi_);
+    }
+
+    void Cancel(std::shared_ptr<HttpRequest> request) {
+        {
+            std::lock_guard lock(mutex_);
+            cancels_.push_back(std::move(request));
+        }
+        curl_multi_wakeup(multi_);
+    }
+
+    // Hands the reply to the main thread. The request and callback travel with the posted work; the
+    // transfer is released by the caller, on the network thread.
+    static void Deliver(Job& job, HttpReply reply) {
+        engine::MainThread::Post([request = job.request, done = std::move(job.done), generation = job.generation,
+                                  reply = std::move(reply)]() mutable {
+            if (generation != g_generation.load() || HttpRequestAccess::IsCancelled(*request)) return;
+            const HttpReply& stored = HttpRequestAccess::Complete(*request, std::move(reply));
+            if (done) done(stored);
+        });
+    }
+
+private:
+    void Run() {
+        for (;;) {
+            std::vector<std::unique_ptr<Job>> adds;
+            std::vector<std::shared_ptr<HttpRequest>> cancels;
+            {
+                std::lock_guard lock(mutex_);
+                if (stop_) return;
+                adds.swap(queue_);
+                cancels.swap(cancels_);
+            }
+            for (auto& job : adds) {
+                CURL* easy = job->transfer->handle();
+                if (curl_multi_add_handle(multi_, easy) == CURLM_OK) {
+                    active_[easy] = std::move(job);
+                } else {
+                    Deliver(*job, {0, {}, "Cannot start the request"});
+                }
+            }
+            for (const auto& request : cancels) {
+                for (auto it = active_.begin(); it != active_.end(); ++it) {
+                    if (it->second->request != request) continue;
+                    curl_multi_remove_handle(multi_, it->first);
+                    active_.erase(it);
+                    break;
+                }
+            }
+            int running = 0;
+            curl_multi_perform(multi_, &running);
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+                if (msg->msg != CURLMSG_DONE) continue;
+                auto it = active_.find(msg->easy_handle);
+                if (it == active_.end()) continue;
+                CURLcode result = msg->data.result;
+                curl_multi_remove_handle(multi_, it->first);
+                std::unique_ptr<Job> job = std::move(it->second);
+                active_.erase(it);
+                Deliver(*job, job->transfer->Finish(result));
+            }
+            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+        }
+    }
+
+    CURLM* multi_;
+    std::thread thread_;
+    std::mutex mutex_;
+    bool stop_ = false;
+    std::vector<std::unique_ptr<Job>> queue_;
+    std::vector<std::shared_ptr<HttpRequest>> cancels_;
+    std::map<CURL*, std::unique_ptr<Job>> active_;  // touched by the network thread only
+};
+
+std::mutex g_mutex;
+std::unique_ptr<Worker> g_worker;
+
+}  // namespace
+
+std::shared_ptr<HttpRequest> HttpClient::PostForm(const std::string& url, const HttpForm& form, HttpDone done) {
+    return Post(url, form.data(), std::move(done));
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Post(const std::string& url, std::string body, HttpDone done,
+                                              std::string contentType) {
+    auto job = std::make_unique<Job>();
+    job->request = std::make_shared<HttpRequest>(url);
+    job->done = std::move(done);
+    job->transfer = std::make_unique<CurlTransfer>(url, g_timeoutMs.load(), g_maxReplyBytes.load());
+    std::shared_ptr<HttpRequest> request = job->request;
+    std::lock_guard lock(g_mutex);
+    job->generation = g_generation.load();
+    if (!job->transfer->valid()) {
+        Worker::Deliver(*job, {0, {}, "Cannot start the request"});
+        return request;
+    }
+    job->transfer->SetPost(std::move(body), contentType);
+    if (!g_worker) g_worker = std::make_unique<Worker>();
+    g_worker->Enqueue(std::move(job));
+    return request;
+}
+
+void HttpClient::Cancel(const std::shared_ptr<HttpRequest>& request) {
+    if (!request) return;
+    HttpRequestAccess::MarkCancelled(*request);
+    std::lock_guard lock(g_mutex);
+    if (g_worker) g_worker->Cancel(request);
+}
+
+void HttpClient::Shutdown() {
+    std::unique_ptr<Worker> worker;
+    {
+        std::lock_guard lock(g_mutex);
+        worker = std::move(g_worker);
+        ++g_generation;
+    }
+    worker.reset();  // joins the network thread
+}
+
+void HttpClient::SetTimeoutMs(long ms) { g_timeoutMs = ms > 0 ? ms : kDefaultTimeoutMs; }
+long HttpClient::TimeoutMs() { return g_timeoutMs.load(); }
+void HttpClient::SetMaxReplyBytes(size_t bytes) { g_maxReplyBytes = bytes > 0 ? bytes : kDefaultMaxReplyBytes; }
+size_t HttpClient::MaxReplyBytes() { return g_maxReplyBytes.load(); }
+
+}  // namespace net
