@@ -33,8 +33,9 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 void World::AddRoot(GameObject* go) { roots.push_back(go); }
 
 void World::RemoveRoot(GameObject* go) {
-    auto it = std::find(roots.begin(), roots.end(), go);
-    if (it != roots.end()) roots.erase(it);
+    // Searched from the back: recent objects go first, and clearing a world pops from the end.
+    auto it = std::find(roots.rbegin(), roots.rend(), go);
+    if (it != roots.rend()) roots.erase(std::next(it).base());
 }
 
 void World::Register(Behaviour* b) {
