@@ -1,0 +1,35 @@
+#pragma once
+// The server clock: the last server time received plus the play time counted since. Every game time
+// (rewards, timers, seasons, mail expiry, the save's time texts) follows it once the game is initialised.
+// It asks for the time at start-up and when the app returns from the background, holding the game behind
+// the server-sync window in the latter case.
+#include <string>
+
+#include "core/Singleton.h"
+#include "core/UtilTime.h"
+#include "server/eLoadingDataResult.h"
+#include "server/iWWWResult.h"
+
+class TimeManager : public SingletonMono<TimeManager>, public iWWWResult {
+public:
+    static inline Util::DateTime serverTime{};  // the server time last received
+    static inline float playTime = 0.0f;        // seconds counted since serverTime was received
+
+    bool needToResume = false;                           // the pending request was made on a return to the foreground
+    eLoadingDataResult result = eLoadingDataResult::Loading;  // Loading while a time request is pending
+    std::string tmpTime;                                 // the last time text received
+
+    // serverTime + playTime as "yyyy-MM-dd HH:mm:ss".
+    std::string Now() const;
+    // Asks the server for the time; with needToResume it may hold the game behind the sync window.
+    void DoPing(bool needToResume);
+    bool CanOpenSyncToServerWindow() const;
+
+    // Sets the clock from a time text (a time reply, or the heartbeat before the game is initialised).
+    static void SetServerTime(const std::string& timeText);
+
+    void OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) override;
+
+protected:
+    void FixedUpdate() override;
+};

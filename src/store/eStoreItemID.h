@@ -1,0 +1,83 @@
+#pragma once
+// The store offers; the values are fixed (the saved store array and the server's ad log use them).
+#include "codec/Json.h"
+
+#define E_STORE_ITEM_ID_LIST(X) \
+    X(FreeSpeed2X, 0) \
+    X(FreeCoin, 1) \
+    X(RandomRuneB, 2) \
+    X(RandomWeaponB, 3) \
+    X(RandomArmorB, 4) \
+    X(RandomAccessoryB, 5) \
+    X(StageJump100A, 6) \
+    X(GoldToSilver1, 7) \
+    X(GoldToSilver2, 8) \
+    X(GoldToSilver3, 9) \
+    X(GoldToSilver4, 10) \
+    X(GoldToSilver5, 11) \
+    X(BlessingJewel, 12) \
+    X(StageJump100B, 13) \
+    X(IncreaseMaxCountForDungeonTicket, 14) \
+    X(IncreaseMaxCountForPvPTicket, 15) \
+    X(RandomRuneAS1, 16) \
+    X(RandomWeaponAS1, 17) \
+    X(RandomArmorAS1, 18) \
+    X(RandomAccessoryAS1, 19) \
+    X(PaidSpeed2X, 20) \
+    X(RandomRuneAS2, 21) \
+    X(RandomWeaponAS2, 22) \
+    X(RandomArmorAS2, 23) \
+    X(RandomAccessoryAS2, 24) \
+    X(JewelToGold1, 25) \
+    X(JewelToGold2, 26) \
+    X(JewelToGold3, 27) \
+    X(JewelToGold4, 28) \
+    X(LiteDailyJewelPackage, 29) \
+    X(DailyJewelPackage, 30) \
+    X(StarterPackage1, 31) \
+    X(StarterPackage2, 32) \
+    X(BlessingJewelPackage, 33) \
+    X(CashToJewel1, 34) \
+    X(CashToJewel2, 35) \
+    X(CashToJewel3, 36) \
+    X(CashToJewel4, 37) \
+    X(CashToJewel5, 38) \
+    X(CashToJewel6, 39) \
+    X(AdvertisementSpeed3X, 40) \
+    X(Speed3x1, 41) \
+    X(Speed3x2, 42) \
+    X(HonorSpeed3x1, 43) \
+    X(HonorResetTicket, 44) \
+    X(JewelResetTicket, 45) \
+    X(RandomJewel1, 46) \
+    X(RandomJewel2, 47) \
+    X(RandomJewel3, 48) \
+    X(RandomBoxSWeapon30, 49) \
+    X(RandomBoxSArmor30, 50) \
+    X(RandomBoxSAccessory30, 51) \
+    X(ReinforceTicket, 52) \
+    X(IslandShield, 53) \
+    X(IslandTicket, 54) \
+    X(IslandParticipantCancelTicket, 55) \
+    X(ReturnTicket, 56) \
+    X(SpecialItemA, 57) \
+    X(SpecialItemB, 58) \
+    X(SpecialItemC, 59) \
+    X(MonthlyPackage, 60) \
+    X(ReinforcedBlessingJewelPackage, 61) \
+    X(RandomMaterialBoxA, 62) \
+    X(RandomMaterialBoxB, 63) \
+    X(RandomMaterialBoxC, 64) \
+    X(AdvertisementGoldBuff, 65) \
+    X(RandomScrollBox, 66) \
+    X(JewelReinforceTicket, 67) \
+    X(AdvertisementJewel, 68) \
+    X(GoldBuff, 69) \
+    X(Speed3x, 70) \
+    X(IslandShieldJewel, 71) \
+    X(ReturnTicketJewel, 72) \
+    X(CashGoldBuff, 73) \
+    X(RandomADReward, 74) \
+    X(Max, 75)
+
+CODEC_ENUM(eStoreItemID, int, E_STORE_ITEM_ID_LIST)
