@@ -1,0 +1,74 @@
+#include "codec/Base64.h"
+
+#include <array>
+
+namespace codec {
+
+namespace {
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+constexpr std::array<signed char, 256> MakeDecodeTable() {
+    std::array<signed char, 256> t{};
+    for (auto& v : t) v = -1;
+    for (int i = 0; i < 64; ++i) t[static_cast<unsigned char>(kAlphabet[i])] = static_cast<signed char>(i);
+    return t;
+}
+constexpr auto kDecode = MakeDecodeTable();
+
+}  // namespace
+
+std::string Base64Encode(std::string_view data) {
+    std::string out;
+    out.reserve((data.size() + 2) / 3 * 4);
+    const auto* s = reinterpret_cast<const unsigned char*>(data.data());
+    std::size_t i = 0;
+    for (; i + 3 <= data.size(); i += 3) {
+        unsigned v = (s[i] << 16) | (s[i + 1] << 8) | s[i + 2];
+        out += kAlphabet[v >> 18];
+        out += kAlphabet[(v >> 12) & 63];
+        out += kAlphabet[(v >> 6) & 63];
+        out += kAlphabet[v & 63];
+    }
+    std::size_t rest = data.size() - i;
+    if (rest > 0) {
+        unsigned v = s[i] << 16;
+        if (rest == 2) v |= s[i + 1] << 8;
+        out += kAlphabet[v >> 18];
+        out += kAlphabet[(v >> 12) & 63];
+        out += rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+bool Base64Decode(std::string_view text, std::string& out) {
+    if (text.size() % 4 != 0) return false;
+    std::size_t pad = 0;
+    if (!text.empty() && text.back() == '=') pad = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
+    std::string result;
+    result.reserve(text.size() / 4 * 3);
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; i += 4) {
+        const bool last = i + 4 == n;
+        const std::size_t digits = last ? 4 - pad : 4;
+        unsigned v = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            int d = 0;
+            if (k < digits) {
+                d = kDecode[static_cast<unsigned char>(text[i + k])];
+                if (d < 0) return false;  // outside the alphabet, or '=' before the end
+            }
+            v = (v << 6) | static_cast<unsigned>(d);
+        }
+        // Canonical form only: the bits that padding drops must be zero.
+        if ((pad == 1 && last && (v & 0xFF)) || (pad == 2 && last && (v & 0xFFFF))) return false;
+        result += static_cast<char>(v >> 16);
+        if (digits >= 3) result += static_cast<char>((v >> 8) & 0xFF);
+        if (digits == 4) result += static_cast<char>(v & 0xFF);
+    }
+    out = std::move(result);
+    return true;
+}
+
+}  // namespace codec

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "codec/Gzip.h"
+
+namespace {
+
+std::string Noise(std::size_t n, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::string s(n, '\0');
+    for (char& c : s) c = static_cast<char>(rng());
+    return s;
+}
+
+std::string Inflate(const std::string& gz, std::size_t limit, bool& ok, std::string& error) {
+    std::string out = "untouched";
+    ok = codec::GzipDecompress(gz, limit, out, &error);
+    return out;
+}
+
+TEST(Gzip, RoundTrips) {
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += "스테이지 " + std::to_string(i) + "\n";
+    const std::string inputs[] = {"", "a", std::string(1, '\0'), Noise(100000, 1), text, std::string(3 << 20, 'z')};
+    for (const std::string& in : inputs) {
+        for (int level : {-5, 0, 1, 6, 9, 42}) {  // out-of-range levels are clamped
+            std::string gz = codec::GzipCompress(in, level);
+            ASSERT_GE(gz.size(), 18u);
+            EXPECT_EQ(static_cast<unsigned char>(gz[0]), 0x1F);
+            EXPECT_EQ(static_cast<unsigned char>(gz[1]), 0x8B);
+            std::string out, error;
+            ASSERT_TRUE(codec::GzipDecompress(gz, in.size(), out, &error)) << error << " size " << in.size();
+            EXPECT_TRUE(out == in);
+        }
+    }
+}
+
+TEST(Gzip, RefusesOutputPastTheLimit) {
+    // 64 MiB of zeros packs into about 64 KiB; the limit holds whatever the stream would make.
+    const std::string bomb = codec::GzipCompress(std::string(64u << 20, '\0'), 9);
+    ASSERT_LT(bomb.size(), 200000u);
+    bool ok = true;
+    std::string error;
+    EXPECT_EQ(Inflate(bomb, 1u << 20, ok, error), "untouched");
+    EXPECT_FALSE(ok);
+    EXPECT_NE(error.find("limit"), std::string::npos) << error;
+
+    const std::string gz = codec::GzipCompress("0123456789");
+    EXPECT_EQ(Inflate(gz, 10, ok, error), "0123456789");
+    EXPECT_TRUE(ok);
+    Inflate(gz, 9, ok, error);
+    EXPECT_FALSE(ok);
+    Inflate(gz, 0, ok, error);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Inflate(codec::GzipCompress(""), 0, ok, error), "");
+    EXPECT_TRUE(ok);
+}
+
+TEST(Gzip, RefusesBrokenStreams) {
+    const std::string data = Noise(5000, 2) + std::string(5000, 'q');
+    const std::string gz = codec::GzipCompress(data);
+    bool ok = true;
+    std::string error;
+    // Every truncation, down to nothing.
+    for (std::size_t n = 0; n < gz.size(); ++n) {
+        EXPECT_EQ(Inflate(gz.substr(0, n), data.size(), ok, error), "untouched") << n;
+        ASSERT_FALSE(ok) << n;
+    }
+    EXPECT_NE(error.find("truncated"), std::string::npos) << error;
+
+    auto flipped = [&](std::size_t at) {
+        std::string bad = gz;
+        bad[at] = static_cast<char>(bad[at] ^ 0x01);
+        return bad;
+    };
+    struct Case {
+        std::string gz;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {flipped(0), "header"},
+        {flipped(gz.size() - 8), "data check"},  // CRC-32
+        {flipped(gz.size() - 2), "length check"},  // uncompressed size
+        {gz + "x", "after the end"},
+        {gz + gz, "after the end"},  // a second member is not read
+        {std::string("not gzip at all"), "header"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Inflate(c.gz, data.size() * 3, ok, error), "untouched");
+        EXPECT_FALSE(ok);
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    // Raw deflate data and zlib-wrapped data are not gzip.
+    EXPECT_EQ(Inflate(gz.substr(10), data.size(), ok, error), "untouched");
+    EXPECT_FALSE(ok);
+}
+
+}  // namespace
