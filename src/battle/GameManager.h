@@ -1,26 +1,17 @@
 #pragma once
 // The game driver. Only what the other subsystems read of it so far: the start-up flag, pause flags and
 // the running mode.
+#include "codec/Json.h"
 #include "core/Singleton.h"
 
-enum class eGameType : int {
-    Stage = 0,
-    PvP = 1,
-    Dungeon = 2,
-    WorldMapDungeon = 3,
-    TestMatch = 4,
-    GuildHeadHeroBattle = 5,
-    GuildEliteBattle = 6,
-    InfinityDungeon = 7,
-    ResourcesIslandVSCom = 8,
-    ResourcesIslandVsPlayer = 9,
-    MaterialDungeon = 10,
-    BasementDungeon = 11,
-    Training = 12,
-    Raid = 13,
-};
+#define E_GAME_TYPE(X)                                                                                   \
+    X(Stage, 0) X(PvP, 1) X(Dungeon, 2) X(WorldMapDungeon, 3) X(TestMatch, 4) X(GuildHeadHeroBattle, 5)         \
+    X(GuildEliteBattle, 6) X(InfinityDungeon, 7) X(ResourcesIslandVSCom, 8) X(ResourcesIslandVsPlayer, 9)      \
+    X(MaterialDungeon, 10) X(BasementDungeon, 11) X(Training, 12) X(Raid, 13)
+CODEC_ENUM(eGameType, int, E_GAME_TYPE)
 
-enum class eStageMode : int { Forest = 0, IceKingdom = 1, Hellfire = 2 };
+#define E_STAGE_MODE(X) X(Forest, 0) X(IceKingdom, 1) X(Hellfire, 2)
+CODEC_ENUM(eStageMode, int, E_STAGE_MODE)
 
 class GameManager : public SingletonMono_Destroyable<GameManager> {
 public:
