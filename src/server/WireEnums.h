@@ -83,13 +83,3 @@ CODEC_ENUM(eIslandTicketType, int, ISLAND_TICKET_TYPE_LIST)
 #define LEAVE_GUILD_TYPE_LIST(X) X(Self, 0) X(Banishment, 1)
 CODEC_ENUM(eLeaveGuildType, int, LEAVE_GUILD_TYPE_LIST)
 
-// The language travels by name in the request records; its enumeration is the localisation's own.
-#include "core/eSupportLanguage.h"
-
-#define SUPPORT_LANGUAGE_WIRE_LIST(X) \
-    X(English, 0) X(Korean, 1) X(Japanese, 2) X(ChineseSimplified, 3) X(German, 4) X(Russian, 5) \
-    X(Portuguese, 6) X(Polish, 7) X(Spanish, 8) X(French, 9) X(Italian, 10) X(Indonesian, 11) X(Thai, 12) \
-    X(Danish, 13) X(Swedish, 14) X(Norwegian, 15) X(Dutch, 16) X(Vietnamese, 17) X(Turkish, 18) X(Max, 19)
-[[maybe_unused]] inline const ::codec::EnumTable<eSupportLanguage>& codecEnumTable(eSupportLanguage) {
-    CODEC_ENUM_TABLE_BODY_(eSupportLanguage, SUPPORT_LANGUAGE_WIRE_LIST)
-}
