@@ -609,7 +609,7 @@ bool FromJsonText(std::string_view text, T& value, std::string* error = nullptr)
         CODEC_ENUM_TABLE_BODY_(Type, LIST)                           \
     }
 
-// Member lists of any length up to 256 (each CODEC_EXPAND_ level rescans four times).
+// Member lists of up to 342 names (each CODEC_EXPAND level rescans four times).
 #define CODEC_PARENS_ ()
 #define CODEC_EXPAND_(...) CODEC_EXPAND4_(CODEC_EXPAND4_(CODEC_EXPAND4_(CODEC_EXPAND4_(__VA_ARGS__))))
 #define CODEC_EXPAND4_(...) CODEC_EXPAND3_(CODEC_EXPAND3_(CODEC_EXPAND3_(CODEC_EXPAND3_(__VA_ARGS__))))
