@@ -17,8 +17,10 @@
 //
 //   std::string text = codec::ToJsonText(asset);   // {"assetType":"Jewel","amount":1,"note":null}
 //   AssetInfo back; std::string error;
-//   if (!codec::FromJsonText(text, back, &error)) ...   // error: "amount: expected an integer, got a string"
+//   if (!codec::FromJsonText(text, back, &error)) ...   // error: "amount: expected an integer, got the text \"x\""
 //
+// Member types: bool, integers, float, double, std::string, CODEC_ENUM enums, records, std::vector,
+// std::map (text, integer or enum keys), std::optional, std::shared_ptr, std::unique_ptr, codec::Json.
 // Writing: members in declaration order; enums as member names (a value without a member as its number);
 // 64-bit integers that a double cannot hold exactly as digit strings; floats with the shortest text that
 // reads back as the same float; optional and smart pointers as null when empty.
@@ -150,7 +152,8 @@ const std::vector<E>& EnumValues() {
 
 // Compact text: no spaces, non-ASCII UTF-8 as is (invalid bytes become U+FFFD), shortest round-trip numbers.
 std::string DumpJson(const Json& json);
-// Parses a JSON text; never throws. False with a reason in *error (out unchanged).
+// Parses a JSON text; never throws. False with a reason in *error (out unchanged), also for documents
+// nested deeper than 512 levels.
 bool ParseJson(std::string_view text, Json& out, std::string* error = nullptr);
 
 // ---- Mapping internals --------------------------------------------------------------------------------
