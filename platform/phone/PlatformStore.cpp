@@ -1,0 +1,128 @@
+#include "phone/PlatformStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "phone/Later.h"
+
+namespace phone {
+namespace {
+
+struct State {
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+    bool initialized = false;
+    StoreListener listener;
+    std::vector<StoreProduct> products;
+    std::map<std::string, StoreProduct, std::less<>> info;
+    std::set<std::string, std::less<>> withheld;
+    Outcome initOutcome, purchaseOutcome, restoreOutcome;
+    std::vector<std::string> purchaseLog;
+    int transactions = 0;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+void Fail(const StoreProduct& product, const std::string& reason) {
+    auto callback = S().listener.onPurchaseFailed;  // a copy: the callback may replace the listener
+    if (callback) callback(product, reason);
+}
+
+}  // namespace
+
+void PlatformStore::Initialize(const std::vector<std::string>& consumableIds, StoreListener listener) {
+    State& s = S();
+    s.listener = std::move(listener);
+    Outcome outcome = s.initOutcome;
+    Later::Post(outcome, s.alive, [ids = consumableIds, outcome] {
+        State& s = S();
+        if (outcome.result != Result::Succeed) {
+            s.initialized = false;
+            std::string reason = outcome.error.empty() ? "PurchasingUnavailable" : outcome.error;
+            auto callback = s.listener.onInitializeFailed;
+            if (callback) callback(reason);
+            return;
+        }
+        s.products.clear();
+        std::set<std::string> seen;
+        for (const auto& id : ids) {
+            if (s.withheld.count(id) || !seen.insert(id).second) continue;
+            auto it = s.info.find(id);
+            StoreProduct p = it != s.info.end() ? it->second : StoreProduct{};
+            p.storeId = id;
+            s.products.push_back(std::move(p));
+        }
+        s.initialized = true;
+        auto callback = s.listener.onInitialized;
+        if (callback) callback();
+    });
+}
+
+bool PlatformStore::IsInitialized() { return S().initialized; }
+
+const std::vector<StoreProduct>& PlatformStore::Products() {
+    static const std::vector<StoreProduct> none;
+    return S().initialized ? S().products : none;
+}
+
+const StoreProduct* PlatformStore::FindProduct(std::string_view storeId) {
+    for (const auto& p : Products())
+        if (p.storeId == storeId) return &p;
+    return nullptr;
+}
+
+void PlatformStore::Purchase(std::string_view storeId) {
+    State& s = S();
+    const StoreProduct* found = FindProduct(storeId);
+    StoreProduct product;
+    if (found) product = *found;
+    product.storeId = std::string(storeId);
+    if (!s.initialized || !found || !found->availableToPurchase) {
+        std::string reason = s.initialized ? "ProductUnavailable" : "PurchasingUnavailable";
+        Later::Post(1, 0, s.alive, [product, reason] { Fail(product, reason); });
+        return;
+    }
+    s.purchaseLog.push_back(product.storeId);
+    Outcome outcome = s.purchaseOutcome;
+    Later::Post(outcome, s.alive, [product, outcome] {
+        State& s = S();
+        if (outcome.result == Result::Cancel) return Fail(product, "UserCancelled");
+        if (outcome.result == Result::Fail) return Fail(product, outcome.error.empty() ? "PaymentDeclined" : outcome.error);
+        StorePurchase purchase{product, "T" + std::to_string(++s.transactions), {}};
+        purchase.receipt = nlohmann::json{{"store", "standin"},
+                                          {"productId", product.storeId},
+                                          {"transactionId", purchase.transactionId},
+                                          {"purchaseToken", "token-" + purchase.transactionId}}
+                               .dump();
+        auto callback = s.listener.onPurchaseCompleted;
+        if (callback) callback(purchase);
+    });
+}
+
+void PlatformStore::RestoreTransactions(std::function<void(bool ok)> done) {
+    State& s = S();
+    Outcome outcome = s.restoreOutcome;
+    Later::Post(outcome, s.alive, [outcome, done = std::move(done)] {
+        if (done) done(outcome.result == Result::Succeed);
+    });
+}
+
+void PlatformStore::SetProductInfo(StoreProduct info) {
+    std::string id = info.storeId;
+    S().info[id] = std::move(info);
+}
+
+void PlatformStore::WithholdProduct(std::string_view storeId) { S().withheld.emplace(storeId); }
+void PlatformStore::SetInitializeOutcome(Outcome outcome) { S().initOutcome = std::move(outcome); }
+void PlatformStore::SetPurchaseOutcome(Outcome outcome) { S().purchaseOutcome = std::move(outcome); }
+void PlatformStore::SetRestoreOutcome(Outcome outcome) { S().restoreOutcome = std::move(outcome); }
+const std::vector<std::string>& PlatformStore::PurchaseLog() { return S().purchaseLog; }
+
+void PlatformStore::Reset() { S() = State{}; }
+
+}  // namespace phone
