@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "scenes/Scenes.h"
 
 int main(int argc, char** argv) {
     double seconds = 3.0;
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
         }
     }
     engine::Engine::Reset();
-    engine::SceneManager::Register("Game", [] {});
+    Scenes::RegisterAll();
     engine::SceneManager::LoadScene("Game");
     engine::Engine::RunSeconds(seconds);
     std::printf("app: ran %lld frames of scene %s (%.1f s of game time)\n",

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Templates.h"
+
+using namespace engine;
+
+class AssetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        saved_ = Resources::SearchRoots();
+        root_ = std::filesystem::temp_directory_path() / ("assets-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root_ / "Text");
+        std::ofstream(root_ / "Text" / "Hello.txt") << "hello world";
+        Resources::SetSearchRoots({root_.string()});
+    }
+    void TearDown() override {
+        Resources::SetSearchRoots(saved_);
+        std::filesystem::remove_all(root_);
+        Engine::Reset();
+    }
+    std::filesystem::path root_;
+    std::vector<std::string> saved_;
+};
+
+TEST_F(AssetsTest, TextAssetsByResourcePath) {
+    EXPECT_EQ(Resources::LoadText("Text/Hello").value_or(""), "hello world");
+    EXPECT_FALSE(Resources::LoadText("Text/Missing").has_value());
+    EXPECT_FALSE(Resources::LoadText("../" + root_.filename().string() + "/Text/Hello").has_value())
+        << "paths that climb out of the asset folders are refused";
+    EXPECT_FALSE(Resources::LoadText((root_ / "Text/Hello").string()).has_value()) << "absolute paths refused";
+}
+
+TEST_F(AssetsTest, AsyncReadCompletesOnTheMainThreadInALaterFrame) {
+    auto request = Resources::LoadTextAsync("Text/Hello");
+    auto missing = Resources::LoadTextAsync("Text/Missing");
+    for (int i = 0; i < 500 && !(request->isDone && missing->isDone); ++i) {
+        EXPECT_FALSE(request->isDone && request->text.empty());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Engine::Step();
+    }
+    ASSERT_TRUE(request->isDone);
+    EXPECT_TRUE(request->found);
+    EXPECT_EQ(request->text, "hello world");
+    EXPECT_TRUE(missing->isDone);
+    EXPECT_FALSE(missing->found);
+}
+
+TEST_F(AssetsTest, TemplatesBuildTreesUnderTheirParent) {
+    Templates::Register("Prefabs/UI/Box", [](GameObject* parent) {
+        auto* box = GameObject::Create("Box", parent);
+        GameObject::Create("Label", box);
+        return box;
+    });
+    EXPECT_TRUE(Templates::Exists("Prefabs/UI/Box"));
+    EXPECT_FALSE(Templates::Exists("Prefabs/UI/None"));
+    auto* root = GameObject::Create("Root");
+    auto* box = Templates::Instantiate("Prefabs/UI/Box", root);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Path(), "Root/Box");
+    EXPECT_NE(box->Find("Label"), nullptr);
+    EXPECT_EQ(Templates::Instantiate("Prefabs/UI/None"), nullptr);
+}
