@@ -1,7 +1,7 @@
 #include "net/HttpClient.h"
 
 #include <atomic>
-#include <condition_variable>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -160,7 +160,12 @@ std::shared_ptr<HttpRequest> HttpClient::Post(const std::string& url, std::strin
         return request;
     }
     job->transfer->SetPost(std::move(body), contentType);
-    if (!g_worker) g_worker = std::make_unique<Worker>();
+    if (!g_worker) {
+        // Stop the thread at exit before the main-thread queue it posts into is torn down.
+        static const bool atExit = (std::atexit([] { HttpClient::Shutdown(); }), true);
+        (void)atExit;
+        g_worker = std::make_unique<Worker>();
+    }
     g_worker->Enqueue(std::move(job));
     return request;
 }
