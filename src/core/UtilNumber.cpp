@@ -89,4 +89,57 @@ int ToInt(int64_t val) {
     return static_cast<int>(val);
 }
 
+float GetAngle(engine::Vector2 start, engine::Vector2 end) {
+    return std::atan2(end.y - start.y, end.x - start.x) * 57.29578f;
+}
+
+float AngleBetweenVector2(engine::Vector2 from, engine::Vector2 v1, engine::Vector2 v2) {
+    engine::Vector2 v = v1 - v2;
+    float fromSq = from.x * from.x + from.y * from.y;
+    float vSq = v.x * v.x + v.y * v.y;
+    float d = std::sqrt(fromSq * vSq);
+    float angle = 0;
+    if (!(d < 1e-15f)) {
+        float cosine = (from.x * v.x + from.y * v.y) / d;
+        cosine = cosine < -1.0f ? -1.0f : (cosine > 1.0f ? 1.0f : cosine);
+        angle = std::acos(cosine) * 57.29578f;
+    }
+    return v.y > 0 ? -angle : angle;
+}
+
+engine::Vector2 Bezier(float t, engine::Vector2 a, engine::Vector2 b, engine::Vector2 c) {
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    engine::Vector2 p = a + (b - a) * t;
+    engine::Vector2 q = b + (c - b) * t;
+    return p + (q - p) * t;
+}
+
+engine::Vector2 Bezier(engine::Vector2 startPos, engine::Vector2 endPos, float time, float height) {
+    engine::Vector2 delta = endPos - startPos;
+    float dist = delta.Magnitude();
+    engine::Vector2 dir = dist > 0.00001f ? engine::Vector2(delta.x / dist, delta.y / dist) : engine::Vector2();
+    engine::Vector2 scaled = dir * dist;
+    engine::Vector2 control = startPos + engine::Vector2(scaled.x / 2.7f, scaled.y / 2.7f);
+    control.y += height;
+    return Bezier(time, startPos, control, endPos);
+}
+
+std::vector<engine::Vector2> GetBezierList(engine::Vector2 startPos, engine::Vector2 endPos, float height,
+                                           int resolution, bool autoFixedRes) {
+    if (autoFixedRes && (endPos - startPos).Magnitude() < 8.0f) {
+        resolution = static_cast<int>(std::nearbyint(static_cast<float>(resolution) * 1.5f));
+        height *= 0.5f;
+    }
+    std::vector<engine::Vector2> points;
+    if (resolution < 0) return points;
+    if (resolution == 0) {  // one point, the start, rather than a division by zero
+        points.push_back(startPos);
+        return points;
+    }
+    points.reserve(static_cast<size_t>(resolution) + 1);
+    for (int i = 0; i <= resolution; ++i)
+        points.push_back(Bezier(startPos, endPos, static_cast<float>(i) / static_cast<float>(resolution), height));
+    return points;
+}
+
 }  // namespace Util

@@ -3,8 +3,10 @@
 // treatment of fractions here, so every rounding rule is spelled out on its line.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Decimal.h"
+#include "engine/Math.h"
 
 namespace Util {
 
@@ -24,5 +26,16 @@ int64_t ToLong(int64_t val);
 int64_t ToLong(float val);   // nearest, halves to even; out of range or NaN -> INT64_MAX
 int64_t ToLong(double val);  // nearest, halves to even; out of range or NaN -> 0
 int ToInt(int64_t val);      // throws std::overflow_error outside the 32-bit range
+
+// ---- angles (degrees) and arcs, in single precision
+float GetAngle(engine::Vector2 start, engine::Vector2 end);  // direction from start to end, -180..180
+// The unsigned angle between from and v = v1 - v2, negated when v.y > 0; 0 for a zero-length vector.
+float AngleBetweenVector2(engine::Vector2 from, engine::Vector2 v1, engine::Vector2 v2);
+engine::Vector2 Bezier(float t, engine::Vector2 a, engine::Vector2 b, engine::Vector2 c);  // t limited to 0..1
+// The arc from startPos to endPos whose control point lies 1/2.7 of the way along, lifted by height.
+engine::Vector2 Bezier(engine::Vector2 startPos, engine::Vector2 endPos, float time, float height);
+// resolution + 1 points of that arc; with autoFixedRes, short arcs (< 8) get 1.5x the points, half as high.
+std::vector<engine::Vector2> GetBezierList(engine::Vector2 startPos, engine::Vector2 endPos, float height,
+                                           int resolution, bool autoFixedRes);
 
 }  // namespace Util

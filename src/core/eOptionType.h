@@ -1,6 +1,6 @@
 #pragma once
-// The stored options; each member's name is its key in the key-value store.
-#include <string_view>
+// The stored options; each member's name (codec::EnumName) is its key in the key-value store.
+#include "codec/Json.h"
 
 #define E_OPTION_TYPE_LIST(X)       \
     X(GamePerformance, 0)           \
@@ -24,11 +24,4 @@
     X(ShowFPS, 18)                  \
     X(Max, 19)
 
-enum class eOptionType : int {
-#define E_OPTION_TYPE_MEMBER(name, value) name = value,
-    E_OPTION_TYPE_LIST(E_OPTION_TYPE_MEMBER)
-#undef E_OPTION_TYPE_MEMBER
-};
-
-// The member's name ("GameLanguage"); "" for a value outside the list.
-std::string_view OptionKey(eOptionType option);
+CODEC_ENUM(eOptionType, int, E_OPTION_TYPE_LIST)

@@ -70,3 +70,40 @@ TEST(UtilNumber, NumberTextsAndIntegerTests) {
     EXPECT_FALSE(Util::IsInteger(Decimal(10, 1)));  // "1.0"
     EXPECT_FALSE(Util::IsInteger(Decimal(2147483648LL)));
 }
+
+TEST(UtilNumber, AnglesAndArcs) {
+    using engine::Vector2;
+    EXPECT_FLOAT_EQ(Util::GetAngle({0, 0}, {0, 1}), 90.0f);
+    EXPECT_FLOAT_EQ(Util::GetAngle({0, 0}, {-1, 0}), 180.0f);
+    EXPECT_FLOAT_EQ(Util::GetAngle({1, 1}, {1, 0}), -90.0f);
+    EXPECT_FLOAT_EQ(Util::AngleBetweenVector2({1, 0}, {0, 1}, {0, 0}), -90.0f);
+    EXPECT_FLOAT_EQ(Util::AngleBetweenVector2({1, 0}, {0, -1}, {0, 0}), 90.0f);
+    EXPECT_FLOAT_EQ(Util::AngleBetweenVector2({1, 0}, {3, 3}, {3, 3}), 0.0f);  // zero-length v
+
+    Vector2 a{0, 0}, c{10, 0};
+    EXPECT_EQ(Util::Bezier(-1.0f, a, {5, 5}, c), a);  // t limited to 0..1
+    EXPECT_EQ(Util::Bezier(2.0f, a, {5, 5}, c), c);
+    Vector2 mid = Util::Bezier(0.5f, a, {5, 4}, c);
+    EXPECT_FLOAT_EQ(mid.x, 5.0f);
+    EXPECT_FLOAT_EQ(mid.y, 2.0f);
+
+    Vector2 start{1, 2}, end{7, 10};
+    for (float t : {0.0f, 0.25f, 0.5f, 0.9f, 1.0f}) {  // no height: on the straight line
+        Vector2 p = Util::Bezier(start, end, t, 0.0f);
+        EXPECT_NEAR((p.x - start.x) * (end.y - start.y) - (p.y - start.y) * (end.x - start.x), 0.0f, 1e-4f);
+    }
+    Vector2 lifted = Util::Bezier(Vector2{0, 0}, Vector2{27, 0}, 0.5f, 4.0f);
+    EXPECT_FLOAT_EQ(lifted.y, 2.0f);   // half the height at the middle
+    EXPECT_FLOAT_EQ(lifted.x, 11.75f);  // control point 10 along: 0.5 x 10 + 0.25 x 27
+
+    auto far = Util::GetBezierList({0, 0}, {20, 0}, 4.0f, 4, false);
+    ASSERT_EQ(far.size(), 5u);
+    EXPECT_EQ(far.front(), (Vector2{0, 0}));
+    EXPECT_EQ(far.back(), (Vector2{20, 0}));
+    auto close = Util::GetBezierList({0, 0}, {5, 0}, 4.0f, 4, true);
+    ASSERT_EQ(close.size(), 7u);  // 4 x 1.5 = 6 steps
+    EXPECT_FLOAT_EQ(close[3].y, 1.0f);  // half the height: 2, halved again at the middle
+    EXPECT_EQ(Util::GetBezierList({0, 0}, {5, 0}, 4.0f, 5, true).size(), 9u);  // 7.5 to even: 8
+    EXPECT_EQ(Util::GetBezierList({0, 0}, {5, 0}, 4.0f, 3, true).size(), 5u);  // 4.5 to even: 4
+    EXPECT_EQ(Util::GetBezierList({0, 0}, {5, 0}, 4.0f, 0, false).size(), 1u);
+}

@@ -1,0 +1,156 @@
+#include <cstring>
+#include <stdexcept>
+
+#include "codec/Base64.h"
+#include "codec/Gzip.h"
+#include "core/ExtensionMethods.h"
+
+namespace ExtensionMethods {
+namespace {
+
+bool Fail(std::string* error, std::string reason) {
+    if (error) *error = std::move(reason);
+    return false;
+}
+
+// Length of the valid UTF-8 sequence at s[i], or 0 when it is not one.
+size_t ValidSequence(std::string_view s, size_t i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t len;
+    char32_t cp;
+    if (c < 0x80) return 1;
+    if ((c >> 5) == 0x6) {
+        len = 2;
+        cp = c & 0x1F;
+    } else if ((c >> 4) == 0xE) {
+        len = 3;
+        cp = c & 0x0F;
+    } else if ((c >> 3) == 0x1E) {
+        len = 4;
+        cp = c & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + len > s.size()) return 0;
+    for (size_t k = 1; k < len; ++k) {
+        unsigned char n = static_cast<unsigned char>(s[i + k]);
+        if ((n & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (n & 0x3F);
+    }
+    static const char32_t minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return len;
+}
+
+// The bytes read as UTF-8: every invalid byte becomes U+FFFD. Valid text (the usual case) is kept as is.
+void ReadAsUtf8(std::string& bytes) {
+    size_t i = 0;
+    const size_t n = bytes.size();
+    while (i < n) {
+        if (i + 8 <= n) {  // ASCII runs, eight bytes at a time
+            uint64_t block;
+            std::memcpy(&block, bytes.data() + i, 8);
+            if ((block & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        size_t len = ValidSequence(bytes, i);
+        if (len == 0) break;
+        i += len;
+    }
+    if (i >= n) return;
+    std::string out(bytes, 0, i);
+    out.reserve(n + 16);
+    while (i < n) {
+        size_t len = ValidSequence(bytes, i);
+        if (len == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        } else {
+            out.append(bytes, i, len);
+            i += len;
+        }
+    }
+    bytes = std::move(out);
+}
+
+// Base64 as the peer may send it: blanks and line breaks between the groups are ignored.
+bool DecodeBase64(std::string_view s, std::string& out) {
+    if (s.find_first_of(" \t\r\n") == std::string_view::npos) return codec::Base64Decode(s, out);
+    std::string compact;
+    compact.reserve(s.size());
+    for (char c : s)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') compact += c;
+    return codec::Base64Decode(compact, out);
+}
+
+}  // namespace
+
+std::string ToZipByte(std::string_view s) {
+    if (s.size() > static_cast<size_t>(INT32_MAX)) throw std::length_error("ToZip: text longer than 2 GiB");
+    std::string gz = codec::GzipCompress(s);
+    std::string out;
+    out.reserve(4 + gz.size());
+    uint32_t length = static_cast<uint32_t>(s.size());
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((length >> (8 * i)) & 0xFF);
+    out += gz;
+    return out;
+}
+
+std::string ToZip(std::string_view s) { return codec::Base64Encode(ToZipByte(s)); }
+
+std::optional<std::string> ToUnZip(std::string_view s, std::string* error) {
+    std::string bytes;
+    if (!DecodeBase64(s, bytes)) {
+        Fail(error, "packed text: not Base64");
+        return std::nullopt;
+    }
+    if (bytes.size() < 4) {
+        Fail(error, "packed text: shorter than its length field");
+        return std::nullopt;
+    }
+    uint32_t raw = 0;
+    for (int i = 0; i < 4; ++i) raw |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    int32_t length = static_cast<int32_t>(raw);
+    if (length < 0 || length > MAX_UNZIP_LENGTH) {
+        Fail(error, "packed text: length field " + std::to_string(length) + " out of range");
+        return std::nullopt;
+    }
+    std::string text;
+    std::string reason;
+    if (!codec::GzipDecompress(std::string_view(bytes).substr(4), static_cast<size_t>(length), text, &reason)) {
+        Fail(error, "packed text: " + reason);
+        return std::nullopt;
+    }
+    if (text.size() != static_cast<size_t>(length)) {
+        Fail(error, "packed text: inflates to " + std::to_string(text.size()) + " bytes, length field says " +
+                        std::to_string(length));
+        return std::nullopt;
+    }
+    ReadAsUtf8(text);
+    return text;
+}
+
+std::string ToCompress(std::string_view bytes) { return codec::GzipCompress(bytes); }
+
+std::optional<std::string> ToStringData(std::string_view bytes, std::string* error) {
+    std::string text;
+    std::string reason;
+    if (!codec::GzipDecompress(bytes, static_cast<size_t>(MAX_UNZIP_LENGTH), text, &reason)) {
+        Fail(error, reason);
+        return std::nullopt;
+    }
+    ReadAsUtf8(text);
+    return text;
+}
+
+std::optional<std::string> ToDecodeFromBase64(std::string_view s) {
+    std::string bytes;
+    if (!DecodeBase64(s, bytes)) return std::nullopt;
+    for (char& c : bytes)
+        if (static_cast<unsigned char>(c) > 127) c = '?';
+    return bytes;
+}
+
+}  // namespace ExtensionMethods

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "codec/Base64.h"
+#include "codec/Gzip.h"
+#include "core/ExtensionMethods.h"
+#include "core/UtilText.h"
+
+using ExtensionMethods::ToUnZip;
+using ExtensionMethods::ToZip;
+
+namespace {
+
+// A packed text built by hand: any length field in front of any member.
+std::string Pack(int32_t lengthField, std::string_view member) {
+    std::string bytes;
+    uint32_t v = static_cast<uint32_t>(lengthField);
+    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
+    bytes += member;
+    return codec::Base64Encode(bytes);
+}
+
+}  // namespace
+
+TEST(PackedText, RoundTripsTexts) {
+    std::string longText(200000, 'x');
+    for (int i = 0; i < 200000; i += 7) longText[i] = static_cast<char>('a' + i % 26);
+    for (const std::string& text : {std::string(), std::string("plain ascii {\"a\":1}"), std::string("한국어 텍스트"),
+                                    std::string("line\r\nbreaks\n"), longText}) {
+        std::string packed = ToZip(text);
+        EXPECT_EQ(packed.find_first_of("\r\n"), std::string::npos);
+        std::optional<std::string> back = ToUnZip(packed);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(*back, text);
+    }
+    std::string raw;
+    ASSERT_TRUE(codec::Base64Decode(ToZip("abc"), raw));
+    EXPECT_EQ(raw.substr(0, 4), std::string("\x03\x00\x00\x00", 4));
+    ASSERT_TRUE(codec::Base64Decode(ToZip(""), raw));
+    EXPECT_EQ(raw.substr(0, 4), std::string(4, '\0'));
+    std::string inflated;
+    ASSERT_TRUE(codec::GzipDecompress(ExtensionMethods::ToZipByte("abc").substr(4), 100, inflated));
+    EXPECT_EQ(inflated, "abc");
+}
+
+// A length field that disagrees with the member is a decoding failure, never padding or a cut text, and
+// outside input cannot choose the size of an allocation.
+TEST(PackedText, RefusesDamagedPackedTexts) {
+    std::string abc = codec::GzipCompress("abc");
+    std::string member = codec::GzipCompress("abcdef");
+    struct Case {
+        const char* what;
+        std::string packed;
+    } cases[] = {
+        {"inflates short", Pack(10, abc)},
+        {"inflates long", Pack(2, abc)},
+        {"not Base64", "@@@not base64@@@"},
+        {"shorter than 4 bytes", codec::Base64Encode("ab")},
+        {"no member", codec::Base64Encode(std::string(4, '\0'))},
+        {"negative length", Pack(-1, abc)},
+        {"length above the cap", Pack(ExtensionMethods::MAX_UNZIP_LENGTH + 1, abc)},
+        {"truncated member", Pack(6, member.substr(0, member.size() - 5))},
+        {"corrupt member", Pack(3, "\x1f\x8b garbage garbage")},
+        {"data after the member", Pack(3, abc + "junk")},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ToUnZip(c.packed, &error).has_value()) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+    EXPECT_EQ(ToUnZip(Pack(6, member)), "abcdef");
+}
+
+TEST(PackedText, InvalidUtf8ReadsAsReplacementCharacters) {
+    std::string bytes = "a\xff" "b";
+    EXPECT_EQ(ToUnZip(Pack(3, codec::GzipCompress(bytes))), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(ExtensionMethods::ToStringData(codec::GzipCompress(bytes)), "a\xEF\xBF\xBD" "b");
+    EXPECT_FALSE(ExtensionMethods::ToStringData("not gzip").has_value());
+    EXPECT_EQ(ToUnZip(std::string(" ") + ToZip("spaced") + "\r\n"), "spaced");  // blanks around groups
+}
+
+TEST(PackedText, Base64TextOperations) {
+    EXPECT_EQ(ExtensionMethods::ToDecodeFromBase64(codec::Base64Encode("hi\xc3\xa9")), "hi??");
+    EXPECT_FALSE(ExtensionMethods::ToDecodeFromBase64("%%%").has_value());
+    EXPECT_EQ(ExtensionMethods::ToDecompress("same"), "same");
+    EXPECT_EQ(Util::Base64Encoding("한"), codec::Base64Encode("한"));
+    EXPECT_EQ(Util::Base64Decoding(Util::Base64Encoding("한글 ok")), "한글 ok");
+    EXPECT_EQ(Util::Base64Encoding("é!", Util::TextEncoding::ASCII), codec::Base64Encode("?!"));
+    EXPECT_EQ(Util::Base64Decoding(codec::Base64Encode("\xc3\xa9"), Util::TextEncoding::ASCII), "??");
+    EXPECT_FALSE(Util::Base64Decoding("abc").has_value());
+}
