@@ -2,41 +2,65 @@
 // Localisation: every player text is written as its Korean source text and passed through Locale::Text,
 // which returns it in the player's language from the table "Text/LocaleData" (19 languages per entry,
 // keyed by a 32-bit hash of the Korean text). A text the table lacks comes back empty, and the miss is
-// remembered for the rest of the game-clock day in the key-value store.
+// remembered for the rest of the game-clock day in the key-value store under "Text{day}{key}".
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "core/Singleton.h"
 #include "core/eSupportLanguage.h"
 
 namespace pugi {
 class xml_document;
 }
 
-class Locale {
+class Locale : public Singleton<Locale> {
 public:
-    using Texts = std::array<std::string, static_cast<size_t>(eSupportLanguage::Max)>;
+    static constexpr size_t LANGUAGE_COUNT = static_cast<size_t>(eSupportLanguage::Max);
+    using Texts = std::array<std::string, LANGUAGE_COUNT>;  // by eSupportLanguage; line breaks as "/r/n"
     using Table = std::unordered_map<int32_t, Texts>;
 
-    static Locale* Instance();
-
-    static void Init();  // loads the table once; drops miss keys of earlier days
-    static bool LoadLocaleData(Table& dict);  // false (one log line) when the resource is missing or bad
+    // Loads the table once and removes the miss keys of earlier days. Called at start, after GameOption.
+    static void Init();
+    // Parses the table resource into dict; false with one log line when it is missing or not XML.
+    static bool LoadLocaleData(Table& dict);
     static bool LoadLocaleDataFromText(std::string_view xml, Table& dict);
 
     static std::string Text(std::string_view key);  // the lookup every caller uses
     std::string GetText(std::string_view text);
 
-    static eSupportLanguage GetCurrentSupportLanguage();
-    static std::string GetCurrentSupportLanguageFlag();  // "KR", "BR" ...; "EN" otherwise
+    static eSupportLanguage GetCurrentSupportLanguage();  // read again at every lookup
+    static std::string GetCurrentSupportLanguageFlag();   // "KR", "BR" ...; "EN" otherwise
     static bool GetXMLDoc(std::string_view path, pugi::xml_document& doc);
 
-    // The table's key of a source text: CR LF counts as "/r/n", the walk stops at U+0000.
+    // The table's key of a source text: UTF-16 units, CR LF counted as "/r/n", the walk stops at U+0000.
     static int32_t GetHashCode(std::string_view text);
 
-    static Table dictLocale;                 // filled by Init, read-only afterwards
-    static eSupportLanguage updateLanguage;  // the maintenance merge's language
-    std::string key;                         // the day-stamped miss key of the last lookup
+    // Maintenance (the build's table generator, never during play): the table text with every entry of
+    // `table` and, after them, a new entry for each distinct text that `sourceText` passes to Locale::Text
+    // whose key the table lacks, its Korean child holding the text and the other 18 empty. `added`
+    // receives the new texts in order of first appearance.
+    static std::string MakeXML(std::string_view sourceText, const Table& table,
+                               std::vector<std::string>* added = nullptr);
+    // The text of each Locale::Text call on one constant string literal, in order (escapes resolved).
+    static std::vector<std::string> CollectSourceTexts(std::string_view sourceText);
+
+    static inline Table dictLocale;                                     // filled by Init, read-only after
+    static inline eSupportLanguage updateLanguage = eSupportLanguage::Korean;  // the maintenance merge's
+    std::string key;  // the day-stamped miss key of the last lookup
+
+private:
+    friend class Singleton<Locale>;
+    Locale() = default;
+
+    const std::string& MissDay();  // "yyyy-MM-dd 00:00:00" of the game clock
+    void RememberMiss(int32_t hash);
+
+    // Whether "Text{day}{key}" holds 1, read from the store once per text and day and kept here.
+    std::unordered_map<int32_t, bool> missState_;
+    std::string missDay_;
+    std::string nowDatePart_;  // the part of the last Now() text that names its day
 };

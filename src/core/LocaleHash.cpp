@@ -1,0 +1,27 @@
+// The table's key hash, on its own so that the table generator can build it without the engine.
+#include "core/Locale.h"
+#include "core/UtilText.h"
+
+int32_t Locale::GetHashCode(std::string_view text) {
+    std::u16string units = Util::ToUtf16(text);
+    uint32_t h1 = 5381, h2 = 5381;  // wraps modulo 2^32
+    size_t position = 0;
+    auto feed = [&](char16_t unit) {
+        if (position++ % 2 == 0) {
+            h1 = (h1 * 33u) ^ unit;
+        } else {
+            h2 = (h2 * 33u) ^ unit;
+        }
+    };
+    for (size_t i = 0; i < units.size(); ++i) {
+        char16_t c = units[i];
+        if (c == 0) break;
+        if (c == u'\r' && i + 1 < units.size() && units[i + 1] == u'\n') {
+            for (char16_t r : std::u16string_view(u"/r/n")) feed(r);
+            ++i;
+            continue;
+        }
+        feed(c);
+    }
+    return static_cast<int32_t>(h1 + h2 * 1566083941u);
+}

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/GameOption.h"
+#include "core/Locale.h"
+#include "core/StartManager.h"
+#include "engine/Debug.h"
+#include "engine/Resources.h"
+#include "engine/Settings.h"
+
+namespace {
+
+std::string Entry(int32_t key, const std::vector<std::pair<int, std::string>>& texts) {
+    std::string xml = "<string name=\"" + std::to_string(key) + "\">";
+    for (int i = 0; i < 19; ++i) {
+        std::string text;
+        for (const auto& [index, t] : texts)
+            if (index == i) text = t;
+        xml += "<string name=\"L" + std::to_string(i) + "\">" + text + "</string>";
+    }
+    return xml + "</string>";
+}
+
+// A small table: "사과" translated to English and Korean, with an empty Japanese child; "줄" with a break.
+std::string FixtureTable() {
+    return "<resources>" + Entry(Locale::GetHashCode("사과"), {{0, "apple"}, {1, "사과"}, {3, "苹果"}}) +
+           Entry(Locale::GetHashCode("줄\r\n바꿈"), {{0, "line/r/nbreak"}, {1, "줄/r/n바꿈"}}) +
+           Entry(Locale::GetHashCode("영어 없음"), {{1, "영어 없음"}}) + "</resources>";
+}
+
+class LocaleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Settings::OpenInMemory();
+        StartManager::initServerTime = "2024-05-01 10:00:00";
+        GameOption::Init();
+        Locale::Init();
+        Locale::dictLocale.clear();
+        ASSERT_TRUE(Locale::LoadLocaleDataFromText(FixtureTable(), Locale::dictLocale));
+    }
+    void TearDown() override {
+        StartManager::initServerTime.clear();
+        engine::Settings::Close();
+    }
+    static void SetLanguage(int option) { GameOption::SetOptionValue(eOptionType::GameLanguage, option); }
+};
+
+}  // namespace
+
+TEST(LocaleHash, ReproducesTheTableKeys) {
+    EXPECT_EQ(Locale::GetHashCode(""), 371857150);
+    EXPECT_EQ(Locale::GetHashCode("abc"), 1099313834);
+    EXPECT_EQ(Locale::GetHashCode("a\r\nb"), Locale::GetHashCode("a/r/nb"));  // CR LF counts as "/r/n"
+    EXPECT_NE(Locale::GetHashCode("a\nb"), Locale::GetHashCode("a/r/nb"));    // a bare LF stays itself
+    EXPECT_NE(Locale::GetHashCode("a\rb"), Locale::GetHashCode("a/r/nb"));
+    EXPECT_EQ(Locale::GetHashCode(std::string("ab\0cd", 5)), Locale::GetHashCode("ab"));
+    EXPECT_NE(Locale::GetHashCode("ab"), Locale::GetHashCode("ba"));
+    EXPECT_NE(Locale::GetHashCode("😀"), Locale::GetHashCode("\xEF\xBF\xBD"));  // surrogate pairs count as two units
+}
+
+TEST(LocaleLoad, ReadsEntriesAndSkipsTheRest) {
+    std::string xml = "<resources>"
+                      "<string name=\" -5 \"><string name=\"English\">first</string></string>"
+                      "<string name=\"-5\"><string name=\"English\">second</string></string>"
+                      "<string name=\"0\"><string name=\"English\">zero</string></string>"
+                      "<string name=\"abc\"><string name=\"English\">not a key</string></string>"
+                      "<string><string name=\"English\">no name</string></string>"
+                      "<group><string name=\"7\"><string>a<b>b</b>\nc</string><string>k</string></string></group>"
+                      "</resources>";
+    Locale::Table dict;
+    engine::Debug::Clear();
+    ASSERT_TRUE(Locale::LoadLocaleDataFromText(xml, dict));
+    ASSERT_EQ(dict.size(), 2u);
+    EXPECT_EQ(dict.at(-5)[0], "first");  // the first of two entries with one key stays
+    EXPECT_EQ(engine::Debug::CountContaining("OverlapKey:-5", engine::LogLevel::Log), 1);
+    EXPECT_EQ(dict.at(7)[0], "ab/r/nc");  // full text content, line breaks as "/r/n"
+    EXPECT_EQ(dict.at(7)[1], "k");
+    EXPECT_EQ(dict.at(7)[2], "");
+
+    EXPECT_FALSE(Locale::LoadLocaleDataFromText("<resources><string", dict));
+}
+
+TEST_F(LocaleTest, PicksTheLanguageAndFallsBackToEnglish) {
+    SetLanguage(1);
+    EXPECT_EQ(Locale::Text("사과"), "사과");
+    SetLanguage(2);
+    EXPECT_EQ(Locale::Text("사과"), "apple");
+    SetLanguage(4);  // ChineseSimplified
+    EXPECT_EQ(Locale::Text("사과"), "苹果");
+    SetLanguage(3);  // Japanese: its child is empty
+    EXPECT_EQ(Locale::Text("사과"), "apple");
+    EXPECT_EQ(Locale::Text("영어 없음"), "");  // no English either
+    SetLanguage(1);
+    EXPECT_EQ(Locale::Text("줄\r\n바꿈"), "줄\n바꿈");
+    SetLanguage(2);
+    EXPECT_EQ(Locale::Text("줄\r\n바꿈"), "line\nbreak");
+    EXPECT_EQ(Locale::Text("줄\n바꿈"), "");  // bare line feeds hash differently
+}
+
+TEST_F(LocaleTest, LanguageOfTheOptionAndItsFlag) {
+    struct Case {
+        int option;
+        eSupportLanguage language;
+        const char* flag;
+    } cases[] = {
+        {1, eSupportLanguage::Korean, "KR"},     {2, eSupportLanguage::English, "EN"},
+        {3, eSupportLanguage::Japanese, "JP"},   {7, eSupportLanguage::Portuguese, "BR"},
+        {19, eSupportLanguage::Turkish, "TR"},   {20, eSupportLanguage::English, "EN"},
+        {-1, eSupportLanguage::English, "EN"},
+    };
+    for (const Case& c : cases) {
+        SetLanguage(c.option);
+        EXPECT_EQ(Locale::GetCurrentSupportLanguage(), c.language) << c.option;
+        EXPECT_EQ(Locale::GetCurrentSupportLanguageFlag(), c.flag) << c.option;
+    }
+}
+
+TEST_F(LocaleTest, AMissIsRememberedForTheRestOfTheDay) {
+    SetLanguage(1);
+    int32_t k = Locale::GetHashCode("없는 말");
+    std::string missKey = "Text2024-05-01 00:00:00" + std::to_string(k);
+    EXPECT_EQ(Locale::Text("없는 말"), "");
+    EXPECT_EQ(Locale::Instance()->key, missKey);
+    EXPECT_EQ(engine::Settings::GetInt(missKey), 1);
+
+    Locale::dictLocale[k][1] = "있는 말";  // even when the text turns up, the miss holds today
+    StartManager::initServerTime = "2024-05-01 23:59:59";
+    EXPECT_EQ(Locale::Text("없는 말"), "");
+    StartManager::initServerTime = "2024-05-02 00:00:00";
+    EXPECT_EQ(Locale::Text("없는 말"), "있는 말");
+
+    // a miss key written by an earlier run of the same day is honoured too
+    int32_t apple = Locale::GetHashCode("사과");
+    engine::Settings::SetInt("Text2024-05-03 00:00:00" + std::to_string(apple), 1);
+    StartManager::initServerTime = "2024-05-03 08:00:00";
+    EXPECT_EQ(Locale::Text("사과"), "");
+}
+
+// Miss keys of earlier days are removed at Init, so that they cannot pile up day after day.
+TEST_F(LocaleTest, InitRemovesMissKeysOfEarlierDays) {
+    EXPECT_EQ(Locale::Text("하나"), "");
+    EXPECT_EQ(Locale::Text("둘"), "");
+    std::string day1 = "Text2024-05-01 00:00:00";
+    StartManager::initServerTime = "2024-05-02 09:00:00";
+    EXPECT_EQ(Locale::Text("셋"), "");
+    std::string day2 = "Text2024-05-02 00:00:00";
+    ASSERT_TRUE(engine::Settings::HasKey(day1 + std::to_string(Locale::GetHashCode("하나"))));
+
+    Locale::Init();
+    EXPECT_FALSE(engine::Settings::HasKey(day1 + std::to_string(Locale::GetHashCode("하나"))));
+    EXPECT_FALSE(engine::Settings::HasKey(day1 + std::to_string(Locale::GetHashCode("둘"))));
+    EXPECT_TRUE(engine::Settings::HasKey(day2 + std::to_string(Locale::GetHashCode("셋"))));
+    EXPECT_EQ(engine::Settings::GetInt("LocaleMissCount"), 1);
+
+    StartManager::initServerTime = "2024-05-09 09:00:00";
+    Locale::Init();
+    EXPECT_FALSE(engine::Settings::HasKey(day2 + std::to_string(Locale::GetHashCode("셋"))));
+    EXPECT_EQ(engine::Settings::GetInt("LocaleMissCount"), 0);
+    EXPECT_FALSE(engine::Settings::HasKey("LocaleMiss0"));
+}
+
+TEST_F(LocaleTest, AMissingTableLeavesTheMapEmptyAndLogsOnce) {
+    auto roots = engine::Resources::SearchRoots();
+    std::filesystem::path empty = std::filesystem::temp_directory_path() / "locale-test-empty-root";
+    std::filesystem::create_directories(empty);
+    engine::Resources::SetSearchRoots({empty.string()});
+    engine::Debug::Clear();
+    Locale::Init();
+    engine::Resources::SetSearchRoots(roots);
+    EXPECT_TRUE(Locale::dictLocale.empty());
+    EXPECT_EQ(engine::Debug::CountContaining("Text/LocaleData", engine::LogLevel::Error), 1);
+    EXPECT_EQ(Locale::Text("사과"), "");
+}
+
+// The build's table holds every Locale::Text("...") text of our sources, in Korean.
+TEST_F(LocaleTest, TheGeneratedTableHoldsOurSourceTexts) {
+    Locale::Init();
+    SetLanguage(1);
+    for (const char* text : {"일반 서버", "초보자 서버", "키프트", "온라인", "분 전", "일"})
+        EXPECT_EQ(Locale::Text(text), text);
+    SetLanguage(2);
+    EXPECT_EQ(Locale::Text("일반 서버"), "");  // stand-in data: no other language is filled
+}
+
+TEST(LocaleMaintenance, CollectsConstantTextsIntoNewEntries) {
+    std::string source = R"src(
+        label = Locale::Text("새 글");
+        other = Locale::Text( "두 " "조각" );
+        again = Locale::Text("새 글");
+        dynamic = Locale::Text(name);
+        joined = Locale::Text("a" + b);
+        broken = Locale::Text("줄\r\n바꿈 \"따옴표\" <태그> & 끝");
+        known = Locale::Text("사과");
+    )src";
+    EXPECT_EQ(Locale::CollectSourceTexts(source),
+              (std::vector<std::string>{"새 글", "두 조각", "새 글", "줄\r\n바꿈 \"따옴표\" <태그> & 끝", "사과"}));
+
+    Locale::Table existing;
+    existing[Locale::GetHashCode("사과")][0] = "apple";
+    std::vector<std::string> added;
+    std::string xml = Locale::MakeXML(source, existing, &added);
+    EXPECT_EQ(added, (std::vector<std::string>{"새 글", "두 조각", "줄\r\n바꿈 \"따옴표\" <태그> & 끝"}));
+    EXPECT_EQ(xml.rfind("<resources>\r\n\t<string name=\"", 0), 0u);
+
+    Locale::Table back;
+    ASSERT_TRUE(Locale::LoadLocaleDataFromText(xml, back));
+    ASSERT_EQ(back.size(), 4u);
+    EXPECT_EQ(back.at(Locale::GetHashCode("사과"))[0], "apple");
+    const Locale::Texts& broken = back.at(Locale::GetHashCode("줄\r\n바꿈 \"따옴표\" <태그> & 끝"));
+    EXPECT_EQ(broken[1], "줄/r/n바꿈 \"따옴표\" <태그> & 끝");
+    for (size_t i = 0; i < Locale::LANGUAGE_COUNT; ++i)
+        if (i != 1) {
+            EXPECT_EQ(broken[i], "") << i;
+        }
+}

@@ -1,0 +1,76 @@
+// Writes the localisation table "Text/LocaleData" from the Locale::Text("...") texts of our sources:
+//   localedata --out <file.xml> <source folder or file>...
+// Folders are walked for .cpp and .h files in name order, so that every machine writes the same table.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/Locale.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    std::string outPath;
+    std::vector<fs::path> files;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--out" && i + 1 < argc) {
+            outPath = argv[++i];
+            continue;
+        }
+        fs::path p(arg);
+        std::error_code ec;
+        if (fs::is_directory(p, ec)) {
+            for (const auto& entry : fs::recursive_directory_iterator(p, ec)) {
+                std::string ext = entry.path().extension().string();
+                if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h")) files.push_back(entry.path());
+            }
+        } else if (fs::is_regular_file(p, ec)) {
+            files.push_back(p);
+        } else {
+            std::cerr << "localedata: no such source: " << arg << "\n";
+            return 1;
+        }
+    }
+    if (outPath.empty()) {
+        std::cerr << "usage: localedata --out <file.xml> <source folder or file>...\n";
+        return 2;
+    }
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        return a.generic_string() < b.generic_string();
+    });
+    std::string sources;  // every file, concatenated
+    for (const fs::path& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        sources += text.str();
+        sources += '\n';
+    }
+    std::vector<std::string> added;
+    std::string xml = Locale::MakeXML(sources, {}, &added);
+
+    fs::path out(outPath);
+    std::error_code ec;
+    fs::create_directories(out.parent_path(), ec);
+    std::string tmp = outPath + ".tmp";
+    {
+        std::ofstream o(tmp, std::ios::binary | std::ios::trunc);
+        o << xml;
+        if (!o) {
+            std::cerr << "localedata: cannot write " << tmp << "\n";
+            return 1;
+        }
+    }
+    fs::rename(tmp, out, ec);
+    if (ec) {
+        std::cerr << "localedata: cannot write " << outPath << ": " << ec.message() << "\n";
+        return 1;
+    }
+    std::cout << "localedata: " << added.size() << " texts from " << files.size() << " files\n";
+    return 0;
+}
