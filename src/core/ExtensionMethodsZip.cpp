@@ -42,23 +42,46 @@ size_t ValidSequence(std::string_view s, size_t i) {
     return len;
 }
 
-// The bytes read as UTF-8: every invalid byte becomes U+FFFD. Valid text (the usual case) is kept as is.
-void ReadAsUtf8(std::string& bytes) {
+// Index of the first byte that does not start a valid UTF-8 sequence, or s.size() when it is all valid.
+size_t FirstInvalid(std::string_view s) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
     size_t i = 0;
-    const size_t n = bytes.size();
     while (i < n) {
         if (i + 8 <= n) {  // ASCII runs, eight bytes at a time
             uint64_t block;
-            std::memcpy(&block, bytes.data() + i, 8);
+            std::memcpy(&block, p + i, 8);
             if ((block & 0x8080808080808080ULL) == 0) {
                 i += 8;
                 continue;
             }
         }
-        size_t len = ValidSequence(bytes, i);
-        if (len == 0) break;
-        i += len;
+        unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            if (i + 1 >= n || (p[i + 1] & 0xC0) != 0x80) return i;
+            i += 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            if (i + 2 >= n || (p[i + 1] & 0xC0) != 0x80 || (p[i + 2] & 0xC0) != 0x80) return i;
+            if ((c == 0xE0 && p[i + 1] < 0xA0) || (c == 0xED && p[i + 1] > 0x9F)) return i;  // overlong, surrogate
+            i += 3;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            if (i + 3 >= n || (p[i + 1] & 0xC0) != 0x80 || (p[i + 2] & 0xC0) != 0x80 || (p[i + 3] & 0xC0) != 0x80)
+                return i;
+            if ((c == 0xF0 && p[i + 1] < 0x90) || (c == 0xF4 && p[i + 1] > 0x8F)) return i;  // overlong, too large
+            i += 4;
+        } else {
+            return i;
+        }
     }
+    return n;
+}
+
+// The bytes read as UTF-8: every invalid byte becomes U+FFFD. Valid text (the usual case) is kept as is.
+void ReadAsUtf8(std::string& bytes) {
+    const size_t n = bytes.size();
+    size_t i = FirstInvalid(bytes);
     if (i >= n) return;
     std::string out(bytes, 0, i);
     out.reserve(n + 16);

@@ -327,9 +327,10 @@ std::string ToPlainText(std::string_view source) {
         s += c;
     }
     // 3..5: head, script and style blocks out
-    for (std::string_view block : {std::string_view("head"), std::string_view("script"), std::string_view("style")}) {
-        std::string open = "<" + std::string(block) + ">";
-        std::string close = "</" + std::string(block) + ">";
+    static const struct {
+        std::string_view name, open, close;
+    } blocks[] = {{"head", "<head>", "</head>"}, {"script", "<script>", "</script>"}, {"style", "<style>", "</style>"}};
+    for (const auto& [block, open, close] : blocks) {
         s = ReplaceOpenTag(s, block, true, open);
         s = ReplaceCloseTag(s, block, close);
         s = RemoveBlock(std::move(s), open, close);
