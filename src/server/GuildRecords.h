@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "codec/Json.h"
-#include "core/UnitVocabulary.h"
+#include "combat/eUnitID.h"
 #include "player/eAssetType.h"
 #include "server/SaveDataClass.h"
 #include "server/WireEnums.h"

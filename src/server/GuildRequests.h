@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "codec/Json.h"
-#include "core/UnitVocabulary.h"
+#include "combat/eUnitID.h"
 #include "core/eSupportLanguage.h"
 #include "server/WireEnums.h"
 

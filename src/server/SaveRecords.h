@@ -8,7 +8,7 @@
 
 #include "codec/Json.h"
 #include "combat/eSkillID.h"
-#include "core/UnitVocabulary.h"
+#include "combat/eUnitID.h"
 #include "server/AssetInfoClass.h"
 #include "items/ItemInfoClass.h"
 #include "server/WireEnums.h"

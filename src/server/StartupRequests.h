@@ -6,6 +6,7 @@
 
 #include "codec/Json.h"
 #include "core/eSupportLanguage.h"
+#include "scenes/Scenes.h"
 #include "server/Version.h"
 #include "server/WireEnums.h"
 

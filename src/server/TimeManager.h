@@ -30,6 +30,19 @@ public:
 
     void OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) override;
 
+    // A time request that fails (or gets no answer) is sent again after 1, 2, 4, 8 s and then every 16 s;
+    // after MAX_QUIET_RETRIES failures the connection-error popup shows while the retries go on.
+    static constexpr int MAX_QUIET_RETRIES = 4;
+    static constexpr float MAX_RETRY_DELAY = 16.0f;
+    int failedPings = 0;             // failures since the last DoPing
+    bool shownConnectError = false;  // this manager opened the connection-error popup
+
 protected:
     void FixedUpdate() override;
+
+private:
+    void SendPing();
+    void RetryLater();
+    bool waiting_ = false;  // a time request is in flight
+    int64_t pingCount_ = 0;
 };

@@ -9,9 +9,6 @@ CODEC_ENUM(eVersionCompareResultType, int, VERSION_COMPARE_RESULT_TYPE_LIST)
 #define SYSTEM_OS_LIST(X) X(Android, 0) X(iOS, 1) X(Window, 2) X(Mac, 3)
 CODEC_ENUM(eSystemOS, int, SYSTEM_OS_LIST)
 
-#define SCENE_LIST(X) X(Start, 0) X(Game, 1) X(Bridge, 2)
-CODEC_ENUM(eSCENE, int, SCENE_LIST)
-
 #define COUPON_RESULT_LIST(X) X(NotTerm, 0) X(NotValid, 1) X(Expired, 2) X(Used, 3) X(Overlap, 4) X(Ok, 5)
 CODEC_ENUM(eCouponResult, int, COUPON_RESULT_LIST)
 

@@ -1,0 +1,458 @@
+#include "DevServer.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
+
+#include "codec/Base64.h"
+#include "codec/Json.h"
+#include "core/ExtensionMethods.h"
+#include "server/AccountRecords.h"
+#include "server/SaveDataClass.h"
+#include "server/ServerAPITable.h"
+#include "server/eServerAPIType.h"
+
+namespace devserver {
+
+struct DevServer::Impl {
+    httplib::Server http;
+};
+
+namespace {
+
+using Fields = std::map<std::string, std::string>;
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// application/x-www-form-urlencoded: '+' is a space, %XX a byte. False on a broken escape.
+bool UrlDecode(std::string_view in, std::string& out) {
+    out.clear();
+    out.reserve(in.size());
+    for (size_t i = 0; i < in.size(); ++i) {
+        char c = in[i];
+        if (c == '+') {
+            out += ' ';
+        } else if (c == '%') {
+            if (i + 2 >= in.size()) return false;
+            int hi = HexValue(in[i + 1]), lo = HexValue(in[i + 2]);
+            if (hi < 0 || lo < 0) return false;
+            out += static_cast<char>(hi * 16 + lo);
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return true;
+}
+
+// The fields of a form body; the first of a repeated name wins. False on a malformed body.
+bool ParseForm(std::string_view body, Fields& fields) {
+    while (!body.empty()) {
+        size_t amp = body.find('&');
+        std::string_view pair = body.substr(0, amp);
+        body = amp == std::string_view::npos ? std::string_view() : body.substr(amp + 1);
+        if (pair.empty()) continue;
+        size_t eq = pair.find('=');
+        std::string key, value;
+        if (!UrlDecode(pair.substr(0, eq), key)) return false;
+        if (eq != std::string_view::npos && !UrlDecode(pair.substr(eq + 1), value)) return false;
+        fields.emplace(std::move(key), std::move(value));
+    }
+    return true;
+}
+
+// The length a packed text declares, read from its first Base64 quantum; nullopt when unreadable.
+std::optional<uint32_t> DeclaredLength(std::string_view packed) {
+    if (packed.size() < 8) return std::nullopt;
+    std::string head;
+    if (!codec::Base64Decode(packed.substr(0, 8), head) || head.size() < 4) return std::nullopt;
+    auto b = [&](int i) { return static_cast<uint32_t>(static_cast<unsigned char>(head[i])); };
+    return b(0) | (b(1) << 8) | (b(2) << 16) | (b(3) << 24);
+}
+
+std::optional<std::string> Unpack(const std::string& packed, size_t maxBytes) {
+    auto declared = DeclaredLength(packed);
+    if (!declared || *declared > maxBytes) return std::nullopt;
+    return ExtensionMethods::ToUnZip(packed);
+}
+
+std::optional<int> ToInt(const std::string& text) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+int IntField(const Fields& f, const char* name, int fallback = 0) {
+    auto it = f.find(name);
+    if (it == f.end()) return fallback;
+    return ToInt(it->second).value_or(fallback);
+}
+
+std::string TextField(const Fields& f, const char* name) {
+    auto it = f.find(name);
+    return it == f.end() ? std::string() : it->second;
+}
+
+struct Answer {
+    int status = 200;
+    std::string body;
+};
+
+Answer Bad(std::string why) { return {400, std::move(why)}; }
+
+}  // namespace
+
+// The request handlers, with access to the server's state.
+struct Handlers {
+    DevServer& s;
+
+    Fault FaultFor(int apiType) {
+        std::lock_guard guard(s.lock_);
+        auto it = s.faults_.find(apiType);
+        if (it != s.faults_.end()) return it->second;
+        it = s.faults_.find(-1);
+        return it != s.faults_.end() ? it->second : Fault{};
+    }
+
+    void Record(int apiType, const std::string& body) {
+        s.total_.fetch_add(1);
+        std::lock_guard guard(s.lock_);
+        s.lastBody_[apiType] = body;
+        ++s.counts_[apiType];
+    }
+
+    // Applies the fault of the type around the normal answer.
+    void Reply(int apiType, httplib::Response& res, const std::function<Answer()>& answer) {
+        Fault fault = FaultFor(apiType);
+        if (fault.kind == FaultKind::Delay)
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp(fault.delayMs, 0, 60000)));
+        if (fault.kind == FaultKind::ErrorStatus) {
+            res.status = std::clamp(fault.status, 400, 599);
+            res.set_content("error", "text/plain");
+            return;
+        }
+        Answer a = answer();
+        if (a.status == 200 && fault.kind == FaultKind::Truncate) a.body.resize(a.body.size() / 2);
+        if (a.status == 200 && fault.kind == FaultKind::Garbage) a.body = "<<not a packed text>>%%";
+        res.status = a.status;
+        res.set_content(a.body, "text/plain; charset=utf-8");
+    }
+
+    // ---- bootstrap page: plain fields
+    void Bootstrap(const httplib::Request& req, httplib::Response& res) {
+        Fields f;
+        if (!ParseForm(req.body, f)) {
+            res.status = 400;
+            return;
+        }
+        std::string mode = TextField(f, "Mode");
+        int apiType = mode == "GetInitServerTime" ? 88 : mode == "GetServerListV5" ? 44 : f.count("MainServer") ? 43 : -2;
+        Record(apiType, req.body);
+        Reply(apiType, res, [&]() -> Answer {
+            switch (apiType) {
+                case 88: return {200, DevServer::NowText()};
+                case 44: return {200, ServerList(TextField(f, "UserID"))};
+                case 43: {
+                    auto n = ToInt(TextField(f, "MainServer"));
+                    if (!n || *n < 0 || *n > 9999) return Bad("bad main server");
+                    return {200, s.GameServerBase(*n)};
+                }
+            }
+            return Bad("unknown mode");
+        });
+    }
+
+    std::string ServerList(const std::string& userID) {
+        std::string out;
+        for (int n : s.options_.mainServers) {
+            if (!out.empty()) out += '|';
+            bool newest = n == s.options_.mainServers.back();
+            out += fmt::format("{},{},{},{}", n, newest ? 1 : 0, 0, s.store_.CountAccounts(n, userID));
+        }
+        return out;
+    }
+
+    void WebServerList(const httplib::Request& req, httplib::Response& res) {
+        if (req.get_param_value("mode") != "GetServerListInfo") {
+            res.status = 404;
+            return;
+        }
+        std::lock_guard guard(s.lock_);
+        std::string out;
+        for (const auto& host : s.webServers_) out += (out.empty() ? "" : "|") + host;
+        res.set_content(out, "text/plain");
+    }
+
+    void Ping(httplib::Response& res) {
+        std::lock_guard guard(s.lock_);
+        res.status = s.pingAnswers_ ? 200 : 503;
+        res.set_content(s.pingAnswers_ ? "OK" : "down", "text/plain");
+    }
+
+    // ---- game-server and community pages: packed fields
+    bool Unpacked(const httplib::Request& req, Fields& f) {
+        Fields raw;
+        if (!ParseForm(req.body, raw)) return false;
+        for (auto& [k, v] : raw) {
+            auto plain = Unpack(v, s.options_.maxUnpackedBytes);
+            if (!plain) return false;
+            f.emplace(k, std::move(*plain));
+        }
+        return true;
+    }
+
+    void Community(const httplib::Request& req, httplib::Response& res) {
+        Fields f;
+        if (!Unpacked(req, f)) {
+            res.status = 400;
+            return;
+        }
+        Record(46, req.body);
+        Reply(46, res, [] { return Answer{200, "OK"}; });
+    }
+
+    void GameServer(int mainServer, const httplib::Request& req, httplib::Response& res) {
+        Fields f;
+        if (!Unpacked(req, f)) {
+            res.status = 400;
+            res.set_content("bad form", "text/plain");
+            return;
+        }
+        auto mode = ToInt(TextField(f, "Mode"));
+        if (!mode || *mode < 0 || *mode >= static_cast<int>(eServerAPIType::Max)) {
+            res.status = 400;
+            res.set_content("bad mode", "text/plain");
+            return;
+        }
+        int apiType = *mode;
+        Record(apiType, req.body);
+        Reply(apiType, res, [&] { return Game(mainServer, static_cast<eServerAPIType>(apiType), f); });
+    }
+
+    Answer Packed(const std::string& json) { return {200, ExtensionMethods::ToZip(json)}; }
+
+    Answer Game(int mainServer, eServerAPIType type, const Fields& f) {
+        int server = IntField(f, "Server", -1), slot = IntField(f, "Slot", -1);
+        switch (type) {
+            case eServerAPIType::CheckConnect: return CheckConnect(mainServer, server, slot, f);
+            case eServerAPIType::GetServerTime: {
+                nlohmann::json j;
+                j["ServerTime"] = ExtensionMethods::ToZip(DevServer::NowText());
+                return {200, j.dump()};
+            }
+            case eServerAPIType::LoadUserData: return Load(mainServer, server, slot, f);
+            case eServerAPIType::SaveUserData: return Save(mainServer, server, slot, f);
+            case eServerAPIType::GetServerAccountList: return AccountList(mainServer, f);
+            case eServerAPIType::DeleteMail: {
+                auto account = s.store_.FindAccountByUserNo(IntField(f, "UserNo"));
+                if (account && account->mainServer == mainServer && account->server == server &&
+                    account->slot == slot)
+                    s.store_.DeleteHandedOutMails(account->userNo);
+                return {200, "OK"};
+            }
+            case eServerAPIType::JustCheckConnect: return {200, "OK"};
+            default: break;
+        }
+        const ServerAPIInfo& info = GetServerAPIInfo(type);
+        if (info.reply == eAPIReply::Typed) return Packed("{}");
+        return {200, "OK"};
+    }
+
+    Answer CheckConnect(int mainServer, int server, int slot, const Fields& f) {
+        RequestCheckConnectClass request;
+        std::string error;
+        if (!codec::FromJsonText(TextField(f, "Data"), request, &error)) return Bad("bad heartbeat: " + error);
+        CheckConnectClass reply;
+        reply.serverMinVersion = s.options_.minVersion;
+        reply.serverVersion = s.options_.latestVersion;
+        reply.serverTime = DevServer::NowText();
+        reply.ServerCheckTime = s.options_.serverCheckTime;
+        if (request.requestMailList && request.userNo != 0 && request.userID) {
+            auto account = s.store_.FindAccountByUserNo(request.userNo);
+            // Mails go only to the device that owns the account.
+            if (account && account->mainServer == mainServer && account->server == server &&
+                account->slot == slot && account->userID == *request.userID) {
+                for (const std::string& text : s.store_.TakeMails(account->userNo)) {
+                    MailInfoClass mail;
+                    if (codec::FromJsonText(text, mail)) reply.mailList.push_back(std::move(mail));
+                }
+            }
+        }
+        DevServer::CheckConnectHook hook;
+        {
+            std::lock_guard guard(s.lock_);
+            hook = s.checkConnectHook_;
+        }
+        if (hook) hook(reply, request);
+        return Packed(reply.ToJson());
+    }
+
+    Answer Load(int mainServer, int server, int slot, const Fields& f) {
+        RequestUserDataClass request;
+        std::string error;
+        if (!codec::FromJsonText(TextField(f, "Data"), request, &error)) return Bad("bad load request: " + error);
+        if (request.userID.empty() || server < 0 || slot < 0) return Bad("no account given");
+        auto account = s.store_.FindOrCreateAccount(mainServer, server, slot, request.userID, DevServer::NowText());
+        if (!account) return {500, "storage error"};
+        if (auto saved = s.store_.LoadSave(account->userNo)) return Packed(*saved);
+        // A new account: an empty record whose profile carries the account's number and owner.
+        nlohmann::ordered_json profile;
+        profile["no"] = account->userNo;
+        profile["userID"] = account->userID;
+        SaveDataClass fresh;
+        fresh._userSaveData = profile.dump();
+        return Packed(codec::ToJsonText(fresh));
+    }
+
+    Answer Save(int mainServer, int server, int slot, const Fields& f) {
+        SaveDataClass record;
+        std::string data = TextField(f, "Data"), error;
+        if (!codec::FromJsonText(data, record, &error)) return Bad("bad save record: " + error);
+        auto profile = nlohmann::json::parse(record._userSaveData.value_or(""), nullptr, false);
+        if (!profile.is_object() || !profile.contains("userID") || !profile["userID"].is_string())
+            return Bad("the save has no owner");
+        std::string userID = profile["userID"].get<std::string>();
+        auto account = s.store_.FindAccount(mainServer, server, slot, userID);
+        // The account must exist (made by the load) and be the one the form names.
+        if (!account || account->userNo != IntField(f, "UserNo")) return {403, "not this account"};
+        std::string nickname;
+        if (profile.contains("nickName") && profile["nickName"].is_string()) nickname = profile["nickName"];
+        if (!s.store_.StoreSave(account->userNo, data, nickname, DevServer::NowText())) return {500, "storage error"};
+        return {200, "OK"};
+    }
+
+    Answer AccountList(int mainServer, const Fields& f) {
+        ServerAccountListClass list;
+        for (const Account& a : s.store_.AccountsOf(mainServer, TextField(f, "UserID"))) {
+            ServerAccountListInfoClass row;
+            row.server = a.server;
+            row.slot = a.slot;
+            row.nickname = a.nickname;
+            row.createTime = a.createTime;
+            list.list.push_back(std::move(row));
+        }
+        return Packed(codec::ToJsonText(list));
+    }
+};
+
+DevServer::DevServer() : impl_(std::make_unique<Impl>()) {}
+
+DevServer::~DevServer() { Stop(); }
+
+bool DevServer::Start(const Options& options, std::string* error) {
+    Stop();
+    options_ = options;
+    if (!store_.Open(options.dataFolder, error)) return false;
+    impl_ = std::make_unique<Impl>();
+    auto& http = impl_->http;
+    http.set_payload_max_length(options.maxRequestBytes);
+    http.set_read_timeout(10, 0);
+    http.set_write_timeout(10, 0);
+
+    auto handlers = std::make_shared<Handlers>(Handlers{*this});
+    http.Post("/Server.aspx", [handlers](const httplib::Request& req, httplib::Response& res) {
+        handlers->Bootstrap(req, res);
+    });
+    http.Get("/Server.aspx", [handlers](const httplib::Request& req, httplib::Response& res) {
+        handlers->WebServerList(req, res);
+    });
+    http.Post(R"(/ms(\d{1,4})/Server77\.aspx)", [handlers](const httplib::Request& req, httplib::Response& res) {
+        handlers->GameServer(std::stoi(req.matches[1]), req, res);
+    });
+    http.Post(R"(/ms(\d{1,4})/community5/Write2\.aspx)", [handlers](const httplib::Request& req,
+                                                                  httplib::Response& res) {
+        handlers->Community(req, res);
+    });
+    http.Get(R"((/ms\d{1,4})?/Ping\.htm)", [handlers](const httplib::Request&, httplib::Response& res) {
+        handlers->Ping(res);
+    });
+
+    port_ = options.port == 0 ? http.bind_to_any_port(options.host) : (http.bind_to_port(options.host, options.port)
+                                                                            ? options.port
+                                                                            : -1);
+    if (port_ <= 0) {
+        if (error) *error = "cannot listen on " + options.host + ":" + std::to_string(options.port);
+        port_ = 0;
+        return false;
+    }
+    {
+        std::lock_guard guard(lock_);
+        if (webServers_.empty()) webServers_ = {HostPort()};
+    }
+    running_ = true;
+    thread_ = std::thread([this] { impl_->http.listen_after_bind(); });
+    return true;
+}
+
+void DevServer::Stop() {
+    if (thread_.joinable()) {
+        impl_->http.stop();
+        thread_.join();
+    }
+    running_ = false;
+}
+
+std::string DevServer::HostPort() const { return options_.host + ":" + std::to_string(port_); }
+std::string DevServer::BaseUrl() const { return "http://" + HostPort(); }
+std::string DevServer::GameServerBase(int mainServer) const {
+    return options_.addressPrefix + HostPort() + "/ms" + std::to_string(mainServer);
+}
+
+void DevServer::SetFault(int apiType, Fault fault) {
+    std::lock_guard guard(lock_);
+    if (fault.kind == FaultKind::None)
+        faults_.erase(apiType);
+    else
+        faults_[apiType] = fault;
+}
+void DevServer::ClearFaults() {
+    std::lock_guard guard(lock_);
+    faults_.clear();
+}
+void DevServer::SetPingAnswers(bool answers) {
+    std::lock_guard guard(lock_);
+    pingAnswers_ = answers;
+}
+void DevServer::SetWebServerList(std::vector<std::string> hosts) {
+    std::lock_guard guard(lock_);
+    webServers_ = std::move(hosts);
+}
+void DevServer::SetCheckConnectHook(CheckConnectHook hook) {
+    std::lock_guard guard(lock_);
+    checkConnectHook_ = std::move(hook);
+}
+std::string DevServer::LastBody(int apiType) const {
+    std::lock_guard guard(lock_);
+    auto it = lastBody_.find(apiType);
+    return it == lastBody_.end() ? std::string() : it->second;
+}
+int64_t DevServer::Count(int apiType) const {
+    std::lock_guard guard(lock_);
+    auto it = counts_.find(apiType);
+    return it == counts_.end() ? 0 : it->second;
+}
+
+std::string DevServer::NowText() {
+    using namespace std::chrono;
+    auto now = floor<seconds>(system_clock::now());
+    auto day = floor<days>(now);
+    year_month_day ymd{day};
+    hh_mm_ss hms{now - day};
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", static_cast<int>(ymd.year()),
+                       static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), hms.hours().count(),
+                       hms.minutes().count(), hms.seconds().count());
+}
+
+}  // namespace devserver

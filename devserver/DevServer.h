@@ -1,0 +1,108 @@
+#pragma once
+// The local game server: the server side of the client's protocol, as far as the client's start-up and
+// saving need an answer, on a loopback port.
+//
+//   devserver::DevServer server;
+//   devserver::DevServer::Options options;            // port 0: any free port; dataFolder "": in memory
+//   if (!server.Start(options, &error)) ...
+//   DataManager::BASE_SERVER_URL = server.BaseUrl();  // the bootstrap page is BaseUrl() + "/Server.aspx"
+//
+// Pages: the bootstrap page "/Server.aspx" (initial time, server list, main-server address, the web-server
+// list for the watchdog), one game-server page per main server "/ms{N}/Server77.aspx" (every request type),
+// the community page "/ms{N}/community5/Write2.aspx" and the probe page "/ms{N}/Ping.htm".
+// Every form value on the game-server and community pages is packed text; every type gets a well-formed
+// answer: a packed empty record for typed replies, "OK" for text replies.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DevStore.h"
+#include "server/CheckConnectClass.h"
+#include "server/StartupRequests.h"
+#include "server/Version.h"
+
+namespace devserver {
+
+// A fault injected for chosen request types (tests and the command line).
+enum class FaultKind { None, Delay, ErrorStatus, Truncate, Garbage };
+struct Fault {
+    FaultKind kind = FaultKind::None;
+    int delayMs = 0;    // Delay: wait this long before answering normally
+    int status = 500;   // ErrorStatus: answer with this status
+};
+
+class DevServer {
+public:
+    struct Options {
+        std::string host = "127.0.0.1";
+        int port = 0;                           // 0: any free port
+        std::string dataFolder;                 // "": an in-memory store
+        size_t maxRequestBytes = 4u << 20;      // request bodies beyond this are refused (413)
+        size_t maxUnpackedBytes = 16u << 20;    // a packed field declaring more is refused (400)
+        std::vector<int> mainServers = {1, 20, 99};  // listed by the server list
+        Version minVersion{3, 6, 0};            // the oldest client allowed to play
+        Version latestVersion{3, 6, 8};         // the newest client
+        int serverCheckTime = 30;               // watchdog period handed out by the heartbeat
+        std::string addressPrefix = "http://";  // scheme of the addresses it hands out
+    };
+
+    DevServer();
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    bool Start(const Options& options, std::string* error = nullptr);
+    void Stop();
+    bool running() const { return running_.load(); }
+
+    int port() const { return port_; }
+    std::string HostPort() const;                 // "127.0.0.1:port"
+    std::string BaseUrl() const;                  // "http://127.0.0.1:port": the bootstrap base address
+    std::string GameServerBase(int mainServer) const;  // what GetMainServerURL answers
+
+    // ---- test controls (thread-safe)
+    void SetFault(int apiType, Fault fault);  // apiType -1: every type
+    void ClearFaults();
+    void SetPingAnswers(bool answers);        // false: the probe page answers 503
+    void SetWebServerList(std::vector<std::string> hosts);  // the watchdog's list (default: this server)
+    // Edits each heartbeat reply before it is sent (the request is the one received).
+    using CheckConnectHook = std::function<void(CheckConnectClass& reply, const RequestCheckConnectClass& request)>;
+    void SetCheckConnectHook(CheckConnectHook hook);
+    DevStore& store() { return store_; }
+
+    // What was received: the raw body of the last request of a type, and counts.
+    std::string LastBody(int apiType) const;
+    int64_t Count(int apiType) const;
+    int64_t TotalRequests() const { return total_.load(); }
+
+    // The server's clock as a time text (UTC).
+    static std::string NowText();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    Options options_;
+    DevStore store_;
+    std::thread thread_;
+    std::atomic<bool> running_{false};
+    std::atomic<int64_t> total_{0};
+    int port_ = 0;
+
+    mutable std::mutex lock_;
+    std::map<int, Fault> faults_;
+    bool pingAnswers_ = true;
+    std::vector<std::string> webServers_;
+    CheckConnectHook checkConnectHook_;
+    std::map<int, std::string> lastBody_;
+    std::map<int, int64_t> counts_;
+
+    friend struct Handlers;
+};
+
+}  // namespace devserver

@@ -1,0 +1,60 @@
+#pragma once
+// The local game server's storage: accounts (one per main server, server, slot and device identifier),
+// their save records and the mails waiting for the heartbeat. SQLite with parameterised statements only;
+// one connection behind a lock, since the HTTP server answers on several threads.
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace devserver {
+
+struct Account {
+    int64_t userNo = 0;
+    int mainServer = 0;
+    int server = 0;
+    int slot = 0;
+    std::string userID;
+    std::string nickname;
+    std::string createTime;
+};
+
+class DevStore {
+public:
+    DevStore() = default;
+    ~DevStore();
+    DevStore(const DevStore&) = delete;
+    DevStore& operator=(const DevStore&) = delete;
+
+    // "<folder>/devserver.db", or an in-memory store when folder is empty. False with a reason on failure.
+    bool Open(const std::string& folder, std::string* error);
+    void Close();
+
+    // The account of that key, created (with a new user number) when missing.
+    std::optional<Account> FindOrCreateAccount(int mainServer, int server, int slot, const std::string& userID,
+                                               const std::string& now);
+    std::optional<Account> FindAccount(int mainServer, int server, int slot, const std::string& userID);
+    std::optional<Account> FindAccountByUserNo(int64_t userNo);
+    std::vector<Account> AccountsOf(int mainServer, const std::string& userID);
+    int CountAccounts(int mainServer, const std::string& userID);
+
+    // The stored save record (JSON text) of an account, if any.
+    std::optional<std::string> LoadSave(int64_t userNo);
+    bool StoreSave(int64_t userNo, const std::string& saveJson, const std::string& nickname, const std::string& now);
+
+    // Mails: queued by tests, handed out by the heartbeat, dropped by DeleteMail once handed out.
+    void AddMail(int64_t userNo, const std::string& mailJson);
+    std::vector<std::string> TakeMails(int64_t userNo);  // marks them handed out
+    int DeleteHandedOutMails(int64_t userNo);
+    int CountMails(int64_t userNo);
+
+private:
+    bool Exec(const char* sql, std::string* error);
+    std::mutex lock_;
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace devserver

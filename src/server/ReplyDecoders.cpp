@@ -1,0 +1,103 @@
+#include "server/ReplyDecoders.h"
+
+#include "codec/Json.h"
+#include "server/AccountRecords.h"
+#include "server/ArmyUserDataClass.h"
+#include "server/ChatRecords.h"
+#include "server/CheckConnectClass.h"
+#include "server/EventRequests.h"
+#include "server/GuildRecords.h"
+#include "server/IslandRecords.h"
+#include "server/PvPRecords.h"
+#include "server/SaveDataClass.h"
+#include "server/StoreRecords.h"
+#include "server/Version.h"
+
+namespace {
+
+template <class T>
+bool Read(const std::string& json, std::any& out, std::string* error) {
+    T record;
+    if (!codec::FromJsonText(json, record, error)) return false;
+    out = std::move(record);
+    return true;
+}
+
+}  // namespace
+
+bool DecodeTypedReply(eServerAPIType apiType, bool withBody, const std::string& json, std::any& out,
+                      std::string* error) {
+    using T = eServerAPIType;
+    switch (apiType) {
+        case T::CheckConnect: return Read<CheckConnectClass>(json, out, error);
+        case T::GetVersion: return Read<Version>(json, out, error);
+        case T::LoadUserData:
+        case T::GetUserInfo: return Read<SaveDataClass>(json, out, error);
+        case T::SearchPvP:
+        case T::RequestBasementDungeonEnemy: return Read<SearchPvPResultClass>(json, out, error);
+        case T::SearchGuildBattle: return Read<SearchGuildBattleResultClass>(json, out, error);
+        case T::RankingList:
+        case T::StageClearRankingList: return Read<RankingDataClass>(json, out, error);
+        case T::GuildRankingList: return Read<GuildRankingDataClass>(json, out, error);
+        case T::GetPvPInfo: return Read<PvPInfoClass>(json, out, error);
+        case T::GetGuildBattleInfo: return Read<GuildBattleInfoClass>(json, out, error);
+        case T::GetMyPvPInfo:
+        case T::GetRefreshMyPvPInfo: return Read<MyPvPInfoClass>(json, out, error);
+        case T::BattleLogList: return Read<BattleLogDataClass>(json, out, error);
+        case T::GuildBattleLogList: return Read<GuildBattleLogDataClass>(json, out, error);
+        case T::VertifyBilling: return Read<RequestBillingClass>(json, out, error);
+        case T::GetPvPRewardInfo: return Read<PvPRewardInfoClass>(json, out, error);
+        case T::GetGuildBattleRewardInfo: return Read<GuildBattleRewardInfoClass>(json, out, error);
+        case T::GetEventList: return Read<EventDataClass>(json, out, error);
+        case T::SetSendDailyPackage: return Read<SetSendDailyPackageInfo>(json, out, error);
+        case T::GetAccountList: return Read<AccountListClass>(json, out, error);
+        case T::GetRespectLog: return Read<RespectLogClass>(json, out, error);
+        case T::RequestOtherStageUser:
+        case T::RequestResetOtherStageUser: return Read<ArmyUserDataClass>(json, out, error);
+        case T::RequestOtherStageUserUpdate: return Read<ArmyUserUpdateDataClass>(json, out, error);
+        case T::RequestSeasonBestUser:
+        case T::RequestStageProgress: return Read<SeasonBestUserClass>(json, out, error);
+        case T::RequestWorldMapBattleFriendList: return Read<WorldMapBattleFriendListClass>(json, out, error);
+        case T::RequestCoupon: return Read<CouponResultClass>(json, out, error);
+        case T::GetServerAccountList: return Read<ServerAccountListClass>(json, out, error);
+        case T::RequestGuildList: return Read<GuildListDataClass>(json, out, error);
+        case T::RequestChatList:
+        case T::RequestGuildChatList: return Read<ChatListClass>(json, out, error);
+        case T::RequestGuildJoin: return Read<RequestGuildJoinResultClass>(json, out, error);
+        case T::RequestGuildRequestJoinDecision: return Read<RequestGuildRequestJoinDecisionResultClass>(json, out, error);
+        case T::RequestGuildInfo: return Read<UserGuildInfoClass>(json, out, error);
+        case T::RequestGuildRequestJoinList: return Read<GuildRequestJoinListClass>(json, out, error);
+        case T::RequestGuildExperienceLog: return Read<GuildExperienceLogDataClass>(json, out, error);
+        case T::RequestGuildResearchInfo: return Read<UserGuildResearchInfoClass>(json, out, error);
+        case T::RequestGuildResearchLevelUp: return Read<GuildResearchLevelUpResultClass>(json, out, error);
+        case T::RequestGuildDetailInfo: return Read<GuildDetailInfoClass>(json, out, error);
+        case T::RequestGuildArmy: return Read<GuildArmyInfoClass>(json, out, error);
+        case T::RequestGuildMemberFormation: return Read<GuildMemberFormationInfoClass>(json, out, error);
+        case T::RequestGuildBattleActivityLog: return Read<GuildBattleActivityLogDataClass>(json, out, error);
+        case T::RequestGuildCurrentBattleInfo: return Read<GuildCurrentBattleInfoClass>(json, out, error);
+        case T::RequestGuildAttendanceInfo: return Read<GuildAttendanceInfoClass>(json, out, error);
+        case T::GetIslandInfo:
+            return withBody ? Read<IslandInfoClass>(json, out, error) : Read<IslandAllInfoClass>(json, out, error);
+        case T::GetIslandDetailInfo: return Read<IslandDetailInfoClass>(json, out, error);
+        case T::CheckIslandCanFightWithMonster: return Read<IslandRequestedBattleInfoClass>(json, out, error);
+        case T::DoIslandParticipant: return Read<IslandParticipantResult>(json, out, error);
+        case T::RequestIslandDomination:
+        case T::SendIslandBattleWin: return Read<IslandDominationResultClass>(json, out, error);
+        case T::RequestIslandCanFightWithPlayer: return Read<IslandRequestedBattleVsPlayerClass>(json, out, error);
+        case T::RequestRestorePurchase: return Read<RestorePurchaseClass>(json, out, error);
+        case T::RequestBilling: return Read<BillingInfoClass>(json, out, error);
+        case T::IslandBattleLogList: return Read<IslandBattleLogDataClass>(json, out, error);
+        case T::RequestNeedToUpdatePriceData: return Read<NeedToUpdatePriceDataResult>(json, out, error);
+        case T::RequestSaleData: return Read<SaleProductDataClass>(json, out, error);
+        case T::RequestLastGetGiftDate: return Read<LastGetGiftDate>(json, out, error);
+        case T::CheckAttendance: return Read<CheckAttendanceResult>(json, out, error);
+        case T::SendChatMessage: return Read<SendChatMessageResultInfoClass>(json, out, error);
+        case T::GetRandomADLastDate:
+        case T::UpdateADLastRequestDate:
+        case T::GetADLastRequestDate: return Read<RandomADInfoClass>(json, out, error);
+        case T::CheckPassableQuest: return Read<CheckQuestPassableInfoClass>(json, out, error);
+        default: break;
+    }
+    if (error) *error = "no typed reply for this request type";
+    return false;
+}

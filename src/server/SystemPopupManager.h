@@ -1,0 +1,78 @@
+#pragma once
+// Keeps the game in touch with the server while it runs and carries out what the server says: a heartbeat
+// every 6 s of play whose reply brings the watchdog period, the island season and tickets, a new game-server
+// address, the newest chat lines, mails, the client versions, a server popup and the sale event. It decides
+// the start screen's version gate and is the single router of system popups: the blocking popup window
+// that stops the game, or the non-blocking in-game message.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "engine/Object.h"
+#include "server/CheckConnectClass.h"
+#include "server/iWWWResult.h"
+
+namespace engine {
+class GameObject;
+}
+
+class SystemPopupManager : public SingletonMono_Destroyable<SystemPopupManager>, public iWWWResult {
+public:
+    static constexpr float CHECK_CONNECT_DELAY = 6.0f;  // heartbeat period in seconds
+    static constexpr const char* POPUP_TEMPLATE = "Prefabs/UI/SystemPopup";
+
+    static inline bool isShow = false;  // a blocking system popup is open
+
+    eSystemPopupType popup = eSystemPopupType::None;     // type of the open popup
+    engine::Ref<engine::GameObject> systemPopup;          // the open popup window
+    float sumTimeForCheckConnect = 0.0f;                  // time since the last heartbeat
+    std::vector<int> receivedPopupIDList;                 // server popups already handled in this run
+    bool finishCheck = false;                             // the start-up check (version gate) has finished
+    int checkConnectCount = 0;                            // heartbeats sent after the check finished
+    bool canSendCheckConnect = true;                      // no unforced heartbeat is in flight
+    std::optional<CheckConnectClass> lastRecvData;        // the last successful reply
+    bool mailDeletePending = false;  // mails were taken and wait for a successful save before DeleteMail
+    int64_t mailSaveAfter = 0;       // the save records taken before the mails arrived
+
+    // The saved chat language sent as communityLang; wired by the chat once it exists.
+    static inline std::function<std::string()> savedChatLanguageSource;
+
+    void Init();
+    void CheckConnect(bool forceCheck);
+    void RetryToConnect() { CheckConnect(false); }
+    void ResetSumTime() { sumTimeForCheckConnect = 0.0f; }
+
+    void Show(eSystemPopupType popup, const std::string& title, const std::string& content, const std::string& button,
+              const std::string& startTime, const std::string& finishTime);
+    void ShowPopup(eSystemPopupType popup, const std::string& title, const std::string& content,
+                   const std::string& button, const std::string& startTime, const std::string& finishTime);
+    void Close();
+
+    bool DoSaleEvent() const;
+    bool IsSaleRemainOverOneMonth() const;
+    std::string GetFinishSaleRemainTime() const;
+    bool UseAdMob() const { return lastRecvData && lastRecvData->useADMob; }
+
+    bool IsFinishCheck() const { return finishCheck; }
+    int GetCheckConnectCount() const { return checkConnectCount; }
+    bool IsShow() const { return isShow; }
+    int GetRemainMyConnectTurnCount() const { return 0; }
+    bool IsEnableTotalServerPvPOnServerGroup() const { return false; }
+
+    // The address a heartbeat, popup or watchdog hands over, made absolute with the configured bootstrap
+    // address's scheme; none when its host is not allowed by the configuration.
+    static std::optional<std::string> ToAllowedServerURL(const std::string& hostAndPath);
+
+    void OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) override;
+
+protected:
+    void FixedUpdate() override;
+
+private:
+    void ApplyReply(const CheckConnectClass& reply);
+    void TakeMails(const CheckConnectClass& reply);
+    void CheckPendingMailDelete(bool onReply);
+    void DecidePopup(const CheckConnectClass& reply);
+};
