@@ -89,51 +89,48 @@ void World::ComponentBecameInactive(Behaviour* b) {
     }
 }
 
-void World::ActivateTree(GameObject* go) {
-    std::vector<GameObject*> changed;
-    // Set the flags of the whole subtree first so that callbacks see a consistent hierarchy.
+namespace {
+// Flips activeInHierarchy over the part of the subtree that changes (an inactive-self child keeps its
+// state) and returns those objects, parents first, before any callback runs.
+std::vector<Ref<GameObject>> FlipSubtree(GameObject* go, bool active, bool (*changes)(GameObject*, GameObject*),
+                                         void (*set)(GameObject*, bool)) {
+    std::vector<Ref<GameObject>> changed;
     std::vector<GameObject*> stack{go};
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
-        if (!g->activeSelf_ || (g->activeInHierarchy_ && g != go)) continue;
-        g->activeInHierarchy_ = true;
-        changed.push_back(g);
-        for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(*it);
+        if (!changes(g, go)) continue;
+        set(g, active);
+        changed.emplace_back(g);
+        for (auto it = g->children().rbegin(); it != g->children().rend(); ++it) stack.push_back(*it);
     }
-    std::vector<Ref<GameObject>> refs(changed.begin(), changed.end());
-    for (auto& ref : refs) {
+    return changed;
+}
+}  // namespace
+
+void World::ActivateTree(GameObject* go) {
+    auto changes = [](GameObject* g, GameObject* top) { return g->activeSelf_ && (!g->activeInHierarchy_ || g == top); };
+    auto set = [](GameObject* g, bool v) { g->activeInHierarchy_ = v; };
+    for (auto& ref : FlipSubtree(go, true, changes, set)) {
         GameObject* g = ref.get();
-        if (!g) continue;
-        for (size_t i = 0; i < g->components_.size(); ++i) {
-            if (!g->activeInHierarchy_) break;
+        for (size_t i = 0; g && i < g->components_.size() && g->activeInHierarchy_; ++i) {
             if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get())) ComponentBecameActive(b);
-            if (!ref) break;
+            g = ref.get();
         }
     }
 }
 
 void World::DeactivateTree(GameObject* go) {
-    std::vector<GameObject*> changed;
-    std::vector<GameObject*> stack{go};
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        if (!g->activeInHierarchy_) continue;
-        g->activeInHierarchy_ = false;
-        changed.push_back(g);
-        for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(*it);
-    }
-    std::vector<Ref<GameObject>> refs(changed.begin(), changed.end());
-    for (auto& ref : refs) {
+    auto changes = [](GameObject* g, GameObject*) { return g->activeInHierarchy_; };
+    auto set = [](GameObject* g, bool v) { g->activeInHierarchy_ = v; };
+    for (auto& ref : FlipSubtree(go, false, changes, set)) {
         GameObject* g = ref.get();
-        if (!g) continue;
-        for (size_t i = 0; i < g->components_.size(); ++i) {
+        for (size_t i = 0; g && i < g->components_.size(); ++i) {
             if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get())) {
                 StopRoutinesOf(b);
                 ComponentBecameInactive(b);
             }
-            if (!ref) break;
+            g = ref.get();
         }
     }
 }
