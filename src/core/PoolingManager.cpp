@@ -1,0 +1,177 @@
+#include "core/PoolingManager.h"
+
+#include <iterator>
+#include <string_view>
+
+#include "combat/eEffectType.h"
+#include "combat/eUnitID.h"
+#include "core/UtilScene.h"
+#include "engine/Debug.h"
+#include "engine/Templates.h"
+
+namespace {
+
+constexpr std::string_view kUnitTemplate = "Prefabs/Unit/Unit";
+
+struct FillKind {
+    eGamePrefabType type;
+    const char* name;
+    int steps;
+    int instancesPerStep;
+};
+
+// The plain kinds of the initial fill in order, one template each; the effects come before HPBar, the units
+// last.
+constexpr FillKind kFillPlain[] = {
+    {eGamePrefabType::UI, "AllHeroItem", 20, 1},
+    {eGamePrefabType::Effect, "StageTreasureItemEffect", 20, 1},
+    {eGamePrefabType::UI, "Balloon", 20, 1},
+    {eGamePrefabType::UI, "WorldMapIslandCloudItem", 20, 1},
+    {eGamePrefabType::UI, "HeroSkillReadyItem", 10, 1},
+    {eGamePrefabType::UI, "HeroSkillItem", 10, 1},
+    {eGamePrefabType::UI, "HeroSkillItem2", 10, 1},
+    {eGamePrefabType::UI, "CombatText", 30, 10},
+    {eGamePrefabType::Bullet, "Bullet", 30, 1},
+    {eGamePrefabType::UI, "HPBar", 20, 20},
+};
+constexpr size_t kEffectsBeforeKind = 9;  // HPBar
+constexpr int kFirstFilledEffect = 2;   // ArcaneFlash2
+constexpr int kLastFilledEffect = 121;  // HellGate
+constexpr int kEffectInstances = 5;
+constexpr int kLastFilledUnit = 532;  // the last job block's last unit
+constexpr int kUnitInstances = 2;
+
+bool IsUnitKey(std::string_view key) { return key.find("/Unit") != std::string_view::npos; }
+bool IsUIKey(std::string_view key) { return key.find("/UI") != std::string_view::npos; }
+bool IsUnitMarker(std::string_view name) {
+    return name.find("Start") != std::string_view::npos || name.find("End") != std::string_view::npos;
+}
+
+}  // namespace
+
+void PoolingManager::Awake() {
+    if (!poolingContainer) poolingContainer = engine::GameObject::Create("PoolingContainer", gameObject());
+    if (!uiPoolingContainer) uiPoolingContainer = engine::GameObject::Create("UIPoolingContainer", gameObject());
+}
+
+void PoolingManager::Init() {
+    finishedLoading = false;
+    StartCoroutine(coInit());
+}
+
+engine::GameObject* PoolingManager::ContainerFor(std::string_view key) const {
+    return IsUIKey(key) ? uiPoolingContainer.get() : poolingContainer.get();
+}
+
+PoolingManager::Stack& PoolingManager::StackFor(std::string_view key) {
+    auto it = poolingDict.find(key);
+    if (it == poolingDict.end()) it = poolingDict.emplace(std::string(key), Stack{}).first;
+    return it->second;
+}
+
+std::shared_ptr<PoolingObjectInfo> PoolingManager::GetPoolingObject(eGamePrefabType type, std::string_view name) {
+    keyBuffer_.assign("Prefabs/");  // the key of Util::GetPrefabPath, built in place
+    keyBuffer_ += codec::EnumName(type);
+    keyBuffer_ += '/';
+    keyBuffer_ += name;
+    auto poi = GetPoolingObject(std::string_view(keyBuffer_));
+    return poi;
+}
+
+std::shared_ptr<PoolingObjectInfo> PoolingManager::GetPoolingObject(std::string_view path) {
+    Stack& stack = StackFor(path);
+    while (!stack.empty()) {
+        std::shared_ptr<PoolingObjectInfo> poi = std::move(stack.back());
+        stack.pop_back();
+        if (poi->go) {
+            poi->DoReset();
+            return poi;
+        }
+        // Someone destroyed an idle instance; drop its record and hand out a working one instead.
+        engine::Debug::Log("go null");
+    }
+    std::string templatePath(IsUnitKey(path) ? kUnitTemplate : path);
+    engine::GameObject* go =
+        engine::Templates::Exists(templatePath) ? engine::Templates::Instantiate(templatePath, nullptr) : nullptr;
+    if (!go) {
+        engine::Debug::Log("not found path:" + templatePath);
+        return nullptr;
+    }
+    auto poi = std::make_shared<PoolingObjectInfo>();
+    poi->SetData(std::string(path), go);
+    poi->DoReset();
+    return poi;
+}
+
+void PoolingManager::ReturnInPooling(const std::shared_ptr<PoolingObjectInfo>& poi) {
+    if (!poi) {
+        engine::Debug::Log("poi is null");
+        return;
+    }
+    engine::GameObject* go = poi->go.get();
+    if (!go) {
+        engine::Debug::Log(poi->path + " game object is deleted");
+        return;
+    }
+    engine::GameObject* container = ContainerFor(poi->path);
+    Util::SetParent(go, container ? &container->transform() : nullptr);
+    go->SetActive(false);
+    StackFor(poi->path).push_back(poi);
+}
+
+void PoolingManager::ClearAll() {
+    poolingDict.clear();
+    Util::DestroyChild(poolingContainer.get(), true);
+    Util::DestroyChild(uiPoolingContainer.get(), true);
+}
+
+void PoolingManager::FillStep(const std::string& templatePath, const std::string& key, int instances) {
+    if (!engine::Templates::Exists(templatePath)) {
+        engine::Debug::Log("not found path:" + templatePath);
+        return;
+    }
+    Stack& stack = StackFor(key);
+    for (int i = 0; i < instances; ++i) {
+        engine::GameObject* go = engine::Templates::Instantiate(templatePath, poolingContainer.get());
+        if (!go) continue;
+        auto poi = std::make_shared<PoolingObjectInfo>();
+        poi->SetData(key, go);
+        stack.push_back(std::move(poi));
+    }
+}
+
+engine::Routine PoolingManager::coInit() {
+    constexpr float kLastStep = FILL_STEPS - 1;  // so that the last step sets exactly 1
+    int step = 0;
+    for (size_t k = 0; k < std::size(kFillPlain); ++k) {
+        if (k == kEffectsBeforeKind) {
+            for (int value = kFirstFilledEffect; value <= kLastFilledEffect; ++value) {
+                std::string key =
+                    Util::GetPrefabPath(eGamePrefabType::Effect, codec::EnumName(static_cast<eEffectType>(value)));
+                FillStep(key, key, kEffectInstances);
+                progress = step / kLastStep;
+                if (value % 5 == 0) co_await engine::NextFrame{};
+                ++step;
+            }
+        }
+        const FillKind& kind = kFillPlain[k];
+        std::string key = Util::GetPrefabPath(kind.type, kind.name);
+        for (int i = 0; i < kind.steps; ++i) {
+            FillStep(key, key, kind.instancesPerStep);
+            progress = step / kLastStep;
+            if (i % 5 == 0) co_await engine::NextFrame{};
+            ++step;
+        }
+    }
+    for (int value = 0; value <= kLastFilledUnit; ++value) {
+        std::string_view name = codec::EnumName(static_cast<eUnitID>(value));
+        if (!IsUnitMarker(name)) {  // a marker makes nothing and never waits, but counts as a step
+            FillStep(std::string(kUnitTemplate), Util::GetPrefabPath(eGamePrefabType::Unit, name), kUnitInstances);
+            progress = step / kLastStep;
+            if (value % 5 == 0) co_await engine::NextFrame{};
+        }
+        ++step;
+    }
+    co_await engine::NextFrame{};
+    finishedLoading = true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// One pooled scene-object instance and the pool key it goes back under. The caller that takes it keeps
+// this record while the object is in use and hands the same record back.
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+
+class AutoDestroy;
+
+class PoolingObjectInfo {
+public:
+    std::string path;                   // the pool key
+    engine::Ref<engine::GameObject> go;  // absent once the object was destroyed
+
+    void SetData(std::string path, engine::GameObject* go);  // stores both, deactivates go
+    // Local position zero, scale one, no rotation, active, particle effects from their beginning, and
+    // self-removal timers restarted.
+    void DoReset();
+    // Puts go under parent at local zero, then deactivates and re-activates it so that it starts afresh there.
+    void SetParent(engine::Transform* parent);
+
+private:
+    // The instance's self-removal timers, found once when it is wrapped (templates carry them from the start).
+    std::vector<engine::Ref<AutoDestroy>> timers_;
+};
