@@ -1,0 +1,122 @@
+#include "core/DeploymentConfig.h"
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+
+#include "engine/Debug.h"
+#include "engine/Resources.h"
+
+namespace {
+
+std::optional<DeploymentConfig>& Current() {
+    static std::optional<DeploymentConfig> config;
+    return config;
+}
+
+DeploymentConfig Defaults() {
+    DeploymentConfig c;
+    c.bootstrapServerUrl = "http://127.0.0.1";
+    c.allowedHosts = {"127.0.0.1", "localhost"};
+    return c;
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return s;
+}
+
+bool Parse(const std::string& text, DeploymentConfig& out, std::string* error) {
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    auto fail = [&](const char* why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (!j.is_object()) return fail("the configuration is not a JSON object");
+    DeploymentConfig c;
+    auto readString = [&](const char* key, std::string& field) {
+        auto it = j.find(key);
+        if (it == j.end()) return true;
+        if (!it->is_string()) return false;
+        field = it->get<std::string>();
+        return true;
+    };
+    if (!readString("bootstrapServerUrl", c.bootstrapServerUrl)) return fail("bootstrapServerUrl is not a text");
+    if (!readString("packageId", c.packageId)) return fail("packageId is not a text");
+    if (!readString("currentEditionPackageId", c.currentEditionPackageId))
+        return fail("currentEditionPackageId is not a text");
+    if (auto it = j.find("allowedHosts"); it != j.end()) {
+        if (!it->is_array()) return fail("allowedHosts is not an array");
+        for (const auto& host : *it) {
+            if (!host.is_string()) return fail("allowedHosts holds a value that is not a text");
+            c.allowedHosts.push_back(Lower(host.get<std::string>()));
+        }
+    }
+    out = std::move(c);
+    return true;
+}
+
+}  // namespace
+
+const DeploymentConfig& DeploymentConfig::Get() {
+    std::optional<DeploymentConfig>& config = Current();
+    if (!config) {
+        DeploymentConfig loaded;
+        std::string error = "the asset Config/deployment is missing";
+        const std::optional<std::string> text = engine::Resources::LoadText("Config/deployment");
+        if (!text || !Parse(*text, loaded, &error)) {
+            engine::Debug::LogError("Deployment configuration: " + error + "; using loopback defaults");
+            loaded = Defaults();
+        }
+        config = std::move(loaded);
+    }
+    return *config;
+}
+
+bool DeploymentConfig::LoadFromText(const std::string& text, std::string* error) {
+    DeploymentConfig loaded;
+    if (!Parse(text, loaded, error)) return false;
+    Current() = std::move(loaded);
+    return true;
+}
+
+void DeploymentConfig::SetBootstrapServerUrl(const std::string& url) {
+    Get();
+    Current()->bootstrapServerUrl = url;
+}
+
+void DeploymentConfig::Reset() { Current().reset(); }
+
+std::optional<std::string> DeploymentConfig::HostOf(const std::string& url) {
+    const std::string lower = Lower(url);
+    size_t start;
+    if (lower.rfind("http://", 0) == 0) {
+        start = 7;
+    } else if (lower.rfind("https://", 0) == 0) {
+        start = 8;
+    } else {
+        return std::nullopt;
+    }
+    const size_t end = lower.find_first_of("/?#", start);
+    const std::string authority = lower.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    // Credentials before '@' make a naive reader see the wrong host; such addresses are refused.
+    if (authority.find('@') != std::string::npos || authority.find('\\') != std::string::npos) return std::nullopt;
+    std::string host;
+    if (!authority.empty() && authority.front() == '[') {
+        const size_t close = authority.find(']');
+        if (close == std::string::npos) return std::nullopt;
+        host = authority.substr(0, close + 1);
+    } else {
+        host = authority.substr(0, authority.find(':'));
+    }
+    if (host.empty()) return std::nullopt;
+    return host;
+}
+
+bool DeploymentConfig::IsAllowedAddress(const std::string& url) const {
+    const std::optional<std::string> host = HostOf(url);
+    if (!host) return false;
+    if (std::find(allowedHosts.begin(), allowedHosts.end(), *host) != allowedHosts.end()) return true;
+    const std::optional<std::string> bootstrap = HostOf(bootstrapServerUrl);
+    return bootstrap && *bootstrap == *host;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Deployment settings: the bootstrap server address, the hosts the client may be redirected to and the
+// edition's package identifiers. Read from the text asset "Config/deployment" on first use; the command
+// line may override the bootstrap address.
+#include <optional>
+#include <string>
+#include <vector>
+
+class DeploymentConfig {
+public:
+    std::string bootstrapServerUrl;         // base address of the bootstrap web server
+    std::vector<std::string> allowedHosts;  // hosts a server or popup may send the client to
+    std::string packageId;                  // this build's package identifier
+    std::string currentEditionPackageId;    // the package identifier of the current edition
+
+    // The settings in use: loaded from the asset on first use, or built-in loopback defaults (logged)
+    // when the asset is missing or malformed.
+    static const DeploymentConfig& Get();
+    // Replaces the settings in use with a JSON text; false with a reason (the settings unchanged) when the
+    // text is malformed.
+    static bool LoadFromText(const std::string& text, std::string* error = nullptr);
+    static void SetBootstrapServerUrl(const std::string& url);  // command-line override
+    static void Reset();                                        // forget the loaded settings
+
+    // True for an http or https address whose host is allowed; the bootstrap host always is.
+    bool IsAllowedAddress(const std::string& url) const;
+    // The lower-cased host of an http or https address; none when the address is not one or carries
+    // credentials.
+    static std::optional<std::string> HostOf(const std::string& url);
+};

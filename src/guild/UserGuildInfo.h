@@ -1,0 +1,11 @@
+#pragma once
+// The player's guild as last received.
+#include "server/GuildRecords.h"
+
+class UserGuildInfo : public UserGuildInfoClass {
+public:
+    int guildLevel = 0;  // 0: answer from the player's own guild data
+
+    // The guild has reached that level (its own level, or the player's guild level when it holds 0).
+    bool CanRewardGuildLevel(int level) const;
+};

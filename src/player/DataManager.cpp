@@ -1,0 +1,220 @@
+#include "player/DataManager.h"
+
+#include <algorithm>
+#include <limits>
+#include <random>
+
+#include "core/DeploymentConfig.h"
+#include "core/Format.h"
+#include "core/GameOption.h"
+#include "core/Locale.h"
+#include "engine/Debug.h"
+#include "engine/Settings.h"
+#include "player/UserData.h"
+#include "server/WireEnums.h"
+#include "ui/AssetUI.h"
+#include "ui/TopAssetUI.h"
+
+DataManager::DataManager() = default;
+DataManager::~DataManager() = default;
+
+// ---- lifecycle
+
+void DataManager::Init() {
+    userData = std::make_unique<UserData>();
+    commonData = CommonData();
+    SetSaveDelayTime();
+}
+
+void DataManager::BattleUpdate() {
+    if (!userData) return;
+    userData->Update();
+    commonData.Update();
+}
+
+void DataManager::ForceUpdate() {
+    if (userData) userData->ForceUpdate();
+}
+
+void DataManager::ForceSaveData(bool passCheckPause, bool needToShowResult, bool forceSaveToServer) {
+    sumTimeForSave = 0.0f;
+    delayToSave = 0;
+    if (!userData) return;
+    savedDataResult = eServerResult::NONE;
+    userData->SaveData(passCheckPause, needToShowResult, forceSaveToServer);
+}
+
+void DataManager::SetSaveDelayTime() {
+    const int option = GameOption::GetOptionValue(eOptionType::AutoSaveDelay);
+    SAVE_TIME_DELAY = option == 0 ? 30.0f : option == 1 ? 60.0f : 180.0f;
+}
+
+// ---- assets
+
+void DataManager::UpdateAsset(eAssetType assetType, int64_t amount) {
+    if (!userData) return;
+    const int64_t prevAmount = GetAssetAmount(assetType);
+    // The stored value is twice the amount; an amount beyond half the 64-bit range saturates.
+    constexpr int64_t kHalf = std::numeric_limits<int64_t>::max() / 2;
+    const int64_t stored = amount > kHalf ? std::numeric_limits<int64_t>::max()
+                           : amount < -kHalf ? std::numeric_limits<int64_t>::min()
+                                             : amount * 2;
+    userData->UpdateAsset(assetType, stored);
+    AssetUI::UpdateAsset(assetType, prevAmount, amount);
+    TopAssetUI::UpdateAsset(assetType);
+    if (GetAssetAmount(assetType) == 0) {
+        // The main menu's battle-menu badge watches these keys.
+        if (assetType == eAssetType::DungeonTicket) engine::Settings::SetInt("DTicket", 0);
+        if (assetType == eAssetType::PvPTicket) engine::Settings::SetInt("PTicket", 0);
+    }
+}
+
+int64_t DataManager::GetAssetAmount(eAssetType assetType) const {
+    return userData ? userData->GetAssetAmount(assetType) : 0;
+}
+
+void DataManager::IncreaseArchivementCount(eArchivementID archivement, int64_t increseCount) {
+    if (userData) userData->archivementData.IncreaseCount(archivement, increseCount);
+}
+
+int DataManager::GetUserNo() const { return userData ? userData->GetUserNo() : 0; }
+
+// ---- endpoints
+
+std::string DataManager::GetBaseServerURL() { return DeploymentConfig::Get().bootstrapServerUrl; }
+
+bool DataManager::SetServerURL(const std::string& url, bool forceChange, bool changeByAuto) {
+    if (!DeploymentConfig::Get().IsAllowedAddress(url)) {
+        engine::Debug::LogError("SetServerURL: the address's host is not allowed by the deployment configuration");
+        return false;
+    }
+    if (!forceChange) {
+        if (setServer) return false;
+        setServer = true;
+    }
+    (void)changeByAuto;
+    DEFAULT_SERVER_URL = url;
+    URL = Format::Str("{0}/{1}.aspx", url, SERVER);
+    return true;
+}
+
+std::string DataManager::GetDefaultServerURL() {
+    return DEFAULT_SERVER_URL.empty() ? GetBaseServerURL() : DEFAULT_SERVER_URL;
+}
+
+std::string DataManager::GetURL() {
+    return URL.empty() ? Format::Str("{0}/{1}", GetBaseServerURL(), LOAD_SERVER_PAGE) : URL;
+}
+
+std::string DataManager::GetLoadServerURL() { return Format::Str("{0}/{1}", GetBaseServerURL(), LOAD_SERVER_PAGE); }
+
+std::string DataManager::GetPatchInfoURL(bool) {
+    // The client runs as the Android build (the system the device layer reports).
+    return Format::Str("{0}/Patch/?lang={1}&Mode=Notice&OS={2}", GetBaseServerURL(),
+                       codec::EnumName(Locale::GetCurrentSupportLanguage()), codec::EnumName(eSystemOS::Android));
+}
+
+// ---- local settings
+
+namespace {
+constexpr const char* kDeviceIDKey = "DeviceUniqueIdentifier";
+}  // namespace
+
+void DataManager::CheckPrefabVersion() {
+    const int version = engine::Settings::GetInt("SaveVersion", 0);
+    if (version == CURRENT_PREFAB_VERSION) return;
+    if (version != 0) {
+        // The wipe clears every local key, but the main server chosen at start and the device's identity
+        // must survive it.
+        const bool hadMainServer = engine::Settings::HasKey("MainServer");
+        const int mainServer = engine::Settings::GetInt("MainServer", 0);
+        const std::string deviceID = engine::Settings::GetString(kDeviceIDKey, "");
+        engine::Settings::DeleteAll();
+        if (hadMainServer) engine::Settings::SetInt("MainServer", mainServer);
+        if (!deviceID.empty()) engine::Settings::SetString(kDeviceIDKey, deviceID);
+    }
+    engine::Settings::SetInt("SaveVersion", CURRENT_PREFAB_VERSION);
+}
+
+// ---- identity and language
+
+std::string DataManager::GetUserID() {
+    // The platform reports no device identifier yet: one is made on first use and kept in the key-value
+    // store, which stands for the phone's own storage.
+    std::string id = engine::Settings::GetString(kDeviceIDKey, "");
+    if (id.empty()) {
+        std::random_device source;
+        static const char* const hex = "0123456789abcdef";
+        for (int i = 0; i < 32; ++i) id += hex[source() % 16];
+        engine::Settings::SetString(kDeviceIDKey, id);
+    }
+    return id;
+}
+
+bool DataManager::IsMultibyteLanguage() {
+    const eSupportLanguage language = Locale::GetCurrentSupportLanguage();
+    return language == eSupportLanguage::Korean || language == eSupportLanguage::Japanese ||
+           language == eSupportLanguage::ChineseSimplified;
+}
+
+// ---- main server, edition and server group
+
+void DataManager::SetMainServer() { settedMainServer = engine::Settings::GetInt("MainServer", 0); }
+
+bool DataManager::IsAnewVersion() {
+    const DeploymentConfig& config = DeploymentConfig::Get();
+    return !config.currentEditionPackageId.empty() && config.packageId == config.currentEditionPackageId;
+}
+
+int DataManager::GetServerGroup() {
+    if (settedMainServer < 6) return 1;
+    if (settedMainServer <= 10) return 2;
+    if (settedMainServer <= 15) return 3;
+    if (settedMainServer <= 20) return 4;
+    return 5;
+}
+
+// ---- stat defaults and limits
+
+float DataManager::GetDefaultValue(eStatType stat) { return stat == eStatType::Haste ? 3.0f : 0.0f; }
+
+float DataManager::GetLimitValue(eStatType stat) {
+    switch (stat) {
+        case eStatType::Haste: return 0.15f;
+        case eStatType::Cooltime:
+        case eStatType::CriticalDamage: return 3.0f;
+        default: return 0.0f;
+    }
+}
+
+float DataManager::GetLimitSkillValuePercent(eStatType stat) {
+    switch (stat) {
+        case eStatType::Resist: return 80.0f;
+        case eStatType::Evade: return 170.0f;
+        case eStatType::Critical: return 170.0f;
+        case eStatType::Haste: return 95.0f;
+        case eStatType::Cooltime: return 80.0f;
+        case eStatType::CriticalDamage: return 300.0f;
+        case eStatType::Hit: return 160.0f;
+        case eStatType::Tough: return 160.0f;
+        case eStatType::DamageReduce: return 80.0f;
+        case eStatType::MagicDamageReduce: return 80.0f;
+        default: return 99900.0f;
+    }
+}
+
+float DataManager::GetLimitSkillValue(eStatType stat) {
+    switch (stat) {
+        case eStatType::Resist: return 0.8f;
+        case eStatType::Evade: return 1.7f;
+        case eStatType::Critical: return 1.7f;
+        case eStatType::Haste: return 0.95f;
+        case eStatType::Cooltime: return 0.8f;
+        case eStatType::CriticalDamage: return 3.0f;
+        case eStatType::Hit: return 1.6f;
+        case eStatType::Tough: return 1.6f;
+        case eStatType::DamageReduce: return 0.8f;
+        case eStatType::MagicDamageReduce: return 0.8f;
+        default: return 999.0f;
+    }
+}

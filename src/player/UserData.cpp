@@ -1,0 +1,435 @@
+#include "player/UserData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "battle/GameManager.h"
+#include "battle/StageTreasureBox.h"
+#include "core/Format.h"
+#include "core/Locale.h"
+#include "core/UtilNumber.h"
+#include "core/UtilTime.h"
+#include "engine/Debug.h"
+#include "engine/Random.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+#include "player/DataManager.h"
+#include "quests/MissionManager.h"
+#include "quests/SelectArrow.h"
+#include "ui/AlramManager.h"
+#include "worldmapmodes/WorldMapIsland.h"
+
+namespace {
+
+constexpr eUnitID kGrandKnight = static_cast<eUnitID>(29);  // the default representative hero
+constexpr int kCurrent = 0, kClearedMax = 1, kRealMax = 2;
+constexpr int64_t kMaxStoredTicket = 100;  // twice the most tickets a player can hold
+
+bool IsTicket(eAssetType t) { return t == eAssetType::DungeonTicket || t == eAssetType::PvPTicket; }
+
+// Formation position of a hero for formation 0 (all), 1 (stage) or 2 (PvP); -1 for any other index.
+int PositionIn(const UserCharacterInfo& hero, int formation) {
+    if (formation < 0 || formation > 2) return -1;
+    return static_cast<int>(hero.GetPosition(formation));
+}
+
+std::string Unit(int64_t value, const std::string& word) { return Format::Str("{0}{1}", value, word); }
+
+}  // namespace
+
+UserData::UserData() { Init(); }
+
+void UserData::Init() {
+    checkClearBossReward.clear();
+    checkClearBossReward.push_back({eStageMode::Forest, eArchivementID::ClearBossStage});
+    checkClearBossReward.push_back({eStageMode::IceKingdom, eArchivementID::IceKingdomClearBossStage});
+    checkClearBossReward.push_back({eStageMode::Hellfire, eArchivementID::HellClearBossStage});
+}
+
+void UserData::Update() {
+    userSaveData.Update();
+    questData.Update();
+    dungeonData.Update();
+    userGuildData.Update();
+    dailyQuestData.Update();
+    islandData.Update();
+    islandStorageData.Update();
+    archivementData.Update();
+    if (engine::Time::frameCount() % 60 == 0) {
+        userSaveData.UpdateTicket(eAssetType::DungeonTicket);
+        userSaveData.UpdateTicket(eAssetType::PvPTicket);
+    }
+}
+
+void UserData::ForceUpdate() { worldMapMinerData.Update(); }
+
+void UserData::SaveData(bool, bool, bool) {}
+
+void UserData::OnResult(eServerAPIType, eServerResult, const std::any&) {}  // the stage-clear event's reply is ignored
+
+// ---- stage progress
+
+int* UserData::StageField(eStageMode stageMode, int which) {
+    UserSaveData& s = userSaveData;
+    switch (stageMode) {
+        case eStageMode::Forest: return which == kCurrent ? &s.currentStageLevel : which == kClearedMax ? &s.maxStageLevel : &s.realMaxStageLevel;
+        case eStageMode::IceKingdom: return which == kCurrent ? &s.iceCurrentStageLevel : which == kClearedMax ? &s.iceMaxStageLevel : &s.iceRealMaxStageLevel;
+        case eStageMode::Hellfire: return which == kCurrent ? &s.hellCurrentStageLevel : which == kClearedMax ? &s.hellMaxStageLevel : &s.hellRealMaxStageLevel;
+        default: return nullptr;
+    }
+}
+
+const int* UserData::StageField(eStageMode stageMode, int which) const {
+    return const_cast<UserData*>(this)->StageField(stageMode, which);
+}
+
+namespace {
+int AtLeastOne(const int* v) { return (v == nullptr || *v < 2) ? 1 : *v; }
+}  // namespace
+
+int UserData::GetCurrentStageLevel(eStageMode m) const { return AtLeastOne(StageField(m, kCurrent)); }
+int UserData::GetClearedMaxStageLevel(eStageMode m) const { return AtLeastOne(StageField(m, kClearedMax)); }
+int UserData::GetClearedRealMaxStageLevel(eStageMode m) const { return AtLeastOne(StageField(m, kRealMax)); }
+
+void UserData::SetClearedCurrentStageLevel(eStageMode m, int level) {
+    if (int* v = StageField(m, kCurrent)) *v = level;
+}
+void UserData::SetClearedMaxStageLevel(eStageMode m, int level) {
+    if (int* v = StageField(m, kClearedMax)) *v = level;
+}
+void UserData::SetClearedRealMaxStageLevel(eStageMode m, int level) {
+    if (int* v = StageField(m, kRealMax)) *v = level;
+}
+
+void UserData::ResetMaxStageLevel() {
+    static constexpr eStageMode kModes[] = {eStageMode::Forest, eStageMode::IceKingdom, eStageMode::Hellfire};
+    for (eStageMode m : kModes) SetClearedMaxStageLevel(m, 1);
+}
+
+void UserData::SetClearedStageLevel(int stageLevel) {
+    const eStageMode mode = GameManager::Instance()->currentStageMode;
+
+    SetClearedCurrentStageLevel(mode, stageLevel);
+
+    if (stageLevel >= 20 && MissionManager::GetCurrentMissionID() == eMissionID::StageClear) {
+        SelectArrow::DoHide();
+        MissionManager::SetCompleteCurrentMission(true);
+    }
+
+    if (GetClearedMaxStageLevel(mode) < stageLevel) {
+        SetClearedMaxStageLevel(mode, stageLevel);
+        if (GameManager::inited) {
+            // The chest's chance follows the best stage ever from before this one is recorded.
+            const int realMax = GetClearedRealMaxStageLevel(mode);
+            const int n = realMax <= 199 ? 3 : realMax <= 499 ? 5 : realMax <= 2999 ? 7 : 10;
+            if (engine::Random::Range(0, n) == 0) StageTreasureBox::Show();
+        }
+    }
+
+    if (GetClearedRealMaxStageLevel(mode) < stageLevel) {
+        SetClearedRealMaxStageLevel(mode, stageLevel);
+        archivementData.IncreaseCount(eArchivementID::ClearStage, 1);
+    }
+
+    const int c = static_cast<int>(std::ceil(static_cast<double>(stageLevel) / 500.0));
+    for (const ClearBossRewardInfo& entry : checkClearBossReward) {
+        if (entry.stageMode != mode) continue;
+        const int64_t reached = archivementData.GetLevel(entry.archivementID) + archivementData.GetAccumulateCount(entry.archivementID);
+        if (reached < c) archivementData.IncreaseCount(entry.archivementID, 1);
+    }
+}
+
+// ---- head hero and profile values
+
+eUnitID UserData::GetHeadHeroID() const {
+    const std::vector<UserCharacterInfo*> placed = userCharacterData.GetAllocatedCharacterList(-1);
+    const int formation = userSaveData.teamFormatinoIndex;
+    for (const UserCharacterInfo* hero : placed) {
+        if (PositionIn(*hero, formation) == userSaveData.representationHeroIndex) return hero->unitID;
+    }
+    if (!placed.empty()) return placed.front()->unitID;
+    return kGrandKnight;
+}
+
+UserCharacterInfo* UserData::GetHeadHero() const {
+    const std::vector<UserCharacterInfo*> heroes = userCharacterData.GetCharacterList();
+    const int formation = userSaveData.teamFormatinoIndex;
+    for (UserCharacterInfo* hero : heroes) {
+        if (!hero->purchased) continue;
+        if (PositionIn(*hero, formation) == userSaveData.representationHeroIndex) return hero;
+    }
+    for (UserCharacterInfo* hero : heroes) {
+        if (hero->unitID == kGrandKnight) return hero;
+    }
+    return heroes.empty() ? nullptr : heroes.front();
+}
+
+int UserData::GetAllocatedHeroCount() const {
+    return static_cast<int>(userCharacterData.GetAllocatedCharacterList(-1).size());
+}
+
+std::string UserData::GetTotalBattleRecord() const {
+    const char* format = DataManager::IsMultibyteLanguage() ? "{0}: {1}{2} {3}{4}   {5}: {6}%"
+                                                            : "{0}: {1} {2} {3} {4}   {5}: {6}%";
+    return Format::Str(format, Locale::Text("총 전적"), userSaveData.myPvPInfo.totalBattleWin, Locale::Text("승"),
+                       userSaveData.myPvPInfo.totalBattleLose, Locale::Text("패"), Locale::Text("승률"),
+                       userSaveData.GetWinRate());
+}
+
+void UserData::AddMail(MailInfo mail, int day) {
+    mail.remainTime = Util::GetAddTime(static_cast<int64_t>(day) * 86400);
+    mail.date = Util::Now();
+    mailData.AddMail(std::move(mail));
+    AlramManager::SetShowNew(eAlramType::Mail);
+}
+
+void UserData::SetMaxDungeonTicket(int count) {
+    userSaveData.maxDungeonTicketCount = std::clamp(count, 0, UserSaveDataClass::MAX_TICKET_CAP);
+}
+void UserData::SetMaxPvPTicket(int count) {
+    userSaveData.maxPvPTicketCount = std::clamp(count, 0, UserSaveDataClass::MAX_TICKET_CAP);
+}
+
+// ---- stored assets
+
+void UserData::UpdateAsset(eAssetType assetType, int64_t delta) {
+    const int k = static_cast<int>(assetType);
+    if (k < 0 || k >= UserSaveDataClass::ASSET_COUNT) {
+        engine::Debug::LogError("UpdateAsset: not a stored asset kind");
+        return;
+    }
+    int64_t& v = userSaveData.asset[static_cast<size_t>(k)];
+    int64_t w;
+    if (__builtin_add_overflow(v, delta, &w)) w = delta > 0 ? std::numeric_limits<int64_t>::max() : 0;
+    if (w < 0) {
+        v = 0;
+    } else if (IsTicket(assetType)) {
+        v = static_cast<int64_t>(std::min(static_cast<float>(w), static_cast<float>(kMaxStoredTicket)));
+    } else {
+        v = w;
+    }
+}
+
+int64_t UserData::GetAssetAmount(eAssetType assetType) const {
+    const int k = static_cast<int>(assetType);
+    if (k < 0 || k >= UserSaveDataClass::ASSET_COUNT) return 0;
+    return userSaveData.asset[static_cast<size_t>(k)] / 2;
+}
+
+// ---- drops
+
+float UserData::GetItemDropRate() const {
+    return GetClearedRealMaxStageLevel(GameManager::Instance()->currentStageMode) < 100 ? 0.25f : 0.05f;
+}
+
+float UserData::GetMaterialDropRate() const {
+    const float stage = static_cast<float>(GetCurrentStageLevel(GameManager::Instance()->currentStageMode));
+    switch (GameManager::Instance()->currentStageMode) {
+        case eStageMode::IceKingdom: return std::clamp(stage / 100.0f + 0.4f, 0.4f, 0.7f);
+        case eStageMode::Forest: return std::clamp(stage / 500.0f + 0.4f, 0.4f, 0.6f);
+        default: return 0.3f;
+    }
+}
+
+float UserData::GetItemDropQualityRate(eItemQuality quality) const {
+    const int stage = GetCurrentStageLevel(GameManager::Instance()->currentStageMode);
+    const float L = static_cast<float>(std::log2(static_cast<double>(stage)));
+    switch (quality) {
+        case eItemQuality::S: return std::clamp(L * 0.001f * 0.01f, 0.0f, 0.01f);
+        case eItemQuality::A:
+            return std::clamp(L * 0.01f * 0.01f + userGuildData.GetMasterEffectValue(eMasterResearchType::MagicItemChangeB), 0.0f, 0.1f);
+        case eItemQuality::B:
+            return std::clamp(L * 0.01f - 0.03f + userGuildData.GetMasterEffectValue(eMasterResearchType::MagicItemChangeA), 0.0f, 0.3f);
+        default: return 1.0f;
+    }
+}
+
+float UserData::GetAddWorldDungeonDropRate() const {
+    return std::clamp(static_cast<float>(userSaveData.respectCount) / 3000.0f, 0.0f, 3.0f);
+}
+
+// ---- rebirth
+
+bool UserData::CanRebirth() const {
+    return GetClearedMaxStageLevel(GameManager::Instance()->currentStageMode) >= DataManager::CAN_REBIRTH_STAGE;
+}
+
+int UserData::GetAmountRebirthPoint(int stage) {
+    return static_cast<int>(Util::ToLong(std::pow(static_cast<float>(stage), 1.3f))) + 1;
+}
+
+int UserData::GetAmountRebirthPoint() const {
+    const eStageMode mode = GameManager::Instance()->currentStageMode;
+    const int f = mode == eStageMode::IceKingdom ? 2 : mode == eStageMode::Hellfire ? 3 : 1;
+    return GetAmountRebirthPoint(GetClearedMaxStageLevel(mode)) * f;
+}
+
+int UserData::GetAmountJewelForDoubleRebirthPoint() const {
+    const int max = GetClearedMaxStageLevel(GameManager::Instance()->currentStageMode);
+    if (max < 100) return 5;
+    return static_cast<int>(Util::ToLong(std::pow(static_cast<float>(max) / 20.0f, 1.1f))) + 5;
+}
+
+// ---- daily dungeons
+
+void UserData::CheckReset(std::string& date) {
+    if (!date.empty() && Util::GetDiffSec(date, Util::Now()) <= 0) date.clear();
+}
+
+float UserData::ResetProgress(const std::string& date) {
+    const float r = static_cast<float>(Util::GetDiffSec(date, Util::Now())) / 86400.0f;
+    if (r < 0.0f) return 1.0f;
+    return 1.0f - std::min(r, 1.0f);
+}
+
+namespace {
+struct Split {
+    int64_t days, hours, minutes, seconds;
+};
+Split SplitSeconds(int64_t s) {
+    Split p{};
+    p.days = s / 86400;
+    if (p.days > 0) s -= p.days * 86400;
+    p.hours = s / 3600;
+    if (p.hours > 0) s -= p.hours * 3600;
+    p.minutes = s / 60;
+    if (p.minutes > 0) s -= p.minutes * 60;
+    p.seconds = s;
+    return p;
+}
+std::string Two(int64_t a, const std::string& wa, int64_t b, const std::string& wb) {
+    return Format::Str("{0}{1} {2}{3}", a, wa, b, wb);
+}
+}  // namespace
+
+std::string UserData::ResetLongText(const std::string& date) {
+    const Split p = SplitSeconds(Util::GetDiffSec(date, Util::Now()));
+    if (p.days > 0) return p.hours > 0 ? Two(p.days, Locale::Text("일"), p.hours, Locale::Text("시")) : Unit(p.days, Locale::Text("일"));
+    if (p.hours > 0) return p.minutes > 0 ? Two(p.hours, Locale::Text("시"), p.minutes, Locale::Text("분")) : Unit(p.hours, Locale::Text("시"));
+    if (p.minutes > 0) return Unit(p.minutes, Locale::Text("분"));
+    return Unit(p.seconds, Locale::Text("초"));
+}
+
+std::string UserData::ResetShortText(const std::string& date) {
+    const Split p = SplitSeconds(Util::GetDiffSec(date, Util::Now()));
+    if (p.days > 0) return Unit(p.days, Locale::Text("일"));
+    if (p.hours > 0) return Unit(p.hours, Locale::Text("시"));
+    if (p.minutes > 0) return Unit(p.minutes, Locale::Text("분"));
+    return Unit(p.seconds, Locale::Text("초"));
+}
+
+// ---- island tickets and shield
+
+void UserData::ChangeIslandTicket(eIslandTicketType type, bool purchased, int delta, bool clamp) {
+    const bool battle = type == eIslandTicketType::Battle;
+    int& count = battle ? (purchased ? userSaveData.islandTicketPurchase : userSaveData.islandTicket)
+                        : (purchased ? userSaveData.islandParticipantTicketPurchase : userSaveData.islandParticipantTicket);
+    count = clamp ? std::clamp(count + delta, 0, 999) : count + delta;
+}
+
+void UserData::ConsumeIslandTicket(eIslandTicketType ticketType, bool purchasedTicket) {
+    if (ticketType == eIslandTicketType::Participant) {
+        ChangeIslandTicket(ticketType, userSaveData.islandParticipantTicket <= 0, -1, true);
+    } else {
+        ChangeIslandTicket(ticketType, purchasedTicket, -1, true);
+    }
+    WorldMapIsland::UpdateTicketLabel();
+}
+
+void UserData::IncreaseIslandTicket(eIslandTicketType ticketType, bool purchased, int increaseAmount) {
+    ChangeIslandTicket(ticketType, purchased, increaseAmount, false);
+    WorldMapIsland::UpdateTicketLabel();
+}
+
+void UserData::IncreaseIslandPurchasedTicket(eIslandTicketType ticketType, int increaseCount) {
+    IncreaseIslandTicket(ticketType, true, increaseCount);
+}
+
+int UserData::GetTotalIslandTicketCount(eIslandTicketType ticketType) const {
+    return ticketType == eIslandTicketType::Battle ? userSaveData.islandTicket + userSaveData.islandTicketPurchase
+                                                   : userSaveData.islandParticipantTicket + userSaveData.islandParticipantTicketPurchase;
+}
+
+void UserData::AddShieldTime(int plusHour) {
+    std::string& shield = userSaveData.islandShieldTime;
+    if (!shield.empty() && Util::GetDiffSec(shield, Util::Now()) > 0) {
+        shield = Util::GetAddHourTime(shield, plusHour);
+    } else {
+        shield = Util::GetAddTime(static_cast<int64_t>(plusHour) * 3600);
+    }
+}
+
+// ---- attendance
+
+int UserData::GetAmountForAttendanceReward(int attendanceCount) {
+    static constexpr int kPay[10] = {30, 50, 70, 90, 120, 150, 180, 210, 250, 300};
+    if (attendanceCount < 1 || attendanceCount > 10) return 1;
+    if (DataManager::GetServerGroup() == 5) return attendanceCount * 10;
+    return kPay[attendanceCount - 1];
+}
+
+// ---- reinforce limit
+
+int UserData::GetReinforceLimitLevelValue(int increaseLevel) const {
+    return std::clamp((increaseLevel + userSaveData.limitReinforceLevel) * 3 + 3, 5, 80);
+}
+
+int UserData::GetReinforceLimitLevel() const {
+    return DataManager::settedMainServer == 1 ? 80 : GetReinforceLimitLevelValue(0);
+}
+
+bool UserData::IsMaxSystemReinforceLevel() const {
+    return DataManager::settedMainServer == 1 || GetReinforceLimitLevel() >= 80;
+}
+
+void UserData::IncreaseLimitReinforceLevel() {
+    ++userSaveData.limitReinforceLevel;
+    DataManager::Instance()->IncreaseArchivementCount(eArchivementID::IncreaseLimitReinforceLevel, userSaveData.limitReinforceLevel);
+}
+
+// ---- slot expansion prices
+
+namespace {
+int PriceByRows(const int (&prices)[6], int rows) { return prices[std::clamp(rows, 0, 5)]; }
+}  // namespace
+
+int UserData::GetAmountForExpandInventorySlot() const {
+    static constexpr int p[6] = {100, 200, 400, 600, 800, 1000};
+    return PriceByRows(p, userSaveData.expandedInventoryRow);
+}
+int UserData::GetAmountForExpandArtifactSlot() const {
+    static constexpr int p[6] = {100, 200, 400, 600, 800, 1000};
+    return PriceByRows(p, userSaveData.expandedArtifactRow);
+}
+int UserData::GetAmountForExpandStorageSlot() const {
+    static constexpr int p[6] = {400, 600, 800, 1000, 1000, 1000};
+    return PriceByRows(p, userSaveData.expandedStorageRow);
+}
+int UserData::GetAmountForExpandRuneSlot() const {
+    static constexpr int p[6] = {200, 400, 600, 800, 1000, 1000};
+    return PriceByRows(p, userSaveData.expandedRuneInventoryCol);
+}
+int UserData::GetAmountForExpandIslandStorageSlot() const {
+    static constexpr int p[6] = {200, 400, 600, 800, 1000, 1000};
+    return PriceByRows(p, userSaveData.expandedIslandStorageRow);
+}
+int UserData::GetAmountForExpandMaterialStorageSlot() const {
+    static constexpr int p[6] = {1000, 2000, 4000, 8000, 20000, 20000};
+    return PriceByRows(p, userSaveData.expandedMaterialStorageRow);
+}
+
+// ---- time away and automation
+
+int UserData::GetDiffMinRelogin() const {
+    if (userSaveData.lastSaveTime.empty()) return 0;
+    const int64_t minutes = Util::GetDiffSec(Util::Now(), userSaveData.lastSaveTime) / 60;
+    return static_cast<int>(std::clamp<int64_t>(minutes, 0, 1440));
+}
+
+void UserData::IncreaseAutoLevelUpHour(int increaseHour) {
+    userSaveData.autoLevelUpTotalHour = std::clamp(userSaveData.autoLevelUpTotalHour + increaseHour, 1, 4);
+}
+void UserData::IncreaseAutoExtractHour(int increaseHour) {
+    userSaveData.autoExtractTotalHour = std::clamp(userSaveData.autoExtractTotalHour + increaseHour, 1, 4);
+}

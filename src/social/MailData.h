@@ -1,0 +1,25 @@
+#pragma once
+// The player's mail box: the mail list and the mails marked for removal at the next save.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "social/MailInfo.h"
+
+class MailData {
+public:
+    std::vector<MailInfo> mailList;
+
+    void AddMail(MailInfo mail);               // appends, giving the mail its run id
+    void RemoveTempMail(const MailInfo& mail);  // marks it for removal
+    void ProcessTempRemoveMail();               // removes the marked mails
+    std::vector<MailInfo> GetSortedMailList() const;  // without the marked mails, in list order
+
+    std::string ToJson() const;             // the mail list as a JSON array of mail records
+    void SetData(const std::string& data);  // an empty or unreadable text changes nothing
+
+private:
+    std::vector<uint64_t> removeMarks_;
+    uint64_t nextId_ = 1;
+    bool IsMarked(const MailInfo& mail) const;
+};
