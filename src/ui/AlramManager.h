@@ -1,9 +1,6 @@
 #pragma once
 // The alarm icons' new-badges. Only what the player state asks of it so far.
-#include "codec/Json.h"
-
-#define E_ALRAM_TYPE_LIST(X) X(Archivement, 0) X(Mail, 1)
-CODEC_ENUM(eAlramType, int, E_ALRAM_TYPE_LIST)
+#include "ui/eAlramType.h"
 
 class AlramManager {
 public:
