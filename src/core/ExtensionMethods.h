@@ -11,6 +11,7 @@
 
 #include "core/Decimal.h"
 #include "core/UtilTime.h"
+#include "engine/Math.h"
 
 namespace ExtensionMethods {
 
@@ -67,6 +68,7 @@ inline bool ToBool(int v) { return v != 0; }
 inline bool ToBool(int64_t v) { return v != 0; }
 std::optional<bool> ToBool(std::string_view s);
 Util::DateTime ToDateTime(std::string_view s);  // Util::DateTimeParse
+inline engine::Vector2 ToVector2(engine::Vector3 position) { return {position.x, position.y}; }
 
 // ---- item option flags: "1,0,1,1,1,1," (one field per flag, each followed by ",")
 // Readers: a field that is exactly "0" clears its flag, any other text sets it; a missing field clears it.
