@@ -1,6 +1,8 @@
 #pragma once
 // The class-wide utility library, split by subject.
+#include "core/UnitVocabulary.h"
 #include "core/UtilKeys.h"
+#include "core/UtilLevel.h"
 #include "core/UtilNumber.h"
 #include "core/UtilRandom.h"
 #include "core/UtilText.h"
