@@ -1,0 +1,84 @@
+#include "engine/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+
+namespace engine {
+
+namespace {
+std::vector<Camera*>& Registry() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+}  // namespace
+
+void Camera::OnAttached() { Registry().push_back(this); }
+void Camera::OnDetaching() { std::erase(Registry(), this); }
+
+Rect Camera::pixelRect() const {
+    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
+}
+int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
+int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+float Camera::aspect() const {
+    Rect r = pixelRect();
+    return r.height > 0 ? r.width / r.height : 1.0f;
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Transform& t = transform();
+    Vector3 local = t.rotation().Inverse() * (world - t.position());
+    float halfH = orthographic ? orthographicSize : local.z * std::tan(fieldOfView * 0.5f * kDegToRad);
+    float halfW = halfH * aspect();
+    if (halfH == 0 || halfW == 0) return {0.5f, 0.5f, local.z};
+    return {(local.x / halfW + 1) * 0.5f, (local.y / halfH + 1) * 0.5f, local.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    float halfH = orthographic ? orthographicSize : viewport.z * std::tan(fieldOfView * 0.5f * kDegToRad);
+    float halfW = halfH * aspect();
+    Vector3 local{(viewport.x * 2 - 1) * halfW, (viewport.y * 2 - 1) * halfH, viewport.z};
+    const Transform& t = transform();
+    return t.position() + t.rotation() * local;
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+    Rect r = pixelRect();
+    return {r.width > 0 ? (screen.x - r.x) / r.width : 0, r.height > 0 ? (screen.y - r.y) / r.height : 0, screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
+    Rect r = pixelRect();
+    return {r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    for (Camera* c : Registry())
+        if (c->isActiveAndEnabled()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth > b->depth; });
+    return out;
+}
+
+Camera* Camera::main() {
+    for (Camera* c : Registry())
+        if (c->isActiveAndEnabled() && c->gameObject()->tag() == "MainCamera") return c;
+    return nullptr;
+}
+
+Camera* Camera::ForLayer(int layer) {
+    for (Camera* c : allCameras())
+        if (c->DrawsLayer(layer)) return c;
+    return nullptr;
+}
+
+}  // namespace engine

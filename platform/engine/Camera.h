@@ -1,0 +1,53 @@
+#pragma once
+// A camera on a scene object. Headless: nothing is drawn, but the projection is real, so world-to-screen
+// and screen-to-world answer as a phone would. The camera looks along its object's +z; its position and
+// rotation come from the object (scale is ignored, as a camera's view is). Screen points are pixels with
+// y counted from the bottom; their z is the distance in front of the camera.
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Camera : public Behaviour {
+public:
+    static constexpr int kAllLayers = -1;
+
+    // Drawing
+    float depth = 0;               // higher draws later and takes touches first
+    bool orthographic = true;
+    float orthographicSize = 5;    // half the view's height in world units
+    float fieldOfView = 60;        // vertical, degrees, when not orthographic
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    int cullingMask = kAllLayers;  // layers drawn: bit n is layer n
+    int eventMask = kAllLayers;    // layers whose widgets take touches through this camera
+    Rect rect{0, 0, 1, 1};         // viewport, fractions of the screen
+
+    Rect pixelRect() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float aspect() const;
+    bool DrawsLayer(int layer) const { return (cullingMask >> (layer & 31)) & 1; }
+
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+
+    // The first enabled camera on an active object tagged "MainCamera".
+    static Camera* main();
+    // Enabled cameras on active objects, highest depth first.
+    static std::vector<Camera*> allCameras();
+    // The highest-depth enabled camera that draws `layer`, or null.
+    static Camera* ForLayer(int layer);
+
+protected:
+    void OnAttached() override;
+    void OnDetaching() override;
+};
+
+}  // namespace engine

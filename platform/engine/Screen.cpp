@@ -1,0 +1,40 @@
+#include "engine/Screen.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace engine {
+
+namespace {
+struct ScreenState {
+    int width = 720;
+    int height = 1280;
+    std::optional<Rect> safeArea;
+    float dpi = 320;
+    int sleepTimeout = Screen::SystemSetting;
+};
+ScreenState& State() {
+    static ScreenState s;
+    return s;
+}
+}  // namespace
+
+int Screen::width() { return State().width; }
+int Screen::height() { return State().height; }
+void Screen::SetResolution(int width, int height) {
+    State().width = std::max(1, width);
+    State().height = std::max(1, height);
+}
+Rect Screen::safeArea() {
+    const ScreenState& s = State();
+    return s.safeArea ? *s.safeArea : Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+}
+void Screen::SetSafeArea(Rect area) { State().safeArea = area; }
+void Screen::ClearSafeArea() { State().safeArea.reset(); }
+float Screen::dpi() { return State().dpi; }
+void Screen::SetDpi(float dpi) { State().dpi = dpi; }
+int Screen::sleepTimeout() { return State().sleepTimeout; }
+void Screen::SetSleepTimeout(int timeout) { State().sleepTimeout = timeout; }
+void Screen::Reset() { State() = ScreenState{}; }
+
+}  // namespace engine

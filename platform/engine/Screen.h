@@ -1,0 +1,31 @@
+#pragma once
+// The phone's screen in pixels. Headless: the size and safe area are whatever the run or a test sets
+// (720 x 1280 portrait until then); nothing is drawn.
+#include "engine/Math.h"
+
+namespace engine {
+
+class Screen {
+public:
+    static constexpr int NeverSleep = -1;     // sleepTimeout: keep the screen on
+    static constexpr int SystemSetting = -2;  // sleepTimeout: the phone's own dimming
+
+    static int width();
+    static int height();
+    static void SetResolution(int width, int height);
+
+    // The part of the screen free of cut-outs, in pixels, y counted from the bottom. Follows the
+    // resolution (the whole screen) until set.
+    static Rect safeArea();
+    static void SetSafeArea(Rect area);
+    static void ClearSafeArea();  // back to the whole screen
+
+    static float dpi();
+    static void SetDpi(float dpi);
+    static int sleepTimeout();
+    static void SetSleepTimeout(int timeout);
+
+    static void Reset();  // 720 x 1280, whole-screen safe area, system sleep, 320 dpi
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+
+using namespace engine;
+
+namespace {
+class CameraTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        Screen::Reset();
+    }
+    void TearDown() override {
+        Engine::Reset();
+        Screen::Reset();
+    }
+    static Camera* Make(const char* name, Vector3 pos, float depth = 0) {
+        auto* go = GameObject::Create(name);
+        go->transform().SetLocalPosition(pos);
+        auto* c = go->AddComponent<Camera>();
+        c->depth = depth;
+        return c;
+    }
+};
+
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3f);
+    EXPECT_NEAR(a.y, b.y, 1e-3f);
+    EXPECT_NEAR(a.z, b.z, 1e-3f);
+}
+}  // namespace
+
+TEST_F(CameraTest, OrthographicWorldToScreenFollowsSizeAspectAndViewport) {
+    Camera* cam = Make("cam", {2, 3, -10});
+    cam->orthographicSize = 5;  // 720 x 1280: the view is 5.625 x 10 units around (2, 3)
+    struct Case {
+        Vector3 world, screen;
+    } cases[] = {
+        {{2, 3, 0}, {360, 640, 10}},
+        {{2 + 2.8125f, 3 + 5, 0}, {720, 1280, 10}},
+        {{2 - 2.8125f, 3 - 5, 4}, {0, 0, 14}},
+        {{2, 3 + 2.5f, 0}, {360, 960, 10}},
+    };
+    for (const Case& c : cases) {
+        ExpectNear(cam->WorldToScreenPoint(c.world), c.screen);
+        ExpectNear(cam->ScreenToWorldPoint(c.screen), c.world);
+    }
+    cam->rect = {0.5f, 0, 0.5f, 1};  // right half of the screen: 360 x 1280
+    ExpectNear(cam->WorldToScreenPoint({2, 3, 0}), {540, 640, 10});
+    ExpectNear(cam->ScreenToWorldPoint({540 + 180, 640, 10}), {2 + 5 * 0.28125f, 3, 0});
+}
+
+TEST_F(CameraTest, RotatedAndPerspectiveCamerasRoundTrip) {
+    Camera* cam = Make("cam", {1, -2, -5});
+    cam->transform().SetLocalEulerAngles({0, 0, 180});
+    Vector3 p{3, 1, 2};
+    ExpectNear(cam->ScreenToWorldPoint(cam->WorldToScreenPoint(p)), p);
+    // turned half round, what lies right of the camera in the world shows left of the screen's centre
+    ExpectNear(cam->WorldToScreenPoint({1 + 2.8125f, -2, 0}), {0, 640, 5});
+    cam->transform().SetLocalEulerAngles({0, 0, 30});
+    ExpectNear(cam->ScreenToWorldPoint(cam->WorldToScreenPoint(p)), p);
+
+    cam->orthographic = false;
+    cam->fieldOfView = 90;
+    cam->transform().SetLocalEulerAngles({0, 0, 0});
+    // at distance 10 a 90-degree view is 20 units high
+    ExpectNear(cam->WorldToScreenPoint({1, -2 + 10, 5}), {360, 1280, 10});
+    ExpectNear(cam->ScreenToWorldPoint(cam->WorldToScreenPoint(p)), p);
+}
+
+TEST_F(CameraTest, MainAndLayerLookupsUseTagsMasksAndDepth) {
+    Camera* world = Make("world", {0, 0, -10}, 0);
+    Camera* ui = Make("ui", {0, 0, -10}, 5);
+    world->gameObject()->SetTag("MainCamera");
+    world->cullingMask = 1 << 0;
+    ui->cullingMask = (1 << 5) | (1 << 10);
+    EXPECT_EQ(Camera::main(), world);
+    EXPECT_EQ(Camera::ForLayer(10), ui);
+    EXPECT_EQ(Camera::ForLayer(0), world);
+    EXPECT_EQ(Camera::ForLayer(8), nullptr);
+    ASSERT_EQ(Camera::allCameras().size(), 2u);
+    EXPECT_EQ(Camera::allCameras()[0], ui);
+    ui->SetEnabled(false);
+    EXPECT_EQ(Camera::ForLayer(10), nullptr);
+    Destroy(world->gameObject());
+    Engine::Step();
+    EXPECT_EQ(Camera::main(), nullptr);
+}
