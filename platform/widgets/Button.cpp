@@ -1,0 +1,64 @@
+#include "widgets/Button.h"
+
+#include "widgets/Sprite.h"
+#include "widgets/TouchBox.h"
+#include "widgets/Widget.h"
+
+namespace widgets {
+
+Button* Button::current = nullptr;
+
+void Button::OnAttached() {
+    tweenTarget = gameObject();
+    if (auto* w = gameObject()->GetComponent<Widget>()) defaultColor = w->color();
+    if (auto* s = gameObject()->GetComponent<Sprite>()) normalSprite = s->spriteName();
+}
+
+void Button::SetState(State state) {
+    state_ = state;
+    if (engine::GameObject* target = tweenTarget.get()) {
+        if (auto* w = target->GetComponent<Widget>()) {
+            switch (state) {
+                case State::Normal: w->SetColor(defaultColor); break;
+                case State::Hover: w->SetColor(hover); break;
+                case State::Pressed: w->SetColor(pressed); break;
+                case State::Disabled: w->SetColor(disabledColor); break;
+            }
+        }
+    }
+    if (auto* s = gameObject()->GetComponent<Sprite>()) {
+        const std::string& name = state == State::Normal    ? normalSprite
+                                  : state == State::Hover   ? hoverSprite
+                                  : state == State::Pressed ? pressedSprite
+                                                            : disabledSprite;
+        if (!name.empty()) s->SetSpriteName(name);
+    }
+}
+
+void Button::SetDefaultColor(engine::Color color) {
+    defaultColor = color;
+    if (state_ == State::Normal) SetState(State::Normal);
+}
+
+void Button::SetIsEnabled(bool enabled) {
+    isEnabled_ = enabled;
+    if (auto* box = GetComponent<TouchBox>()) box->SetEnabled(enabled);
+    SetState(enabled ? State::Normal : State::Disabled);
+}
+
+void Button::OnPress(bool down) {
+    if (!isEnabled_) return;
+    SetState(down ? State::Pressed : State::Normal);
+}
+
+void Button::OnClick() {
+    if (!isEnabled_ || !isActiveAndEnabled()) return;
+    Button* previous = current;
+    current = this;
+    auto handlers = onClick;  // a handler may change the list
+    for (auto& fn : handlers)
+        if (fn) fn();
+    current = previous;
+}
+
+}  // namespace widgets

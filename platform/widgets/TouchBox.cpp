@@ -1,0 +1,56 @@
+#include "widgets/TouchBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "widgets/Widget.h"
+
+namespace widgets {
+
+namespace {
+std::vector<TouchBox*>& Registry() {
+    static std::vector<TouchBox*> boxes;
+    return boxes;
+}
+}  // namespace
+
+void TouchBox::OnAttached() { Registry().push_back(this); }
+void TouchBox::OnDetaching() { std::erase(Registry(), this); }
+const std::vector<TouchBox*>& TouchBox::all() { return Registry(); }
+
+engine::Vector3 TouchBox::localCenter() const {
+    if (size == engine::Vector3{}) {
+        if (auto* w = GetComponent<Widget>()) {
+            auto c = w->localCorners();
+            return (c[0] + c[2]) * 0.5f;
+        }
+    }
+    return center;
+}
+
+engine::Vector3 TouchBox::localSize() const {
+    if (size == engine::Vector3{}) {
+        if (auto* w = GetComponent<Widget>()) return {static_cast<float>(w->width()), static_cast<float>(w->height()), 0};
+    }
+    return size;
+}
+
+engine::Bounds TouchBox::bounds() const {
+    engine::Vector3 c = localCenter(), e = localSize() * 0.5f;
+    const engine::Transform& t = transform();
+    engine::Bounds b(t.TransformPoint(c), {});
+    for (int i = 0; i < 8; ++i) {
+        engine::Vector3 corner{c.x + (i & 1 ? e.x : -e.x), c.y + (i & 2 ? e.y : -e.y), c.z + (i & 4 ? e.z : -e.z)};
+        b.Encapsulate(t.TransformPoint(corner));
+    }
+    return b;
+}
+
+bool TouchBox::ContainsWorld(engine::Vector3 world) const {
+    engine::Vector3 p = transform().InverseTransformPoint(world);
+    engine::Vector3 c = localCenter(), s = localSize();
+    return std::fabs(p.x - c.x) <= s.x * 0.5f && std::fabs(p.y - c.y) <= s.y * 0.5f;
+}
+
+}  // namespace widgets

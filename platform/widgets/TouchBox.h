@@ -1,0 +1,30 @@
+#pragma once
+// The touchable area of an object (its box collider): a box in the object's own units. A box of size zero
+// takes the rectangle of the widget on the same object. Only objects with an enabled touch box, on a layer
+// that the UI camera's event mask admits, can be touched.
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Bounds.h"
+#include "engine/Math.h"
+
+namespace widgets {
+
+class TouchBox : public engine::Behaviour {
+public:
+    engine::Vector3 center{};
+    engine::Vector3 size{};  // zero: follow the widget
+
+    engine::Vector3 localCenter() const;
+    engine::Vector3 localSize() const;
+    engine::Bounds bounds() const;  // in world space
+    bool ContainsWorld(engine::Vector3 world) const;  // inside the box's rectangle, depth ignored
+
+    static const std::vector<TouchBox*>& all();
+
+protected:
+    void OnAttached() override;
+    void OnDetaching() override;
+};
+
+}  // namespace widgets

@@ -1,0 +1,147 @@
+#include "UiFixture.h"
+
+#include "engine/Time.h"
+#include "widgets/Anchor.h"
+#include "widgets/Grid.h"
+#include "widgets/Panel.h"
+#include "widgets/ScrollView.h"
+#include "widgets/Sprite.h"
+#include "widgets/SpringPanel.h"
+#include "widgets/Table.h"
+#include "widgets/TouchBox.h"
+
+using namespace widgets;
+using engine::Engine;
+using engine::GameObject;
+using engine::Screen;
+using engine::Vector3;
+
+namespace {
+class LayoutTest : public UiFixture {
+protected:
+    Sprite* Cell(GameObject* parent, const char* name, int w, int h) {
+        auto* s = Make(name, {}, parent)->AddComponent<Sprite>();
+        s->SetDimensions(w, h);
+        return s;
+    }
+};
+
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-2f);
+    EXPECT_NEAR(a.y, b.y, 1e-2f);
+    EXPECT_NEAR(a.z, b.z, 1e-2f);
+}
+}  // namespace
+
+TEST_F(LayoutTest, UIRootKeepsTheDesignWidthOnTallScreensAndTheHeightOnWideOnes) {
+    struct Case {
+        int w, h;
+        int activeHeight;
+        float virtualWidth;
+    } cases[] = {{720, 1280, 1280, 720}, {1080, 1920, 1280, 720}, {1080, 2340, 1560, 720}, {1440, 3040, 1520, 720},
+                 {1200, 1600, 1280, 960}};
+    for (const Case& c : cases) {
+        Screen::SetResolution(c.w, c.h);
+        Engine::Step();
+        EXPECT_EQ(uiRoot->activeHeight(), c.activeHeight) << c.w << "x" << c.h;
+        EXPECT_NEAR(uiRoot->screenSize().x, c.virtualWidth, 0.5f) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(root->transform().localScale().y, 2.0f / static_cast<float>(c.activeHeight));
+        // the camera sees the virtual screen: its top edge is half the virtual height above the centre
+        Vector3 top = camera->ScreenToWorldPoint({c.w * 0.5f, static_cast<float>(c.h), 0});
+        EXPECT_NEAR(root->transform().InverseTransformPoint(top).y, c.activeHeight * 0.5f, 0.01f);
+    }
+}
+
+TEST_F(LayoutTest, AnchoredFrameGrowsWithTheScreenAndAnchorsFollowSidesAndPixelOffsets) {
+    auto* frame = Make("frame")->AddComponent<Sprite>();
+    frame->SetAnchor(root, 0, 100, 0, -200);  // full width, 100 above the bottom, 200 below the top
+    frame->UpdateAnchors();
+    EXPECT_EQ(frame->width(), 720);
+    EXPECT_EQ(frame->height(), 1280 - 300);
+    Screen::SetResolution(1080, 2340);  // virtual 720 x 1560
+    Engine::Step();
+    EXPECT_EQ(frame->height(), 1560 - 300);
+    ExpectNear(frame->transform().localPosition(), {0, (100 - 200) * 0.5f, 0});
+
+    GameObject* menu = Make("topMenu");
+    auto* a = menu->AddComponent<Anchor>();
+    a->side = Anchor::Side::Top;
+    a->pixelOffset = {0, -130};
+    a->Refresh();
+    // 130 screen pixels are 130 x 1560 / 2340 units
+    ExpectNear(menu->transform().localPosition(), {0, 780 - 130 * 1560.0f / 2340.0f, 0});
+    a->pixelOffset = {0, 0};
+    Anchor::UpdateAll();
+    ExpectNear(menu->transform().localPosition(), {0, 780, 0});
+}
+
+TEST_F(LayoutTest, GridAndTableRepositionTheirChildren) {
+    GameObject* g = Make("grid");
+    auto* grid = g->AddComponent<Grid>();
+    grid->cellWidth = 100;
+    grid->cellHeight = 50;
+    grid->maxPerLine = 2;
+    for (const char* n : {"c", "a", "hidden", "b"}) Cell(g, n, 80, 40);
+    g->FindChild("hidden")->SetActive(false);
+    grid->sorting = Grid::Sorting::Alphabetic;
+    grid->Reposition();
+    EXPECT_EQ(g->FindChild("a")->transform().localPosition(), (Vector3{0, 0, 0}));
+    EXPECT_EQ(g->FindChild("b")->transform().localPosition(), (Vector3{100, 0, 0}));
+    EXPECT_EQ(g->FindChild("c")->transform().localPosition(), (Vector3{0, -50, 0}));
+    grid->pivot = Pivot::Center;  // the block of 2 x 2 cells centred on the grid
+    grid->Reposition();
+    EXPECT_EQ(g->FindChild("a")->transform().localPosition(), (Vector3{-50, 25, 0}));
+
+    GameObject* t = Make("table");
+    auto* table = t->AddComponent<Table>();
+    table->columns = 2;
+    table->padding = {5, 5};
+    Cell(t, "wide", 100, 20);
+    Cell(t, "tall", 30, 60);
+    Cell(t, "small", 10, 10);
+    table->Reposition();
+    // cells: column widths 100 and 30, row heights 60 and 10; each child's top-left at its cell's
+    EXPECT_EQ(t->FindChild("wide")->transform().localPosition(), (Vector3{5 + 50, -5 - 10, 0}));
+    EXPECT_EQ(t->FindChild("tall")->transform().localPosition(), (Vector3{110 + 5 + 15, -5 - 30, 0}));
+    EXPECT_EQ(t->FindChild("small")->transform().localPosition(), (Vector3{5 + 5, -70 - 5 - 5, 0}));
+}
+
+TEST_F(LayoutTest, ScrollViewDragsKeepsTheClipRegionOnScreenAndSpringsBack) {
+    GameObject* list = Make("list");
+    auto* panel = list->AddComponent<Panel>();
+    panel->clipping = Panel::Clipping::SoftClip;
+    panel->baseClipRegion = {0, 0, 400, 300};
+    auto* sv = list->AddComponent<ScrollView>();
+    sv->movement = ScrollView::Movement::Vertical;
+    for (int i = 0; i < 10; ++i) {  // rows of 100 from y 150 down
+        auto* row = Cell(list, "row", 400, 100);
+        row->transform().SetLocalPosition({0, 100.0f - 100.0f * static_cast<float>(i), 0});
+        row->gameObject()->AddComponent<widgets::TouchBox>();
+    }
+    sv->ResetPosition();  // the content's top on the view's top: nothing to move
+    EXPECT_EQ(list->transform().localPosition(), (Vector3{0, 0, 0}));
+    auto clipCorners = panel->worldCorners();
+
+    engine::Input::InjectSwipe(ScreenOf(0, 0), ScreenOf(30, 200), 4);  // up 200: x is not allowed
+    Engine::RunFrames(6);
+    Vector3 moved = list->transform().localPosition();
+    EXPECT_NEAR(moved.x, 0, 1e-4f);
+    EXPECT_GT(moved.y, 150);  // dragged, then carried on by its momentum
+    EXPECT_EQ(panel->worldCorners(), clipCorners);  // the region stays where it was on screen
+    EXPECT_FLOAT_EQ(panel->clipOffset.y, -moved.y);
+
+    sv->StopMomentum();
+    sv->MoveRelative({0, -300, 0});  // past the top: the spring brings the content back
+    sv->Press(false);
+    Engine::RunFrames(120);
+    auto* spring = list->GetComponent<SpringPanel>();
+    ASSERT_NE(spring, nullptr);
+    EXPECT_FALSE(spring->enabled());
+    EXPECT_NEAR(list->transform().localPosition().y, 0, 1e-4f);
+    EXPECT_NEAR(panel->clipOffset.y, 0, 1e-4f);
+
+    sv->SetEnabled(false);  // drags are off
+    engine::Input::InjectSwipe(ScreenOf(0, 0), ScreenOf(0, 200), 4);
+    Engine::RunFrames(6);
+    EXPECT_NEAR(list->transform().localPosition().y, 0, 1e-4f);
+}
