@@ -69,6 +69,7 @@ void TextInput::SetSelected(bool selected) {
     selected_ = selected;
     if (selected) {
         valueWhenSelected_ = value_;
+        pressesWhenSelected_ = UICamera::pressCount();
         engine::Keyboard::Open(value_);
     } else {
         engine::Keyboard::Hide();
@@ -93,7 +94,7 @@ void TextInput::OnClick() {
 
 void TextInput::Update() {
     if (!selected_) return;
-    if (UICamera::selectedObject() != gameObject()) {
+    if (UICamera::pressCount() != pressesWhenSelected_ && UICamera::selectedObject() != gameObject()) {
         RemoveFocus();
         return;
     }

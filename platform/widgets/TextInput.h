@@ -1,8 +1,9 @@
 #pragma once
 // A text field. A tap selects it and opens the phone's keyboard (engine::Keyboard) with its value; while
 // selected, the keyboard's text becomes the value. Closing the keyboard with Done submits, cancelling
-// restores the value it had when selected, and a press elsewhere ends the selection. The label shows the
-// value, or defaultText while the value is empty. The character limit counts UTF-16 units, as the phone.
+// restores the value it had when selected, and a later press elsewhere ends the selection (an input selected
+// from code stays selected until then). The label shows the value, or defaultText while the value is empty.
+// The character limit counts UTF-16 units, as the phone does.
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@ private:
     std::string value_;
     std::string valueWhenSelected_;
     bool selected_ = false;
+    int pressesWhenSelected_ = 0;
 };
 
 }  // namespace widgets

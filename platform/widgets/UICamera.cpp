@@ -41,6 +41,7 @@ struct TouchState {
     Vector2 pending{};  // movement not yet sent while below the drag threshold
     Vector3 lastWorld{};
     bool dragging = false;
+    int presses = 0;
 };
 TouchState& S() {
     static TouchState s;
@@ -116,6 +117,7 @@ void Press(Vector2 screen) {
     Note(h, screen);
     s.pressed = h.object;
     s.selected = h.object;
+    ++s.presses;
     s.pending = {};
     s.dragging = false;
     s.scrollView = h.object ? h.object->GetComponentInParent<ScrollView>() : nullptr;
@@ -202,6 +204,7 @@ void UICamera::ProcessInput() {
 
 GameObject* UICamera::pressedObject() { return S().pressed.get(); }
 GameObject* UICamera::selectedObject() { return S().selected.get(); }
+int UICamera::pressCount() { return S().presses; }
 Vector2 UICamera::lastEventPosition() { return S().lastPosition; }
 Vector3 UICamera::lastWorldPosition() { return S().lastWorld; }
 engine::Camera* UICamera::currentCamera() { return S().camera.get(); }

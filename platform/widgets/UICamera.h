@@ -32,6 +32,7 @@ public:
     // What the last event saw
     static engine::GameObject* pressedObject();   // held now, or null
     static engine::GameObject* selectedObject();  // the last pressed object (text inputs keep focus by it)
+    static int pressCount();                      // presses so far, taps included
     static engine::Vector2 lastEventPosition();   // screen pixels
     static engine::Vector3 lastWorldPosition();   // that point in the world of the camera that took it
     static engine::Camera* currentCamera();       // that camera

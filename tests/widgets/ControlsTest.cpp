@@ -120,6 +120,9 @@ TEST_F(ControlsTest, TextInputOpensTheKeyboardAndKeepsItsLimitValidationAndSubmi
     Engine::Step();
     EXPECT_FALSE(input->isSelected());
     EXPECT_FALSE(Keyboard::visible());
+    input->SetSelected(true);  // selected from code after that press: stays selected
+    Engine::RunFrames(2);
+    EXPECT_TRUE(input->keyboardShown());
 }
 
 TEST_F(ControlsTest, RadarCornersAndSpriteAnimationFrames) {
