@@ -122,7 +122,7 @@ struct Handlers {
         std::lock_guard guard(s.lock_);
         auto it = s.faults_.find(apiType);
         if (it != s.faults_.end()) return it->second;
-        it = s.faults_.find(-1);
+        it = apiType == DevServer::PING ? s.faults_.end() : s.faults_.find(-1);
         return it != s.faults_.end() ? it->second : Fault{};
     }
 
@@ -146,6 +146,7 @@ struct Handlers {
         Answer a = answer();
         if (a.status == 200 && fault.kind == FaultKind::Truncate) a.body.resize(a.body.size() / 2);
         if (a.status == 200 && fault.kind == FaultKind::Garbage) a.body = "<<not a packed text>>%%";
+        if (a.status == 200 && fault.kind == FaultKind::Empty) a.body.clear();
         res.status = a.status;
         res.set_content(a.body, "text/plain; charset=utf-8");
     }
@@ -196,9 +197,12 @@ struct Handlers {
     }
 
     void Ping(httplib::Response& res) {
-        std::lock_guard guard(s.lock_);
-        res.status = s.pingAnswers_ ? 200 : 503;
-        res.set_content(s.pingAnswers_ ? "OK" : "down", "text/plain");
+        bool answers;
+        {
+            std::lock_guard guard(s.lock_);
+            answers = s.pingAnswers_;
+        }
+        Reply(DevServer::PING, res, [answers] { return answers ? Answer{200, "OK"} : Answer{503, "down"}; });
     }
 
     // ---- game-server and community pages: packed fields
@@ -360,6 +364,7 @@ bool DevServer::Start(const Options& options, std::string* error) {
     http.set_payload_max_length(options.maxRequestBytes);
     http.set_read_timeout(10, 0);
     http.set_write_timeout(10, 0);
+    http.set_keep_alive_timeout(1);  // idle connections go soon, so that a stop never waits long
 
     auto handlers = std::make_shared<Handlers>(Handlers{*this});
     http.Post("/Server.aspx", [handlers](const httplib::Request& req, httplib::Response& res) {

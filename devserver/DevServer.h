@@ -30,7 +30,7 @@
 namespace devserver {
 
 // A fault injected for chosen request types (tests and the command line).
-enum class FaultKind { None, Delay, ErrorStatus, Truncate, Garbage };
+enum class FaultKind { None, Delay, ErrorStatus, Truncate, Garbage, Empty };
 struct Fault {
     FaultKind kind = FaultKind::None;
     int delayMs = 0;    // Delay: wait this long before answering normally
@@ -67,7 +67,8 @@ public:
     std::string GameServerBase(int mainServer) const;  // what GetMainServerURL answers
 
     // ---- test controls (thread-safe)
-    void SetFault(int apiType, Fault fault);  // apiType -1: every type
+    static constexpr int PING = -10;  // SetFault key of the probe page
+    void SetFault(int apiType, Fault fault);  // apiType -1: every request type
     void ClearFaults();
     void SetPingAnswers(bool answers);        // false: the probe page answers 503
     void SetWebServerList(std::vector<std::string> hosts);  // the watchdog's list (default: this server)

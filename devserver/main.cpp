@@ -1,6 +1,6 @@
 // The local game server as a program:
 //   devserver [--host 127.0.0.1] [--port 8077] [--data DIR] [--fault TYPE:KIND[:ARG]]...
-// KIND is delay (ARG milliseconds), status (ARG the HTTP status), truncate or garbage; TYPE is a request
+// KIND is delay (ARG milliseconds), status (ARG the HTTP status), truncate, garbage or empty; TYPE is a request
 // type number, or "all". It runs until interrupted.
 #include <csignal>
 #include <cstdio>
@@ -32,6 +32,8 @@ bool ParseFault(const std::string& spec, int& type, devserver::Fault& fault) {
             fault = {devserver::FaultKind::ErrorStatus, 0, arg.empty() ? 500 : std::stoi(arg)};
         } else if (rest == "truncate") {
             fault = {devserver::FaultKind::Truncate, 0, 500};
+        } else if (rest == "empty") {
+            fault = {devserver::FaultKind::Empty, 0, 500};
         } else if (rest == "garbage") {
             fault = {devserver::FaultKind::Garbage, 0, 500};
         } else {
@@ -46,7 +48,7 @@ bool ParseFault(const std::string& spec, int& type, devserver::Fault& fault) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: devserver [--host H] [--port N] [--data DIR] [--fault TYPE:KIND[:ARG]]...\n"
-                 "  KIND: delay[:ms] | status[:code] | truncate | garbage; TYPE: a request type number or all\n");
+                 "  KIND: delay[:ms] | status[:code] | truncate | garbage | empty; TYPE: a request type number or all\n");
     return 2;
 }
 
