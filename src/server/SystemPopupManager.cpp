@@ -1,0 +1,271 @@
+#include "server/SystemPopupManager.h"
+
+#include <fmt/format.h>
+
+#include "battle/GameManager.h"
+#include "core/DeploymentConfig.h"
+#include "core/Global.h"
+#include "core/Locale.h"
+#include "core/UtilTime.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Settings.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "player/DataManager.h"
+#include "player/UserData.h"
+#include "server/StartupRequests.h"
+#include "server/TimeManager.h"
+#include "server/WWWManager.h"
+#include "server/WebServerManager.h"
+#include "social/MailInfo.h"
+#include "ui/SystemMessage.h"
+#include "ui/SystemPopup.h"
+#include "ui/TipMassageManager.h"
+#include "ui/UIManager.h"
+#include "worldmapmodes/WorldMapIsland.h"
+
+namespace {
+
+using P = eSystemPopupType;
+
+bool IsInGameMessage(P p) { return p == P::Custom || p == P::Notice || p == P::ShallUpdate || p == P::NewDownload ||
+                                   p == P::PrepareServerMaintance; }
+bool IsSaveFirst(P p) { return p == P::MustUpdate || p == P::NeedToReLogin || p == P::Block || p == P::ServerMaintance; }
+bool MustDownload(eVersionCompareResultType r) {
+    return r == eVersionCompareResultType::HaveToDownload || r == eVersionCompareResultType::ShallYouDownload;
+}
+
+std::string QuickMessageKey() { return fmt::format("{0}LastQuickMessageNo", DataManager::settedMainServer); }
+std::string GuildMessageKey() { return fmt::format("{0}LastGuildMessageNo", DataManager::settedMainServer); }
+
+}  // namespace
+
+void SystemPopupManager::Init() {
+    lastRecvData.reset();
+    canSendCheckConnect = true;
+    sumTimeForCheckConnect = 0.0f;
+    finishCheck = false;
+    checkConnectCount = 0;
+}
+
+void SystemPopupManager::FixedUpdate() {
+    CheckPendingMailDelete(false);
+    if (engine::SceneManager::ActiveSceneName() == "Bridge" || isShow || !GameManager::inited) return;
+    if (sumTimeForCheckConnect < CHECK_CONNECT_DELAY) {
+        sumTimeForCheckConnect += engine::Time::deltaTime();
+        return;
+    }
+    sumTimeForCheckConnect = 0.0f;
+    CheckConnect(false);
+}
+
+void SystemPopupManager::CheckConnect(bool forceCheck) {
+    sumTimeForCheckConnect = 0.0f;
+    if (!forceCheck) {
+        if (!canSendCheckConnect) return;
+        canSendCheckConnect = false;
+    }
+    RequestCheckConnectClass request;
+    request.package = Global::PACKAGE;
+    request.userNo = GameManager::inited ? DataManager::Instance()->GetUserNo() : 0;
+    request.userID = DataManager::GetUserID();
+    request.clientOS = eSystemOS::Android;
+    request.lang = Locale::GetCurrentSupportLanguage();
+    request.checkCanConnect = forceCheck;
+    // Mails already taken are not asked for again until the save that keeps them has gone through.
+    request.requestMailList = finishCheck && !mailDeletePending;
+    request.lastChatNo = engine::Settings::GetInt(QuickMessageKey(), 0);
+    request.lastGuildChatNo = engine::Settings::GetInt(GuildMessageKey(), 0);
+    if (GameManager::inited && savedChatLanguageSource) request.communityLang = savedChatLanguageSource();
+    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::CheckConnect, request.ToJson());
+    if (finishCheck) ++checkConnectCount;
+}
+
+void SystemPopupManager::OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) {
+    if (apiType != eServerAPIType::CheckConnect) return;
+    canSendCheckConnect = true;
+    const auto* reply = WWWRecord<CheckConnectClass>(data);
+    if (result != eServerResult::OK || !reply) return;
+    ApplyReply(*reply);
+}
+
+std::optional<std::string> SystemPopupManager::ToAllowedServerURL(const std::string& hostAndPath) {
+    if (hostAndPath.empty() || hostAndPath.find("://") != std::string::npos) return std::nullopt;
+    const DeploymentConfig& config = DeploymentConfig::Get();
+    const std::string& bootstrap = config.bootstrapServerUrl;
+    size_t colon = bootstrap.find("://");
+    std::string scheme = colon == std::string::npos ? "http" : bootstrap.substr(0, colon);
+    std::string url = scheme + "://" + hostAndPath;
+    if (!config.IsAllowedAddress(url)) return std::nullopt;
+    return url;
+}
+
+void SystemPopupManager::ApplyReply(const CheckConnectClass& reply) {
+    if (finishCheck && isShow) Close();
+    lastRecvData = reply;
+
+    if (GameManager::inited) {
+        WebServerManager::Instance()->SetCheckTime(static_cast<float>(reply.ServerCheckTime));
+        if (auto* user = DataManager::Instance()->userData.get()) {
+            user->userSaveData.islandTicket = reply.islandTicket;
+            user->userSaveData.islandParticipantTicket = reply.islandParticipantTicket;
+        }
+        WorldMapIsland::UpdateTicketLabel();
+        if (!reply.serverURL.empty()) {
+            auto url = ToAllowedServerURL(reply.serverURL);
+            if (url && DataManager::SetServerURL(*url, true, false))
+                WebServerManager::SetWaitCheckDelay(180.0f);
+            else
+                engine::Debug::LogWarning("heartbeat: refused a game-server address whose host is not allowed");
+        }
+        // Chat heads: a newer guild line goes to the ticker; a newer normal line only when no guild line did.
+        int lastQuick = engine::Settings::GetInt(QuickMessageKey(), 0);
+        int lastGuild = engine::Settings::GetInt(GuildMessageKey(), 0);
+        if (lastGuild < reply.lastGuildChatNo) {
+            TipMassageManager::Instance()->ShowChatMessage(eChatType::Guild, reply.chatNickname, reply.chatMessage);
+            UIManager::Instance()->SetShowNewMessageIcon(true, eChatType::Guild);
+            engine::Settings::SetInt(GuildMessageKey(), reply.lastGuildChatNo);
+            if (lastQuick < reply.lastChatNo) {
+                UIManager::Instance()->SetShowNewMessageIcon(true, eChatType::Normal);
+                engine::Settings::SetInt(QuickMessageKey(), reply.lastChatNo);
+            }
+        } else if (lastQuick < reply.lastChatNo) {
+            TipMassageManager::Instance()->ShowChatMessage(eChatType::Normal, reply.chatNickname, reply.chatMessage);
+            UIManager::Instance()->SetShowNewMessageIcon(true, eChatType::Normal);
+            engine::Settings::SetInt(QuickMessageKey(), reply.lastChatNo);
+        }
+    } else {
+        TimeManager::SetServerTime(reply.serverTime);
+    }
+
+    CheckPendingMailDelete(true);
+    TakeMails(reply);
+    Global::LATEST_VERSION = reply.serverVersion;
+    if (isShow) return;
+    DecidePopup(reply);
+}
+
+void SystemPopupManager::TakeMails(const CheckConnectClass& reply) {
+    if (reply.mailList.empty() || mailDeletePending) return;
+    DataManager* data = DataManager::Instance();
+    if (!data->userData) return;
+    for (const MailInfoClass& entry : reply.mailList) {
+        MailInfo mail;
+        mail.title = entry.title;
+        mail.assetList = entry.assetList;
+        data->userData->AddMail(mail, 7);
+    }
+    // The server keeps the mails until a save holding them has succeeded (see CheckPendingMailDelete).
+    mailDeletePending = true;
+    mailSaveAfter = WWWManager::Instance()->saveRecordsTaken;
+    data->ForceSaveData(true, false, true);
+}
+
+void SystemPopupManager::CheckPendingMailDelete(bool onReply) {
+    if (!mailDeletePending) return;
+    DataManager* data = DataManager::Instance();
+    if (WWWManager::Instance()->lastSavedRecord > mailSaveAfter) {
+        // A save whose record was taken after the mails arrived went through.
+        mailDeletePending = false;
+        WWWManager::Instance()->CallServerAPI(this, eServerAPIType::DeleteMail);
+    } else if (data->savedDataResult == eServerResult::ERROR && onReply) {
+        // The save failed; the server answers again, so try once more. The mails stay on the server meanwhile.
+        data->ForceSaveData(true, false, true);
+    }
+}
+
+void SystemPopupManager::DecidePopup(const CheckConnectClass& reply) {
+    const Version& client = Global::CLIENT_VERSION;
+    if (reply.systemPopup != P::None) {
+        if (reply.systemPopup == P::ShallUpdate && !finishCheck && MustDownload(client.CompareVersion(reply.serverMinVersion))) {
+            Show(P::MustUpdate, "", "", "", "", "");
+            return;
+        }
+        finishCheck = reply.systemPopup != P::Block;
+        if ((reply.systemPopup == P::MustUpdate || reply.systemPopup == P::ShallUpdate) &&
+            client.CompareVersion(Global::LATEST_VERSION) == eVersionCompareResultType::Ok)
+            return;
+        if (std::find(receivedPopupIDList.begin(), receivedPopupIDList.end(), reply.systemPopupID) !=
+            receivedPopupIDList.end())
+            return;
+        if (IsInGameMessage(reply.systemPopup)) {
+            if (!GameManager::inited) return;
+        } else {
+            finishCheck = false;
+            if (GameManager::inited && IsSaveFirst(reply.systemPopup)) DataManager::Instance()->ForceSaveData(true, true, true);
+        }
+        receivedPopupIDList.push_back(reply.systemPopupID);
+        Show(reply.systemPopup, reply.systemMessageTitle, reply.systemMessageContent, reply.systemMessageButton,
+             reply.startTime, reply.finishTime);
+        return;
+    }
+    if (finishCheck) return;
+    if (MustDownload(client.CompareVersion(reply.serverMinVersion))) {
+        Show(P::MustUpdate, "", "", "", "", "");
+        return;
+    }
+    switch (client.CompareVersion(reply.serverVersion)) {
+        case eVersionCompareResultType::ShallYouDownload:
+            receivedPopupIDList.push_back(1);
+            Show(P::ShallUpdate, "", "", "", "", "");
+            finishCheck = true;
+            break;
+        case eVersionCompareResultType::HaveToDownload: Show(P::MustUpdate, "", "", "", "", ""); break;
+        default: finishCheck = true; break;
+    }
+}
+
+void SystemPopupManager::Show(eSystemPopupType type, const std::string& title, const std::string& content,
+                              const std::string& button, const std::string& startTime, const std::string& finishTime) {
+    if (IsInGameMessage(type)) {
+        if (GameManager::inited) SystemMessage::Instance()->Show(type, title, content, button, startTime, finishTime);
+        return;
+    }
+    if (type == P::RetryConnectToServer || type == P::CriticalError) return;
+    if (!isShow) ShowPopup(type, title, content, button, startTime, finishTime);
+}
+
+void SystemPopupManager::ShowPopup(eSystemPopupType type, const std::string& title, const std::string& content,
+                                   const std::string& button, const std::string& startTime,
+                                   const std::string& finishTime) {
+    if (GameManager::inited) GameManager::Instance()->pause = true;
+    isShow = true;
+    popup = type;
+    engine::GameObject* go = engine::Templates::Exists(POPUP_TEMPLATE) ? engine::Templates::Instantiate(POPUP_TEMPLATE)
+                                                                       : engine::GameObject::Create("SystemPopup");
+    go->SetName("SystemPopup");
+    go->transform().SetLocalPosition({0.0f, 0.0f, -1592.14f});
+    go->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    SystemPopup* window = go->GetComponent<SystemPopup>();
+    if (!window) window = go->AddComponent<SystemPopup>();
+    systemPopup = go;
+    window->Show(type, title, content, button, startTime, finishTime);
+}
+
+void SystemPopupManager::Close() {
+    finishCheck = true;
+    isShow = false;
+    if (GameManager::inited) {
+        GameManager::Instance()->pause = false;
+        UIManager::Instance()->SetPause(false);
+    }
+    if (engine::GameObject* go = systemPopup.get()) engine::Destroy(go);
+    systemPopup.reset();
+}
+
+bool SystemPopupManager::DoSaleEvent() const {
+    if (!lastRecvData || !lastRecvData->doSaleEvent) return false;
+    return Util::GetDiffSec(lastRecvData->finishSaleEventDate, Util::Now()) >= 0;
+}
+
+bool SystemPopupManager::IsSaleRemainOverOneMonth() const {
+    if (!lastRecvData || !lastRecvData->doSaleEvent) return false;
+    return Util::GetDiffDay(lastRecvData->finishSaleEventDate, Util::Now()) > 9;
+}
+
+std::string SystemPopupManager::GetFinishSaleRemainTime() const {
+    if (!lastRecvData || lastRecvData->finishSaleEventDate.empty()) return "";
+    return Util::GetRemainTimeInfoText(Util::GetDiffSec(lastRecvData->finishSaleEventDate, Util::Now()));
+}

@@ -1,0 +1,98 @@
+#include "server/TimeManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "battle/GameManager.h"
+#include "engine/Debug.h"
+#include "engine/Time.h"
+#include "server/SystemPopupManager.h"
+#include "server/WWWManager.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/SyncToServer.h"
+
+std::string TimeManager::Now() const {
+    auto played = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(playTime));
+    return Util::ToStringTime(serverTime + played);
+}
+
+void TimeManager::SetServerTime(const std::string& timeText) {
+    if (auto time = Util::TryDateTimeParse(timeText)) {
+        serverTime = *time;
+        playTime = 0.0f;
+    } else {
+        engine::Debug::LogWarning("server clock: unreadable time text");
+    }
+}
+
+void TimeManager::FixedUpdate() { playTime += engine::Time::deltaTime(); }
+
+void TimeManager::DoPing(bool resume) {
+    needToResume = resume;
+    result = eLoadingDataResult::Loading;
+    if (GameManager::inited && CanOpenSyncToServerWindow() && !SyncToServer::Instance()->IsShow() && needToResume)
+        MessageBoxManager::Instance()->Show(nullptr, eMessageBoxType::SyncToServer);
+    failedPings = 0;
+    CancelInvoke("RetryPing");
+    SendPing();
+}
+
+void TimeManager::SendPing() {
+    waiting_ = true;
+    int64_t ping = ++pingCount_;
+    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::GetServerTime);
+    // A reply that answers nobody (an empty object) would leave the clock waiting: count it as a failure.
+    float patience = static_cast<float>(WWWManager::REQUEST_TIMEOUT_MS) / 1000.0f + 5.0f;
+    Invoke("PingWatch", patience, [this, ping] {
+        if (waiting_ && ping == pingCount_ && result == eLoadingDataResult::Loading) {
+            waiting_ = false;
+            RetryLater();
+        }
+    });
+}
+
+void TimeManager::RetryLater() {
+    ++failedPings;
+    if (failedPings > MAX_QUIET_RETRIES && !shownConnectError && !SystemPopupManager::isShow) {
+        shownConnectError = true;
+        SystemPopupManager::Instance()->Show(eSystemPopupType::ErrorConnectToServer, "", "", "", "", "");
+    }
+    float delay = std::min(MAX_RETRY_DELAY, std::ldexp(1.0f, std::min(failedPings, 8) - 1));
+    Invoke("RetryPing", delay, [this] {
+        if (result == eLoadingDataResult::Loading) SendPing();
+    });
+}
+
+void TimeManager::OnResult(eServerAPIType apiType, eServerResult reply, const std::any& data) {
+    if (apiType != eServerAPIType::GetServerTime) return;
+    waiting_ = false;
+    CancelInvoke("PingWatch");
+    if (reply != eServerResult::OK) {
+        if (result == eLoadingDataResult::Loading) RetryLater();
+        return;
+    }
+    playTime = 0.0f;
+    tmpTime = WWWText(data);
+    SetServerTime(tmpTime);
+    result = eLoadingDataResult::Done;
+    CancelInvoke("RetryPing");
+    if (shownConnectError) {
+        shownConnectError = false;
+        if (SystemPopupManager::isShow && SystemPopupManager::Instance()->popup == eSystemPopupType::ErrorConnectToServer)
+            SystemPopupManager::Instance()->Close();
+    }
+    if (needToResume) SyncToServer::Instance()->Close();
+}
+
+bool TimeManager::CanOpenSyncToServerWindow() const {
+    if (!GameManager::inited || SystemPopupManager::isShow) return false;
+    const MessageBoxManager* windows = MessageBoxManager::Instance();
+    for (eMessageBoxType type : {eMessageBoxType::Notice, eMessageBoxType::Setting, eMessageBoxType::SettingContact,
+                                 eMessageBoxType::SettingNickname, eMessageBoxType::SettingNicknamePay,
+                                 eMessageBoxType::SettingUserIcon, eMessageBoxType::SettingUserInfo,
+                                 eMessageBoxType::PurchaseConfirm, eMessageBoxType::BillingProgress,
+                                 eMessageBoxType::CreateGuild, eMessageBoxType::SearchGuildBattleProgress})
+        if (windows->IsShowMessageBox(type)) return false;
+    return true;
+}

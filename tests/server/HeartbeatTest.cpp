@@ -1,0 +1,197 @@
+#include "ServerFixture.h"
+#include "server/CheckConnectClass.h"
+#include "server/TimeManager.h"
+#include "social/MailData.h"
+#include "ui/SystemMessage.h"
+#include "ui/SystemPopup.h"
+#include "ui/TipMassageManager.h"
+
+namespace {
+
+using P = eSystemPopupType;
+
+class HeartbeatTest : public ServerFixture {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        popups = SystemPopupManager::Instance();
+        popups->Init();
+    }
+
+    // Sends one heartbeat whose reply the hook shapes, and waits for it to be applied.
+    void Beat(std::function<void(CheckConnectClass&)> shape) {
+        server.SetCheckConnectHook([shape](CheckConnectClass& reply, const RequestCheckConnectClass&) { shape(reply); });
+        popups->CheckConnect(false);
+        ASSERT_FALSE(popups->canSendCheckConnect);
+        ASSERT_TRUE(RunUntil([&] { return popups->canSendCheckConnect; }));  // the reply has been applied
+    }
+
+    SystemPopupManager* popups = nullptr;
+};
+
+TEST_F(HeartbeatTest, ServerNoticeIsHandledOnceAndOnlyInPlay) {
+    auto notice = [](CheckConnectClass& r) {
+        r.systemPopup = P::Notice;
+        r.systemPopupID = 7;
+        r.systemMessageContent = "점검 안내";
+    };
+    Beat(notice);  // before the game is initialised: nothing, and 7 is not recorded
+    EXPECT_EQ(SystemMessage::Instance()->shownCount, 0);
+    EXPECT_TRUE(popups->receivedPopupIDList.empty());
+
+    GameManager::inited = true;
+    Beat(notice);
+    EXPECT_EQ(SystemMessage::Instance()->shownCount, 1);
+    EXPECT_EQ(SystemMessage::Instance()->content, "점검 안내");
+    EXPECT_EQ(popups->receivedPopupIDList, std::vector<int>{7});
+    Beat(notice);
+    EXPECT_EQ(SystemMessage::Instance()->shownCount, 1);
+}
+
+TEST_F(HeartbeatTest, MaintenanceInPlayOpensTheBlockingPopupAndStopsTheTimer) {
+    GameManager::inited = true;
+    Beat([](CheckConnectClass&) {});  // passes the gate
+    ASSERT_TRUE(popups->IsFinishCheck());
+    Beat([](CheckConnectClass& r) {
+        r.systemPopup = P::ServerMaintance;
+        r.systemPopupID = 3;
+        r.finishTime = "2030-01-01 00:00:00";
+    });
+    ASSERT_TRUE(SystemPopupManager::isShow);
+    EXPECT_FALSE(popups->IsFinishCheck());
+    ASSERT_TRUE(popups->systemPopup);
+    auto* window = popups->systemPopup->GetComponent<SystemPopup>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->popup, P::ServerMaintance);
+    EXPECT_EQ(window->finishTime, "2030-01-01 00:00:00");
+    EXPECT_TRUE(GameManager::Instance()->pause);
+
+    // No heartbeat goes out by the timer while the popup is open.
+    int64_t beats = server.Count(1);
+    engine::Engine::RunSeconds(13.0);
+    EXPECT_EQ(server.Count(1), beats);
+    // Closing it lifts the pause and lets the check count as finished.
+    popups->Close();
+    EXPECT_FALSE(SystemPopupManager::isShow);
+    EXPECT_TRUE(popups->IsFinishCheck());
+    EXPECT_FALSE(GameManager::Instance()->pause);
+}
+
+TEST_F(HeartbeatTest, VersionGateOfTheStartScreen) {
+    struct Case {
+        Version latest;
+        P shown;          // what opened (blocking popup type, or None)
+        bool finishCheck;
+    };
+    const Case cases[] = {
+        {Version(3, 6, 8), P::None, true},
+        {Version(3, 6, 9), P::None, true},  // ShallUpdate: an in-game message, not shown before play
+        {Version(3, 7, 0), P::MustUpdate, false},
+    };
+    for (const Case& c : cases) {
+        popups->Init();
+        popups->receivedPopupIDList.clear();
+        if (SystemPopupManager::isShow) popups->Close();
+        popups->Init();
+        Beat([&](CheckConnectClass& r) {
+            r.serverMinVersion = Version(3, 6, 0);
+            r.serverVersion = c.latest;
+        });
+        EXPECT_EQ(popups->IsFinishCheck(), c.finishCheck) << c.latest.GetVersion();
+        EXPECT_EQ(SystemPopupManager::isShow, c.shown != P::None) << c.latest.GetVersion();
+        if (c.shown != P::None) EXPECT_EQ(popups->popup, c.shown);
+        EXPECT_EQ(Global::LATEST_VERSION.GetVersion(), c.latest.GetVersion());
+    }
+    // A client below the minimum must update whatever the newest version is.
+    if (SystemPopupManager::isShow) popups->Close();
+    popups->Init();
+    Beat([](CheckConnectClass& r) {
+        r.serverMinVersion = Version(3, 7, 0);
+        r.serverVersion = Version(3, 7, 0);
+    });
+    EXPECT_TRUE(SystemPopupManager::isShow);
+    EXPECT_EQ(popups->popup, P::MustUpdate);
+}
+
+TEST_F(HeartbeatTest, AddressSwitchOnlyToAllowedHosts) {
+    GameManager::inited = true;
+    const std::string before = DataManager::GetDefaultServerURL();
+    Beat([](CheckConnectClass& r) { r.serverURL = "evil.example.com/ms1"; });
+    EXPECT_EQ(DataManager::GetDefaultServerURL(), before);
+    Beat([](CheckConnectClass& r) { r.serverURL = "http://127.0.0.1:1/ms1"; });  // carries its own scheme
+    EXPECT_EQ(DataManager::GetDefaultServerURL(), before);
+
+    const std::string moved = server.HostPort() + "/ms20";
+    Beat([&](CheckConnectClass& r) { r.serverURL = moved; });
+    EXPECT_EQ(DataManager::GetDefaultServerURL(), "http://" + moved);
+    EXPECT_EQ(DataManager::GetURL(), "http://" + moved + "/Server77.aspx");
+    EXPECT_FLOAT_EQ(WebServerManager::waitForCheckDelay, 180.0f);
+}
+
+TEST_F(HeartbeatTest, ChatHeadsAndWatchdogPeriod) {
+    GameManager::inited = true;
+    engine::Settings::SetInt("1LastQuickMessageNo", 10);
+    Beat([](CheckConnectClass& r) {
+        r.lastChatNo = 12;
+        r.chatNickname = "Kim";
+        r.chatMessage = "hi";
+        r.ServerCheckTime = 10;
+    });
+    auto& lines = TipMassageManager::Instance()->shownChat;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].chatType, eChatType::Normal);
+    EXPECT_EQ(engine::Settings::GetInt("1LastQuickMessageNo"), 12);
+    EXPECT_FLOAT_EQ(WebServerManager::Instance()->checkTime, 30.0f);  // never below 30 s
+    Beat([](CheckConnectClass& r) { r.ServerCheckTime = 120; });
+    EXPECT_FLOAT_EQ(WebServerManager::Instance()->checkTime, 120.0f);
+    EXPECT_EQ(lines.size(), 1u);
+}
+
+TEST_F(HeartbeatTest, ServerMailsAreDeletedOnlyAfterASaveThatKeepsThem) {
+    GameManager::inited = true;
+    MakePlayer(0);
+    auto account = server.store().FindOrCreateAccount(1, 0, 0, DataManager::GetUserID(), "2024-01-01 00:00:00");
+    ASSERT_TRUE(account);
+    DataManager::Instance()->userData->userSaveData.no = static_cast<int>(account->userNo);
+    for (int i = 0; i < 3; ++i)
+        server.store().AddMail(account->userNo, R"({"title":"보상 )" + std::to_string(i) +
+                                                    R"(","assetList":[{"assetType":"Gold","amount":500}]})");
+    Beat([](CheckConnectClass&) {});  // passes the gate, so the next one asks for mails
+    Beat([](CheckConnectClass&) {});
+    auto& mails = DataManager::Instance()->userData->mailData.mailList;
+    ASSERT_EQ(mails.size(), 3u);
+    EXPECT_EQ(mails[0].assetList.at(0).amount, 500);
+    EXPECT_TRUE(popups->mailDeletePending);
+
+    // The save fails: the server keeps the mails, and they are not asked for a second time.
+    server.SetFault(6, Fault(devserver::FaultKind::ErrorStatus, 500));
+    Recorder save;
+    www()->CallServerAPI(&save, eServerAPIType::SaveUserData);
+    ASSERT_TRUE(Wait(save));
+    Beat([](CheckConnectClass&) {});
+    EXPECT_EQ(server.Count(25), 0);
+    EXPECT_EQ(server.store().CountMails(account->userNo), 3);
+    EXPECT_EQ(mails.size(), 3u);
+
+    // A save that went through: now the server drops them.
+    server.ClearFaults();
+    WWWManager::saveRecordSource = [&] {
+        return R"({"_userSaveData":"{\"no\":)" + std::to_string(account->userNo) + R"(,\"userID\":\")" +
+               DataManager::GetUserID() + R"(\"}"})";
+    };
+    Recorder saved;
+    www()->CallServerAPI(&saved, eServerAPIType::SaveUserData);
+    ASSERT_TRUE(Wait(saved));
+    ASSERT_EQ(saved.calls[0].result, eServerResult::OK);
+    ASSERT_TRUE(RunUntil([&] { return server.Count(25) == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return server.store().CountMails(account->userNo) == 0; }));
+    EXPECT_FALSE(popups->mailDeletePending);
+    EXPECT_EQ(mails.size(), 3u);
+}
+
+TEST_F(HeartbeatTest, BeforePlayTheReplySetsTheServerClock) {
+    Beat([](CheckConnectClass& r) { r.serverTime = "2024-05-06 07:08:09"; });
+    EXPECT_EQ(TimeManager::Instance()->Now(), "2024-05-06 07:08:09");
+}
+
+}  // namespace
