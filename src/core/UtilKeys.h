@@ -3,12 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "items/eItemID.h"
+#include "items/eItemQuality.h"
+
 namespace Util {
 
 std::string GetServerKey();  // "Server{MainServer}{user id}", the prefix of per-player keys
 std::string GetSlotKey();    // "Slot{MainServer}{user id}"
 void SaveAccountNickname(std::string_view nickname);
-bool IsUseSimpleItemSellSettings();
+bool IsUseSimpleItemSellSettings();  // the int under server key + "ItemSellFilterSetting" is 0 or absent
+bool IsExcludeItem(eItemID itemID, eItemQuality itemQuality);  // on the data manager's exclude list
 
 std::string GetMainServerName(int server);  // localised; "" for numbers without a name
 std::string GetJustServerName(int server);  // normal (0) or beginner server

@@ -5,6 +5,7 @@
 #include "core/GameOption.h"
 #include "core/Locale.h"
 #include "core/StartManager.h"
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
@@ -114,6 +115,29 @@ TEST_F(LocaleTest, LanguageOfTheOptionAndItsFlag) {
         EXPECT_EQ(Locale::GetCurrentSupportLanguage(), c.language) << c.option;
         EXPECT_EQ(Locale::GetCurrentSupportLanguageFlag(), c.flag) << c.option;
     }
+}
+
+TEST_F(LocaleTest, WithoutAChosenLanguageTheDeviceDecides) {
+    using engine::SystemLanguage;
+    struct Case {
+        int option;
+        SystemLanguage device;
+        const char* text;
+    } cases[] = {
+        {0, SystemLanguage::ChineseTraditional, "苹果"}, {0, SystemLanguage::Chinese, "苹果"},
+        {0, SystemLanguage::Arabic, "apple"},            {0, SystemLanguage::Unknown, "apple"},
+        {0, SystemLanguage::Korean, "사과"},             {1, SystemLanguage::English, "사과"},
+        {2, SystemLanguage::Korean, "apple"},
+    };
+    for (const Case& c : cases) {
+        SetLanguage(c.option);
+        engine::Application::SetSystemLanguage(c.device);
+        EXPECT_EQ(Locale::Text("사과"), c.text) << c.option << " " << static_cast<int>(c.device);
+    }
+    engine::Application::SetSystemLanguage(SystemLanguage::Unknown);
+    SetLanguage(0);
+    EXPECT_EQ(Locale::GetCurrentSupportLanguageFlag(), "EN");
+    engine::Application::Reset();
 }
 
 TEST_F(LocaleTest, AMissIsRememberedForTheRestOfTheDay) {
