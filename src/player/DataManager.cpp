@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <random>
 
 #include "core/DeploymentConfig.h"
 #include "core/Format.h"
@@ -10,6 +9,7 @@
 #include "core/Locale.h"
 #include "engine/Debug.h"
 #include "engine/Settings.h"
+#include "engine/SystemInfo.h"
 #include "player/UserData.h"
 #include "server/WireEnums.h"
 #include "ui/AssetUI.h"
@@ -109,52 +109,49 @@ std::string DataManager::GetURL() {
 std::string DataManager::GetLoadServerURL() { return Format::Str("{0}/{1}", GetBaseServerURL(), LOAD_SERVER_PAGE); }
 
 std::string DataManager::GetPatchInfoURL(bool) {
-    // The client runs as the Android build (the system the device layer reports).
+    const engine::RuntimePlatform platform = engine::Application::platform();
+    const eSystemOS os = platform == engine::RuntimePlatform::IPhone    ? eSystemOS::iOS
+                         : platform == engine::RuntimePlatform::Desktop ? eSystemOS::Window
+                                                                        : eSystemOS::Android;
     return Format::Str("{0}/Patch/?lang={1}&Mode=Notice&OS={2}", GetBaseServerURL(),
-                       codec::EnumName(Locale::GetCurrentSupportLanguage()), codec::EnumName(eSystemOS::Android));
+                       codec::EnumName(Locale::GetCurrentSupportLanguage()), codec::EnumName(os));
 }
 
 // ---- local settings
-
-namespace {
-constexpr const char* kDeviceIDKey = "DeviceUniqueIdentifier";
-}  // namespace
 
 void DataManager::CheckPrefabVersion() {
     const int version = engine::Settings::GetInt("SaveVersion", 0);
     if (version == CURRENT_PREFAB_VERSION) return;
     if (version != 0) {
-        // The wipe clears every local key, but the main server chosen at start and the device's identity
-        // must survive it.
+        // The wipe clears every local key, but the main server chosen at start must survive it.
         const bool hadMainServer = engine::Settings::HasKey("MainServer");
         const int mainServer = engine::Settings::GetInt("MainServer", 0);
-        const std::string deviceID = engine::Settings::GetString(kDeviceIDKey, "");
         engine::Settings::DeleteAll();
         if (hadMainServer) engine::Settings::SetInt("MainServer", mainServer);
-        if (!deviceID.empty()) engine::Settings::SetString(kDeviceIDKey, deviceID);
     }
     engine::Settings::SetInt("SaveVersion", CURRENT_PREFAB_VERSION);
 }
 
 // ---- identity and language
 
-std::string DataManager::GetUserID() {
-    // The platform reports no device identifier yet: one is made on first use and kept in the key-value
-    // store, which stands for the phone's own storage.
-    std::string id = engine::Settings::GetString(kDeviceIDKey, "");
-    if (id.empty()) {
-        std::random_device source;
-        static const char* const hex = "0123456789abcdef";
-        for (int i = 0; i < 32; ++i) id += hex[source() % 16];
-        engine::Settings::SetString(kDeviceIDKey, id);
-    }
-    return id;
+std::string DataManager::GetUserID() { return engine::SystemInfo::deviceUniqueIdentifier(); }
+
+engine::SystemLanguage DataManager::GetSystemLanguage() {
+    using L = engine::SystemLanguage;
+    static constexpr L kByOption[19] = {L::Korean,    L::English,    L::Japanese, L::ChineseSimplified, L::German,
+                                        L::Russian,   L::Portuguese, L::Polish,   L::Spanish,           L::French,
+                                        L::Italian,   L::Indonesian, L::Thai,     L::Danish,            L::Swedish,
+                                        L::Norwegian, L::Dutch,      L::Vietnamese, L::Turkish};
+    const int option = GameOption::GetOptionValue(eOptionType::GameLanguage);
+    if (option >= 1 && option <= 19) return kByOption[option - 1];
+    return engine::Application::systemLanguage();
 }
 
 bool DataManager::IsMultibyteLanguage() {
-    const eSupportLanguage language = Locale::GetCurrentSupportLanguage();
-    return language == eSupportLanguage::Korean || language == eSupportLanguage::Japanese ||
-           language == eSupportLanguage::ChineseSimplified;
+    using L = engine::SystemLanguage;
+    const L language = GetSystemLanguage();
+    return language == L::Korean || language == L::Japanese || language == L::Chinese ||
+           language == L::ChineseSimplified || language == L::ChineseTraditional;
 }
 
 // ---- main server, edition and server group
@@ -163,7 +160,10 @@ void DataManager::SetMainServer() { settedMainServer = engine::Settings::GetInt(
 
 bool DataManager::IsAnewVersion() {
     const DeploymentConfig& config = DeploymentConfig::Get();
-    return !config.currentEditionPackageId.empty() && config.packageId == config.currentEditionPackageId;
+    // The running app's identifier; a run that has not set one is this build's package.
+    const std::string& id = engine::Application::identifier();
+    const std::string& running = id.empty() ? config.packageId : id;
+    return !config.currentEditionPackageId.empty() && running == config.currentEditionPackageId;
 }
 
 int DataManager::GetServerGroup() {

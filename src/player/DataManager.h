@@ -10,6 +10,7 @@
 
 #include "battlemenu/CommonData.h"
 #include "codec/Json.h"
+#include "engine/Application.h"
 #include "core/Singleton.h"
 #include "items/eItemID.h"
 #include "items/eItemQuality.h"
@@ -110,6 +111,8 @@ public:
 
     // ---- identity and language
     static std::string GetUserID();  // the device's unique identifier
+    // The game language: the language option when it chooses one, else the phone's language.
+    static engine::SystemLanguage GetSystemLanguage();
     static bool IsMultibyteLanguage();  // the game language is Korean, Japanese or Chinese
     bool IsMultiByteLanguage() const { return IsMultibyteLanguage(); }
 
@@ -132,7 +135,7 @@ public:
     static void SetMainServer();  // settedMainServer = stored "MainServer" (0 when absent)
     static int GetMainServer() { return settedMainServer; }
     static bool IsOriginalVersion() { return settedMainServer < 99; }
-    static bool IsAnewVersion();  // the running app is the current edition
+    static bool IsAnewVersion();  // the running app is the current edition (by package identifier)
     static bool CanOpenNewContent() { return settedMainServer == 1 || settedMainServer == 20; }
     static int GetServerGroup();  // 1..5 by main server
 

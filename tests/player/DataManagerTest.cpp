@@ -3,6 +3,7 @@
 #include "PlayerFixture.h"
 #include "core/DeploymentConfig.h"
 #include "core/GameOption.h"
+#include "engine/Application.h"
 
 class DataManagerRules : public PlayerTest {
 protected:
@@ -44,8 +45,13 @@ TEST_F(DataManagerRules, EditionAndNewContent) {
         EXPECT_EQ(DataManager::IsOriginalVersion(), c.original) << c.mainServer;
         EXPECT_EQ(DataManager::CanOpenNewContent(), c.newContent) << c.mainServer;
     }
+    EXPECT_TRUE(DataManager::IsAnewVersion());  // no identifier set: this build's package
+    engine::Application::SetIdentifier("old.edition");
+    EXPECT_FALSE(DataManager::IsAnewVersion());
+    engine::Application::SetIdentifier("dev.idlegame.client");
     EXPECT_TRUE(DataManager::IsAnewVersion());
     ASSERT_TRUE(DeploymentConfig::LoadFromText(R"({"packageId":"old.edition","currentEditionPackageId":"new.edition"})"));
+    engine::Application::Reset();
     EXPECT_FALSE(DataManager::IsAnewVersion());
 }
 
@@ -127,11 +133,9 @@ TEST_F(DataManagerRules, SettingsVersionCheck) {
 
     engine::Settings::SetInt("SaveVersion", 2);
     engine::Settings::SetInt("MainServer", 7);
-    const std::string device = DataManager::GetUserID();
     DataManager::CheckPrefabVersion();  // another version wipes the store, but keeps the chosen main server
     EXPECT_FALSE(engine::Settings::HasKey("GamePerformance"));
     EXPECT_EQ(engine::Settings::GetInt("MainServer", 0), 7);
-    EXPECT_EQ(DataManager::GetUserID(), device);  // and the device's identity
     EXPECT_EQ(engine::Settings::GetInt("SaveVersion", 0), 1);
 
     engine::Settings::DeleteKey("MainServer");
@@ -140,19 +144,28 @@ TEST_F(DataManagerRules, SettingsVersionCheck) {
     EXPECT_FALSE(engine::Settings::HasKey("MainServer"));
 }
 
-TEST_F(DataManagerRules, DeviceIdentityIsStable) {
-    const std::string id = DataManager::GetUserID();
-    EXPECT_EQ(id.size(), 32u);
-    EXPECT_EQ(DataManager::GetUserID(), id);
-    engine::Settings::OpenInMemory();  // another device
-    EXPECT_NE(DataManager::GetUserID(), id);
-}
-
-TEST_F(DataManagerRules, MultibyteLanguages) {
-    const std::pair<int, bool> cases[] = {{1, true}, {2, false}, {3, true}, {4, true}, {5, false}, {19, false}, {0, false}};
-    for (auto [option, multibyte] : cases) {
-        GameOption::SetOptionValue(eOptionType::GameLanguage, option);
-        EXPECT_EQ(DataManager::IsMultibyteLanguage(), multibyte) << option;
-        EXPECT_EQ(data->IsMultiByteLanguage(), multibyte) << option;
+TEST_F(DataManagerRules, GameLanguageAndMultibyteTexts) {
+    using L = engine::SystemLanguage;
+    const struct {
+        int option;
+        L device;
+        L language;
+        bool multibyte;
+    } cases[] = {
+        {1, L::English, L::Korean, true},           {2, L::Korean, L::English, false},
+        {3, L::English, L::Japanese, true},         {4, L::English, L::ChineseSimplified, true},
+        {5, L::English, L::German, false},          {19, L::Korean, L::Turkish, false},
+        {0, L::ChineseTraditional, L::ChineseTraditional, true},  // 0 follows the phone
+        {0, L::Chinese, L::Chinese, true},          {0, L::French, L::French, false},
+        {20, L::Korean, L::Korean, true},           {-1, L::Arabic, L::Arabic, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        GameOption::SetOptionValue(eOptionType::GameLanguage, c.option);
+        engine::Application::SetSystemLanguage(c.device);
+        EXPECT_EQ(DataManager::GetSystemLanguage(), c.language);
+        EXPECT_EQ(DataManager::IsMultibyteLanguage(), c.multibyte);
+        EXPECT_EQ(data->IsMultiByteLanguage(), c.multibyte);
     }
+    engine::Application::Reset();
 }

@@ -193,3 +193,11 @@ TEST_F(PlayerState, TicketsRegenerateOnEverySixtiethFrame) {
     user->Update();
     EXPECT_EQ(data->GetAssetAmount(eAssetType::DungeonTicket), 2);
 }
+
+TEST_F(PlayerState, BattleRecordLine) {
+    save->myPvPInfo.totalBattleWin = 1;
+    save->myPvPInfo.totalBattleLose = 2;
+    EXPECT_EQ(user->GetTotalBattleRecord(), "총 전적: 1승 2패   승률: 33%");
+    save->myPvPInfo.totalBattleWin = 0;
+    EXPECT_EQ(user->GetTotalBattleRecord(), "총 전적: 0승 2패   승률: 0%");
+}
