@@ -11,6 +11,7 @@
 #include "engine/Settings.h"
 #include "engine/SystemInfo.h"
 #include "player/UserData.h"
+#include "server/WebServerManager.h"
 #include "server/WireEnums.h"
 #include "ui/AssetUI.h"
 #include "ui/TopAssetUI.h"
@@ -88,11 +89,12 @@ bool DataManager::SetServerURL(const std::string& url, bool forceChange, bool ch
         engine::Debug::LogError("SetServerURL: the address's host is not allowed by the deployment configuration");
         return false;
     }
-    if (!forceChange) {
+    if (forceChange) {
+        WebServerManager::waitForCheckDelay = changeByAuto ? 30.0f : 180.0f;
+    } else {
         if (setServer) return false;
         setServer = true;
     }
-    (void)changeByAuto;
     DEFAULT_SERVER_URL = url;
     URL = Format::Str("{0}/{1}.aspx", url, SERVER);
     return true;

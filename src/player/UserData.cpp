@@ -16,6 +16,8 @@
 #include "engine/Time.h"
 #include "player/DataManager.h"
 #include "quests/MissionManager.h"
+#include "server/EventRequests.h"
+#include "server/WWWManager.h"
 #include "quests/SelectArrow.h"
 #include "ui/AlramManager.h"
 #include "worldmapmodes/WorldMapIsland.h"
@@ -130,6 +132,16 @@ void UserData::SetClearedStageLevel(int stageLevel) {
     if (GetClearedRealMaxStageLevel(mode) < stageLevel) {
         SetClearedRealMaxStageLevel(mode, stageLevel);
         archivementData.IncreaseCount(eArchivementID::ClearStage, 1);
+        if (mode == eStageMode::Forest) {
+            const int realMax = GetClearedRealMaxStageLevel(eStageMode::Forest);
+            if (realMax > 9 && realMax % 20 == 0) {
+                RequestSendEventInfo request;
+                request.userID = DataManager::GetUserID();
+                request.eventType = eEventType::StageClear;
+                request.eventValue = stageLevel;
+                WWWManager::Instance()->CallServerAPI(this, eServerAPIType::SendEventInfo, request.ToJson());
+            }
+        }
     }
 
     const int c = static_cast<int>(std::ceil(static_cast<double>(stageLevel) / 500.0));

@@ -11,6 +11,7 @@
 #include "guild/UserGuildData.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
+#include "server/WWWManager.h"
 
 namespace {
 
@@ -190,6 +191,8 @@ int UserSaveData::GetWinRate() const {
     const float rate = static_cast<float>(wins) / static_cast<float>(battles) * 100.0f;
     return static_cast<int>(Util::ToLong(rate));
 }
+
+void UserSaveData::UpdateMyPvPInfo() { WWWManager::Instance()->CallServerAPI(this, eServerAPIType::GetMyPvPInfo); }
 
 void UserSaveData::OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) {
     if (apiType != eServerAPIType::GetMyPvPInfo || result != eServerResult::OK) return;

@@ -69,6 +69,7 @@ public:
     void SetRanking(ePvPType pvpType, int ranking);
     void SetRating(ePvPType pvpType, int rating);
     int GetWinRate() const;  // whole percent
+    void UpdateMyPvPInfo();  // asks the server; the reply replaces the standing
     void OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) override;
 
     // ---- tickets (DungeonTicket or PvPTicket; any other kind counts as DungeonTicket)

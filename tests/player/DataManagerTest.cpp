@@ -4,6 +4,7 @@
 #include "core/DeploymentConfig.h"
 #include "core/GameOption.h"
 #include "engine/Application.h"
+#include "server/WebServerManager.h"
 
 class DataManagerRules : public PlayerTest {
 protected:
@@ -82,8 +83,12 @@ TEST_F(DataManagerRules, GameServerAddressOnlyForAllowedHosts) {
 
     EXPECT_TRUE(DataManager::SetServerURL("http://10.0.0.7", true, true));  // a forced change always does
     EXPECT_EQ(DataManager::GetURL(), "http://10.0.0.7/Server77.aspx");
+    EXPECT_FLOAT_EQ(WebServerManager::waitForCheckDelay, 30.0f);
     EXPECT_TRUE(DataManager::SetServerURL("http://127.0.0.1:8080", true, false));  // the bootstrap host
+    EXPECT_FLOAT_EQ(WebServerManager::waitForCheckDelay, 180.0f);
+    WebServerManager::waitForCheckDelay = 0.0f;
     EXPECT_FALSE(DataManager::SetServerURL("http://evil.test", true, false));
+    EXPECT_FLOAT_EQ(WebServerManager::waitForCheckDelay, 0.0f);  // a refused address changes nothing
     EXPECT_EQ(DataManager::GetURL(), "http://127.0.0.1:8080/Server77.aspx");
 }
 

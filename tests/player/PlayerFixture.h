@@ -14,6 +14,8 @@
 #include "engine/Settings.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
+#include "net/Reachability.h"
+#include "server/TimeManager.h"
 
 class PlayerTest : public ::testing::Test {
 protected:
@@ -22,6 +24,7 @@ protected:
     void SetUp() override {
         engine::Engine::Reset();
         engine::Settings::OpenInMemory();
+        net::Reachability::SetReachable(false);  // server calls fail at once unless a test starts a server
         SetNow(kNow);
         GameOption::Init();
         GameOption::SetOptionValue(eOptionType::GameLanguage, 1);  // Korean: the texts are their own keys
@@ -40,9 +43,14 @@ protected:
         DataManager::settedMainServer = -1;
         StartManager::initServerTime.clear();
         engine::Engine::Reset();
+        net::Reachability::SetReachable(true);
     }
 
-    static void SetNow(const std::string& time) { StartManager::initServerTime = time; }
+    // Both clocks: the start-up server time and the running server clock.
+    static void SetNow(const std::string& time) {
+        StartManager::initServerTime = time;
+        TimeManager::SetServerTime(time);
+    }
     // A time text `sec` seconds from kNow (negative for the past).
     static std::string At(int64_t sec) { return Util::GetAddTime(kNow, sec); }
 
