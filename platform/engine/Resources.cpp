@@ -88,4 +88,11 @@ std::shared_ptr<TextRequest> Resources::LoadTextAsync(const std::string& path) {
     return request;
 }
 
+std::shared_ptr<TextRequest> Resources::UnloadUnusedAssets() {
+    auto request = std::make_shared<TextRequest>();
+    request->isDone = true;
+    request->found = true;
+    return request;
+}
+
 }  // namespace engine

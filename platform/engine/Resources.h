@@ -24,6 +24,8 @@ public:
     static bool Exists(const std::string& path);
     // Reads on a worker thread; the request completes on the main thread at the start of a later frame.
     static std::shared_ptr<TextRequest> LoadTextAsync(const std::string& path);
+    // Nothing is cached here, so there is nothing to release; the request is done at once.
+    static std::shared_ptr<TextRequest> UnloadUnusedAssets();
 };
 
 }  // namespace engine
