@@ -1,20 +1,13 @@
-#include "core/GameOption.h"
 #include "core/Locale.h"
 #include "engine/Application.h"
+#include "player/DataManager.h"
 
 namespace {
 
 using engine::SystemLanguage;
 
-// The language of a GameLanguage option value 1..19: 1 Korean, 2 English, every other its own value - 1.
-eSupportLanguage FromOption(int option) {
-    if (option == 1) return eSupportLanguage::Korean;
-    if (option == 2) return eSupportLanguage::English;
-    return static_cast<eSupportLanguage>(option - 1);
-}
-
-// A device language the table carries; every other (or none) reads as English.
-eSupportLanguage FromDevice(SystemLanguage language) {
+// A language the table carries; every other (or none reported) reads as English.
+eSupportLanguage FromSystemLanguage(SystemLanguage language) {
     switch (language) {
         case SystemLanguage::Korean: return eSupportLanguage::Korean;
         case SystemLanguage::Japanese: return eSupportLanguage::Japanese;
@@ -42,9 +35,6 @@ eSupportLanguage FromDevice(SystemLanguage language) {
 
 }  // namespace
 
-// The effective language: the GameLanguage option when it names one (1..19), else the device's.
-eSupportLanguage Locale::GetCurrentSupportLanguage() {
-    int option = GameOption::GetOptionValue(eOptionType::GameLanguage);
-    if (option >= 1 && option <= 19) return FromOption(option);
-    return FromDevice(engine::Application::systemLanguage());
-}
+// The effective language (the GameLanguage option when it names one, else the device's), as the table
+// carries it.
+eSupportLanguage Locale::GetCurrentSupportLanguage() { return FromSystemLanguage(DataManager::GetSystemLanguage()); }
