@@ -7,6 +7,7 @@
 #include "ItemTestSupport.h"
 #include "battle/GameManager.h"
 #include "engine/Random.h"
+#include "player/UserData.h"
 
 namespace {
 
@@ -216,4 +217,32 @@ TEST_F(ItemCatalogueTest, PickersWithoutCandidatesGiveNone) {
     std::set<eItemID> ice;
     for (int i = 0; i < 400; ++i) ice.insert(data.GetRandomMaterial(eItemQuality::A)->itemID);
     EXPECT_TRUE(ice.count(eItemID::MagicPowder));
+}
+
+TEST_F(ItemCatalogueTest, StageDropsByStageMode) {
+    DataManager::Instance()->Init();  // the player's drop thresholds
+    ItemData& data = *ItemData::Instance();
+    engine::Random::InitState(7);
+    const eStageMode modes[] = {eStageMode::Forest, eStageMode::IceKingdom, eStageMode::Hellfire};
+    for (eStageMode mode : modes) {
+        GameManager::Instance()->currentStageMode = mode;
+        std::map<eItemType, int> kinds;
+        for (int i = 0; i < 3000; ++i) {
+            auto drop = data.GetRandomItem();
+            if (!drop) continue;  // an empty candidate list (e.g. a C accessory roll) drops nothing
+            ++kinds[drop->itemType];
+            if (drop->IsHeroEquipmentItem() || drop->IsRune()) {
+                EXPECT_EQ(drop->reinforceLevel, 0);
+            }
+            if (drop->IsMaterial()) {
+                const bool drops = drop->canDrop || (mode == eStageMode::IceKingdom && drop->canDropIceKingdom) ||
+                                   (mode == eStageMode::Hellfire && drop->canDropHell);
+                EXPECT_TRUE(drops) << static_cast<int>(drop->itemID);
+            }
+            EXPECT_NE(drop->lootWhere, eLootWhere::Raid);
+        }
+        EXPECT_GT(kinds[eItemType::Equipment], 0) << static_cast<int>(mode);
+        EXPECT_GT(kinds[eItemType::Material], 0) << static_cast<int>(mode);
+    }
+    DataManager::Instance()->userData.reset();
 }
