@@ -1,8 +1,14 @@
 #pragma once
 // The game driver. Only what the other subsystems read of it so far: the start-up flag, pause flags and
 // the running mode.
+#include <vector>
+
 #include "codec/Json.h"
 #include "core/Singleton.h"
+
+namespace widgets {
+class Font;
+}
 
 #define E_GAME_TYPE(X)                                                                                   \
     X(Stage, 0) X(PvP, 1) X(Dungeon, 2) X(WorldMapDungeon, 3) X(TestMatch, 4) X(GuildHeadHeroBattle, 5)         \
@@ -16,6 +22,8 @@ CODEC_ENUM(eStageMode, int, E_STAGE_MODE)
 class GameManager : public SingletonMono_Destroyable<GameManager> {
 public:
     static inline bool inited = false;  // the start-up sequence has finished
+    // Label fonts that the font walk (Util::ChangeUIFont) leaves unchanged; set by the scene.
+    static inline std::vector<widgets::Font*> passChangeFonts;
 
     bool pause = false;   // battle pause set by windows, cleared when the last window closes
     bool pause_ = false;  // battle pause of popups and dialogs
