@@ -1,4 +1,5 @@
-// The game, headless. For now: boots the engine, loads the Game scene, runs a few seconds and exits.
+// The game, headless. For now: boots the engine, opens the launch scene (which loads the Game scene behind
+// its progress bar, logging its progress), runs a few seconds and exits.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,7 +22,8 @@ int main(int argc, char** argv) {
     }
     engine::Engine::Reset();
     Scenes::RegisterAll();
-    engine::SceneManager::LoadScene("Game");
+    engine::Debug::SetEcho(true);
+    engine::SceneManager::LoadScene("Start");
     engine::Engine::RunSeconds(seconds);
     std::printf("app: ran %lld frames of scene %s (%.1f s of game time)\n",
                 static_cast<long long>(engine::Time::frameCount()), engine::SceneManager::ActiveSceneName().c_str(),

@@ -5,6 +5,7 @@
 
 #include "combat/eEffectType.h"
 #include "combat/eUnitID.h"
+#include "core/UtilFont.h"
 #include "core/UtilScene.h"
 #include "engine/Debug.h"
 #include "engine/Templates.h"
@@ -75,6 +76,7 @@ std::shared_ptr<PoolingObjectInfo> PoolingManager::GetPoolingObject(eGamePrefabT
     keyBuffer_ += '/';
     keyBuffer_ += name;
     auto poi = GetPoolingObject(std::string_view(keyBuffer_));
+    if (poi) Util::ChangeUIFont(&poi->go->transform());
     return poi;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AutoDestroy.h"
 #include "core/UtilScene.h"
+#include "engine/ParticleSystem.h"
 
 namespace {
 void ResetLocal(engine::GameObject* go) {
@@ -15,8 +16,10 @@ void ResetLocal(engine::GameObject* go) {
 void PoolingObjectInfo::SetData(std::string key, engine::GameObject* object) {
     path = std::move(key);
     go = object;
+    particles_.clear();
     timers_.clear();
     if (!object) return;
+    for (auto* effect : object->GetComponentsInChildren<engine::ParticleSystem>(true)) particles_.emplace_back(effect);
     for (AutoDestroy* timer : object->GetComponentsInChildren<AutoDestroy>(true)) timers_.emplace_back(timer);
     object->SetActive(false);
 }
@@ -26,6 +29,12 @@ void PoolingObjectInfo::DoReset() {
     if (!object) return;
     ResetLocal(object);
     object->SetActive(true);
+    for (auto& effect : particles_) {
+        if (!effect) continue;
+        effect->Stop();
+        effect->Clear();
+        effect->Play();
+    }
     for (auto& timer : timers_)
         if (timer) timer->DoReset();
 }

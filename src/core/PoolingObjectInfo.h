@@ -7,6 +7,9 @@
 #include "engine/GameObject.h"
 
 class AutoDestroy;
+namespace engine {
+class ParticleSystem;
+}
 
 class PoolingObjectInfo {
 public:
@@ -21,6 +24,8 @@ public:
     void SetParent(engine::Transform* parent);
 
 private:
-    // The instance's self-removal timers, found once when it is wrapped (templates carry them from the start).
+    // The instance's particle effects and self-removal timers, found once when it is wrapped (templates carry
+    // them from the start), so that a take does not search the subtree.
+    std::vector<engine::Ref<engine::ParticleSystem>> particles_;
     std::vector<engine::Ref<AutoDestroy>> timers_;
 };

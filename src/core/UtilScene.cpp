@@ -1,7 +1,10 @@
 #include "core/UtilScene.h"
 
+#include "core/FadeInOut.h"
+#include "core/UtilFont.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Templates.h"
 #include "phone/ActivityIndicator.h"
 #include "phone/Clipboard.h"
@@ -52,7 +55,13 @@ engine::GameObject* CreateGameObject(eGamePrefabType group, std::string_view nam
     engine::GameObject* go = engine::Templates::Instantiate(path, nullptr);
     if (!go) return nullptr;
     go->SetActive(true);
+    ChangeUIFont(&go->transform());
     return go;
+}
+
+FadeInOut* GetFade() {
+    engine::GameObject* go = CreateGameObject(eGamePrefabType::UI, "FadeInOut");
+    return go ? go->GetComponent<FadeInOut>() : nullptr;
 }
 
 namespace {
@@ -126,6 +135,22 @@ void DestroyChild(engine::Transform* parent, bool recurrence) {
         engine::GameObject* child = go->GetChild(i);
         engine::Destroy(child);  // deferred: the child stays in the list while the walk runs
         if (recurrence) DestroyChild(&child->transform(), recurrence);
+    }
+}
+
+void SetParticleSortLayerOrder(engine::GameObject* parent, int order, bool recurrence) {
+    if (parent) SetParticleSortLayerOrder(&parent->transform(), order, recurrence);
+}
+
+void SetParticleSortLayerOrder(engine::Transform* parent, int order, bool recurrence) {
+    if (!parent) return;
+    engine::GameObject* go = parent->gameObject();
+    for (size_t i = 0; i < go->childCount(); ++i) {
+        engine::GameObject* child = go->GetChild(i);
+        auto* particles = child->GetComponent<engine::ParticleSystem>();
+        if (!particles) continue;
+        particles->sortingOrder = order;
+        if (recurrence) SetParticleSortLayerOrder(&child->transform(), order, recurrence);
     }
 }
 

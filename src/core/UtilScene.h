@@ -15,6 +15,7 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+class FadeInOut;
 
 namespace Util {
 
@@ -31,6 +32,7 @@ engine::GameObject* CreateGameObject(eGamePrefabType group, std::string_view nam
 void SetParent(engine::GameObject* parent, engine::Transform* transform);
 std::string GetGameObjectPath(const engine::Transform* node);     // "a/b/c"
 std::string GetGameObjectPath(const engine::GameObject* object);  // "/a/b/c"
+FadeInOut* GetFade();  // a new fade object from the UI template "FadeInOut"; null when it is missing
 
 // ---- walks over children
 void SetLayer(engine::Transform* parent, eLayerType lt, bool setForce);
@@ -40,6 +42,9 @@ void SetActiveChild(engine::GameObject* parent, bool active, bool recurrence);
 void SetActiveChild(engine::Transform* parent, bool active, bool recurrence);
 void DestroyChild(engine::GameObject* parent, bool recurrence);  // at the end of the frame
 void DestroyChild(engine::Transform* parent, bool recurrence);
+// Only through children that draw particles: a child without a particle system ends its branch.
+void SetParticleSortLayerOrder(engine::GameObject* parent, int order, bool recurrence);
+void SetParticleSortLayerOrder(engine::Transform* parent, int order, bool recurrence);
 
 // ---- phone conveniences
 void StartLoadingIndicator();  // the phone's own spinner, small style

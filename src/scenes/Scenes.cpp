@@ -3,10 +3,14 @@
 #include <string>
 
 #include "engine/SceneManager.h"
+#include "scenes/CoreScenes.h"
 
 namespace Scenes {
 
 void RegisterAll() {
+    RegisterCoreTemplates();
+    if (!engine::SceneManager::IsRegistered("Start")) engine::SceneManager::Register("Start", BuildStart);
+    if (!engine::SceneManager::IsRegistered("Bridge")) engine::SceneManager::Register("Bridge", BuildBridge);
     for (eSCENE scene : codec::EnumValues<eSCENE>()) {
         std::string name(codec::EnumName(scene));
         if (!engine::SceneManager::IsRegistered(name)) engine::SceneManager::Register(name, [] {});

@@ -1,0 +1,5 @@
+#pragma once
+// Part of the loading view; it has no behaviour of its own.
+#include "engine/Behaviour.h"
+
+class MainLoading : public engine::Behaviour {};
