@@ -9,7 +9,10 @@
 #include "core/ExtensionMethods.h"
 #include "core/GameOption.h"
 #include "core/Locale.h"
+#include "battle/GameManager.h"
 #include "core/StartManager.h"
+#include "engine/Engine.h"
+#include "server/TimeManager.h"
 #include "engine/Settings.h"
 
 namespace {
@@ -116,6 +119,16 @@ void BM_LocaleTextHit(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Locale::Text("일반 서버"));
 }
 BENCHMARK(BM_LocaleTextHit);
+
+void BM_LocaleTextHitServerClock(benchmark::State& state) {  // once the game runs on the server clock
+    SetUpLocale();
+    engine::Engine::Reset();
+    TimeManager::SetServerTime("2024-05-01 10:20:30");
+    GameManager::inited = true;
+    for (auto _ : state) benchmark::DoNotOptimize(Locale::Text("일반 서버"));
+    GameManager::inited = false;
+}
+BENCHMARK(BM_LocaleTextHitServerClock);
 
 void BM_LocaleTextRepeatedMiss(benchmark::State& state) {  // remembered for the day
     SetUpLocale();
