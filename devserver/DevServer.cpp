@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
+#include <time.h>
 
 #include "codec/Base64.h"
 #include "codec/Json.h"
@@ -27,6 +28,30 @@ struct DevServer::Impl {
 namespace {
 
 using Fields = std::map<std::string, std::string>;
+
+int64_t ThreadCpuNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// The HTTP server's worker pool, counting the CPU time of every connection it serves.
+class MeteredPool : public httplib::TaskQueue {
+public:
+    MeteredPool(size_t threads, std::atomic<int64_t>& total) : pool_(threads), total_(total) {}
+    void enqueue(std::function<void()> fn) override {
+        pool_.enqueue([fn = std::move(fn), &total = total_] {
+            int64_t start = ThreadCpuNs();
+            fn();
+            total.fetch_add(ThreadCpuNs() - start);
+        });
+    }
+    void shutdown() override { pool_.shutdown(); }
+
+private:
+    httplib::ThreadPool pool_;
+    std::atomic<int64_t>& total_;
+};
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -361,25 +386,50 @@ bool DevServer::Start(const Options& options, std::string* error) {
     if (!store_.Open(options.dataFolder, error)) return false;
     impl_ = std::make_unique<Impl>();
     auto& http = impl_->http;
-    http.set_payload_max_length(options.maxRequestBytes);
+    http.set_payload_max_length(options.maxRequestBytes * 2);
     http.set_read_timeout(10, 0);
     http.set_write_timeout(10, 0);
+    http.set_tcp_nodelay(true);       // answers in one go, not held back for the client's delayed ack
     http.set_keep_alive_timeout(1);  // idle connections go soon, so that a stop never waits long
+    http.new_task_queue = [this] { return new MeteredPool(8, cpuNs_); };
 
     auto handlers = std::make_shared<Handlers>(Handlers{*this});
-    http.Post("/Server.aspx", [handlers](const httplib::Request& req, httplib::Response& res) {
+    // Form bodies are read here, bounded, rather than by the HTTP library (which caps forms at 8 KB).
+    size_t limit = options.maxRequestBytes;
+    auto withBody = [limit](auto handle) {
+        return [limit, handle](const httplib::Request& req, httplib::Response& res,
+                               const httplib::ContentReader& read) {
+            httplib::Request full = req;
+            bool tooLarge = false;
+            read([&](const char* data, size_t length) {
+                if (tooLarge || full.body.size() + length > limit) {
+                    tooLarge = true;  // drained but not kept; the library stops at twice the limit
+                    full.body.clear();
+                    return true;
+                }
+                full.body.append(data, length);
+                return true;
+            });
+            if (tooLarge) {
+                res.status = 413;
+                return;
+            }
+            handle(full, res);
+        };
+    };
+    http.Post("/Server.aspx", withBody([handlers](const httplib::Request& req, httplib::Response& res) {
         handlers->Bootstrap(req, res);
-    });
+    }));
     http.Get("/Server.aspx", [handlers](const httplib::Request& req, httplib::Response& res) {
         handlers->WebServerList(req, res);
     });
-    http.Post(R"(/ms(\d{1,4})/Server77\.aspx)", [handlers](const httplib::Request& req, httplib::Response& res) {
+    http.Post(R"(/ms(\d{1,4})/Server77\.aspx)", withBody([handlers](const httplib::Request& req, httplib::Response& res) {
         handlers->GameServer(std::stoi(req.matches[1]), req, res);
-    });
-    http.Post(R"(/ms(\d{1,4})/community5/Write2\.aspx)", [handlers](const httplib::Request& req,
-                                                                  httplib::Response& res) {
+    }));
+    http.Post(R"(/ms(\d{1,4})/community5/Write2\.aspx)", withBody([handlers](const httplib::Request& req,
+                                                                           httplib::Response& res) {
         handlers->Community(req, res);
-    });
+    }));
     http.Get(R"((/ms\d{1,4})?/Ping\.htm)", [handlers](const httplib::Request&, httplib::Response& res) {
         handlers->Ping(res);
     });

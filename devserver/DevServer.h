@@ -81,6 +81,8 @@ public:
     std::string LastBody(int apiType) const;
     int64_t Count(int apiType) const;
     int64_t TotalRequests() const { return total_.load(); }
+    // CPU time the server's worker threads have spent on connections, in nanoseconds.
+    int64_t HandlerCpuNs() const { return cpuNs_.load(); }
 
     // The server's clock as a time text (UTC).
     static std::string NowText();
@@ -93,6 +95,7 @@ private:
     std::thread thread_;
     std::atomic<bool> running_{false};
     std::atomic<int64_t> total_{0};
+    std::atomic<int64_t> cpuNs_{0};
     int port_ = 0;
 
     mutable std::mutex lock_;

@@ -12,6 +12,8 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/SyncToServer.h"
 
+static_assert(TimeManager::WWW_TIMEOUT_SECONDS * 1000 == WWWManager::REQUEST_TIMEOUT_MS);
+
 std::string TimeManager::Now() const {
     auto played = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(playTime));
     return Util::ToStringTime(serverTime + played);
@@ -26,7 +28,14 @@ void TimeManager::SetServerTime(const std::string& timeText) {
     }
 }
 
-void TimeManager::FixedUpdate() { playTime += engine::Time::deltaTime(); }
+void TimeManager::FixedUpdate() {
+    playTime += engine::Time::deltaTime();
+    // A reply that answers nobody (an empty object) would leave the clock waiting: count it as a failure.
+    if (waiting_ && std::chrono::steady_clock::now() - sentAt_ > std::chrono::duration<double>(pingPatienceSeconds)) {
+        waiting_ = false;
+        if (result == eLoadingDataResult::Loading) RetryLater();
+    }
+}
 
 void TimeManager::DoPing(bool resume) {
     needToResume = resume;
@@ -40,16 +49,8 @@ void TimeManager::DoPing(bool resume) {
 
 void TimeManager::SendPing() {
     waiting_ = true;
-    int64_t ping = ++pingCount_;
+    sentAt_ = std::chrono::steady_clock::now();
     WWWManager::Instance()->CallServerAPI(this, eServerAPIType::GetServerTime);
-    // A reply that answers nobody (an empty object) would leave the clock waiting: count it as a failure.
-    float patience = static_cast<float>(WWWManager::REQUEST_TIMEOUT_MS) / 1000.0f + 5.0f;
-    Invoke("PingWatch", patience, [this, ping] {
-        if (waiting_ && ping == pingCount_ && result == eLoadingDataResult::Loading) {
-            waiting_ = false;
-            RetryLater();
-        }
-    });
 }
 
 void TimeManager::RetryLater() {
@@ -67,7 +68,6 @@ void TimeManager::RetryLater() {
 void TimeManager::OnResult(eServerAPIType apiType, eServerResult reply, const std::any& data) {
     if (apiType != eServerAPIType::GetServerTime) return;
     waiting_ = false;
-    CancelInvoke("PingWatch");
     if (reply != eServerResult::OK) {
         if (result == eLoadingDataResult::Loading) RetryLater();
         return;

@@ -3,6 +3,7 @@
 // (rewards, timers, seasons, mail expiry, the save's time texts) follows it once the game is initialised.
 // It asks for the time at start-up and when the app returns from the background, holding the game behind
 // the server-sync window in the latter case.
+#include <chrono>
 #include <string>
 
 #include "core/Singleton.h"
@@ -12,6 +13,7 @@
 
 class TimeManager : public SingletonMono<TimeManager>, public iWWWResult {
 public:
+    static constexpr double WWW_TIMEOUT_SECONDS = 20.0;  // the request layer's transfer time-out
     static inline Util::DateTime serverTime{};  // the server time last received
     static inline float playTime = 0.0f;        // seconds counted since serverTime was received
 
@@ -36,6 +38,9 @@ public:
     static constexpr float MAX_RETRY_DELAY = 16.0f;
     int failedPings = 0;             // failures since the last DoPing
     bool shownConnectError = false;  // this manager opened the connection-error popup
+    // Real seconds after which a time request that got no answer at all counts as failed; the transfer
+    // time-out ends every other request sooner.
+    static inline double pingPatienceSeconds = WWW_TIMEOUT_SECONDS + 5.0;
 
 protected:
     void FixedUpdate() override;
@@ -44,5 +49,5 @@ private:
     void SendPing();
     void RetryLater();
     bool waiting_ = false;  // a time request is in flight
-    int64_t pingCount_ = 0;
+    std::chrono::steady_clock::time_point sentAt_{};
 };

@@ -43,7 +43,7 @@ class WWWManager : public SingletonMono<WWWManager>, public iWWWResult {
 public:
     static constexpr int CAFE_SERVER_VERSION = 1;
     static constexpr size_t POOL_SIZE = 5;               // forms kept per request type
-    static constexpr long REQUEST_TIMEOUT_MS = 20000;    // every post ends by this
+    static constexpr long REQUEST_TIMEOUT_MS = 20000;    // every post ends by this (TimeManager counts on it)
 
     int64_t totalSentByte = 0;      // bytes of form bodies posted in this run
     int64_t totalReceivedByte = 0;  // characters of reply texts that passed the error test

@@ -50,14 +50,16 @@ TEST_F(ClockTest, AFailingTimeRequestIsRetriedThenTheConnectionErrorShows) {
     EXPECT_FALSE(SystemPopupManager::isShow);
 }
 
-TEST_F(ClockTest, AnEmptyClockReplyIsAskedAgain) {
-    // An empty object answers nobody; the clock does not wait on it forever.
+TEST_F(ClockTest, AClockReplyThatAnswersNobodyIsAskedAgain) {
+    // An empty object calls no receiver; the clock does not wait on it for ever.
+    TimeManager::pingPatienceSeconds = 0.3;
     server.SetFault(4, Fault(FaultKind::Empty));
-    Recorder r;
-    www()->CallServerAPI(&r, eServerAPIType::GetServerTime);
-    ASSERT_TRUE(RunUntil([&] { return server.Count(4) == 1; }));
-    RunUntil([] { return false; }, 0.3);
-    EXPECT_TRUE(r.calls.empty() || r.calls[0].result == eServerResult::ERROR);
+    TimeManager* clock = TimeManager::Instance();
+    clock->DoPing(false);
+    ASSERT_TRUE(RunUntil([&] { return server.Count(4) >= 2; }));
+    server.ClearFaults();
+    ASSERT_TRUE(RunUntil([&] { return clock->result == eLoadingDataResult::Done; }));
+    TimeManager::pingPatienceSeconds = TimeManager::WWW_TIMEOUT_SECONDS + 5.0;
 }
 
 class WatchdogTest : public ServerFixture {

@@ -86,7 +86,10 @@ TEST_F(WWWManagerTest, SaveThenLoadReturnsTheSameRecord) {
     SaveDataClass record;
     record._userSaveData = R"({"no":)" + std::to_string(userNo) + R"(,"userID":")" + DataManager::GetUserID() +
                            R"(","nickName":"용사"})";
-    record._userInventoryData = std::string(2000, 'i');
+    // A record of real size (the HTTP library alone would refuse forms above 8 KB).
+    std::string parts;
+    for (uint32_t x = 1; parts.size() < 200 * 1024; x = x * 1103515245u + 12345u) parts += std::to_string(x >> 8) + ",";
+    record._userInventoryData = parts;
     WWWManager::saveRecordSource = [&] { return codec::ToJsonText(record); };
 
     Recorder saved;
