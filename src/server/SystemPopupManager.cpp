@@ -233,8 +233,16 @@ void SystemPopupManager::ShowPopup(eSystemPopupType type, const std::string& tit
     if (GameManager::inited) GameManager::Instance()->pause = true;
     isShow = true;
     popup = type;
-    engine::GameObject* go = engine::Templates::Exists(POPUP_TEMPLATE) ? engine::Templates::Instantiate(POPUP_TEMPLATE)
-                                                                       : engine::GameObject::Create("SystemPopup");
+    // Only the popup's layer takes touches while it is open.
+    UIManager* ui = UIManager::Instance();
+    if (engine::Camera* camera = ui->uiCamera.get()) {
+        prevEventLayer = camera->eventMask;
+        camera->eventMask = SYSTEM_POPUP_LAYER_MASK;
+    }
+    engine::GameObject* root = ui->uiRoot ? ui->uiRoot->gameObject() : nullptr;
+    engine::GameObject* go = engine::Templates::Exists(POPUP_TEMPLATE)
+                                 ? engine::Templates::Instantiate(POPUP_TEMPLATE, root)
+                                 : engine::GameObject::Create("SystemPopup", root);
     go->SetName("SystemPopup");
     go->transform().SetLocalPosition({0.0f, 0.0f, -1592.14f});
     go->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -251,6 +259,9 @@ void SystemPopupManager::Close() {
         GameManager::Instance()->pause = false;
         UIManager::Instance()->SetPause(false);
     }
+    if (engine::Camera* camera = UIManager::Instance()->uiCamera.get(); camera && prevEventLayer != -1)
+        camera->eventMask = prevEventLayer;
+    prevEventLayer = -1;
     if (engine::GameObject* go = systemPopup.get()) engine::Destroy(go);
     systemPopup.reset();
 }

@@ -25,6 +25,9 @@ public:
 
     static inline bool isShow = false;  // a blocking system popup is open
 
+    static constexpr int SYSTEM_POPUP_LAYER_MASK = 1 << 11;  // the layer the popup lives on
+
+    int prevEventLayer = -1;                              // the UI camera's touch mask while the popup is open
     eSystemPopupType popup = eSystemPopupType::None;     // type of the open popup
     engine::Ref<engine::GameObject> systemPopup;          // the open popup window
     float sumTimeForCheckConnect = 0.0f;                  // time since the last heartbeat

@@ -8,6 +8,7 @@
 #include "core/DeploymentConfig.h"
 #include "core/ExtensionMethods.h"
 #include "core/Global.h"
+#include "core/LoadSceneManager.h"
 #include "core/Locale.h"
 #include "engine/Debug.h"
 #include "engine/Settings.h"
@@ -224,7 +225,7 @@ WWWManager::Built WWWManager::BuildForm(eServerAPIType apiType, const std::strin
             Global::CLIENT_VERSION.clientOS = eSystemOS::Android;
             RequestVersionClass request;
             request.package = Global::PACKAGE;
-            request.requestScene = eSCENE::Game;
+            request.requestScene = LoadSceneManager::Instance()->sceneToLoad;
             request.userID = DataManager::GetUserID();
             request.clientOS = eSystemOS::Android;
             AddField(f, "Mode", Number(static_cast<int>(apiType)));

@@ -5,6 +5,7 @@
 #include "ui/SystemMessage.h"
 #include "ui/SystemPopup.h"
 #include "ui/TipMassageManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ TEST_F(HeartbeatTest, ServerNoticeIsHandledOnceAndOnlyInPlay) {
 
 TEST_F(HeartbeatTest, MaintenanceInPlayOpensTheBlockingPopupAndStopsTheTimer) {
     GameManager::inited = true;
+    engine::Camera* camera = engine::GameObject::Create("UI Camera")->AddComponent<engine::Camera>();
+    camera->eventMask = 0x30;
+    UIManager::Instance()->uiCamera = camera;
     Beat([](CheckConnectClass&) {});  // passes the gate
     ASSERT_TRUE(popups->IsFinishCheck());
     Beat([](CheckConnectClass& r) {
@@ -65,6 +69,7 @@ TEST_F(HeartbeatTest, MaintenanceInPlayOpensTheBlockingPopupAndStopsTheTimer) {
     EXPECT_EQ(window->popup, P::ServerMaintance);
     EXPECT_EQ(window->finishTime, "2030-01-01 00:00:00");
     EXPECT_TRUE(GameManager::Instance()->pause);
+    EXPECT_EQ(camera->eventMask, 1 << 11);  // only the popup's layer takes touches
 
     // No heartbeat goes out by the timer while the popup is open.
     int64_t beats = server.Count(1);
@@ -75,6 +80,7 @@ TEST_F(HeartbeatTest, MaintenanceInPlayOpensTheBlockingPopupAndStopsTheTimer) {
     EXPECT_FALSE(SystemPopupManager::isShow);
     EXPECT_TRUE(popups->IsFinishCheck());
     EXPECT_FALSE(GameManager::Instance()->pause);
+    EXPECT_EQ(camera->eventMask, 0x30);
 }
 
 TEST_F(HeartbeatTest, VersionGateOfTheStartScreen) {

@@ -312,4 +312,18 @@ TEST_F(WWWManagerTest, ARankingRequestReplacesTheOneInFlight) {
     EXPECT_EQ(guild.calls.size(), 1u);
 }
 
+TEST_F(WWWManagerTest, AFailedWinReportIsSentOnceMorePerMatch) {
+    server.SetFault(10, Fault(FaultKind::ErrorStatus, 500));
+    Recorder r;
+    www()->CallServerAPI(&r, T::SendPvPWin, R"({"userID":"d","pvpNo":7})");
+    ASSERT_TRUE(Wait(r));
+    EXPECT_EQ(r.calls[0].result, eServerResult::ERROR);
+    ASSERT_TRUE(RunUntil([&] { return server.Count(10) == 2; }));  // the identical form, once more
+    EXPECT_EQ(engine::Settings::GetInt("LastSendPvPNo"), 7);
+    www()->CallServerAPI(&r, T::SendPvPWin, R"({"userID":"d","pvpNo":7})");
+    ASSERT_TRUE(Wait(r, 2));
+    RunUntil([] { return false; }, 0.3);
+    EXPECT_EQ(server.Count(10), 3);  // the same match is not sent a third time
+}
+
 }  // namespace
