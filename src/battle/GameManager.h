@@ -1,6 +1,6 @@
 #pragma once
-// The game driver. Only what the other subsystems read of it so far: the start-up flag, pause flags and
-// the running mode.
+// The game driver. Only what the other subsystems read of it so far: the start-up flag, pause flags, the
+// running mode, the label fonts the font walk leaves alone and the battle cameras' offset.
 #include <vector>
 
 #include "codec/Json.h"
@@ -29,6 +29,10 @@ public:
     bool pause_ = false;  // battle pause of popups and dialogs
     eGameType currentGameType = eGameType::Stage;
     eStageMode currentStageMode = eStageMode::Forest;
+    float battleCameraOffsetY = 0;  // the battle cameras' downward offset for narrow screens
 
-    bool IsPause() const { return !inited || pause_; }
+    // Not initialised, a pause of the overlay (pause icon, system popups) or a pause flag of a window.
+    bool IsPause() const;
+    // Re-places the battle cameras for the overlay's screen offsets and the running mode.
+    void ChangeCameraSize();
 };
