@@ -1,12 +1,17 @@
 #pragma once
-// The alarm icons' new-badges. Only what the player state asks of it so far.
+// Holds the alarm icons of the main screen and turns their "new" marks on by kind.
+#include <vector>
+
+#include "core/Singleton.h"
+#include "engine/GameObject.h"
+#include "ui/AlramIcon.h"
 #include "ui/eAlramType.h"
 
-class AlramManager {
+class AlramManager : public SingletonMono_Destroyable<AlramManager> {
 public:
-    static inline bool showNew[2] = {false, false};  // per eAlramType: the badge is shown
-    static void SetShowNew(eAlramType type) {
-        const int i = static_cast<int>(type);
-        if (i >= 0 && i < 2) showNew[i] = true;
-    }
+    std::vector<engine::Ref<AlramIcon>> alramList;  // set with the scene
+    static inline bool showNew[2] = {false, false};  // per eAlramType: a mark was asked for in this run
+
+    // Shows the mark of the first icon of that kind in the one manager; never hides one.
+    static void SetShowNew(eAlramType alramType);
 };

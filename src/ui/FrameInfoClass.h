@@ -14,5 +14,7 @@ struct FrameInfoClass {
     std::string path;      // object names from the scene root down to the sprite, joined by "/"
     int32_t orgHeight = 0;  // reference height
 
+    int GetDiffHeight(const widgets::Widget* frame) const;  // the frame's height now minus orgHeight
+
     CODEC_RECORD(FrameInfoClass, path, orgHeight)
 };

@@ -1,21 +1,310 @@
 #include "ui/MessageBoxManager.h"
 
-#include "battle/GameManager.h"
-#include "ui/SyncToServer.h"
+#include <algorithm>
+#include <bitset>
 
-void MessageBoxManager::Show(iMessageBox* caller, eMessageBoxType type) {
-    stack_.push_back({type, caller});
-    if (type == eMessageBoxType::SyncToServer) SyncToServer::Instance()->Show();
+#include "battle/GameManager.h"
+#include "core/LoadingManager.h"
+#include "core/SoundManager.h"
+#include "core/UtilScene.h"
+#include "engine/Debug.h"
+#include "engine/Templates.h"
+#include "heroes/AllHeroList.h"
+#include "heroes/HeroMaxStat.h"
+#include "player/DataManager.h"
+#include "quests/GuideManager.h"
+#include "social/MailBox.h"
+#include "social/Notice.h"
+#include "ui/SyncToServer.h"
+#include "ui/TopAssetUI.h"
+#include "ui/UIManager.h"
+#include "ui/WindowAssets.h"
+#include "ui/iWindowShow.h"
+#include "widgets/Panel.h"
+
+namespace {
+
+using K = eMessageBoxType;
+
+// The kinds that take no data: the plain opening calls their window's Show().
+const std::bitset<146>& PlainKinds() {
+    static const std::bitset<146> kinds = [] {
+        std::bitset<146> b;
+        for (K k : {
+                 // chat, mail, notices and settings
+                 K::Setting, K::SettingPerformance, K::SettingSound, K::SettingPush, K::SettingContact,
+                 K::SettingAccount, K::SettingDeviceChange, K::SettingLanguage, K::MailBox, K::SettingNickname,
+                 K::SettingNicknamePay, K::SettingUserInfo, K::SettingUserIcon, K::AccountList, K::SettingGame,
+                 K::Review, K::SettingCoupon, K::Credit, K::Youtube, K::ChatBlockList,
+                 // guild
+                 K::GuildList, K::SearchGuild, K::CreateGuild, K::GuildManage, K::GuildExpLog, K::GuildRanking,
+                 K::GuildBattleReward, K::GuildBattleLog, K::GuildBattleFormation, K::SearchGuildBattleProgress,
+                 K::GuildBattleHelp, K::GuildBattleActivityLog, K::GuildResearchRanking,
+                 K::GuildEliteBattleSelectMember, K::GuildEliteBattleSquad, K::Guildlnfo, K::GuildGift,
+                 // quests (Archivement is always opened as Archivement2)
+                 K::Mission, K::Archivement, K::Archivement2,
+                 // store
+                 K::BillingProgress, K::SpecialMarket, K::AttendanceReward, K::GetEventGift, K::Banner,
+                 // battle menu
+                 K::Ranking, K::BattleLog, K::PvPReward, K::RespectLog, K::RaidBattleSelectHero,
+                 // world-map dungeons and islands
+                 K::WorldMapInfinityDungeon, K::IslandBattleFormation, K::NeedIslandParticipantTicket,
+                 K::IslandTempStorage, K::IslandBattleLog, K::WorldMapMaterialDungeon, K::WorldMapBasementDungeon,
+                 // world map
+                 K::AlchemistCamp, K::WorldMapScroll, K::MaterialTempStorage,
+                 // item windows
+                 K::ItemSortOption, K::ItemSellFilter, K::ItemSell, K::RuneStatInfo, K::MyArtifactList,
+                 K::ArtifactShop, K::Smithy, K::MagicCube, K::AllEquipment, K::Enchantress, K::StorageItemSell,
+                 K::StorageItemSellFilter, K::ExcludeItemSetting, K::UpgradeLimitReinforceLevel,
+                 // heroes
+                 K::AllHeroList, K::HeroLevelPowerUp, K::ChangeRepresentationHero, K::Training,
+                 // battle HUD
+                 K::AutoLevelUp, K::AutoExtract, K::DamageRadius,
+                 // stage flow
+                 K::RebirthConfirm, K::RebirthConfirm2,
+                 // this subsystem and the start-up
+                 K::MyAssetList, K::SyncToServer, K::ServerTransfer})
+            b.set(static_cast<size_t>(k));
+        return b;
+    }();
+    return kinds;
 }
+
+// The kind that is really opened for the kind asked for.
+eMessageBoxType Substitute(eMessageBoxType messageBoxType) {
+    if (messageBoxType == K::ShowUserInfo && DataManager::GetServerGroup() > 4) messageBoxType = K::ShowUserInfo2;
+    if (messageBoxType == K::Archivement) messageBoxType = K::Archivement2;
+    return messageBoxType;
+}
+
+}  // namespace
+
+bool MessageBoxManager::IsPlainKind(eMessageBoxType messageBoxType) {
+    const auto i = static_cast<size_t>(messageBoxType);
+    return i < PlainKinds().size() && PlainKinds().test(i);
+}
+
+void MessageBoxManager::Awake() { MakeMissingWindows(); }
+
+void MessageBoxManager::MakeMissingWindows() {
+    engine::GameObject* self = gameObject();
+    if (!self->FindChild("Camera")) engine::GameObject::Create("Camera", self);
+    for (eMessageBoxType kind : codec::EnumValues<eMessageBoxType>()) {
+        if (kind == K::None) continue;
+        const std::string name(codec::EnumName(kind));
+        if (self->FindChild(name)) continue;
+        engine::GameObject* window = engine::Templates::Instantiate(WINDOW_TEMPLATE_PREFIX + name, self);
+        if (!window) {
+            // A window that is not built yet: an empty one of its kind, which opens and closes normally.
+            window = WindowAssets::MakeWindow(self, name);
+        }
+        window->SetName(name);
+        Util::SetLayer(&window->transform(), eLayerType::MessageBox, false);
+        window->SetActive(false);
+    }
+}
+
+// ---- opening
+
+bool MessageBoxManager::Open(iMessageBox* caller, eMessageBoxType messageBoxType) {
+    const eMessageBoxType kind = Substitute(messageBoxType);
+    engine::GameObject* window = GetPopupObject(kind);
+    if (!window) {
+        engine::Debug::LogError("MessageBoxManager.Show without a window object: " +
+                                std::to_string(static_cast<int>(kind)));
+        return false;
+    }
+    if (IsShowInAllMessageBox(kind)) Restack(kind);
+    ++depth;
+
+    UIManager* ui = UIManager::Instance();
+    ui->HideAllInfoMessage();
+    ui->SetCurrentActivePopupType(eActivePopupType::MessageBox);
+
+    if (messageBoxStack.empty()) {
+        prevCaller = {};
+        prevMessageBox = {};
+        prevMessageBoxType = K::None;
+    } else {
+        const confirmBoxInfo& top = messageBoxStack.back();
+        prevCaller = top.currentCaller;
+        prevMessageBox = top.currentBox;
+        prevMessageBoxType = top.currentMessageBoxType;
+    }
+    currentCaller = caller;
+    currentMessageBox = window;
+    currentMessageBoxType = kind;
+    window->SetActive(true);
+    messageBoxStack.push_back({currentCaller, currentMessageBox, kind, prevCaller, prevMessageBox, prevMessageBoxType});
+
+    if (widgets::Panel* panel = window->GetComponent<widgets::Panel>()) panel->depth = GetDepth();
+    ui->PopupAnimation(window, window->GetChild(1), PopupAnimationType::Open);
+    if (kind == K::SyncToServer)
+        SyncToServer::Instance()->Show();  // reached through its one instance
+    else if (IsPlainKind(kind))
+        if (auto* w = FindWindowShow<>(window)) w->Show();
+    SetEventMask();
+    TopAssetUI::Show();
+    return true;
+}
+
+void MessageBoxManager::Restack(eMessageBoxType messageBoxType) {
+    // messageBoxStack already runs from the bottom entry to the top one.
+    std::vector<confirmBoxInfo> list = std::move(messageBoxStack);
+    messageBoxStack.clear();
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const confirmBoxInfo& e) { return e.currentMessageBoxType == messageBoxType; });
+    if (it != list.end()) list.erase(it);
+    for (size_t i = 0; i < list.size(); ++i) {
+        confirmBoxInfo& e = list[i];
+        if (i == 0) {
+            e.prevCaller = {};
+            e.prevBox = {};
+            e.prevMessageBoxType = K::None;
+        } else {
+            e.prevCaller = list[i - 1].currentCaller;
+            e.prevBox = list[i - 1].currentBox;
+            e.prevMessageBoxType = list[i - 1].currentMessageBoxType;
+        }
+        messageBoxStack.push_back(e);
+    }
+}
+
+void MessageBoxManager::SetEventMask() {
+    if (ieSetEventMask) StopCoroutine(ieSetEventMask);
+    ieSetEventMask = {};
+    engine::RoutineHandle handle = StartCoroutine(coSetEventMask());
+    if (handle.IsRunning()) ieSetEventMask = handle;
+}
+
+engine::Routine MessageBoxManager::coSetEventMask() {
+    co_await engine::NextFrame{};
+    UIManager::Instance()->SetUICameraEventMask(eLayerType::MessageBox);
+    Util::SetLayer(&transform(), eLayerType::MessageBoxBack, false);
+    if (engine::GameObject* top = currentMessageBox.get()) Util::SetLayer(&top->transform(), eLayerType::MessageBox, false);
+    ieSetEventMask = {};
+}
+
+// ---- closing
 
 void MessageBoxManager::CloseMessageBox(eMessageBoxResult result) {
-    if (stack_.empty()) return;
-    Entry top = stack_.back();
-    stack_.pop_back();
-    if (stack_.empty()) GameManager::Instance()->pause = false;
-    if (top.caller) top.caller->OnResult(top.type, result, nullptr);
+    if (!currentMessageBox) return;
+    MessageBoxCaller caller = currentCaller;
+    const eMessageBoxType kind = currentMessageBoxType;
+    engine::Ref<engine::GameObject> box = currentMessageBox;
+    Close();
+    // Closed first: the opener already sees the stack without this window and may open another.
+    if (iMessageBox* c = caller.get()) c->OnResult(kind, result, box.get());
 }
 
-bool MessageBoxManager::IsShowMessageBox(eMessageBoxType type) const {
-    return !stack_.empty() && stack_.back().type == type;
+void MessageBoxManager::CloseMessageBox() {
+    if (currentMessageBoxType == K::ReinforceProgress || currentMessageBoxType == K::SearchGuildBattleProgress) return;
+    CloseMessageBox(eMessageBoxResult::Close);
+}
+
+void MessageBoxManager::OnClick_Confirm() {
+    SoundManager::Instance()->PlaySound("Button Click");
+    CloseMessageBox(eMessageBoxResult::Confirm);
+}
+
+void MessageBoxManager::OnClick_Cancel() {
+    SoundManager::Instance()->PlaySound("Button Click");
+    CloseMessageBox(eMessageBoxResult::Cancel);
+}
+
+void MessageBoxManager::OnClick_Close() {
+    SoundManager::Instance()->PlaySound("Button Click");
+    CloseMessageBox(eMessageBoxResult::Close);
+}
+
+void MessageBoxManager::Close() {
+    UIManager* ui = UIManager::Instance();
+    ui->HideAllInfoMessage();
+    if (messageBoxStack.empty()) return;
+
+    confirmBoxInfo e = messageBoxStack.back();
+    messageBoxStack.pop_back();
+    // A window below that hid itself without closing through the stack goes with this one (one level only).
+    if (!IsVisibleMessageBox(e.prevMessageBoxType) && !messageBoxStack.empty()) {
+        e = messageBoxStack.back();
+        messageBoxStack.pop_back();
+    }
+    if (currentMessageBoxType == K::MailBox && MailBox::needToForceSave) {
+        DataManager::Instance()->ForceSaveData(true, false, true);
+        MailBox::needToForceSave = false;
+    }
+    LoadingManager::Instance()->SetShowIndicator(false);
+    if (engine::GameObject* box = currentMessageBox.get())
+        ui->PopupAnimation(box, box->GetChild(1), PopupAnimationType::Close);
+    prevMessageBoxType = currentMessageBoxType;
+
+    if (!messageBoxStack.empty()) {
+        if (e.prevBox) {
+            currentCaller = e.prevCaller;
+            currentMessageBox = e.prevBox;
+            currentMessageBoxType = e.prevMessageBoxType;
+            SetEventMask();
+            ui->SetUICameraEventMask(eLayerType::MessageBox);
+        }
+        return;
+    }
+
+    depth = 0;
+    Notice::Close();
+    currentMessageBoxType = K::None;
+    currentMessageBox = {};
+    ui->SetCurrentActivePopupType(eActivePopupType::None);
+    AllHeroList::HideStatGraph();
+    HeroMaxStat::HideStatGraph();
+    if (GuideManager::IsShow()) {
+        GuideManager::SetFocus();  // the guide keeps the battle paused until it is dismissed
+        return;
+    }
+    GameManager* gm = GameManager::Instance();
+    gm->pause = false;
+    gm->pause_ = false;
+    ui->SetUICameraEventMask(eLayerType::UI);
+    TopAssetUI::Hide();
+}
+
+void MessageBoxManager::CloseAll() {
+    engine::GameObject* self = gameObject();
+    for (engine::GameObject* child : self->children())
+        if (child->name() != "Camera") child->SetActive(false);
+    messageBoxStack.clear();
+    currentMessageBox = {};
+    currentMessageBoxType = K::None;
+    UIManager* ui = UIManager::Instance();
+    ui->SetCurrentActivePopupType(eActivePopupType::None);
+    AllHeroList::HideStatGraph();
+    HeroMaxStat::HideStatGraph();
+    GameManager* gm = GameManager::Instance();
+    gm->pause = false;
+    gm->pause_ = false;
+    ui->SetUICameraEventMask(eLayerType::UI);
+    depth = 0;
+    TopAssetUI::Hide();
+}
+
+// ---- questions
+
+bool MessageBoxManager::IsShowInAllMessageBox(eMessageBoxType messageBoxType) const {
+    return std::any_of(messageBoxStack.begin(), messageBoxStack.end(),
+                       [&](const confirmBoxInfo& e) { return e.currentMessageBoxType == messageBoxType; });
+}
+
+bool MessageBoxManager::IsVisibleMessageBox(eMessageBoxType messageBoxType) const {
+    const engine::GameObject* child = GetPopupObject(messageBoxType);
+    return child && child->activeSelf();
+}
+
+widgets::Panel* MessageBoxManager::GetPrevMessageBoxPanel() const {
+    engine::GameObject* box = prevMessageBox.get();
+    return box ? box->GetComponent<widgets::Panel>() : nullptr;
+}
+
+engine::GameObject* MessageBoxManager::GetPopupObject(eMessageBoxType messageBoxType) const {
+    const std::string_view name = codec::EnumName(messageBoxType);
+    if (name.empty() || messageBoxType == K::None) return nullptr;
+    return gameObject()->FindChild(name);
 }

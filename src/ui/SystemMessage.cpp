@@ -1,6 +1,29 @@
 #include "ui/SystemMessage.h"
 
+#include "battle/GameManager.h"
+#include "core/Format.h"
+#include "core/Locale.h"
+#include "core/SoundManager.h"
+#include "core/UtilTime.h"
+#include "engine/Time.h"
+#include "guild/CompleteResearchUI.h"
+#include "quests/DailyQuestAlramUI.h"
+#include "quests/MissionManager.h"
 #include "server/SystemPopupManager.h"
+#include "social/ReviewUI.h"
+#include "store/AttendanceUI.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+
+void SystemMessage::MakeMissingParts() {
+    if (main) return;
+    engine::GameObject* banner = engine::GameObject::Create("Main", gameObject());
+    main = banner;
+    icon = engine::GameObject::Create("Icon", banner)->AddComponent<widgets::Sprite>();
+    titleLabel = engine::GameObject::Create("Title", banner)->AddComponent<widgets::Label>();
+    contentContainer = engine::GameObject::Create("Content", banner);
+    banner->SetActive(false);
+}
 
 void SystemMessage::Show(eSystemPopupType popupType, const std::string& titleText, const std::string& contentText,
                          const std::string& buttonText, const std::string& start, const std::string& finish) {
@@ -10,11 +33,86 @@ void SystemMessage::Show(eSystemPopupType popupType, const std::string& titleTex
     button = buttonText;
     startTime = start;
     finishTime = finish;
-    isShow = true;
-    ++shownCount;
+    UpdateInfo();
+    if (engine::GameObject* banner = main.get()) banner->SetActive(true);
+    widgets::Label* label = titleLabel.get();
+    switch (popup) {
+        case eSystemPopupType::Custom: {
+            std::string localised = Locale::Text(titleText);
+            if (label) label->SetText(localised.empty() ? titleText : localised);
+            break;
+        }
+        case eSystemPopupType::Notice:
+            if (label) label->SetText(Locale::Text("공지사항"));
+            break;
+        case eSystemPopupType::ShallUpdate:
+            if (label) label->SetText(Locale::Text("업데이트 안내"));
+            break;
+        case eSystemPopupType::NewDownload:
+            if (label) label->SetText(Locale::Text("새 앱 출시 안내"));
+            break;
+        case eSystemPopupType::PrepareServerMaintance: UpdateTitle(); break;
+        default: break;  // the title stays as it was
+    }
+    UpdatePos();
+}
+
+void SystemMessage::UpdateInfo() {
+    inverseEffect = false;
+    sumTime = 0;
+}
+
+void SystemMessage::UpdatePos() {
+    engine::GameObject* banner = main.get();
+    if (!banner || !banner->activeSelf()) return;
+    const bool lowered = !MissionManager::CompletedAllMission() || ReviewUI::IsShow() ||
+                         AttendanceUI::IsShow() || CompleteResearchUI::IsShow() ||
+                         DailyQuestAlramUI::IsShow();
+    if (lowered) ReviewUI::Hide();
+    const engine::Vector3 p = mainPos[lowered ? 1 : 0];
+    banner->transform().SetLocalPosition({p.x, p.y, 0});
+}
+
+void SystemMessage::UpdateTitle() {
+    if (popup != eSystemPopupType::PrepareServerMaintance || SystemPopupManager::isShow) return;
+    const std::string remain = Util::GetRemainTimeInfoText(Util::GetDiffSec(startTime, Util::Now()));
+    if (widgets::Label* label = titleLabel.get())
+        label->SetText(Format::Str("{0}({1}: {2})", Locale::Text("서버 점검"), Locale::Text("남은 시간"), remain));
+    if (remain == "-")  // the maintenance has begun
+        SystemPopupManager::Instance()->Show(eSystemPopupType::ServerMaintance, "", "", "", "", finishTime);
+}
+
+void SystemMessage::FixedUpdate() {
+    if (!GameManager::inited || GameManager::Instance()->IsPause() || !IsShow()) return;
+    UpdatePos();
+    sumTime = engine::Mathf::Clamp(sumTime + engine::Time::deltaTime(), 0, time);
+    v = curve.Evaluate(inverseEffect ? (time - sumTime) / time : sumTime / time);
+    if (widgets::Sprite* s = icon.get()) s->SetColor({1, 1, 1, v});
+    if (sumTime >= time) {
+        sumTime = 0;
+        inverseEffect = !inverseEffect;
+    }
+    if (engine::Time::frameCount() % 60 == 0) {
+        UpdateInfo();
+        UpdateTitle();
+    }
 }
 
 void SystemMessage::OnClick_Item() {
-    Hide();
+    SoundManager::PlayButtonClick();
+    if (popup != eSystemPopupType::PrepareServerMaintance) Hide();  // the maintenance banner keeps counting
     SystemPopupManager::Instance()->ShowPopup(popup, title, content, button, startTime, finishTime);
+}
+
+void SystemMessage::Hide() {
+    if (engine::GameObject* banner = main.get()) banner->SetActive(false);
+}
+
+bool SystemMessage::IsShow() const {
+    const engine::GameObject* banner = main.get();
+    return banner && banner->activeSelf();
+}
+
+void SystemMessage::ShowShowContent(bool show) {
+    if (engine::GameObject* c = contentContainer.get()) c->SetActive(show);
 }

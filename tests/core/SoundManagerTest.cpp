@@ -156,15 +156,16 @@ TEST_F(SoundManagerTest, AttackSoundsByJobAndFighterKind) {
 TEST_F(SoundManagerTest, ButtonClickHidesTooltipAndToastsOnlyOnceStarted) {
     sound->Init();
     ToolTip::shown = true;
-    Toast::shown = true;
+    engine::GameObject* toast = Toast::Instance()->normalMessage.get();
+    toast->SetActive(true);
     SoundManager::PlayButtonClick();
     EXPECT_TRUE(sound->playSoundDict.at(SoundManager::BUTTON_CLICK));
     EXPECT_TRUE(ToolTip::shown);
-    EXPECT_TRUE(Toast::shown);
+    EXPECT_TRUE(toast->activeSelf());
     GameManager::inited = true;
     SoundManager::PlayButtonClick();
     EXPECT_FALSE(ToolTip::shown);
-    EXPECT_FALSE(Toast::shown);
+    EXPECT_FALSE(toast->activeSelf());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "player/UserData.h"
 #include "ui/Toast.h"
+#include "widgets/Label.h"
 
 namespace {
 
@@ -153,24 +154,27 @@ TEST_F(ItemRandomTableTest, ToastAfterTheTableIsReadyForLongTimePlayersOnly) {
         bool toast;
     };
     const Case cases[] = {{1, 999, false}, {1, 1000, true}, {33, 5000, false}};
+    auto toastShown = [] {
+        Toast* toast = Toast::Instance();
+        return toast->messageObject && toast->messageObject->activeSelf();
+    };
     for (const Case& c : cases) {
         engine::Engine::Reset();
         ItemRandomManager::ResetTable();
         DataManager::settedMainServer = c.mainServer;
         DataManager::Instance()->userData->SetClearedMaxStageLevel(eStageMode::Forest, c.clearedStage);
-        Toast::shownCount = 0;
         GameManager::inited = false;
         ASSERT_FALSE(ItemRandomManager::LoadFromPackedText("x", nullptr));
         ItemRandomManager::finishedLoad = true;  // as a completed load leaves it
         ItemRandomManager* manager = ItemRandomManager::Instance();
         engine::Engine::RunFrames(3);
         EXPECT_TRUE(manager->inited);
-        EXPECT_EQ(Toast::shownCount, 0);  // waits for the game to be initialised
+        EXPECT_FALSE(toastShown());  // waits for the game to be initialised
         GameManager::inited = true;
         engine::Engine::RunFrames(2);
-        EXPECT_EQ(Toast::shownCount, c.toast ? 1 : 0) << c.mainServer << " " << c.clearedStage;
+        EXPECT_EQ(toastShown(), c.toast) << c.mainServer << " " << c.clearedStage;
         if (c.toast) {
-            EXPECT_EQ(Toast::lastText, "장착된 보석 스텟이 적용되었습니다.");
+            EXPECT_EQ(Toast::Instance()->normalLabel->text(), "장착된 보석 스텟이 적용되었습니다.");
         }
     }
     GameManager::inited = false;

@@ -37,16 +37,17 @@ TEST_F(HeartbeatTest, ServerNoticeIsHandledOnceAndOnlyInPlay) {
         r.systemMessageContent = "점검 안내";
     };
     Beat(notice);  // before the game is initialised: nothing, and 7 is not recorded
-    EXPECT_EQ(SystemMessage::Instance()->shownCount, 0);
+    EXPECT_FALSE(SystemMessage::Instance()->IsShow());
     EXPECT_TRUE(popups->receivedPopupIDList.empty());
 
     GameManager::inited = true;
     Beat(notice);
-    EXPECT_EQ(SystemMessage::Instance()->shownCount, 1);
+    EXPECT_TRUE(SystemMessage::Instance()->IsShow());
     EXPECT_EQ(SystemMessage::Instance()->content, "점검 안내");
     EXPECT_EQ(popups->receivedPopupIDList, std::vector<int>{7});
+    SystemMessage::Instance()->Hide();
     Beat(notice);
-    EXPECT_EQ(SystemMessage::Instance()->shownCount, 1);
+    EXPECT_FALSE(SystemMessage::Instance()->IsShow());
 }
 
 TEST_F(HeartbeatTest, MaintenanceInPlayOpensTheBlockingPopupAndStopsTheTimer) {

@@ -51,8 +51,6 @@ protected:
         DataManager::Instance()->userData.reset();
         DataManager::Instance()->savedDataResult = eServerResult::NONE;
         Global::LATEST_VERSION = Version(1, 0, 0);
-        Toast::shownCount = 0;
-        Toast::lastText.clear();
 
         std::string error;
         ASSERT_TRUE(server.Start(devserver::DevServer::Options{}, &error)) << error;

@@ -10,6 +10,7 @@
 #include "server/SaveDataClass.h"
 #include "server/StartupRequests.h"
 #include "server/TimeManager.h"
+#include "widgets/Label.h"
 
 namespace {
 
@@ -206,9 +207,11 @@ TEST_F(WWWManagerTest, OfflineGateAnswersBeforeTheCallReturns) {
     ASSERT_EQ(r.calls.size(), 1u);  // already, inside the call
     EXPECT_EQ(r.calls[0].result, eServerResult::ERROR);
     EXPECT_EQ(r.Text(), "");
-    EXPECT_EQ(Toast::shownCount, 1);
-    EXPECT_EQ(Toast::lastMessage, eToastMessage::NeedToConnect);
-    EXPECT_FLOAT_EQ(Toast::lastHideTime, 2.3f);
+    Toast* toast = Toast::Instance();
+    ASSERT_TRUE(toast->messageObject);
+    EXPECT_TRUE(toast->messageObject->activeSelf());
+    EXPECT_EQ(toast->normalLabel->text(), Toast::GetMessage(eToastMessage::NeedToConnect));
+    EXPECT_FLOAT_EQ(toast->waitForHideTime, 2.3f);
     EXPECT_TRUE(www()->dictPooledWWWForm.empty());
     RunUntil([] { return false; }, 0.2);
     EXPECT_EQ(server.TotalRequests(), 0);

@@ -1,0 +1,23 @@
+#pragma once
+// Building blocks of the window objects that the scene would otherwise hold: a window with its panel, its
+// background (child 0) and its body (child 1), labels, and touchable buttons.
+#include <functional>
+#include <string>
+
+#include "engine/GameObject.h"
+
+namespace widgets {
+class Button;
+class Label;
+}  // namespace widgets
+
+namespace WindowAssets {
+
+// A window object named `name` under `parent`: a drawing panel at its root, "Back" and "Body" children.
+engine::GameObject* MakeWindow(engine::GameObject* parent, const std::string& name);
+engine::GameObject* Body(engine::GameObject* window);  // child 1
+widgets::Label* MakeLabel(engine::GameObject* parent, const std::string& name);
+// A touchable button (sprite, touch box, button) whose click runs `onClick`.
+widgets::Button* MakeButton(engine::GameObject* parent, const std::string& name, std::function<void()> onClick);
+
+}  // namespace WindowAssets
