@@ -62,13 +62,13 @@ std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtim
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
+std::suspend_always Routine::promise_type::await_transform(WaitUntil&& w) {
     wait = Make(detail::WaitKind::Until);
     wait.predicate = std::move(w.predicate);
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitWhile w) {
+std::suspend_always Routine::promise_type::await_transform(WaitWhile&& w) {
     wait = Make(detail::WaitKind::While);
     wait.predicate = std::move(w.predicate);
     return {};

@@ -12,6 +12,10 @@
 // A lambda that is a coroutine must not capture: the temporary lambda dies while the routine still runs.
 // Pass its state as parameters instead ([](int& n) -> Routine { ... }(n)); parameters live in the frame.
 //
+// g++ 12 destroys a lambda made inside a co_await expression twice when its captures have destructors
+// (a shared_ptr, a string). Name such a wait first:  WaitUntil w{[p] { return p->done; }};
+// co_await std::move(w);  Predicates that capture only references or raw pointers are safe inline.
+//
 // Resumption follows the frame order: routines waiting for the next frame, for seconds, or for a
 // condition resume after the delayed calls, in the order they were started; end-of-frame waits resume
 // after LateUpdate. A routine stops when stopped, when its owner is destroyed or its object deactivated.
@@ -76,8 +80,8 @@ public:
         std::suspend_always await_transform(NextFrame);
         std::suspend_always await_transform(WaitForSeconds w);
         std::suspend_always await_transform(WaitForSecondsRealtime w);
-        std::suspend_always await_transform(WaitUntil w);
-        std::suspend_always await_transform(WaitWhile w);
+        std::suspend_always await_transform(WaitUntil&& w);
+        std::suspend_always await_transform(WaitWhile&& w);
         std::suspend_always await_transform(WaitForEndOfFrame);
         std::suspend_always await_transform(WaitForFixedUpdate);
         struct MaybeSuspend {
