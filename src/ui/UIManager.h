@@ -12,6 +12,7 @@
 #include "core/Singleton.h"
 #include "core/eLayerType.h"
 #include "engine/AnimationCurve.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "server/WireEnums.h"
@@ -20,17 +21,14 @@
 #include "ui/eActivePopupType.h"
 #include "ui/eAtlasType.h"
 #include "ui/iMessageBox.h"
+#include "widgets/UIRoot.h"
 
-namespace engine {
-class Camera;
-}
 namespace widgets {
 class Anchor;
 class Atlas;
 class Font;
 class Sprite;
 class UICamera;
-class UIRoot;
 class Widget;
 }  // namespace widgets
 class BuffItem;
