@@ -82,6 +82,7 @@ engine::GameObject* Build() {
     saveIcon->type = widgets::Sprite::Type::Filled;
     ui->saveIcon = saveIcon;
     engine::GameObject* newMessage = Child(topMenu, "NewMessageIcon");
+    newMessage->SetActive(false);
     ui->newMessageIcon = newMessage;
     ui->chatIcon = Child(topMenu, "ChatIcon");
     ui->rightMenu = Child(topMenu, "RightMenu");

@@ -19,6 +19,7 @@ void SelectUIItem::RegisterTemplate() {
         });
         row->frame = button->GetComponent<widgets::Sprite>();
         row->title = WindowAssets::MakeLabel(go, "Title");
+        row->SetSelect(false);  // a row is drawn dim until it is chosen
         return go;
     });
 }

@@ -20,6 +20,7 @@
 #include "heroes/CharacterInventoryUI.h"
 #include "player/DataManager.h"
 #include "quests/GuideManager.h"
+#include "server/TimeManager.h"
 #include "social/ChatManager.h"
 #include "social/MailBox.h"
 #include "ui/GameUI.h"
@@ -58,6 +59,7 @@ protected:
         stack = MessageBoxManager::Instance();
         ui = UIManager::Instance();
         GameManager::inited = true;
+        TimeManager::SetServerTime(StartManager::initServerTime);  // the server clock once initialised
         DataManager::settedMainServer = 1;
     }
     void TearDown() override {
