@@ -1,7 +1,20 @@
 #pragma once
-// The battle menu. Only what the main screen overlay asks of it so far.
+// The battle menu. Only what the main screen overlay and the main menu ask of it so far: its dungeon level
+// picker and the new badges of its own tabs.
+#include <array>
+
+#include "battlemenu/SelectDungeonLevel.h"
+#include "battlemenu/ePvPMenu.h"
+
 class PvPUI {
 public:
+    static inline engine::Ref<SelectDungeonLevel> selectDungeonLevel;
+    static inline std::array<bool, 4> newBadges{};  // per ePvPMenu
+
     static void Init() {}
     static void BattleUpdate() {}  // the battle menu's share of the battle step
+    static void SetShowNew(ePvPMenu pvpMenu, bool show) {
+        auto i = static_cast<size_t>(pvpMenu);
+        if (i < newBadges.size()) newBadges[i] = show;
+    }
 };

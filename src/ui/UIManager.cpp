@@ -48,7 +48,7 @@ void UIManager::Init() {
         engine::Vector3 p = menu->transform().localPosition();
         menu->transform().SetLocalPosition({p.x, rightMenuHideYPos, 0});
     }
-    MainMenu::Init();
+    MainMenu::Instance()->Init();
     HeroUI::Init();
     TopAssetUI::Init();
     AssetUI::Init();
