@@ -8,6 +8,7 @@
 #include "core/Locale.h"
 #include "core/UtilTime.h"
 #include "engine/Debug.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
@@ -24,6 +25,7 @@
 #include "ui/SystemPopup.h"
 #include "ui/TipMassageManager.h"
 #include "ui/UIManager.h"
+#include "widgets/UIRoot.h"
 #include "worldmapmodes/WorldMapIsland.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "ServerFixture.h"
+#include "engine/Camera.h"
 #include "server/CheckConnectClass.h"
 #include "server/TimeManager.h"
 #include "social/MailData.h"
