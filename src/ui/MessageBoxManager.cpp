@@ -170,9 +170,13 @@ void MessageBoxManager::Restack(eMessageBoxType messageBoxType) {
     }
 }
 
-void MessageBoxManager::SetEventMask() {
+void MessageBoxManager::StopFocus() {
     if (ieSetEventMask) StopCoroutine(ieSetEventMask);
     ieSetEventMask = {};
+}
+
+void MessageBoxManager::SetEventMask() {
+    StopFocus();
     engine::RoutineHandle handle = StartCoroutine(coSetEventMask());
     if (handle.IsRunning()) ieSetEventMask = handle;
 }
@@ -250,6 +254,7 @@ void MessageBoxManager::Close() {
     }
 
     depth = 0;
+    StopFocus();  // a focus still pending from an opening in this frame would shut the main screen's touches
     Notice::Close();
     currentMessageBoxType = K::None;
     currentMessageBox = {};
@@ -272,6 +277,7 @@ void MessageBoxManager::CloseAll() {
     for (engine::GameObject* child : self->children())
         if (child->name() != "Camera") child->SetActive(false);
     messageBoxStack.clear();
+    StopFocus();
     currentMessageBox = {};
     currentMessageBoxType = K::None;
     UIManager* ui = UIManager::Instance();

@@ -166,6 +166,7 @@ private:
     bool Open(iMessageBox* caller, eMessageBoxType messageBoxType);
     void Restack(eMessageBoxType messageBoxType);
     engine::Routine coSetEventMask();
+    void StopFocus();  // cancels the pending input-focus routine
     void MakeMissingWindows();
     // Calls the window's Show with these arguments when the window takes them.
     template <class... Args>

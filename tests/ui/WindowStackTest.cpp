@@ -242,6 +242,11 @@ TEST_F(WindowStackTest, CloseAllHidesEverythingWithoutResults) {
     EXPECT_EQ(MessageBoxManager::depth, 0);
     EXPECT_FALSE(GameManager::Instance()->pause);
     EXPECT_EQ(EventMask(), Mask(eLayerType::UI));
+
+    stack->Show(&openerA, A);
+    stack->CloseAll();  // in the frame of the opening
+    Frames(2);
+    EXPECT_EQ(EventMask(), Mask(eLayerType::UI)) << "the opening's focus does not follow a window that is gone";
 }
 
 TEST_F(WindowStackTest, AResultGoesToNoOneWithoutALiveOpener) {
