@@ -448,6 +448,8 @@ bool DevServer::Start(const Options& options, std::string* error) {
     }
     running_ = true;
     thread_ = std::thread([this] { impl_->http.listen_after_bind(); });
+    // A stop that came before the loop runs would be lost (the library ignores it), so wait for the loop.
+    for (int i = 0; i < 5000 && !impl_->http.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "ServerFixture.h"
 #include "engine/Camera.h"
 #include "server/CheckConnectClass.h"
+#include "core/StartManager.h"
 #include "server/TimeManager.h"
 #include "social/MailData.h"
 #include "ui/SystemMessage.h"
@@ -200,6 +201,27 @@ TEST_F(HeartbeatTest, ServerMailsAreDeletedOnlyAfterASaveThatKeepsThem) {
 TEST_F(HeartbeatTest, BeforePlayTheReplySetsTheServerClock) {
     Beat([](CheckConnectClass& r) { r.serverTime = "2024-05-06 07:08:09"; });
     EXPECT_EQ(TimeManager::Instance()->Now(), "2024-05-06 07:08:09");
+}
+
+TEST_F(HeartbeatTest, SaleEventTimes) {
+    StartManager::initServerTime = "2024-03-01 00:00:00";
+    EXPECT_FALSE(popups->DoSaleEvent());  // no reply yet
+    EXPECT_EQ(popups->GetFinishSaleRemainTime(), "");
+    struct Case {
+        const char* finish;
+        bool running;
+        bool overNineDays;
+    };
+    for (Case c : {Case{"2024-03-10 23:00:00", true, false}, Case{"2024-03-11 00:00:00", true, true},
+                   Case{"2024-02-29 23:59:59", false, false}}) {
+        CheckConnectClass reply;
+        reply.doSaleEvent = true;
+        reply.finishSaleEventDate = c.finish;
+        popups->lastRecvData = reply;
+        EXPECT_EQ(popups->DoSaleEvent(), c.running) << c.finish;
+        EXPECT_EQ(popups->IsSaleRemainOverOneMonth(), c.overNineDays) << c.finish;
+    }
+    StartManager::initServerTime.clear();
 }
 
 }  // namespace
