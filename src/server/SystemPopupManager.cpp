@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/Locale.h"
 #include "core/UtilTime.h"
+#include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
