@@ -141,22 +141,22 @@ std::string WriteGeneral(Digits n, int significant) {
 }
 
 // Reads "F2" as ('F', 2); precision -1 when absent, -2 when the text is not a standard format.
-std::pair<char, int> ParseSpec(std::string_view spec) {
-    if (spec.empty()) return {'G', -1};
-    char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(spec[0])));
-    if (spec.size() == 1) return {letter, -1};
-    if (spec.size() > 3) return {letter, -2};
+std::pair<char, int> ParseSpec(std::string_view formatSpec) {
+    if (formatSpec.empty()) return {'G', -1};
+    char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(formatSpec[0])));
+    if (formatSpec.size() == 1) return {letter, -1};
+    if (formatSpec.size() > 3) return {letter, -2};
     int precision = 0;
-    for (char c : spec.substr(1)) {
+    for (char c : formatSpec.substr(1)) {
         if (c < '0' || c > '9') return {letter, -2};
         precision = precision * 10 + (c - '0');
     }
     return {letter, precision};
 }
 
-std::string WriteNumber(const Digits& n, std::string_view spec, int generalDigits, bool isInteger,
+std::string WriteNumber(const Digits& n, std::string_view formatSpec, int generalDigits, bool isInteger,
                         const std::string& plain) {
-    auto [letter, precision] = ParseSpec(spec);
+    auto [letter, precision] = ParseSpec(formatSpec);
     if (precision == -2) return plain;
     switch (letter) {
         case 'N':
@@ -179,11 +179,11 @@ std::string WriteNumber(const Digits& n, std::string_view spec, int generalDigit
     }
 }
 
-std::string WriteFloating(double v, std::string_view spec, int significant) {
+std::string WriteFloating(double v, std::string_view formatSpec, int significant) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
     Digits n = FromFloating(v, significant);
-    return WriteNumber(n, spec, significant, false, WriteGeneral(n, significant));
+    return WriteNumber(n, formatSpec, significant, false, WriteGeneral(n, significant));
 }
 
 size_t CountChars(std::string_view s) {  // code points of UTF-8 text
@@ -195,23 +195,23 @@ size_t CountChars(std::string_view s) {  // code points of UTF-8 text
 
 }  // namespace
 
-std::string Arg::Write(std::string_view spec) const {
+std::string Arg::Write(std::string_view formatSpec) const {
     switch (kind_) {
         case Kind::Signed: {
             Digits n = FromSigned(i_);
-            return WriteNumber(n, spec, 0, true, std::to_string(i_));
+            return WriteNumber(n, formatSpec, 0, true, std::to_string(i_));
         }
         case Kind::Unsigned: {
             Digits n = FromUnsigned(u_, false);
-            return WriteNumber(n, spec, 0, true, std::to_string(u_));
+            return WriteNumber(n, formatSpec, 0, true, std::to_string(u_));
         }
         case Kind::Float:
-            return WriteFloating(f_, spec, 7);
+            return WriteFloating(f_, formatSpec, 7);
         case Kind::Double:
-            return WriteFloating(d_, spec, 15);
+            return WriteFloating(d_, formatSpec, 15);
         case Kind::Dec: {
             Digits n = FromDecimal(dec_);
-            return WriteNumber(n, spec, 29, false, dec_.ToString());
+            return WriteNumber(n, formatSpec, 29, false, dec_.ToString());
         }
         case Kind::Bool:
             return b_ ? "True" : "False";
@@ -268,10 +268,10 @@ std::string StrArgs(std::string_view format, std::span<const Arg> args) {
             while (p < body.size() && body[p] == ' ') ++p;
             if (left) width = -width;
         }
-        std::string_view spec;
+        std::string_view formatSpec;
         if (ok && p < body.size()) {
             if (body[p] == ':') {
-                spec = body.substr(p + 1);
+                formatSpec = body.substr(p + 1);
             } else {
                 ok = false;
             }
@@ -280,7 +280,7 @@ std::string StrArgs(std::string_view format, std::span<const Arg> args) {
             out.append(whole);
             continue;
         }
-        std::string text = args[index].Write(spec);
+        std::string text = args[index].Write(formatSpec);
         size_t chars = CountChars(text);
         size_t pad = static_cast<size_t>(std::labs(width)) > chars ? static_cast<size_t>(std::labs(width)) - chars : 0;
         if (width > 0) out.append(pad, ' ');

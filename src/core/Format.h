@@ -39,7 +39,7 @@ public:
     Arg(const Decimal& v) : kind_(Kind::Dec), dec_(v) {}
 
     // This argument written with a format string such as "n0", "F2", "D2", "G" or "" (general).
-    std::string Write(std::string_view spec) const;
+    std::string Write(std::string_view formatSpec) const;
 
 private:
     Kind kind_;
