@@ -9,3 +9,7 @@ bool UserGuildInfo::CanRewardGuildLevel(int level) const {
     const UserData* user = DataManager::Instance()->userData.get();
     return user != nullptr && user->userGuildData.GetGuildLevel() >= level;
 }
+
+float UserGuildInfo::GetIslandHeroAttackIncrease() const { return CanRewardGuildLevel(13) ? 0.05f : 0.0f; }
+
+float UserGuildInfo::GetIslandHeroDefenceIncrease() const { return CanRewardGuildLevel(11) ? 0.1f : 0.0f; }

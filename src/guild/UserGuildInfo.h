@@ -8,4 +8,6 @@ public:
 
     // The guild has reached that level (its own level, or the player's guild level when it holds 0).
     bool CanRewardGuildLevel(int level) const;
+    float GetIslandHeroAttackIncrease() const;   // 0.05 from guild level 13
+    float GetIslandHeroDefenceIncrease() const;  // 0.1 from guild level 11
 };
