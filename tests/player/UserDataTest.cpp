@@ -112,6 +112,7 @@ TEST_F(PlayerState, RebirthResetsEveryClearedMax) {
 }
 
 TEST_F(PlayerState, RepresentativeHero) {
+    user->userCharacterData.characterList.clear();  // a roster of exactly the heroes added below
     constexpr auto kGrandKnight = static_cast<eUnitID>(29);
     EXPECT_EQ(user->GetHeadHeroID(), kGrandKnight);  // nobody placed
     EXPECT_EQ(user->GetHeadHero(), nullptr);

@@ -1,0 +1,26 @@
+#pragma once
+// The save form shared by the bag, the storage and the rune sets: a JSON array of items in compact form,
+// and its reading back into catalogue copies.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "items/ItemInfo.h"
+
+namespace ItemListSave {
+
+// "[" + each item's {"i1":{"a":[...],"b":[...]}} joined by "," + "]"; fills each item's arrays first.
+std::string Write(const std::vector<ItemInfo::Ptr>& items, bool resetAfterWrite);
+
+struct ReadRules {
+    bool resetCopy = false;         // take reset catalogue copies (the bag)
+    bool skipEmpty = false;         // drop entries whose count is 0
+    bool catalogueQuality = false;  // the blessing jewel and oblivion bead come back in the catalogue's quality
+    bool clearReinforce = false;    // reinforce level 0 (the storage)
+};
+
+// Parses the array and appends the rebuilt items to out; entries the catalogue does not know are
+// skipped. False (out unchanged) when the text is not such an array.
+bool Read(std::string_view text, const ReadRules& rules, std::vector<ItemInfo::Ptr>& out, std::string* error);
+
+}  // namespace ItemListSave

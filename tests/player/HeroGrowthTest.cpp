@@ -1,0 +1,159 @@
+#include <cmath>
+#include <limits>
+
+#include "HeroTestSupport.h"
+#include "battle/UnitManager.h"
+#include "combat/SkillData.h"
+#include "combat/Unit.h"
+#include "core/UtilNumber.h"
+#include "engine/GameObject.h"
+#include "quests/MissionManager.h"
+
+class HeroGrowthTest : public PlayerStateTest {};
+
+TEST_F(HeroGrowthTest, LevelPricesFollowTheExponentBands) {
+    UserCharacterInfo& hero = Hero(eUnitID::GrandKnight);
+    EXPECT_EQ(hero.GetAmountForLevelUp(1), 13);  // ToLong(5^1.6)
+    EXPECT_EQ(hero.GetAmountForLevelUp(0), 0);
+
+    // Ten levels from 495 use 1.6 for 495..499 and 1.7 for 500..504.
+    hero.level = 495;
+    int64_t expected = 0;
+    for (int a = 495; a < 505; ++a)
+        expected += Util::ToLong(std::pow(static_cast<float>(5 * a), a < 500 ? 1.6f : 1.7f));
+    EXPECT_EQ(hero.GetAmountForLevelUp(10), expected);
+    hero.level = 499;
+    const int64_t last16 = hero.GetAmountForLevelUp(1);
+    hero.level = 500;
+    EXPECT_GT(hero.GetAmountForLevelUp(1), 2 * last16);  // the band step is a jump, not a gentle slope
+
+    hero.level = 2000000000;  // (5a)^2 is beyond the range: the sum stays at the largest value
+    EXPECT_EQ(hero.GetAmountForLevelUp(100), std::numeric_limits<int64_t>::max());
+}
+
+TEST_F(HeroGrowthTest, ReinforcePriceAndRefundAgree) {
+    UserCharacterInfo& hero = Hero(eUnitID::GrandKnight);
+    EXPECT_EQ(hero.GetTotalAmountHonorForRefund(), 0);
+    EXPECT_EQ(hero.GetAmountHonorForReinforce(1), Util::ToLong(std::pow(2.0f, 1.2f)));  // 2
+    const int64_t tenLevels = hero.GetTotalAmountHonorForReinforce(10);
+    hero.IncreaseReinforceLevel(10);
+    EXPECT_EQ(hero.GetTotalAmountHonorForRefund(), tenLevels);
+    hero.ResetReinforceLevel();
+    EXPECT_EQ(hero.reinforceLevel, 0);
+}
+
+TEST_F(HeroGrowthTest, PromotionPricesByServerAndGrade) {
+    struct Case {
+        int mainServer, grade;
+        int64_t gold;
+        int essences, materials;
+    };
+    const Case cases[] = {
+        {99, 1, 20000, 5, 2},  {99, 2, 160000, 15, 6}, {99, 3, 540000, 30, 12}, {99, 4, 1280000, 40, 16},
+        {1, 1, 15000, 5, 2},   {1, 4, 240000, 20, 8},
+    };
+    for (const Case& c : cases) {
+        Start(c.mainServer, true);
+        UserCharacterInfo& hero = Hero(eUnitID::GrandKnight);
+        hero.grade = c.grade;
+        EXPECT_EQ(hero.GetPromotionAmount(), c.gold) << c.mainServer << "/" << c.grade;
+        EXPECT_EQ(hero.GetUpgradeEssenceCount(), c.essences);
+        EXPECT_EQ(hero.GetUpgradeMaterialCount(), c.materials);
+    }
+    MissionManager::currentMissionID = eMissionID::HeroPromote;
+    UserCharacterInfo& hero = Hero(eUnitID::GrandKnight);
+    EXPECT_EQ(hero.GetPromotionAmount(), 100);
+    EXPECT_EQ(hero.GetUpgradeEssenceCount(), 1);
+    EXPECT_EQ(hero.GetUpgradeMaterialCount(), 1);
+    MissionManager::currentMissionID = eMissionID::Max;
+}
+
+TEST_F(HeroGrowthTest, PromotionItemsByJob) {
+    EXPECT_EQ(Hero(eUnitID::Marksman).GetUpgradeMaterialItemID(), eItemID::AncientStone);
+    EXPECT_EQ(Hero(eUnitID::Fencer).GetUpgradeMaterialItemID(), eItemID::AncientStone);
+    EXPECT_EQ(Hero(eUnitID::Necromancer).GetUpgradeMaterialItemID(), eItemID::SpritDead);
+    EXPECT_EQ(Hero(eUnitID::GrandKnight).GetUpgradeMaterialItemID(), eItemID::DragonHeart);
+    ItemInfo::Ptr essence = Hero(eUnitID::GrandKnight).GetUpgradeEssence();
+    ASSERT_NE(essence, nullptr);
+    EXPECT_EQ(essence->itemID, eItemID::Essence);
+    EXPECT_EQ(essence->itemQuality, eItemQuality::S);
+}
+
+TEST_F(HeroGrowthTest, GradeStaysWithinOneToFive) {
+    UserCharacterInfo& hero = Hero(eUnitID::GrandKnight);
+    for (int i = 0; i < 10; ++i) hero.IncreaseGrade();
+    EXPECT_EQ(hero.grade, 5);
+    EXPECT_TRUE(hero.IsHeroMaxGrade());
+    hero.grade = -3;
+    hero.IncreaseGrade();
+    EXPECT_EQ(hero.grade, 1);
+}
+
+TEST_F(HeroGrowthTest, JewelPricesByPriceGrade) {
+    UserCharacterInfo& hero = Hero(eUnitID::GrandKnight);
+    const std::array<int, 7> purchase = {0, 0, 500, 1000, 1500, 2000, 0};
+    const std::array<int, 7> maxStat = {2000, 2000, 1500, 1000, 500, 0, 2000};
+    for (int pg = 0; pg <= 6; ++pg) {
+        hero.priceGrade = pg;
+        EXPECT_EQ(hero.GetAmountForPurchase(), purchase[pg]) << pg;
+        EXPECT_EQ(hero.GetAmountForMaxStat(), maxStat[pg]) << pg;
+    }
+    hero.priceGrade = 1;
+    hero.SetMaxStat();
+    EXPECT_EQ(hero.priceGrade, 5);
+    EXPECT_EQ(hero.baseStatGrade[0], 5);  // Knight, column 5
+}
+
+TEST_F(HeroGrowthTest, StatLevelPricesAndCaps) {
+    UserCharacterInfo& hero = Hero(eUnitID::GrandKnight);
+    EXPECT_EQ(hero.GetAmountDustForStatLevelUp(eStatType::Attack, 0), 2);
+    EXPECT_EQ(hero.GetAmountDustForStatLevelUp(eStatType::Stamina, 0), 1);
+    EXPECT_EQ(hero.GetAmountDustForStatLevelUp(eStatType::Critical, 0), 5);
+    EXPECT_EQ(hero.GetAmountDustForStatLevelUp(eStatType::Attack, 2), UserCharacterInfo::GetAmountDustForStatByLevel(eStatType::Attack, 3));
+
+    hero.DoStatLevelUp(eStatType::Attack, 0);
+    hero.DoStatLevelUp(eStatType::Attack, 0);
+    EXPECT_EQ(hero.GetStatLevel(eStatType::Attack), 2);
+    EXPECT_EQ(hero.GetTotalDustAmountForStatLevelUp(), 2 + UserCharacterInfo::GetAmountDustForStatByLevel(eStatType::Attack, 2));
+
+    hero.statLevel[static_cast<int>(eStatType::Critical)] = 199;
+    EXPECT_TRUE(hero.CanStatLevelUp(eStatType::Critical));
+    hero.statLevel[static_cast<int>(eStatType::Critical)] = 200;
+    EXPECT_FALSE(hero.CanStatLevelUp(eStatType::Critical));
+    hero.statLevel[0] = 100000;
+    EXPECT_TRUE(hero.CanStatLevelUp(eStatType::Attack));
+    hero.ResetAllStatLevel();
+    EXPECT_EQ(hero.GetTotalDustAmountForStatLevelUp(), 0);
+}
+
+TEST_F(HeroGrowthTest, SkillResetRefundsTheGoldPaid) {
+    UserCharacterInfo& hero = Hero(eUnitID::GrandKnight);
+    hero.ResetAllSkill();
+    for (const auto& skill : hero.heroSkillList) EXPECT_EQ(skill->level, 1);
+    EXPECT_EQ(hero.GetRefundAmountGoldForSkill(), 0);
+    hero.heroSkillList[0]->level = 2;  // HeroSmash, price factor 2
+    hero.heroSkillList[1]->level = 10;
+    EXPECT_EQ(hero.heroSkillList[0]->GetCost(2), 894);  // ToLong(20^1.5 x 2 x 5)
+    EXPECT_EQ(hero.GetRefundAmountGoldForSkill(),
+              hero.heroSkillList[0]->GetRefundAmount(2) + hero.heroSkillList[1]->GetRefundAmount(10));
+}
+
+TEST_F(HeroGrowthTest, LevelUpGivesTheLiveUnitTheGainedMaximumHp) {
+    UserCharacterInfo& hero = Hero(eUnitID::GrandKnight);
+    auto* go = engine::GameObject::Create("unit");
+    Unit* unit = go->AddComponent<Unit>();
+    unit->characterInfo = &hero;
+    unit->SetHP(20);
+    unit->maxHP = 1000;  // room to grow
+    UnitManager::Instance()->allyList.push_back(unit);
+
+    const int64_t before = hero.GetTotalStatLongValue(eStatType::Stamina);
+    hero.DoLevelUp(10);
+    EXPECT_EQ(hero.level, 11);
+    EXPECT_EQ(unit->curHP, 20 + hero.GetTotalStatLongValue(eStatType::Stamina) - before);
+
+    unit->dead = true;
+    const int64_t hp = unit->curHP;
+    hero.DoLevelUp(1);
+    EXPECT_EQ(unit->curHP, hp);  // a dead unit is left alone
+}
