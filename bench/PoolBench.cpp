@@ -1,33 +1,27 @@
-// Taking and handing back a pooled instance, against making and destroying the same template each time.
-// Both run on one template: an object with a few children and a behaviour, as list rows and effects are.
+// Taking and handing back a pooled instance (with the font pass on each take), against making and destroying
+// the same template each time. Both run on one template shaped like a list row.
 #include <benchmark/benchmark.h>
 
-#include <string>
 
 #include "core/AutoRotate.h"
 #include "core/PoolingManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
 
 namespace {
 
-// Stands in for a widget: a plain component with a little state of its own.
-class BenchWidget : public engine::Component {
-public:
-    explicit BenchWidget(const char* text) : text(text) {}
-    std::string text;
-    float colour[4] = {1, 1, 1, 1};
-    int depth = 0;
-};
-
-// A list row: a frame, an icon, a caption and a badge, each a widget, and one behaviour.
+// A list row: a frame sprite, an icon, a caption and a new badge, and one behaviour.
 void RegisterRow() {
     engine::Templates::Register("Prefabs/UI/BenchRow", [](engine::GameObject* parent) {
         auto* row = engine::GameObject::Create("BenchRow", parent);
-        row->AddComponent<BenchWidget>("frame_sprite_name");
-        for (const char* part : {"icon", "caption", "badge"})
-            engine::GameObject::Create(part, row)->AddComponent<BenchWidget>("a caption longer than sixteen");
+        row->AddComponent<widgets::Sprite>()->SetSpriteName("list_frame");
+        engine::GameObject::Create("icon", row)->AddComponent<widgets::Sprite>()->SetSpriteName("icon_hero");
+        auto* caption = engine::GameObject::Create("caption", row)->AddComponent<widgets::Label>();
+        caption->SetText("Lv.120 [FFDB00]Hero[-]");
+        engine::GameObject::Create("badge", row)->AddComponent<widgets::Sprite>()->SetSpriteName("new_dot");
         row->AddComponent<AutoRotate>();
         return row;
     });

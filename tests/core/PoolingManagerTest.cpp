@@ -11,6 +11,7 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Templates.h"
 
 using engine::GameObject;
@@ -81,6 +82,20 @@ TEST_F(PoolingManagerTest, TakeReturnAndResetFollowEachKeysOwnLastInFirstOutOrde
     EXPECT_EQ(next->go->transform().localEulerAngles(), engine::Vector3::zero());
     EXPECT_EQ(pool->GetPoolingObject(eGamePrefabType::UI, "PoolRow"), row) << "keys do not mix";
     EXPECT_EQ(g_instancesMade, 3);
+}
+
+TEST_F(PoolingManagerTest, TakingAgainPlaysTheInstancesEffectsFromTheirBeginning) {
+    engine::Templates::Register("Prefabs/Effect/Burst", [](GameObject* parent) {
+        auto* go = GameObject::Create("Burst", parent);
+        GameObject::Create("Sparks", go)->AddComponent<engine::ParticleSystem>();
+        return go;
+    });
+    auto poi = pool->GetPoolingObject(eGamePrefabType::Effect, "Burst");
+    auto* sparks = poi->go->GetComponentInChildren<engine::ParticleSystem>();
+    sparks->Stop();
+    pool->ReturnInPooling(poi);
+    pool->GetPoolingObject(eGamePrefabType::Effect, "Burst");
+    EXPECT_TRUE(sparks->isPlaying());
 }
 
 TEST_F(PoolingManagerTest, HandedBackInstancesWaitUnderTheirContainer) {

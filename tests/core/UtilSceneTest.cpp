@@ -4,6 +4,7 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Templates.h"
 
 using engine::GameObject;
@@ -137,6 +138,23 @@ TEST_F(UtilSceneTest, ActivationAndDestructionWalks) {
     EXPECT_FALSE(c);
     EXPECT_FALSE(g);
     EXPECT_EQ(root->childCount(), 0u);
+}
+
+TEST_F(UtilSceneTest, ParticleOrderReachesOnlyThroughChildrenThatDrawParticles) {
+    auto* root = GameObject::Create("root");
+    auto* burst = GameObject::Create("burst", root);
+    auto* burstSparks = GameObject::Create("sparks", burst)->AddComponent<engine::ParticleSystem>();
+    auto* burstOwn = burst->AddComponent<engine::ParticleSystem>();
+    auto* plain = GameObject::Create("plain", root);
+    auto* hidden = GameObject::Create("hidden", plain)->AddComponent<engine::ParticleSystem>();
+    hidden->sortingOrder = 3;
+
+    Util::SetParticleSortLayerOrder(root, 40, false);
+    EXPECT_EQ(burstOwn->sortingOrder, 40);
+    EXPECT_EQ(burstSparks->sortingOrder, 0) << "without recurrence only the direct children";
+    Util::SetParticleSortLayerOrder(root, 50, true);
+    EXPECT_EQ(burstSparks->sortingOrder, 50);
+    EXPECT_EQ(hidden->sortingOrder, 3) << "a child without particles ends its branch";
 }
 
 TEST_F(UtilSceneTest, CreateGameObjectFromTemplatesAndTheMissingCase) {
