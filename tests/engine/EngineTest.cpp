@@ -256,7 +256,7 @@ TEST_F(EngineTest, DelayedCallsByName) {
 }
 
 TEST_F(EngineTest, FixedStepsFollowAccumulatedTime) {
-    Recorder* r = MakeQuiet();
+    MakeQuiet();
     struct Counter : Behaviour {
         int fixed = 0, frames = 0;
         void FixedUpdate() override { fixed++; }
