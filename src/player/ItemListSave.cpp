@@ -20,15 +20,31 @@ std::string Write(const std::vector<ItemInfo::Ptr>& items, bool resetAfterWrite)
     return text;
 }
 
+namespace {
+bool KnownQuality(eItemQuality q) { return static_cast<int>(q) >= 0 && static_cast<int>(q) <= 3; }
+}  // namespace
+
+bool HasKnownVocabulary(const ItemInfo& item) {
+    if (!KnownQuality(item.itemQuality) || codec::EnumName(item.itemAbility).empty() ||
+        codec::EnumName(item.itemSpecialAbility).empty())
+        return false;
+    return !item.socketItem || KnownQuality(item.socketItem->itemQuality);
+}
+
 bool Read(std::string_view text, const ReadRules& rules, std::vector<ItemInfo::Ptr>& out, std::string* error) {
     std::vector<ItemInfoClass> saved;
     if (!codec::FromJsonText(text, saved, error)) return false;
     std::vector<ItemInfo::Ptr> rebuilt;
-    for (ItemInfoClass& entry : saved) {
+    for (size_t i = 0; i < saved.size(); ++i) {
+        ItemInfoClass& entry = saved[i];
         if (!entry.i1) continue;
         ItemInfo loaded;
         loaded.i1 = entry.i1;
         if (!loaded.LoadSaveData()) continue;
+        if (!HasKnownVocabulary(loaded)) {
+            if (error) *error = "[" + std::to_string(i) + "]: an unknown quality grade or ability";
+            return false;
+        }
         if (rules.skipEmpty && loaded.count == 0) continue;
         ItemInfo::Ptr item = ItemData::Instance()->GetItem(loaded.itemID, rules.resetCopy);
         if (!item) continue;

@@ -19,8 +19,13 @@ struct ReadRules {
     bool clearReinforce = false;    // reinforce level 0 (the storage)
 };
 
+// Whether a record decoded from a save holds only known quality grades (C..S) and abilities, for itself
+// and its socket jewel; the item's tables are indexed by them.
+bool HasKnownVocabulary(const ItemInfo& item);
+
 // Parses the array and appends the rebuilt items to out; entries the catalogue does not know are
-// skipped. False (out unchanged) when the text is not such an array.
+// skipped. False (out unchanged, the reason in *error) when the text is not such an array or an entry
+// holds a quality grade or ability that does not exist.
 bool Read(std::string_view text, const ReadRules& rules, std::vector<ItemInfo::Ptr>& out, std::string* error);
 
 }  // namespace ItemListSave

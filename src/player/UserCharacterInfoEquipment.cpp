@@ -5,6 +5,7 @@
 #include "combat/Unit.h"
 #include "core/UtilNumber.h"
 #include "items/ItemData.h"
+#include "player/ItemListSave.h"
 #include "player/UserCharacterInfo.h"
 
 namespace {
@@ -178,7 +179,7 @@ void UserCharacterInfo::SetEquipmentItemData(bool saveData) {
 
             ItemInfo blank;
             blank.i1 = std::make_shared<I1>(*form);
-            if (!blank.LoadSaveData()) continue;
+            if (!blank.LoadSaveData() || !ItemListSave::HasKnownVocabulary(blank)) continue;
             ItemInfo::Ptr rebuilt = ItemData::Instance()->GetItem(blank);
             if (!rebuilt) continue;  // the catalogue no longer has it: the entry stays as saved
             rebuilt->InitItemInfo(blank);

@@ -18,6 +18,21 @@ TEST_F(ItemSavePartsTest, EmptyPartsAreEmptyArraysAndEmptyTextsLoadNothing) {
     EXPECT_FALSE(data->userStorageData.SetData("{}"));
 }
 
+TEST_F(ItemSavePartsTest, AnEntryWithAnUnknownQualityOrAbilityIsALoadError) {
+    const int hat = static_cast<int>(eItemID::PlateHat);
+    const std::string badQuality = "[" + Entry(hat, 0, 0, 1) + "," + Entry(hat, 9, 0, 1) + "]";
+    const std::string badAbility =
+        Format::Str(R"([{{"i1":{{"a":[{0},0,0,1,0,0,0,0,77,0,0],"b":[0,0,0,0,0,0,0]}}}}])", hat);
+    for (const std::string& text : {badQuality, badAbility}) {
+        std::string error;
+        EXPECT_FALSE(data->userInventoryData.SetData(text, &error)) << text;
+        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(data->userRuneInventoryData.SetData(text + "_[]", false));
+    }
+    EXPECT_TRUE(data->userInventoryData.initItemList.empty());
+    EXPECT_TRUE(data->userRuneInventoryData.itemList.empty());
+}
+
 TEST_F(ItemSavePartsTest, LoadingDropsEmptyAndUnknownEntriesAndAppliesEachPartsRules) {
     const int plateHat = static_cast<int>(eItemID::PlateHat);
     const int blessing = static_cast<int>(eItemID::BlessingJewel);

@@ -145,6 +145,14 @@ TEST_F(RosterSaveTest, AnUnknownItemStaysInItsSlotAndIsWrittenBack) {
     const std::string again = back.ToJson();
     EXPECT_NE(again.find(unknown), std::string::npos);
     EXPECT_EQ(back.GetCharacterList().front()->GetItem(eEquipSlotType::Weapon), nullptr);
+
+    // A known item in a quality grade that does not exist is kept the same way, never used.
+    const std::string badGrade = R"("characterItemList":[{"i1":{"a":[)" + std::to_string(static_cast<int>(eItemID::Bow)) +
+                                 R"(,9,0,1,0,0,0,0,0,0,0],"b":[0,0,0,0,0,0,0]}},)";
+    text.replace(text.find(unknown), unknown.size(), badGrade);
+    UserCharacterData& again2 = Reload(text);
+    EXPECT_EQ(again2.GetCharacterList().front()->GetItem(eEquipSlotType::Weapon), nullptr);
+    EXPECT_NE(again2.ToJson().find(badGrade), std::string::npos);
 }
 
 TEST_F(RosterSaveTest, MalformedRostersAreLoadErrorsThatChangeNothing) {
