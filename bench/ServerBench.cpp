@@ -44,10 +44,12 @@ struct Counter : iWWWResult {
 std::string MakeRecord(int userNo, size_t bytes) {
     std::mt19937 random(7);
     nlohmann::ordered_json items = nlohmann::ordered_json::array();
-    while (items.dump().size() < bytes) {
+    size_t size = 0;
+    while (size < bytes) {
         nlohmann::ordered_json a = nlohmann::ordered_json::array();
         for (int i = 0; i < 11; ++i) a.push_back(static_cast<int64_t>(random() % 100000));
         items.push_back({{"i1", {{"a", a}, {"b", {0, 0, 0, 0, 0, 0, 0}}}}});
+        size += items.back().dump().size() + 1;
     }
     SaveDataClass record;
     record._userSaveData = R"({"no":)" + std::to_string(userNo) + R"(,"userID":")" + DataManager::GetUserID() + R"("})";
