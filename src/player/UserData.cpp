@@ -6,6 +6,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/StageTreasureBox.h"
+#include "core/AssetVocabulary.h"
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "core/UtilNumber.h"
@@ -180,6 +181,10 @@ UserCharacterInfo* UserData::GetHeadHero() const {
 int UserData::GetAllocatedHeroCount() const {
     return static_cast<int>(userCharacterData.GetAllocatedCharacterList(-1).size());
 }
+
+std::string UserData::GetPortrait() const { return Util::GetPortrait(userSaveData.portraitIndex); }
+std::string UserData::GetBadgeIcon() const { return Util::GetRankIcon(userSaveData.badgeLevel); }
+std::string UserData::GetBadgeName() const { return Util::GetRankName(userSaveData.badgeLevel); }
 
 std::string UserData::GetTotalBattleRecord() const {
     const char* format = DataManager::IsMultibyteLanguage() ? "{0}: {1}{2} {3}{4}   {5}: {6}%"
@@ -393,6 +398,24 @@ int UserData::GetReinforceLimitLevel() const {
 
 bool UserData::IsMaxSystemReinforceLevel() const {
     return DataManager::settedMainServer == 1 || GetReinforceLimitLevel() >= 80;
+}
+
+int UserData::GetReinforceLevel(const UserCharacterInfo* hero) const {
+    if (hero == nullptr) return 0;
+    const std::vector<UserCharacterInfo*> placed = userCharacterData.GetAllocatedCharacterList(-1);
+    if (std::find(placed.begin(), placed.end(), hero) == placed.end()) return 0;
+    int sum = 0;
+    for (int slot = 0; slot < UserCharacterInfo::EQUIP_SLOT_COUNT; ++slot) {
+        const ItemInfo* item = hero->GetItem(static_cast<eEquipSlotType>(slot)).get();
+        if (item != nullptr && item->itemQuality == eItemQuality::S) sum += item->reinforceLevel;
+    }
+    return sum;
+}
+
+int UserData::GetTotalReinforceLevel() const {
+    int sum = 0;
+    for (const UserCharacterInfo* hero : userCharacterData.GetAllocatedCharacterList(-1)) sum += GetReinforceLevel(hero);
+    return sum;
 }
 
 void UserData::IncreaseLimitReinforceLevel() {

@@ -109,6 +109,9 @@ public:
     int GetRespectCount() const { return userSaveData.respectCount; }
     int GetActiveRuneSlot() const { return userSaveData.activeRuneSlot; }
     bool CanGetAttendanceReward() const { return userSaveData.canGetTodayAttendanceReward; }
+    std::string GetPortrait() const;    // the portrait sprite name
+    std::string GetBadgeIcon() const;   // the rank icon of the badge grade
+    std::string GetBadgeName() const;   // the localised rank name of the badge grade
     void IncreaseLevelUpPower() { ++userSaveData.levelUpPower; }
     void SetActiveRuneSlot(int slot) { userSaveData.activeRuneSlot = slot; }
     std::string GetTotalBattleRecord() const;
@@ -193,6 +196,8 @@ public:
     int GetReinforceLimitLevel() const;
     bool IsMaxSystemReinforceLevel() const;
     int GetReinforceLevelForUpgradeLimitLevel() const { return GetReinforceLimitLevelValue(0) * 20; }
+    int GetTotalReinforceLevel() const;  // S items of the heroes placed in the formation in use
+    int GetReinforceLevel(const UserCharacterInfo* hero) const;  // 0 when the hero is not placed
     void IncreaseLimitReinforceLevel();
 
     // ---- slot expansion prices, in jewels

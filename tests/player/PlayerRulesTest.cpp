@@ -257,3 +257,38 @@ TEST_F(PlayerRules, TimeAwayAndAutomation) {
     EXPECT_EQ(UserData::GetJewelAmountForAutoLevelUp(3), 60);
     EXPECT_EQ(UserData::GetGoldAmountForAutoExtract(2), 30000);
 }
+
+TEST_F(PlayerRules, TotalReinforceCountsSItemsOfPlacedHeroes) {
+    auto item = [](eItemQuality quality, int reinforce) {
+        auto i = std::make_shared<ItemInfo>();
+        i->itemQuality = quality;
+        i->reinforceLevel = reinforce;
+        return i;
+    };
+    auto hero = [&](eUnitPosition all) {
+        user->userCharacterData.characterList.push_back(std::make_unique<UserCharacterInfo>());
+        UserCharacterInfo* h = user->userCharacterData.characterList.back().get();
+        h->userData = user;
+        h->allPosition = all;
+        return h;
+    };
+    UserCharacterInfo* first = hero(eUnitPosition::A);
+    first->liveItemList[0] = item(eItemQuality::S, 5);
+    first->liveItemList[8] = item(eItemQuality::S, 7);
+    first->liveItemList[2] = item(eItemQuality::A, 9);  // not S
+    UserCharacterInfo* second = hero(eUnitPosition::B);
+    second->activeSlotIndex = 1;                      // wears the second set
+    second->liveItemList[0] = item(eItemQuality::S, 10);
+    second->liveItemList2[4] = item(eItemQuality::S, 3);
+    UserCharacterInfo* bench = hero(eUnitPosition::None);
+    bench->liveItemList[0] = item(eItemQuality::S, 40);
+
+    save->teamFormatinoIndex = 0;
+    EXPECT_EQ(user->GetReinforceLevel(first), 12);
+    EXPECT_EQ(user->GetReinforceLevel(second), 3);
+    EXPECT_EQ(user->GetReinforceLevel(bench), 0);
+    EXPECT_EQ(user->GetReinforceLevel(nullptr), 0);
+    EXPECT_EQ(user->GetTotalReinforceLevel(), 15);
+    save->teamFormatinoIndex = 1;  // nobody placed on the stage formation
+    EXPECT_EQ(user->GetTotalReinforceLevel(), 0);
+}

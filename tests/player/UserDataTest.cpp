@@ -119,6 +119,7 @@ TEST_F(PlayerState, RepresentativeHero) {
 
     auto add = [&](int id, bool purchased, eUnitPosition all, eUnitPosition pvp) {
         auto hero = std::make_unique<UserCharacterInfo>();
+        hero->userData = user;
         hero->unitID = static_cast<eUnitID>(id);
         hero->purchased = purchased;
         hero->allPosition = all;
@@ -201,4 +202,13 @@ TEST_F(PlayerState, BattleRecordLine) {
     EXPECT_EQ(user->GetTotalBattleRecord(), "총 전적: 1승 2패   승률: 33%");
     save->myPvPInfo.totalBattleWin = 0;
     EXPECT_EQ(user->GetTotalBattleRecord(), "총 전적: 0승 2패   승률: 0%");
+}
+
+TEST_F(PlayerState, BadgeOfTheRankGrade) {
+    save->badgeLevel = eRankGrade::Challenger;
+    EXPECT_EQ(user->GetBadgeIcon(), "10");
+    EXPECT_EQ(user->GetBadgeName(), "챌린저");
+    save->badgeLevel = eRankGrade::Bronze2;
+    EXPECT_EQ(user->GetBadgeIcon(), "1");
+    EXPECT_EQ(user->GetBadgeName(), "브론즈2");
 }
