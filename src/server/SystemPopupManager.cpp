@@ -226,7 +226,12 @@ void SystemPopupManager::Show(eSystemPopupType type, const std::string& title, c
         if (GameManager::inited) SystemMessage::Instance()->Show(type, title, content, button, startTime, finishTime);
         return;
     }
-    if (type == P::RetryConnectToServer || type == P::CriticalError) return;
+    if (type == P::RetryConnectToServer) return;
+    if (type == P::CriticalError) {
+        // Dropping it would leave the player on a frozen screen: offer the reconnect popup and its retry.
+        if (!isShow) ShowPopup(P::RetryConnectToServer, title, content, button, startTime, finishTime);
+        return;
+    }
     if (!isShow) ShowPopup(type, title, content, button, startTime, finishTime);
 }
 

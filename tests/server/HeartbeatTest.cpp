@@ -32,6 +32,17 @@ protected:
     SystemPopupManager* popups = nullptr;
 };
 
+TEST_F(HeartbeatTest, ACriticalErrorOffersTheReconnectPopupInsteadOfNothing) {
+    popups->Show(P::RetryConnectToServer, "", "", "", "", "");
+    EXPECT_FALSE(SystemPopupManager::isShow) << "a plain retry request is still dropped";
+    popups->Show(P::CriticalError, "", "", "", "", "");
+    ASSERT_TRUE(SystemPopupManager::isShow);
+    EXPECT_EQ(popups->popup, P::RetryConnectToServer);
+    popups->Show(P::CriticalError, "", "", "", "", "");  // a second one while shown changes nothing
+    EXPECT_EQ(popups->popup, P::RetryConnectToServer);
+    popups->Close();
+}
+
 TEST_F(HeartbeatTest, ServerNoticeIsHandledOnceAndOnlyInPlay) {
     auto notice = [](CheckConnectClass& r) {
         r.systemPopup = P::Notice;
