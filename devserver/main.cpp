@@ -15,10 +15,10 @@ namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 void OnSignal(int) { stopRequested = 1; }
 
-bool ParseFault(const std::string& spec, int& type, devserver::Fault& fault) {
-    size_t a = spec.find(':');
+bool ParseFault(const std::string& faultText, int& type, devserver::Fault& fault) {
+    size_t a = faultText.find(':');
     if (a == std::string::npos) return false;
-    std::string typeText = spec.substr(0, a), rest = spec.substr(a + 1), arg;
+    std::string typeText = faultText.substr(0, a), rest = faultText.substr(a + 1), arg;
     size_t b = rest.find(':');
     if (b != std::string::npos) {
         arg = rest.substr(b + 1);
