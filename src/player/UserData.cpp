@@ -182,6 +182,13 @@ int UserData::GetAllocatedHeroCount() const {
     return static_cast<int>(userCharacterData.GetAllocatedCharacterList(-1).size());
 }
 
+int64_t UserData::GetTotalBattlePower(eUserInfoType userInfoType, int teamFormationIndex) const {
+    int64_t total = 0;
+    for (UserCharacterInfo* hero : userCharacterData.GetAllocatedCharacterList(teamFormationIndex))
+        total += hero->GetTotalBattlePower(userInfoType);
+    return total;
+}
+
 std::string UserData::GetPortrait() const { return Util::GetPortrait(userSaveData.portraitIndex); }
 std::string UserData::GetBadgeIcon() const { return Util::GetRankIcon(userSaveData.badgeLevel); }
 std::string UserData::GetBadgeName() const { return Util::GetRankName(userSaveData.badgeLevel); }

@@ -101,6 +101,8 @@ public:
     eUnitID GetHeadHeroID() const;
     UserCharacterInfo* GetHeadHero() const;
     int GetAllocatedHeroCount() const;
+    // Sum of the battle powers of the heroes placed in that formation (-1 the one in use).
+    int64_t GetTotalBattlePower(eUserInfoType userInfoType, int teamFormationIndex) const;
     int GetUserNo() const { return userSaveData.no; }
     const std::string& GetNickName() const { return userSaveData.nickName; }
     bool IsSettingNickname() const { return userSaveData.settingNickname; }
