@@ -2,6 +2,8 @@
 // A fresh engine, settings store and local game server for every test of the server client.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <any>
 #include <chrono>
 #include <functional>
@@ -85,6 +87,9 @@ protected:
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
             engine::Engine::Step();
+            // Virtual frames must not outrun real replies on a loaded machine: a reply that takes 50 ms of
+            // wall time would otherwise meet a client that has already counted 20 s of game time.
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
         return true;
     }
