@@ -29,6 +29,7 @@ protected:
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
             engine::Engine::Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));  // game time must not outrun replies
         }
         return true;
     }
