@@ -1,5 +1,6 @@
 // What the player state sends to the game server: the public stage-clear event and the PvP standing.
 #include <chrono>
+#include <thread>
 
 #include "DevServer.h"
 #include "PlayerFixture.h"
