@@ -3,14 +3,9 @@
 // text unchanged, so a save keeps what the last load brought.
 #include <string>
 
-class DailyQuestData {
+#include "player/PassThroughDataPart.h"
+
+class DailyQuestData : public PassThroughDataPart {
 public:
     void Update() {}  // the part's tick
-    std::string ToJson() const { return savedText_; }
-    void SetData(const std::string& data) {
-        if (!data.empty()) savedText_ = data;  // an empty text changes nothing
-    }
-
-private:
-    std::string savedText_;
 };

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "store/StoreInfo.h"
+#include "player/PassThroughDataPart.h"
 
-class StoreData {
+class StoreData : public PassThroughDataPart {
 public:
     std::vector<StoreInfo> itemList;  // the catalogue's offers, in order
 
@@ -18,11 +19,4 @@ public:
         return list;
     }
 
-    std::string ToJson() const { return savedText_; }
-    void SetData(const std::string& data) {
-        if (!data.empty()) savedText_ = data;  // an empty text changes nothing
-    }
-
-private:
-    std::string savedText_;
 };

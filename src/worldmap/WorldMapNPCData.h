@@ -3,13 +3,6 @@
 // text unchanged, so a save keeps what the last load brought.
 #include <string>
 
-class WorldMapNPCData {
-public:
-    std::string ToJson() const { return savedText_; }
-    void SetData(const std::string& data) {
-        if (!data.empty()) savedText_ = data;  // an empty text changes nothing
-    }
+#include "player/PassThroughDataPart.h"
 
-private:
-    std::string savedText_;
-};
+class WorldMapNPCData : public PassThroughDataPart {};
