@@ -45,6 +45,23 @@ bool Parse(const std::string& text, DeploymentConfig& out, std::string* error) {
     if (!readString("packageId", c.packageId)) return fail("packageId is not a text");
     if (!readString("currentEditionPackageId", c.currentEditionPackageId))
         return fail("currentEditionPackageId is not a text");
+    auto readList = [&](const nlohmann::json& parent, const char* key, std::vector<std::string>& field) {
+        auto it = parent.find(key);
+        if (it == parent.end()) return true;
+        if (!it->is_array()) return false;
+        for (const auto& v : *it) {
+            if (!v.is_string()) return false;
+            field.push_back(v.get<std::string>());
+        }
+        return true;
+    };
+    if (auto it = j.find("gamesService"); it != j.end()) {
+        if (!it->is_object()) return fail("gamesService is not an object");
+        if (!readList(*it, "achievements", c.achievementIds) ||
+            !readList(*it, "originalAchievements", c.originalAchievementIds) ||
+            !readList(*it, "leaderboards", c.leaderboardIds))
+            return fail("a gamesService list is not an array of texts");
+    }
     if (auto it = j.find("allowedHosts"); it != j.end()) {
         if (!it->is_array()) return fail("allowedHosts is not an array");
         for (const auto& host : *it) {

@@ -1,6 +1,6 @@
 #pragma once
-// Deployment settings: the bootstrap server address, the hosts the client may be redirected to and the
-// edition's package identifiers. Read from the text asset "Config/deployment" on first use; the command
+// Deployment settings: the bootstrap server address, the hosts the client may be redirected to, the
+// edition's package identifiers and the games-service ids. Read from the text asset "Config/deployment" on first use; the command
 // line may override the bootstrap address.
 #include <optional>
 #include <string>
@@ -12,6 +12,10 @@ public:
     std::vector<std::string> allowedHosts;  // hosts a server or popup may send the client to
     std::string packageId;                  // this build's package identifier
     std::string currentEditionPackageId;    // the package identifier of the current edition
+    // Games-service ids: five achievements (by eArchivementType) for the current edition and for the
+    // others, and four leaderboards: the current edition's, then the other editions' for server groups 1-2,
+    // 3-4 and 5 and above. Empty entries where the configuration names none.
+    std::vector<std::string> achievementIds, originalAchievementIds, leaderboardIds;
 
     // The settings in use: loaded from the asset on first use, or built-in loopback defaults (logged)
     // when the asset is missing or malformed.

@@ -1,6 +1,8 @@
 #include "guild/UserGuildData.h"
 
 #include "player/DataManager.h"
+#include "server/GuildRequests.h"
+#include "server/WWWManager.h"
 
 UserGuildData::UserGuildData() {
     const bool server1 = DataManager::settedMainServer == 1;
@@ -25,4 +27,12 @@ float UserGuildData::GetMasterEffectValue(eMasterResearchType type) const {
     if (type == eMasterResearchType::DungeonTicketMaxHoldIncrease || type == eMasterResearchType::PvPTicketMaxHoldIncrease)
         return value;
     return value * 0.01f;
+}
+
+void UserGuildData::RequestGuildInfo(bool needToForceUpdate) {
+    RequestGuildInfoClass request;
+    request.userID = DataManager::GetUserID();
+    request.guildNo = guildInfo.guildNo;
+    request.needToForceUpdate = needToForceUpdate;
+    WWWManager::Instance()->CallServerAPI(nullptr, eServerAPIType::RequestGuildInfo, request.ToJson());
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The player's guild data; not saved. Only what the player state reads so far: the guild info and the
-// effects of the guild-master researches.
+// The player's guild data; not saved. Only what the player state reads so far: the guild info, the
+// effects of the guild-master researches and the request the load sends.
 #include "guild/UserGuildInfo.h"
 #include "guild/eMasterResearchType.h"
 
@@ -11,6 +11,8 @@ public:
 
     UserGuildData();
     void Update() {}
+    // Asks the server for the player's guild; what the reply brings belongs to the guild screens.
+    void RequestGuildInfo(bool needToForceUpdate);
     int GetGuildLevel() const { return guildLevel; }
     // 0 at level 0; else base + step × (level − 1), × 0.01 except for the two ticket caps.
     float GetMasterEffectValue(eMasterResearchType type) const;

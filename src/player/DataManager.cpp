@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/GameManager.h"
 #include "core/DeploymentConfig.h"
 #include "core/Format.h"
 #include "core/GameOption.h"
+#include "core/LoadingManager.h"
 #include "core/Locale.h"
 #include "engine/Debug.h"
 #include "engine/Settings.h"
 #include "engine/SystemInfo.h"
+#include "engine/Time.h"
 #include "player/UserData.h"
 #include "server/WebServerManager.h"
 #include "server/WireEnums.h"
@@ -29,6 +32,16 @@ void DataManager::Init() {
 
 void DataManager::BattleUpdate() {
     if (!userData) return;
+    // The save timer: D, D + 5, D + 10 ... seconds of unpaused play, at most D + 60; no timed save in PvP
+    // or the raid, though the timer keeps counting.
+    if (sumTimeForSave < SAVE_TIME_DELAY + static_cast<float>(delayToSave)) {
+        sumTimeForSave += engine::Time::deltaTime();
+    } else {
+        sumTimeForSave = 0.0f;
+        delayToSave = std::clamp(delayToSave + 5, 0, 60);
+        const eGameType mode = GameManager::Instance()->currentGameType;
+        if (mode != eGameType::PvP && mode != eGameType::Raid) userData->SaveData(false, false, false);
+    }
     userData->Update();
     commonData.Update();
 }
@@ -41,9 +54,16 @@ void DataManager::ForceSaveData(bool passCheckPause, bool needToShowResult, bool
     sumTimeForSave = 0.0f;
     delayToSave = 0;
     if (!userData) return;
+    if (needToShowResult) LoadingManager::Instance()->SetShowIndicator(true);
     savedDataResult = eServerResult::NONE;
-    userData->SaveData(passCheckPause, needToShowResult, forceSaveToServer);
+    if (!userData->SaveData(passCheckPause, needToShowResult, forceSaveToServer)) {
+        // A save that may not start answers its waiters with a failure and lets go of the input.
+        savedDataResult = eServerResult::ERROR;
+        if (needToShowResult) LoadingManager::Instance()->SetShowIndicator(false);
+    }
 }
+
+void DataManager::SetOtherUserData(const SaveDataClass& saveData) { otherUserData = std::make_unique<UserData>(saveData); }
 
 void DataManager::SetSaveDelayTime() {
     const int option = GameOption::GetOptionValue(eOptionType::AutoSaveDelay);

@@ -17,6 +17,7 @@
 #include "items/eStatType.h"
 #include "player/eAssetType.h"
 #include "quests/ArchivementData.h"
+#include "server/SaveDataClass.h"
 #include "server/eServerResult.h"
 
 class UserData;
@@ -80,11 +81,14 @@ public:
     DataManager();
     ~DataManager();
 
-    void Init();  // creates the player's state and sets the save delay
-    void BattleUpdate();
+    void Init();  // creates the player's state and sets the save delay; the start-up then loads it
+    void BattleUpdate();  // the save timer, then the data parts' ticks; each unpaused fixed step
     void ForceUpdate();
+    // Saves now and starts the timer over. savedDataResult is NONE while the save runs, then OK or ERROR;
+    // ERROR at once when the save may not start (UserData::SaveData).
     void ForceSaveData(bool passCheckPause, bool needToShowResult, bool forceSaveToServer);
-    void SetSaveDelayTime();
+    void SetSaveDelayTime();  // 30, 60 or 180 s by the auto-save option
+    void SetOtherUserData(const SaveDataClass& saveData);  // another player's profile, heroes and runes
 
     // ---- assets (amounts; stored doubled)
     void UpdateAsset(eAssetType assetType, int64_t amount);

@@ -8,19 +8,30 @@
 #include "battle/StageTreasureBox.h"
 #include "core/AssetVocabulary.h"
 #include "core/Format.h"
+#include "core/GPGSManager.h"
+#include "core/Global.h"
+#include "core/LoadingManager.h"
 #include "core/Locale.h"
+#include "core/UtilKeys.h"
 #include "core/UtilNumber.h"
 #include "core/UtilTime.h"
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
+#include "engine/SystemInfo.h"
 #include "engine/Time.h"
 #include "player/DataManager.h"
 #include "quests/MissionManager.h"
 #include "server/EventRequests.h"
+#include "server/StartupRequests.h"
+#include "server/SystemPopupManager.h"
 #include "server/WWWManager.h"
+#include "social/ChatManager.h"
 #include "quests/SelectArrow.h"
+#include "store/StoreUI.h"
 #include "ui/AlramManager.h"
+#include "ui/Toast.h"
 #include "worldmapmodes/WorldMapIsland.h"
 
 namespace {
@@ -42,6 +53,11 @@ std::string Unit(int64_t value, const std::string& word) { return Format::Str("{
 }  // namespace
 
 UserData::UserData() { Init(); }
+
+UserData::UserData(const SaveDataClass& record) {
+    Init();
+    SaveData::JsonToData(*this, record, false);
+}
 
 void UserData::Init() {
     checkClearBossReward.clear();
@@ -67,9 +83,124 @@ void UserData::Update() {
 
 void UserData::ForceUpdate() { worldMapMinerData.Update(); }
 
-void UserData::SaveData(bool, bool, bool) {}
+// ---- load and save
 
-void UserData::OnResult(eServerAPIType, eServerResult, const std::any&) {}  // the stage-clear event's reply is ignored
+void UserData::LoadData() {
+    RequestUserDataClass request;
+    request.userID = DataManager::GetUserID();
+    request.userGID = GPGSManager::Instance()->GetID();
+    request.package = Global::PACKAGE.empty() ? engine::Application::identifier() : Global::PACKAGE;
+    request.clientVersion = Global::CLIENT_VERSION;
+    const engine::RuntimePlatform platform = engine::Application::platform();
+    request.clientOS = platform == engine::RuntimePlatform::IPhone    ? eSystemOS::iOS
+                       : platform == engine::RuntimePlatform::Desktop ? eSystemOS::Window
+                                                                      : eSystemOS::Android;
+    request.clientOSDetail = engine::SystemInfo::operatingSystem();
+    request.deviceModel = engine::SystemInfo::deviceModel();
+    switch (engine::SystemInfo::deviceType()) {
+        case engine::DeviceType::Handheld: request.deviceType = "Handheld"; break;
+        case engine::DeviceType::Console: request.deviceType = "Console"; break;
+        case engine::DeviceType::Desktop: request.deviceType = "Desktop"; break;
+        default: request.deviceType = "Unknown"; break;
+    }
+    request.graphicDeviceName = engine::SystemInfo::graphicsDeviceName();
+    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::LoadUserData, request.ToJson());
+}
+
+bool UserData::SaveData(bool passCheckPause, bool showResult, bool forceSaveToServer) {
+    if (initLoadUserDataResult != eLoadingDataResult::Done || !GameManager::inited) return false;
+    if (!passCheckPause && GameManager::Instance()->IsPause()) return false;
+    if (SystemPopupManager::isShow) return false;
+
+    saved = false;
+    needToShowResult = showResult;
+    userSaveData.forceSaveToServer = forceSaveToServer;
+
+    userSaveData.language = std::string(codec::EnumName(Locale::GetCurrentSupportLanguage()));
+    userSaveData.useDeviceModel = engine::SystemInfo::deviceModel();
+    userSaveData.communityLang = ChatManager::GetSavedActiveLanguage();
+
+    // The representative hero: the head hero when it stands in the formation in use, else the first
+    // placed hero. With nobody placed the stored fields stay.
+    const std::vector<UserCharacterInfo*> placed = userCharacterData.GetAllocatedCharacterList(-1);
+    if (!placed.empty()) {
+        const eUnitID head = GetHeadHeroID();
+        const UserCharacterInfo* hero = placed.front();
+        for (const UserCharacterInfo* h : placed) {
+            if (h->unitID == head) {
+                hero = h;
+                break;
+            }
+        }
+        userSaveData.representationHeroID = static_cast<int>(hero->unitID);
+        const int position = PositionIn(*hero, userSaveData.teamFormatinoIndex);
+        if (position >= 0) userSaveData.representationHeroIndex = position;
+    }
+
+    UserGuildInfo& guild = userGuildData.guildInfo;
+    if (guild.guildNo != 0) {
+        for (GuildUserInfo& member : guild.guildMemerList) {
+            if (member.userNo != userSaveData.no) continue;
+            member.representationHeroID = static_cast<eUnitID>(userSaveData.representationHeroID);
+            break;
+        }
+    }
+
+    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::JustCheckConnect);
+    return true;
+}
+
+void UserData::OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) {
+    switch (apiType) {
+        case eServerAPIType::LoadUserData: {
+            const SaveDataClass* record = result == eServerResult::OK ? WWWRecord<SaveDataClass>(data) : nullptr;
+            std::vector<std::string> badParts;
+            if (!record || !SaveData::JsonToData(*this, *record, true, &badParts)) {
+                // Saving stays off after a failed load, so the server's record is never replaced by defaults.
+                if (!badParts.empty()) {
+                    std::string names;
+                    for (const std::string& name : badParts) names += (names.empty() ? "" : ", ") + name;
+                    engine::Debug::LogError("LoadUserData: unreadable parts of the save record: " + names);
+                }
+                initLoadUserDataResult = eLoadingDataResult::Error;
+                SystemPopupManager::Instance()->Show(eSystemPopupType::ErrorConnectToServer, "", "", "", "", "");
+                return;
+            }
+            userGuildData.RequestGuildInfo(true);
+            islandData.UpdateIslandInfo();
+            before2XSpeedTime = userSaveData.finishSpeedTime;
+            before3XSpeedTime = userSaveData.finish3xSpeedTime;
+            beforeGoldTime = userSaveData.finishGoldBuffTime;
+            beforeLastSaveTime = userSaveData.lastSaveTime;
+            if (DataManager::Instance()->userData.get() == this) Util::SaveAccountNickname(userSaveData.nickName);
+            initLoadUserDataResult = eLoadingDataResult::Done;
+            return;
+        }
+        case eServerAPIType::JustCheckConnect:
+            mailData.ProcessTempRemoveMail();
+            // The upload takes the record when it is built, so the mails just removed stay removed.
+            WWWManager::saveRecordSource = [] { return DataManager::Instance()->userData
+                                                          ? DataManager::Instance()->userData->saveData.ToJson()
+                                                          : std::string("{}"); };
+            WWWManager::Instance()->CallServerAPI(this, eServerAPIType::SaveUserData);
+            return;
+        case eServerAPIType::SaveUserData:
+            if (result != eServerResult::OK) {
+                // Also when the offline gate answered before any upload could set it.
+                DataManager::Instance()->savedDataResult = eServerResult::ERROR;
+                Toast::Show(eToastType::NormalMessage, Locale::Text("게임을 저장하지 못했습니다.\r\n인터넷 연결을 확인하세요."), 0,
+                            2.3f);
+            } else {
+                userSaveData.newStageClearCount = 0;
+                saved = true;
+                if (needToShowResult) Toast::Show(eToastType::NormalMessage, Locale::Text("게임을 저장 했습니다."), 0, 2.3f);
+                StoreUI::ClearRestorePurchase();
+            }
+            if (needToShowResult) LoadingManager::Instance()->SetShowIndicator(false);
+            return;
+        default: return;  // the stage-clear event's reply is ignored
+    }
+}
 
 // ---- stage progress
 

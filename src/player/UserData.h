@@ -14,6 +14,7 @@
 #include "player/UserCharacterData.h"
 #include "player/UserInventoryData.h"
 #include "player/UserMaterialStorageData.h"
+#include "player/SaveData.h"
 #include "player/UserRuneInventoryData.h"
 #include "player/UserSaveData.h"
 #include "player/UserStorageData.h"
@@ -67,6 +68,8 @@ public:
     UserMaterialStorageData materialStorageData;
     IceKingdomMineData iceKingdomMineData;
 
+    ::SaveData saveData;  // the writer and reader of the save record
+
     eLoadingDataResult initLoadUserDataResult = eLoadingDataResult::Loading;
     bool saved = false;             // the server accepted the last save
     bool needToShowResult = false;  // the running save shows its result
@@ -75,14 +78,21 @@ public:
     std::vector<ClearBossRewardInfo> checkClearBossReward;
 
     UserData();
+    // Another player's state: the defaults with that record's profile, heroes and runes applied.
+    explicit UserData(const SaveDataClass& record);
     UserData(const UserData&) = delete;
     UserData& operator=(const UserData&) = delete;
 
     void Init();
     void Update();       // one unpaused fixed step
     void ForceUpdate();  // every fixed step once the game runs, paused or not
-    // Starts a save of the whole state; the upload itself belongs to the save cycle.
-    void SaveData(bool passCheckPause, bool needToShowResult, bool forceSaveToServer);
+    // ---- load and save
+    void LoadData();  // asks the server for this account's save record
+    // Starts a save: the connection check, then the upload. False (nothing sent) when it may not start:
+    // the load has not succeeded, the game is not initialised, it is paused (unless passCheckPause) or a
+    // system popup is open.
+    bool SaveData(bool passCheckPause, bool needToShowResult, bool forceSaveToServer);
+    // The replies of the load, the connection check and the upload.
     void OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) override;
 
     // ---- stage progress; every read is at least 1, a mode outside the three reads 1 and is not written

@@ -1,8 +1,11 @@
 #pragma once
-// The store screen. Only what the main screen overlay and the main menu ask of it so far: the rows of its
-// free offers and its new badge.
+// The store screen. Only what the main screen overlay, the main menu and the save ask of it so far: the
+// rows of its free offers, its new badge and the list of purchases to restore, which every save carries.
 #include <map>
+#include <optional>
+#include <string>
 
+#include "server/StoreRecords.h"
 #include "store/StoreItem.h"
 #include "store/eStoreItemID.h"
 
@@ -10,6 +13,7 @@ class StoreUI {
 public:
     static inline std::map<eStoreItemID, engine::Ref<StoreItem>> freeStoreItems;  // built when the free list is shown
     static inline bool showNew = false;
+    static inline std::optional<RestorePurchaseClass> restorePurchase;
 
     static void Init() {}
     // The row of a free offer; null while the free list has not been built in this run.
@@ -18,4 +22,12 @@ public:
         return found == freeStoreItems.end() ? nullptr : found->second.get();
     }
     static void SetShowNew() { showNew = true; }
+    // The record's JSON for the save; an empty record is made when there is none.
+    static std::string GetRestorePurchaseJSON() {
+        if (!restorePurchase) restorePurchase.emplace();
+        return codec::ToJsonText(*restorePurchase);
+    }
+    static void ClearRestorePurchase() {
+        if (restorePurchase) restorePurchase->restorePurchaseList.clear();
+    }
 };

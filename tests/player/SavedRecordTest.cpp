@@ -237,8 +237,8 @@ TEST_F(Tickets, RegenerationAddsWholeIntervalsUpToTheCap) {
         save->UpdateTicket(eAssetType::DungeonTicket);
         EXPECT_EQ(data->GetAssetAmount(eAssetType::DungeonTicket), c.wantHeld);
         EXPECT_EQ(save->dungeonTicketCrateTime, At(-c.elapsed + c.wantStartShift));
-        // a save is forced exactly when tickets were added
-        EXPECT_EQ(data->savedDataResult == eServerResult::NONE, c.wantHeld != c.held);
+        // a save is forced exactly when tickets were added (here it may not start, so it reports ERROR)
+        EXPECT_EQ(data->savedDataResult != eServerResult::OK, c.wantHeld != c.held);
     }
 }
 

@@ -1,0 +1,320 @@
+// The save record, the load at start-up, the save timer, forced saves and the save flow through the
+// connection check, against the local game server.
+#include <nlohmann/json.hpp>
+
+#include "core/GameOption.h"
+#include "core/LoadingManager.h"
+#include "core/Locale.h"
+#include "engine/Time.h"
+#include "widgets/Label.h"
+#include "server/ServerFixture.h"
+#include "social/MailData.h"
+#include "store/StoreUI.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+// Calls the data manager's battle update on every fixed step, as the game driver does.
+class BattleTicker : public engine::Behaviour {
+protected:
+    void FixedUpdate() override { DataManager::Instance()->BattleUpdate(); }
+};
+
+const char* const kMembers[] = {
+    "_userSaveData",     "_userCharacterData",  "_userInventoryData",   "_userStorageData",
+    "_userRuneInventoryData", "_userArtifactData", "_questData",       "_dungeonData",
+    "_storeData",        "_mailData",           "_archivementData",     "_missionData",
+    "_worldMapDungeonData", "_worldMapNPCData", "_specialMarketData",   "_worldMapMinerData",
+    "_dailyQuestData",   "_islandStorageData",  "_restorePurchaseData", "_materialStorageData",
+    "_iceKingdomMineData"};
+
+}  // namespace
+
+class SaveCycle : public ServerFixture {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        DataManager::Instance()->Dispose();
+        GameOption::Init();
+        GameOption::SetOptionValue(eOptionType::GameLanguage, 1);
+        Locale::Init();
+        StoreUI::restorePurchase.reset();
+        spinner = engine::GameObject::Create("Spinner");
+        spinner->SetActive(false);
+        LoadingManager::Instance()->loading = spinner;
+        data = DataManager::Instance();
+    }
+    void TearDown() override {
+        data->userData.reset();
+        DataManager::Instance()->Dispose();
+        ServerFixture::TearDown();
+    }
+
+    // The account's stored record on the server, made before the client asks for it.
+    int64_t StoreRecord(const SaveDataClass& record) {
+        auto account = server.store().FindOrCreateAccount(1, 0, 0, DataManager::GetUserID(), "2024-01-01 00:00:00");
+        EXPECT_TRUE(account.has_value());
+        EXPECT_TRUE(server.store().StoreSave(account->userNo, codec::ToJsonText(record), "", "2024-01-01 00:00:00"));
+        return account->userNo;
+    }
+    // Creates the player's state, asks for its record and waits for the result.
+    eLoadingDataResult Load() {
+        data->userData.reset();
+        data->Init();
+        data->userData->LoadData();
+        EXPECT_TRUE(RunUntil([&] { return data->userData->initLoadUserDataResult != eLoadingDataResult::Loading; }));
+        return data->userData->initLoadUserDataResult;
+    }
+    // A loaded state in a running game.
+    void LoadAndRun() {
+        ASSERT_EQ(Load(), eLoadingDataResult::Done);
+        GameManager::inited = true;
+    }
+    std::string ToastText() const {
+        widgets::Label* label = Toast::Instance()->normalLabel.get();
+        return label ? label->text() : std::string();
+    }
+    bool WaitForSave() {
+        return RunUntil([&] { return data->savedDataResult != eServerResult::NONE; });
+    }
+
+    DataManager* data = nullptr;
+    engine::GameObject* spinner = nullptr;
+};
+
+TEST_F(SaveCycle, RecordHoldsTwentyOneTextsInOrderAndRoundTrips) {
+    data->Init();
+    UserData& u = *data->userData;
+    u.userSaveData.nickName = "용사";
+    u.userSaveData.asset[1] = 1234;
+    MailInfo mail;
+    mail.title = "보상";
+    u.mailData.AddMail(mail);
+    u.missionData.missionList.resize(2);
+    u.missionData.missionList[1].completed = true;
+
+    const std::string text = u.saveData.ToJson();
+    const nlohmann::ordered_json j = nlohmann::ordered_json::parse(text);
+    ASSERT_EQ(j.size(), 21u);
+    size_t i = 0;
+    for (auto it = j.begin(); it != j.end(); ++it, ++i) {
+        EXPECT_EQ(it.key(), kMembers[i]);
+        EXPECT_TRUE(it.value().is_string()) << it.key();
+    }
+    // The profile carries the device identifier; the restore list is an empty record.
+    EXPECT_EQ(nlohmann::json::parse(j["_userSaveData"].get<std::string>())["userID"], DataManager::GetUserID());
+    EXPECT_EQ(j["_restorePurchaseData"], R"({"restorePurchaseList":[]})");
+
+    SaveDataClass record;
+    ASSERT_TRUE(codec::FromJsonText(text, record));
+    UserData back;
+    std::vector<std::string> bad;
+    EXPECT_TRUE(SaveData::JsonToData(back, record, true, &bad));
+    EXPECT_TRUE(bad.empty());
+    EXPECT_EQ(back.userSaveData.nickName, "용사");
+    EXPECT_EQ(back.userSaveData.asset[1], 1234);
+    ASSERT_EQ(back.mailData.mailList.size(), 1u);
+    EXPECT_EQ(back.mailData.mailList[0].title, "보상");
+    ASSERT_EQ(back.missionData.missionList.size(), 2u);
+    EXPECT_TRUE(back.missionData.missionList[1].completed);
+}
+
+TEST_F(SaveCycle, ApplyingARecordByItsParts) {
+    SaveDataClass record;
+    UserSaveDataClass profile;
+    profile.nickName = "상대";
+    profile.maxPvPTicketCount = 9;  // older records held more than the cap
+    record._userSaveData = profile.ToJson();
+    record._missionData = R"([{"completed":true,"getReward":false}])";
+    record._restorePurchaseData = std::nullopt;
+
+    // Another player's record: profile, heroes and runes only; nothing is sent.
+    data->Init();
+    data->SetOtherUserData(record);
+    ASSERT_TRUE(data->otherUserData);
+    EXPECT_EQ(data->otherUserData->userSaveData.nickName, "상대");
+    EXPECT_TRUE(data->otherUserData->missionData.missionList.empty());
+    EXPECT_EQ(data->userData->userSaveData.nickName, "");
+    EXPECT_EQ(server.TotalRequests(), 0);
+
+    // The player's own record in full: the cap comes down to 7; a missing restore list changes nothing.
+    UserData own;
+    EXPECT_TRUE(SaveData::JsonToData(own, record, true));
+    EXPECT_EQ(own.userSaveData.maxPvPTicketCount, 7);
+    ASSERT_EQ(own.missionData.missionList.size(), 1u);
+
+    // A part that is not JSON keeps what it held and is named; the other parts still apply.
+    record._missionData = "[{\"completed\":tr";
+    record._mailData = "not a list";
+    UserData broken;
+    std::vector<std::string> bad;
+    EXPECT_FALSE(SaveData::JsonToData(broken, record, true, &bad));
+    EXPECT_EQ(bad, (std::vector<std::string>{"_mailData", "_missionData"}));
+    EXPECT_TRUE(broken.missionData.missionList.empty());
+    EXPECT_EQ(broken.userSaveData.nickName, "상대");
+}
+
+TEST_F(SaveCycle, LoadAppliesTheStoredRecordAndKeepsTheNickname) {
+    SaveDataClass record;
+    UserSaveDataClass profile;
+    profile.nickName = "저장된용사";
+    profile.asset[1] = 500;
+    profile.lastSaveTime = "2024-02-02 02:02:02";
+    record._userSaveData = profile.ToJson();
+    const int64_t userNo = StoreRecord(record);
+
+    ASSERT_EQ(Load(), eLoadingDataResult::Done);
+    UserData& u = *data->userData;
+    EXPECT_EQ(u.userSaveData.nickName, "저장된용사");
+    EXPECT_EQ(u.userSaveData.asset[1], 500);
+    EXPECT_EQ(u.beforeLastSaveTime, "2024-02-02 02:02:02");
+    const std::string nicknameKey = "MainServer" + std::to_string(engine::Settings::GetInt("MainServer", 0)) +
+                                    DataManager::GetUserID() + "_Nickname";
+    EXPECT_EQ(engine::Settings::GetString(nicknameKey), "저장된용사");
+    EXPECT_NE(userNo, 0);
+    // The guild and the island season are asked for once the record is in.
+    EXPECT_TRUE(RunUntil([&] { return server.Count(55) == 1 && server.Count(77) == 1; }));
+    EXPECT_FALSE(SystemPopupManager::isShow);
+}
+
+TEST_F(SaveCycle, FailedOrUnreadableLoadReportsErrorAndNeverSaves) {
+    // A part that is not JSON: the load is an error, the other parts keep what they read.
+    SaveDataClass record;
+    UserSaveDataClass profile;
+    profile.nickName = "망가진";
+    record._userSaveData = profile.ToJson();
+    record._mailData = "{{{";
+    StoreRecord(record);
+    EXPECT_EQ(Load(), eLoadingDataResult::Error);
+    EXPECT_TRUE(SystemPopupManager::isShow);
+    EXPECT_EQ(SystemPopupManager::Instance()->popup, eSystemPopupType::ErrorConnectToServer);
+    EXPECT_EQ(data->userData->userSaveData.nickName, "망가진");
+
+    // Saving stays off, so the server's record is never replaced by defaults.
+    SystemPopupManager::Instance()->Close();
+    GameManager::inited = true;
+    data->ForceSaveData(true, false, false);
+    EXPECT_EQ(data->savedDataResult, eServerResult::ERROR);
+    engine::Engine::RunFrames(5);
+    EXPECT_EQ(server.Count(6), 0);
+
+    // A load the server refuses.
+    GameManager::inited = false;
+    server.SetFault(5, Fault(devserver::FaultKind::ErrorStatus, 500));
+    EXPECT_EQ(Load(), eLoadingDataResult::Error);
+    EXPECT_TRUE(SystemPopupManager::isShow);
+}
+
+TEST_F(SaveCycle, ForcedSaveUploadsAndTheNextLoadReadsIt) {
+    LoadAndRun();
+    data->userData->userSaveData.nickName = "새이름";
+    data->UpdateAsset(eAssetType::Gold, 777);
+    data->ForceSaveData(true, true, true);
+    EXPECT_EQ(data->savedDataResult, eServerResult::NONE);
+    EXPECT_TRUE(spinner->activeSelf());
+    ASSERT_TRUE(WaitForSave());
+    EXPECT_EQ(data->savedDataResult, eServerResult::OK);
+    EXPECT_TRUE(data->userData->IsFinishedSave());
+    EXPECT_FALSE(spinner->activeSelf());
+    EXPECT_EQ(ToastText(), "게임을 저장 했습니다.");
+    EXPECT_EQ(server.Count(76), 1);  // the connection check went first
+    EXPECT_TRUE(data->userData->userSaveData.forceSaveToServer);
+
+    GameManager::inited = false;
+    ASSERT_EQ(Load(), eLoadingDataResult::Done);
+    EXPECT_EQ(data->userData->userSaveData.nickName, "새이름");
+    EXPECT_EQ(data->GetAssetAmount(eAssetType::Gold), 777);
+}
+
+TEST_F(SaveCycle, ForcedSaveThatMayNotStartReportsFailure) {
+    struct Case {
+        const char* name;
+        std::function<void(UserData&)> arrange;
+        bool passCheckPause;
+    };
+    const Case cases[] = {
+        {"not loaded", [](UserData& u) { u.initLoadUserDataResult = eLoadingDataResult::Loading; }, true},
+        {"not initialised", [](UserData&) { GameManager::inited = false; }, true},
+        {"paused", [](UserData&) { GameManager::Instance()->pause = true; }, false},
+        {"popup shown", [](UserData&) { SystemPopupManager::isShow = true; }, true},
+    };
+    LoadAndRun();
+    for (const Case& c : cases) {
+        GameManager::inited = true;
+        GameManager::Instance()->pause = false;
+        SystemPopupManager::isShow = false;
+        data->userData->initLoadUserDataResult = eLoadingDataResult::Done;
+        c.arrange(*data->userData);
+        data->ForceSaveData(c.passCheckPause, true, false);
+        EXPECT_EQ(data->savedDataResult, eServerResult::ERROR) << c.name;
+        EXPECT_FALSE(spinner->activeSelf()) << c.name;
+    }
+    SystemPopupManager::isShow = false;
+    engine::Engine::RunFrames(5);
+    EXPECT_EQ(server.Count(76), 0);
+}
+
+TEST_F(SaveCycle, SaveWithoutConnectionDropsMarkedMailAndTellsThePlayer) {
+    LoadAndRun();
+    MailInfo mail;
+    mail.title = "받은 메일";
+    data->userData->mailData.AddMail(mail);
+    data->userData->DeleteMail(data->userData->mailData.mailList[0]);
+    net::Reachability::SetReachable(false);
+    data->ForceSaveData(true, true, false);
+    // The offline gate answers at once: check, mail removal, upload, failure.
+    EXPECT_EQ(data->savedDataResult, eServerResult::ERROR);
+    EXPECT_TRUE(data->userData->mailData.mailList.empty());
+    EXPECT_FALSE(data->userData->IsFinishedSave());
+    EXPECT_EQ(ToastText(), Locale::Text("게임을 저장하지 못했습니다.\r\n인터넷 연결을 확인하세요."));
+    EXPECT_FALSE(spinner->activeSelf());
+
+    // A refused upload leaves the state unchanged and reports the failure the same way.
+    net::Reachability::SetReachable(true);
+    server.SetFault(6, Fault(devserver::FaultKind::ErrorStatus, 503));
+    data->ForceSaveData(true, false, false);
+    ASSERT_TRUE(WaitForSave());
+    EXPECT_EQ(data->savedDataResult, eServerResult::ERROR);
+    EXPECT_FALSE(data->userData->IsFinishedSave());
+}
+
+TEST_F(SaveCycle, TimerSavesAfterGrowingIntervals) {
+    GameOption::SetOptionValue(eOptionType::AutoSaveDelay, 0);
+    LoadAndRun();
+    engine::GameObject::Create("Ticker")->AddComponent<BattleTicker>();
+    // Seconds from the start of each run at which a timed save fired.
+    std::vector<double> saveTimes;
+    auto run = [&](double seconds) {
+        const double start = engine::Time::timeAsDouble();
+        int lastDelay = data->delayToSave;
+        while (engine::Time::timeAsDouble() < start + seconds) {
+            engine::Engine::Step();
+            if (data->delayToSave != lastDelay) saveTimes.push_back(engine::Time::timeAsDouble() - start);
+            lastDelay = data->delayToSave;
+        }
+    };
+    data->sumTimeForSave = 0;
+    run(106);
+    ASSERT_EQ(saveTimes.size(), 3u);
+    EXPECT_NEAR(saveTimes[0], 30, 0.1);
+    EXPECT_NEAR(saveTimes[1], 65, 0.1);
+    EXPECT_NEAR(saveTimes[2], 105, 0.1);
+    EXPECT_TRUE(RunUntil([&] { return server.Count(6) == 3; }));
+
+    // A forced save starts the timer over.
+    data->ForceSaveData(true, false, false);
+    saveTimes.clear();
+    run(31);
+    ASSERT_EQ(saveTimes.size(), 1u);
+    EXPECT_NEAR(saveTimes[0], 30, 0.1);
+
+    // In a PvP match the timer runs and climbs, but sends nothing.
+    ASSERT_TRUE(RunUntil([&] { return server.Count(6) == 5; }));
+    const int64_t checks = server.Count(76);
+    GameManager::Instance()->currentGameType = eGameType::PvP;
+    run(36);
+    EXPECT_EQ(data->delayToSave, 10);
+    engine::Engine::RunFrames(30);
+    EXPECT_EQ(server.Count(76), checks);
+    GameManager::Instance()->currentGameType = eGameType::Stage;
+}
