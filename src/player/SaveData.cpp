@@ -72,7 +72,7 @@ bool SaveData::JsonToData(UserData& u, const SaveDataClass& r, bool getFullData,
     };
 
     apply("_userSaveData", r._userSaveData, [&](const std::string& t) { return t.empty() || u.userSaveData.LoadJson(t); });
-    apply("_userCharacterData", r._userCharacterData, [&](const std::string& t) { return Read(u.userCharacterData, t); });
+    apply("_userCharacterData", r._userCharacterData, [&](const std::string& t) { return u.userCharacterData.SetData(&u, t); });
     apply("_userRuneInventoryData", r._userRuneInventoryData,
           [&](const std::string& t) { return Read(u.userRuneInventoryData, t, getFullData); });
     if (getFullData) {
