@@ -299,7 +299,8 @@ TEST_F(SaveCycle, TimerSavesAfterGrowingIntervals) {
     EXPECT_NEAR(saveTimes[0], 30, 0.1);
     EXPECT_NEAR(saveTimes[1], 65, 0.1);
     EXPECT_NEAR(saveTimes[2], 105, 0.1);
-    EXPECT_TRUE(RunUntil([&] { return server.Count(6) == 3; }));
+    // Each save sends one connection check (an upload may be replaced by the next one in flight).
+    EXPECT_TRUE(RunUntil([&] { return server.Count(76) == 3; }));
 
     // A forced save starts the timer over.
     data->ForceSaveData(true, false, false);
@@ -309,7 +310,7 @@ TEST_F(SaveCycle, TimerSavesAfterGrowingIntervals) {
     EXPECT_NEAR(saveTimes[0], 30, 0.1);
 
     // In a PvP match the timer runs and climbs, but sends nothing.
-    ASSERT_TRUE(RunUntil([&] { return server.Count(6) == 5; }));
+    ASSERT_TRUE(RunUntil([&] { return server.Count(76) == 5; }));
     const int64_t checks = server.Count(76);
     GameManager::Instance()->currentGameType = eGameType::PvP;
     run(36);
