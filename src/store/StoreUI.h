@@ -1,10 +1,12 @@
 #pragma once
-// The store screen. Only what the main screen overlay, the main menu and the save ask of it so far: the
-// rows of its free offers, its new badge and the list of purchases to restore, which every save carries.
+// The store screen. Only what the main screen overlay, the main menu, the save and the shortage notice ask
+// of it so far: the rows of its free offers, its new badge, the list of purchases to restore, which every
+// save carries, and the tab shown.
 #include <map>
 #include <optional>
 #include <string>
 
+#include "engine/Settings.h"
 #include "server/StoreRecords.h"
 #include "store/StoreItem.h"
 #include "store/eStoreItemID.h"
@@ -14,6 +16,7 @@ public:
     static inline std::map<eStoreItemID, engine::Ref<StoreItem>> freeStoreItems;  // built when the free list is shown
     static inline bool showNew = false;
     static inline std::optional<RestorePurchaseClass> restorePurchase;
+    static inline int currentTab = -1;  // 0..3 the store lists, 4 the real-money goods
 
     static void Init() {}
     // The row of a free offer; null while the free list has not been built in this run.
@@ -29,5 +32,9 @@ public:
     }
     static void ClearRestorePurchase() {
         if (restorePurchase) restorePurchase->restorePurchaseList.clear();
+    }
+    static void ShowTab(int index) {
+        currentTab = index;
+        engine::Settings::SetInt("StoreTabIndex", index);
     }
 };

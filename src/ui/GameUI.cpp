@@ -5,6 +5,10 @@
 #include "ui/AlramIcon.h"
 #include "ui/AlramManager.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/MyAssetList.h"
+#include "ui/NeedAssetQuestion.h"
+#include "ui/NotEnoughAssetConfirm.h"
+#include "ui/NotEnoughItemConfirm.h"
 #include "ui/ScreenFrames.h"
 #include "ui/SelectUIItem.h"
 #include "ui/SimpleConfirm.h"
@@ -38,6 +42,10 @@ void RegisterTemplates() {
     SimpleOK::RegisterTemplate();
     SyncToServer::RegisterTemplate();
     SelectUIItem::RegisterTemplate();
+    MyAssetList::RegisterTemplate();
+    NeedAssetQuestion::RegisterTemplate();
+    NotEnoughAssetConfirm::RegisterTemplate();
+    NotEnoughItemConfirm::RegisterTemplate();
 }
 
 engine::GameObject* Build() {

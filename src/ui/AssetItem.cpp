@@ -1,0 +1,159 @@
+#include "ui/AssetItem.h"
+
+#include "items/ItemInfo.h"
+
+#include <algorithm>
+
+#include "battle/GameManager.h"
+#include "core/AssetVocabulary.h"
+#include "core/ExtensionMethods.h"
+#include "core/Format.h"
+#include "core/SoundManager.h"
+#include "core/UtilNumber.h"
+#include "core/UtilScene.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "heroes/CharacterInventoryUI.h"
+#include "items/InventoryManager.h"
+#include "player/DataManager.h"
+#include "player/UserData.h"
+#include "ui/HudScene.h"
+#include "ui/ToolTip.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+
+namespace {
+
+bool IsTicket(eAssetType asset) { return asset == eAssetType::DungeonTicket || asset == eAssetType::PvPTicket; }
+
+bool RaidRuns() { return GameManager::Instance()->currentGameType == eGameType::Raid; }
+
+}  // namespace
+
+void AssetItem::RegisterTemplate() {
+    const std::string path = Util::GetPrefabPath(eGamePrefabType::UI, TEMPLATE_NAME);
+    if (engine::Templates::Exists(path)) return;
+    engine::Templates::Register(path, [](engine::GameObject* parent) {
+        engine::GameObject* go = engine::GameObject::Create(TEMPLATE_NAME, parent);
+        go->AddComponent<AssetItem>();
+        return go;
+    });
+}
+
+AssetItem* AssetItem::CreateCell(engine::GameObject* parent) {
+    RegisterTemplate();
+    engine::GameObject* go = Util::CreateGameObject(eGamePrefabType::UI, TEMPLATE_NAME);
+    if (!go) return nullptr;
+    go->SetParent(parent, false);
+    go->transform().SetLocalScale({1, 1, 1});
+    go->transform().SetLocalPosition({0, 0, 0});
+    AssetItem* cell = go->GetComponent<AssetItem>();
+    return cell ? cell : go->AddComponent<AssetItem>();
+}
+
+void AssetItem::MakeMissingParts() {
+    if (!icon) {
+        engine::GameObject* go = engine::GameObject::Create("Icon", gameObject());
+        icon = go->AddComponent<widgets::Sprite>();
+    }
+    if (!amount) {
+        engine::GameObject* go = engine::GameObject::Create("Amount", gameObject());
+        auto* label = go->AddComponent<widgets::Label>();
+        label->SetOverflowMethod(widgets::Label::Overflow::ResizeFreely);
+        amount = label;
+    }
+}
+
+void AssetItem::SetIcon(eAtlasType atlas, const std::string& sprite) {
+    MakeMissingParts();
+    if (widgets::Sprite* s = icon.get()) {
+        s->atlas = HudScene::GetAtlas(atlas);
+        s->SetSpriteName(sprite);
+    }
+}
+
+void AssetItem::Init(eAssetType type) {
+    asset = type;
+    item.reset();
+    SetIcon(Util::GetAssetAtlas(type), Util::GetAssetSprite(type));
+    JustUpdate();
+}
+
+void AssetItem::Init(const std::shared_ptr<ItemInfo>& bagItem) {
+    item = bagItem;
+    asset = eAssetType::Item;
+    if (item) SetIcon(item->GetAtlas(), item->GetTransparentSprite());
+    JustUpdate();
+}
+
+engine::Vector3 AssetItem::GetIconPos() const {
+    if (const widgets::Sprite* s = icon.get()) return s->gameObject()->transform().position();
+    return gameObject()->transform().position();
+}
+
+int64_t AssetItem::GetCurrentAmount() const {
+    if (asset == eAssetType::Item) return item ? InventoryManager::Instance()->GetItemCount(*item) : 0;
+    return DataManager::Instance()->GetAssetAmount(asset);
+}
+
+std::string AssetItem::GetAmountText(int64_t value) const {
+    if (IsTicket(asset)) {
+        UserData* user = DataManager::Instance()->userData.get();
+        const int max = user ? user->userSaveData.GetMaxTicketCount(asset) : 0;
+        return Format::Str("{0}/{1}", value, max);
+    }
+    return ExtensionMethods::ToAbbFormat(value, true);
+}
+
+void AssetItem::JustUpdate() {
+    MakeMissingParts();
+    if (widgets::Label* l = amount.get()) l->SetText(GetAmountText(GetCurrentAmount()));
+}
+
+void AssetItem::UpdateAssetAmount(int64_t prevAmount) {
+    if (RaidRuns()) return;
+    if (ieUpdateAsset) StopCoroutine(ieUpdateAsset);
+    ieUpdateAsset = {};
+    if (!gameObject()->activeInHierarchy()) {  // a hidden cell cannot count; it shows the amount at once
+        JustUpdate();
+        return;
+    }
+    ieUpdateAsset = StartCoroutine(coUpdateAsset(this, prevAmount, GetCurrentAmount()));
+}
+
+engine::Routine AssetItem::coUpdateAsset(AssetItem* self, int64_t prev, int64_t target) {
+    float clock = 0;
+    while (clock < PLAY_TIME) {
+        const float t = std::min(self->curve.Evaluate(clock / PLAY_TIME), 1.0f);
+        const int64_t step = Util::ToLong(t * static_cast<float>(target - prev));
+        if (widgets::Label* l = self->amount.get()) l->SetText(self->GetAmountText(prev + step));
+        clock += engine::Time::deltaTime();
+        co_await engine::NextFrame{};
+    }
+    self->ieUpdateAsset = {};
+    self->JustUpdate();
+}
+
+void AssetItem::OnClick_Info() {
+    widgets::Sprite* s = icon.get();
+    if (!s) return;
+    if (IsTicket(asset)) {
+        SoundManager::PlayButtonClick();
+        const std::string text = amount ? amount->text() : std::string();
+        ToolTip::Show(s->gameObject(), Format::Str("[FFEBABFF]{0}[-]\r\n[sub]{1}[/sub]", Util::GetAssetString(asset), text),
+                      ePosDirection::Auto, false);
+        return;
+    }
+    if (asset == eAssetType::Item) {
+        SoundManager::PlayButtonClick();
+        if (item) ToolTip::Show(s->gameObject(), item->GetItemTooltipWithTitle(), ePosDirection::Auto, false);
+        return;
+    }
+    if (CharacterInventoryUI::show) return;
+    SoundManager::PlayButtonClick();
+    ToolTip::Show(s->gameObject(),
+                  Format::Str("[FFEBABFF]{0}[-]\r\n[sub]{1}[/sub]", Util::GetAssetString(asset),
+                              ExtensionMethods::ToNumberFormat(DataManager::Instance()->GetAssetAmount(asset))),
+                  ePosDirection::Auto, false);
+}
