@@ -1,33 +1,202 @@
-// The game, headless. For now: boots the engine, opens the launch scene (which loads the Game scene behind
-// its progress bar, logging its progress), runs a few seconds and exits.
+// The game, headless: boots the engine, runs the road from launch to the loaded game against a game server
+// (by default a local one started here on a free loopback port, with its own data folder), touches to
+// start by itself, plays for the given game minutes and quits through the game's own quit (which saves).
+// A second run on the same data folder is the same device and account, and loads what the first saved.
+//
+//   app [--server URL] [--data DIR] [--minutes N] [--realtime]
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "battle/GameManager.h"
+#include "core/DeploymentConfig.h"
+#include "core/StartManager.h"
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Settings.h"
 #include "engine/Time.h"
+#include "player/DataManager.h"
+#include "player/UserData.h"
 #include "scenes/Scenes.h"
+#include "server/SystemPopupManager.h"
+#ifdef HAVE_DEVSERVER
+#include "DevServer.h"
+#endif
+
+namespace {
+
+struct Options {
+    std::string server;          // bootstrap address; empty: a local game server
+    std::string data = "run-data";
+    double minutes = 2;          // game minutes of play after the start-up
+    bool realtime = false;
+};
+
+int Usage(int code) {
+    std::puts("usage: app [--server URL] [--data DIR] [--minutes N] [--realtime]\n"
+              "  --server URL  the bootstrap server (default: a local game server on a free loopback port)\n"
+              "  --data DIR    the player's data folder, also the local server's (default: run-data)\n"
+              "  --minutes N   game minutes to play once the game is loaded (default: 2)\n"
+              "  --realtime    wall-clock time instead of fast-forward");
+    return code;
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        const char* v = nullptr;
+        if (a == "--server" && (v = value())) o.server = v;
+        else if (a == "--data" && (v = value())) o.data = v;
+        else if (a == "--minutes" && (v = value())) o.minutes = std::atof(v);
+        else if (a == "--realtime") o.realtime = true;
+        else return false;
+    }
+    return o.minutes >= 0 && !o.data.empty();
+}
+
+std::string Clock() {
+    const int s = static_cast<int>(engine::Time::timeAsDouble());
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", s / 60, s % 60);
+    return text;
+}
+
+// One short line of what the game is doing.
+void Progress(const char* what) {
+    const DataManager* data = DataManager::Instance();
+    const UserData* user = data->userData.get();
+    std::string line = "[" + Clock() + "] " + what;
+    if (user && user->initLoadUserDataResult == eLoadingDataResult::Done) {
+        line += " | account " + std::to_string(user->GetUserNo()) + " on main server " +
+                std::to_string(DataManager::settedMainServer) + ", gold " +
+                std::to_string(data->GetAssetAmount(eAssetType::Gold)) + ", record saved before this run: " +
+                (user->beforeLastSaveTime.empty() ? std::string("never") : user->beforeLastSaveTime) +
+                (user->IsFinishedSave() ? ", last save stored" : "");
+    }
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    double seconds = 3.0;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
-        else if (a == "--help") {
-            std::puts("usage: app [--seconds N]");
-            return 0;
+    Options options;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--help") return Usage(0);
+    if (!Parse(argc, argv, options)) return Usage(2);
+
+    const std::filesystem::path root = std::filesystem::absolute(options.data);
+    const std::filesystem::path clientFolder = root / "client";
+    std::error_code ec;
+    std::filesystem::create_directories(clientFolder, ec);
+    if (ec) {
+        std::fprintf(stderr, "app: cannot make the data folder %s: %s\n", clientFolder.c_str(), ec.message().c_str());
+        return 1;
+    }
+
+    engine::Engine::Reset();
+    if (options.realtime)
+        engine::Engine::UseRealClock();
+    else
+        engine::Engine::UseVirtualClock();
+    engine::Application::SetPersistentDataPath(clientFolder.string());
+    if (!engine::Settings::OpenFile(clientFolder.string())) {
+        std::fprintf(stderr, "app: cannot open the settings store in %s\n", clientFolder.c_str());
+        return 1;
+    }
+    engine::Application::SetIdentifier(DeploymentConfig::Get().packageId);
+
+#ifdef HAVE_DEVSERVER
+    devserver::DevServer local;
+#endif
+    std::string bootstrap = options.server;
+    if (bootstrap.empty()) {
+#ifdef HAVE_DEVSERVER
+        devserver::DevServer::Options serverOptions;
+        serverOptions.dataFolder = (root / "server").string();
+        std::filesystem::create_directories(serverOptions.dataFolder, ec);
+        std::string error;
+        if (!local.Start(serverOptions, &error)) {
+            std::fprintf(stderr, "app: the local game server did not start: %s\n", error.c_str());
+            return 1;
+        }
+        bootstrap = local.BaseUrl();
+        std::printf("app: local game server on %s (data in %s)\n", bootstrap.c_str(), serverOptions.dataFolder.c_str());
+#else
+        std::fprintf(stderr, "app: built without the local game server; pass --server URL\n");
+        return 2;
+#endif
+    }
+    DeploymentConfig::SetBootstrapServerUrl(bootstrap);
+
+    Scenes::RegisterAll();
+    engine::SceneManager::LoadScene("Start");
+    Progress("launch");
+
+    // Wall-clock guard: a start-up that hangs (server gone, popup up) ends the run with a failure.
+    const auto wallLimit = std::chrono::steady_clock::now() + std::chrono::seconds(options.realtime ? 600 : 120);
+    bool touched = false, loaded = false, quitting = false;
+    double loadedAt = 0, nextLine = 0;
+    int exitCode = 0;
+    while (!engine::Application::IsQuitRequested()) {
+        engine::Engine::Step();
+        if (std::chrono::steady_clock::now() > wallLimit) {
+            Progress(loaded ? "stopped: the run took too long" : "stopped: the start-up did not finish");
+            exitCode = 1;
+            break;
+        }
+        if (SystemPopupManager::isShow && !quitting) {
+            Progress(("stopped: system popup " + std::string(codec::EnumName(SystemPopupManager::Instance()->popup))).c_str());
+            exitCode = 1;
+            break;
+        }
+        if (engine::SceneManager::ActiveSceneName() != "Game") continue;
+        StartManager* start = StartManager::Instance();
+        engine::GameObject* prompt = start->selectServerTouchToStartContainer.get();
+        if (!touched && prompt && prompt->activeSelf() && start->finishedGetMainServerURL &&
+            start->selectServerContainer && start->selectServerContainer->activeSelf()) {
+            touched = true;
+            Progress("touch to start");
+            start->OnClick_TouchToStart();
+        }
+        if (!loaded && GameManager::allInited) {
+            loaded = true;
+            loadedAt = engine::Time::timeAsDouble();
+            nextLine = loadedAt + 30;
+            const UserData* user = DataManager::Instance()->userData.get();
+            Progress(user && user->initLoadUserDataResult == eLoadingDataResult::Done ? "loaded the game"
+                                                                                        : "loaded, but the save did not load");
+        }
+        if (loaded && !quitting) {
+            const double now = engine::Time::timeAsDouble();
+            if (now >= nextLine) {
+                Progress("playing");
+                nextLine += 30;
+            }
+            if (now - loadedAt >= options.minutes * 60) {
+                quitting = true;
+                Progress("quitting (saving first)");
+                GameManager* game = GameManager::Instance();
+                game->pause = true;
+                game->StartCoroutine(game->coQuit());
+            }
         }
     }
+    if (exitCode == 0) {
+        const DataManager* data = DataManager::Instance();
+        Progress(data->savedDataResult == eServerResult::OK ? "saved and quit" : "quit without a stored save");
+        if (data->savedDataResult != eServerResult::OK) exitCode = 1;
+    }
     engine::Engine::Reset();
-    Scenes::RegisterAll();
-    engine::Debug::SetEcho(true);
-    engine::SceneManager::LoadScene("Start");
-    engine::Engine::RunSeconds(seconds);
-    std::printf("app: ran %lld frames of scene %s (%.1f s of game time)\n",
-                static_cast<long long>(engine::Time::frameCount()), engine::SceneManager::ActiveSceneName().c_str(),
-                engine::Time::time());
-    engine::Engine::Reset();
-    return 0;
+#ifdef HAVE_DEVSERVER
+    local.Stop();
+#endif
+    engine::Settings::Close();
+    return exitCode;
 }

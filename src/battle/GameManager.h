@@ -1,14 +1,26 @@
 #pragma once
-// The game driver. Only what the other subsystems read of it so far: the start-up flag, pause flags, the
-// running mode, the label fonts the font walk leaves alone and the battle cameras' offset.
+// The game driver: the one object of the game scene that drives play. It holds what every battle piece
+// reads (initialised, paused, the running mode and stage mode, the game speed and the battle clock), runs
+// the fixed-step tick that alone advances a battle, and runs the start-up: the one-time set-up when the
+// scene object starts, then the start-up routine from the network wait through the start screen's server
+// and account choice and the load of the player's data to the moment the game counts as initialised.
+// The stage ladder and the other game modes start from there.
+#include <string>
 #include <vector>
 
 #include "codec/Json.h"
 #include "core/Singleton.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
 
+namespace engine {
+class Camera;
+}
 namespace widgets {
 class Font;
 }
+class FadeInOut;
 
 #define E_GAME_TYPE(X)                                                                                   \
     X(Stage, 0) X(PvP, 1) X(Dungeon, 2) X(WorldMapDungeon, 3) X(TestMatch, 4) X(GuildHeadHeroBattle, 5)         \
@@ -21,18 +33,88 @@ CODEC_ENUM(eStageMode, int, E_STAGE_MODE)
 
 class GameManager : public SingletonMono_Destroyable<GameManager> {
 public:
-    static inline bool inited = false;  // the start-up sequence has finished
+    static constexpr float MAX_DELTA_TIME = 0.2f;  // a battle step is never longer
+    static constexpr float DEFAULT_GAME_SPEED = 1.5f;
+    static constexpr float FIRST_STAGE_DELAY = 0.4f;
+
+    // ---- process-wide flags
+    static inline bool started = false;    // the scene object ran its start once
+    static inline bool inited = false;     // the game is initialised: the tick runs, "now" is the server clock
+    static inline bool allInited = false;  // the whole start-up is done
     // Label fonts that the font walk (Util::ChangeUIFont) leaves unchanged; set by the scene.
     static inline std::vector<widgets::Font*> passChangeFonts;
 
-    bool pause = false;   // battle pause set by windows, cleared when the last window closes
-    bool pause_ = false;  // battle pause of popups and dialogs
-    eGameType currentGameType = eGameType::Stage;
+    // ---- state
     eStageMode currentStageMode = eStageMode::Forest;
+    bool pause = false;   // the driver's pause flag; windows that stop the battle set it
+    bool pause_ = false;  // battle pause of popups and dialogs
+    int fps = 60;         // of the optional frame limiter
+    float sumTimeForFrame = 0;
+    bool limitFrame = false;
+    eGameType currentGameType = eGameType::Stage;
+    int currentStage = 1;
+    bool stopBattle = false;
+    bool finishedBattle = false;
+    float gameSpeed = DEFAULT_GAME_SPEED;
+    float sumtimeForBattle = 0;  // game-speed-scaled seconds of the current level
+    bool calledInit = false;     // the start-up routine has been started
+    std::string lastSaveTime;    // the record's last save time as loaded
     float battleCameraOffsetY = 0;  // the battle cameras' downward offset for narrow screens
 
+    // ---- scene references
+    // Set on the driver the Game scene places: only its start runs the start-up and only it ticks, not an
+    // instance that code asked for before a scene had one.
+    bool placedInScene = false;
+    engine::Ref<engine::GameObject> initObject;  // the start-up overlay
+    engine::Ref<engine::GameObject> mainCameraContainer;
+    std::vector<engine::Ref<engine::Camera>> mainCamera;  // the second follows the first
+    engine::Ref<engine::Camera> uiCamera;
+    engine::Ref<engine::GameObject> battleField;
+    engine::Ref<engine::GameObject> title;
+    engine::Ref<FadeInOut> fade;
+
+    // ---- start-up
+    void Init();     // the one-time set-up, then DoStart
+    void DoStart();  // starts the start-up routine, once
+    engine::Routine coInit();
+    void RunStartStage(float delay);
+    engine::Routine coRunStartStage(float delay);
+    // The quit routine: a save that passes the pause check and its answer first, once the game runs.
+    engine::Routine coQuit();
+
+    // ---- what the battle reads
     // Not initialised, a pause of the overlay (pause icon, system popups) or a pause flag of a window.
     bool IsPause() const;
+    void SetPause(bool p) { pause = p; }
+    static bool IsInited() { return inited; }
+    // The battle step of this tick: dt × game speed (or dt), 0 while paused, at most 0.2 s.
+    float GetDeltaTime(bool applyGameSpeed) const;
+    float GetTime(float time) const { return time / gameSpeed; }  // engine seconds of a game-speed wait
+    float GetGameSpeed() const { return gameSpeed; }
+    void SetGameSpeed(float speed) { gameSpeed = speed; }
+    eGameType GetCurrentGameType() const { return currentGameType; }
+    void SetCurrentGameType(eGameType gameType) { currentGameType = gameType; }
+    eStageMode GetCurrentStageMode() const { return currentStageMode; }
+    // Switches the ladder being climbed and mirrors it into the saved record.
+    void SetCurrentStageMode(eStageMode stageMode, bool needToChangeBG);
+    int GetCurrentStage() const { return currentStage; }
+    bool IsFinishedBattle() const { return finishedBattle; }
+    float GameSumTimeForBattle() const { return sumtimeForBattle; }
+    const std::string& GetLastSaveTime() const { return lastSaveTime; }
+    float GetBattleCameraOffsetY() const { return battleCameraOffsetY; }
+    void SetBattleFieldPos(float x, float y);
     // Re-places the battle cameras for the overlay's screen offsets and the running mode.
     void ChangeCameraSize();
+
+    // Forgets the process-wide start-up flags, as a new launch of the app would (tests and the headless
+    // run's second launch).
+    static void ResetForLaunch();
+
+protected:
+    void Start() override;
+    void FixedUpdate() override;
+
+private:
+    void SetLoadingBar(float fill);
+    void PlaceCameras(float y);
 };

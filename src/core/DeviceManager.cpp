@@ -1,51 +1,280 @@
 #include "core/DeviceManager.h"
 
-#include "core/GameOption.h"
+#include "battle/GameManager.h"
+#include "battle/StageTreasureBox.h"
+#include "battle/UnitManager.h"
+#include "battlemenu/DungeonInfoUI.h"
+#include "battlemenu/PvPInfoUI.h"
+#include "battlemenu/ShowUserInfo.h"
+#include "core/FPSDisplay.h"
+#include "core/Locale.h"
+#include "core/MainMenu.h"
+#include "core/SoundManager.h"
+#include "core/StartManager.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
 #include "engine/QualitySettings.h"
+#include "engine/Screen.h"
+#include "engine/Settings.h"
 #include "engine/Time.h"
+#include "guild/WorldMapGuild.h"
+#include "heroes/CharacterInventoryUI.h"
+#include "heroes/TeamManagementUI.h"
+#include "itemui/DetailItemInfo.h"
+#include "core/GameOption.h"
+#include "phone/NativeBridge.h"
+#include "server/IslandStoreRequests.h"
+#include "server/TimeManager.h"
+#include "server/WWWManager.h"
+#include "social/ChatManager.h"
+#include "ui/MessageBoxManager.h"
 #include "ui/SystemUtil.h"
+#include "ui/Toast.h"
+#include "ui/ToolTip.h"
+#include "ui/UIManager.h"
+#include "widgets/Label.h"
+#include "worldmap/WorldMap.h"
+#include "worldmap/WorldMapMine.h"
+#include "worldmap/WorldMapUI.h"
+
+namespace {
+
+void HideLabel(const engine::Ref<widgets::Label>& label) {
+    if (widgets::Label* l = label.get()) l->gameObject()->SetActive(false);
+}
+
+int32_t HashText(const std::string& text) {
+    uint32_t h = 2166136261u;  // FNV-1a: only recognises repeats
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return static_cast<int32_t>(h);
+}
+
+}  // namespace
+
+// ---- options
+
+void DeviceManager::Init() {
+    engine::Settings::SetString("CrashLog", "");
+    mainCam = engine::Camera::main();
+    engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
+    HideLabel(batteryLabel);
+    HideLabel(packetLabel);
+    HideLabel(debugLabel);
+    prevBatteryLevel = 100;
+    engine::Time::SetTargetFrameRate(60);
+    engine::Time::SetVSyncCount(1);
+    engine::Time::SetFixedDeltaTime(0.02f);
+    engine::Settings::SetInt("SetPauseCount", 0);
+}
+
+void DeviceManager::InitOption() {
+    SetFrameRate();
+    SetGraphicsQuality();
+    SetShowFPS();
+}
 
 void DeviceManager::SetFrameRate() {
-    int rate = 20;
-    int vSync = 2;
-    switch (GameOption::GetOptionValue(eOptionType::GameFPS)) {
-        case 2: rate = 60, vSync = 0; break;
-        case 1: rate = 30, vSync = 1; break;
-        default: break;
-    }
+    const int option = GameOption::GetOptionValue(eOptionType::GameFPS);
+    const int rate = option == 2 ? 60 : option == 1 ? 30 : 20;
     engine::Time::SetTargetFrameRate(rate);
-    engine::Time::SetVSyncCount(vSync);
+    engine::Time::SetVSyncCount(option == 2 ? 0 : option == 1 ? 1 : 2);
     engine::Time::SetFixedDeltaTime(1.0f / static_cast<float>(rate));
-    if (FPSDisplay* display = fps.get()) display->ResetFPS();
+    if (FPSDisplay* counter = fps.get()) counter->ResetFPS();
 }
 
 void DeviceManager::SetGraphicsQuality() {
-    engine::Camera* camera = skillEffectCamera.get();
+    engine::Camera* skill = skillEffectCamera.get();
     if (SystemUtil::IsPowerSavingMode()) {
-        if (camera) camera->SetEnabled(false);
+        if (skill) skill->SetEnabled(false);
         return;
     }
-    switch (GameOption::GetOptionValue(eOptionType::GameGraphics)) {
-        case 2:
-            engine::QualitySettings::SetQualityLevel(5);
-            engine::QualitySettings::SetMasterTextureLimit(0);
-            if (camera) camera->SetEnabled(true);
-            break;
-        case 1:
-            engine::QualitySettings::SetQualityLevel(3);
-            engine::QualitySettings::SetMasterTextureLimit(0);
-            if (camera) camera->SetEnabled(true);
-            break;
-        default:
-            engine::QualitySettings::SetQualityLevel(0);
-            engine::QualitySettings::SetMasterTextureLimit(1);
-            if (camera) camera->SetEnabled(false);
-            break;
-    }
+    const int option = GameOption::GetOptionValue(eOptionType::GameGraphics);
+    engine::QualitySettings::SetQualityLevel(option == 2 ? 5 : option == 1 ? 3 : 0);
+    engine::QualitySettings::SetMasterTextureLimit(option == 2 || option == 1 ? 0 : 1);
+    if (skill) skill->SetEnabled(option == 2 || option == 1);
 }
 
 void DeviceManager::SetShowFPS() {
-    FPSDisplay* display = fps.get();
-    if (!display) return;
-    display->SetShow(!SystemUtil::IsPowerSavingMode() && GameOption::GetOptionValue(eOptionType::ShowFPS) == 1);
+    FPSDisplay* counter = fps.get();
+    if (!counter) return;
+    bool show = !SystemUtil::IsPowerSavingMode() && GameOption::GetOptionValue(eOptionType::ShowFPS) == 1;
+    if (GameManager::inited && CharacterInventoryUI::show) show = false;
+    counter->SetShow(show);
+}
+
+int DeviceManager::GetAPILevel() {
+    return phone::NativeBridge::GetStaticInt("android.os.Build$VERSION", "SDK_INT").value_or(0);
+}
+
+// ---- every frame: taps, swipes, the back key
+
+void DeviceManager::Update() {
+    const bool desktop = engine::Application::platform() == engine::RuntimePlatform::Desktop;
+    if (desktop) {
+        if (engine::Input::GetMouseButtonDown(0)) {
+            if (engine::Camera* cam = mainCam.get()) {
+                const engine::Vector3 p = engine::Input::mousePosition();
+                const engine::Vector3 world = cam->ScreenToWorldPoint({p.x, p.y, 0});
+                DoTouch(world.x, world.y, 0);
+            }
+        }
+    } else if (GameManager::inited && engine::Input::touchCount() > 0 &&
+               engine::Input::GetTouch(0).phase == engine::TouchPhase::Began) {
+        ToolTip::Hide();
+        Toast::Hide(false);
+        if (engine::Camera* cam = mainCam.get()) {
+            const engine::Vector2 p = engine::Input::GetTouch(0).position;
+            const engine::Vector3 world = cam->ScreenToWorldPoint({p.x, p.y, 0});
+            DoTouch(world.x, world.y, 0);
+        }
+    }
+
+    if (engine::Input::touchCount() > 0 && GameManager::inited) {
+        const engine::Touch touch = engine::Input::GetTouch(0);
+        const engine::Vector2 d = touch.deltaPosition;
+        if (d.x * d.x + d.y * d.y > SWIPE_SQR_DISTANCE) {
+            if (!swiping) {
+                swiping = true;
+                lastPosition = touch.position;
+                return;  // the swipe is told on its second fast frame
+            }
+            if (!eventSent) {
+                const float dx = touch.position.x - lastPosition.x;
+                const float dy = touch.position.y - lastPosition.y;
+                eSwipeDirection direction;
+                if (std::abs(dx) > std::abs(dy))
+                    direction = dx >= 0 ? eSwipeDirection::Left : eSwipeDirection::Right;
+                else
+                    direction = dy < 0 ? eSwipeDirection::Up : eSwipeDirection::Down;
+                if (!wipeEvent.empty() && !MessageBoxManager::Instance()->IsActiveMessageBox()) {
+                    const std::vector<WipeEventHandler> listeners = wipeEvent;
+                    for (const WipeEventHandler& listener : listeners)
+                        if (listener) listener(direction);
+                }
+                eventSent = true;
+            }
+        } else {
+            swiping = false;
+            eventSent = false;
+        }
+    }
+
+    if (!canClose) {
+        if (sumTimeForClose < BACK_KEY_COOLDOWN) {
+            sumTimeForClose += engine::Time::deltaTime();
+        } else {
+            canClose = true;
+            sumTimeForClose = 0;
+        }
+    }
+
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) CloseActivePopup();
+}
+
+void DeviceManager::DoTouch(float x, float y, float) {
+    if (!GameManager::inited) return;
+    ToolTip::Hide();
+    if (!MessageBoxManager::Instance()->IsActiveMessageBox() && !StageTreasureBox::IsPosInBox(x, y))
+        UnitManager::Instance()->PickUnit(x, y);
+}
+
+void DeviceManager::CloseActivePopup() {
+    MessageBoxManager* stack = MessageBoxManager::Instance();
+    if (GameManager::inited) {
+        if (stack->IsShowMessageBox(eMessageBoxType::SyncToServer)) return;
+        Toast::Hide(false);
+        ToolTip::Hide();
+    }
+    if (!canClose) return;
+    canClose = false;
+
+    switch (UIManager::Instance()->GetCurrentActivePopupType()) {
+        case eActivePopupType::MessageBox:
+            if (stack->IsShowMessageBox(eMessageBoxType::WorldMapDungeon)) return;
+            if ((stack->IsShowMessageBox(eMessageBoxType::ShowUserInfo) ||
+                 stack->IsShowMessageBox(eMessageBoxType::ShowUserInfo2)) &&
+                ShowUserInfo::IsShowCharacterInfo()) {
+                ShowUserInfo::CloseCharacterInfo();
+                return;
+            }
+            SoundManager::PlayButtonClick();
+            stack->CloseMessageBox();
+            return;
+        case eActivePopupType::None:
+            SoundManager::PlayButtonClick();
+            if (GameManager::inited) {
+                if (!BackStepInGame()) ShowQuitConfirm();
+            } else if (StartManager::Instance()->CheckBackToMainServer()) {
+                StartManager::Instance()->ShowSelectMainServerList();
+            } else {
+                ShowQuitConfirm();
+            }
+            return;
+        case eActivePopupType::Popup: return;
+    }
+}
+
+bool DeviceManager::BackStepInGame() {
+    if (CharacterInventoryUI::show) {
+        CharacterInventoryUI::Hide();
+    } else if (TeamManagementUI::IsShow()) {
+        TeamManagementUI::Hide();
+    } else if (WorldMapUI::IsShow(eWorldMapMenu::Storage)) {
+        WorldMapUI::Hide(eWorldMapMenu::Storage);
+    } else if (WorldMapMine::IsShow()) {
+        WorldMapMine::Hide();
+    } else if (WorldMapGuild::IsShow()) {
+        WorldMapGuild::Hide();
+    } else if (!backMenuQueue.empty()) {
+        const eMainManu tab = backMenuQueue.front();
+        backMenuQueue.pop_front();
+        MainMenu::Instance()->ShowMenuByBackKey(tab, true);
+    } else if (PvPInfoUI::IsShow()) {
+        PvPInfoUI::DoExit();
+    } else if (DungeonInfoUI::IsShow()) {
+        DungeonInfoUI::DoExit();
+    } else if (DetailItemInfo::IsShow()) {
+        DetailItemInfo::Close();
+    } else if (SystemUtil::IsPowerSavingMode()) {
+        SystemUtil::DeactivePowerSavingMode();
+    } else if (ChatManager::IsShow()) {
+        ChatManager::SetShow(false, -1);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void DeviceManager::ShowQuitConfirm() {
+    MessageBoxManager::Instance()->Show(this, eMessageBoxType::SimpleConfirm, Locale::Text("게임을 종료할까요?"));
+}
+
+void DeviceManager::OnResult(eMessageBoxType type, eMessageBoxResult result, engine::GameObject*) {
+    if (type != eMessageBoxType::SimpleConfirm || result != eMessageBoxResult::Confirm) return;
+    GameManager* game = GameManager::Instance();
+    game->pause = true;
+    game->StartCoroutine(game->coQuit());
+}
+
+// ---- pause, focus and the error reporter
+
+void DeviceManager::UpdateApplicationPauseState(bool paused) {
+    isPaused = paused;
+    if (!GameManager::inited || paused) return;
+    TimeManager::Instance()->DoPing(true);
+    if (WorldMap::IsShow()) WorldMap::Invalidate();
+}
+
+void DeviceManager::HandleLog(const std::string& condition, const std::string& stackTrace, bool isError) {
+    if (!GameManager::inited || !isError || condition.find("Null") == std::string::npos) return;
+    const std::string text = condition + "<br>" + stackTrace;
+    const int32_t hash = HashText(text);
+    if (std::find(sentErrorHashes_.begin(), sentErrorHashes_.end(), hash) != sentErrorHashes_.end()) return;
+    sentErrorHashes_.push_back(hash);
+    RequestSendErrorClass request;
+    request.errorMsg = text;
+    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::RequestSendError, request.ToJson());
 }

@@ -3,4 +3,5 @@
 class CharacterInventoryUI {
 public:
     static inline bool show = false;  // the hero equipment window is shown
+    static void Hide() { show = false; }
 };

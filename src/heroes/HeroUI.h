@@ -1,5 +1,5 @@
 #pragma once
-// The hero screen. Only what the main screen overlay and the main menu ask of it so far: its list view, its
+// The hero screen. Only what the main screen overlay, the main menu and the prologue ask of it so far: its list view, its
 // skill view and its damage-meter view (each shown while its object is active), and its guide arrow.
 #include "engine/GameObject.h"
 
@@ -13,4 +13,5 @@ public:
     static void Init() {}
     static void BattleUpdate() {}  // the hero screen's share of the battle step
     static void ShowQuestArrow() { ++questArrowCount; }
+    static void UpdateAll() {}  // redraws the hero list and its panels
 };

@@ -1,9 +1,10 @@
 #pragma once
-// The world map. Only what the main menu asks of it so far: showing and hiding it.
+// The world map. Only what the main menu and the device layer ask of it so far.
 class WorldMap {
 public:
     static inline bool shown = false;
 
     static void SetShow(bool show) { shown = show; }
     static bool IsShow() { return shown; }
+    static void Invalidate() {}  // redraws the armies and backgrounds, once the map draws them
 };

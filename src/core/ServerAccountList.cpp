@@ -1,0 +1,44 @@
+#include "core/ServerAccountList.h"
+
+#include "core/ServerAccountItem.h"
+#include "core/ServerAccountManager.h"
+#include "core/UtilScene.h"
+#include "widgets/Grid.h"
+#include "widgets/Sprite.h"
+
+void ServerAccountList::Init(int s) {
+    server = s;
+    if (widgets::Grid* g = grid.get()) Util::DestroyChild(g->gameObject(), false);
+    accountList.clear();
+    CancelInvoke("AddItem");
+    Invoke("AddItem", 0.1f, [this] { AddItem(); });
+}
+
+void ServerAccountList::AddItem() {
+    serverAccountInfo = ServerAccountManager::Instance()->GetSreverAccountList(server);
+    const int count = static_cast<int>(serverAccountInfo.size());
+    for (const ServerAccountInfo& entry : serverAccountInfo) {
+        engine::GameObject* row = Util::CreateGameObject(eGamePrefabType::UI, ROW_TEMPLATE);
+        if (!row) continue;
+        if (widgets::Grid* g = grid.get()) Util::SetParent(row, &g->transform());
+        row->transform().SetLocalScale({1, 1, 1});
+        row->transform().SetLocalPosition({0, 0, 0});
+        if (ServerAccountItem* item = row->GetComponent<ServerAccountItem>()) {
+            item->Init(server, entry, count);
+            accountList.emplace_back(item);
+        }
+    }
+    if (widgets::Sprite* f = frame.get()) f->SetHeight(FrameHeight(count));
+    Reposition();
+    CancelInvoke("Reposition");
+    Invoke("Reposition", 0.1f, [this] { Reposition(); });
+}
+
+void ServerAccountList::SetShow(bool show) {
+    gameObject()->SetActive(show);
+    Reposition();
+}
+
+void ServerAccountList::Reposition() {
+    if (widgets::Grid* g = grid.get()) g->Reposition();
+}

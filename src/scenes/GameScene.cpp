@@ -1,0 +1,268 @@
+#include "scenes/GameScene.h"
+
+#include "battle/GameManager.h"
+#include "core/ConfirmSelectServer.h"
+#include "core/DeviceManager.h"
+#include "core/DragScrollView.h"
+#include "core/FPSDisplay.h"
+#include "core/GPGSManager.h"
+#include "core/LoadingManager.h"
+#include "core/MainServerListItem.h"
+#include "core/OnlineServicesManager.h"
+#include "core/Prologue.h"
+#include "core/ServerAccountItem.h"
+#include "core/ServerAccountList.h"
+#include "core/ServerTransfer.h"
+#include "core/StartManager.h"
+#include "core/TabControl.h"
+#include "core/TabControlItem.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "ui/GameUI.h"
+#include "ui/UIManager.h"
+#include "ui/WindowAssets.h"
+#include "widgets/Button.h"
+#include "widgets/Grid.h"
+#include "widgets/Label.h"
+#include "widgets/Panel.h"
+#include "widgets/ScrollView.h"
+#include "widgets/SpringPanel.h"
+#include "widgets/Sprite.h"
+#include "widgets/TouchBox.h"
+#include "widgets/TypewriterEffect.h"
+
+namespace Scenes {
+
+namespace {
+
+using engine::GameObject;
+
+GameObject* Child(GameObject* parent, const char* name) { return GameObject::Create(name, parent); }
+
+widgets::Label* Label(GameObject* parent, const char* name) { return WindowAssets::MakeLabel(parent, name); }
+
+// A button whose tap reaches the start screen.
+widgets::Button* StartButton(GameObject* parent, const char* name, void (StartManager::*handler)()) {
+    return WindowAssets::MakeButton(parent, name, [handler] { (StartManager::Instance()->*handler)(); });
+}
+
+// A scrolling page of rows: a clipping panel with its spring and a vertical grid.
+widgets::Grid* RowPage(GameObject* parent, const char* name, widgets::Panel** panelOut) {
+    GameObject* page = Child(parent, name);
+    auto* panel = page->AddComponent<widgets::Panel>();
+    panel->clipping = widgets::Panel::Clipping::SoftClip;
+    page->AddComponent<widgets::ScrollView>()->movement = widgets::ScrollView::Movement::Vertical;
+    page->AddComponent<widgets::SpringPanel>()->SetEnabled(false);
+    auto* grid = Child(page, "Grid")->AddComponent<widgets::Grid>();
+    grid->arrangement = widgets::Grid::Arrangement::Horizontal;
+    grid->maxPerLine = 1;
+    grid->cellHeight = 60;
+    if (panelOut) *panelOut = panel;
+    return grid;
+}
+
+GameObject* MainServerRow(GameObject* parent, const char* name) {
+    GameObject* go = Child(parent, name);
+    go->AddComponent<widgets::Sprite>();
+    go->AddComponent<widgets::TouchBox>();
+    auto* row = go->AddComponent<MainServerListItem>();
+    engine::Ref<MainServerListItem> self(row);
+    go->AddComponent<widgets::Button>()->onClick.push_back([self] {
+        if (MainServerListItem* r = self.get()) r->OnClick_Select();
+    });
+    row->title = Label(go, "Title");
+    GameObject* mark = Child(go, "New");
+    mark->SetActive(false);
+    row->newServer = mark;
+    WindowAssets::MakeButton(go, "EventHelp", [self] {
+        if (MainServerListItem* r = self.get()) r->OnClick_EventHelp();
+    });
+    return go;
+}
+
+void BuildMainServerList(StartManager* start, GameObject* main) {
+    GameObject* list = Child(main, "MainServerList");
+    start->mainServerListContainer = list;
+    start->mainServerListTitleLabel = Label(list, "Title");
+    start->mainServerListLastServerTitleLabel = Label(list, "LastServerTitle");
+    start->mainServerListLastSelectedServerLabel = Label(list, "None");
+    start->mainServerListLastSelectedServerItem = MainServerRow(list, "LastServer")->GetComponent<MainServerListItem>();
+
+    GameObject* tabs = Child(list, "Tabs");
+    auto* strip = tabs->AddComponent<TabControl>();
+    for (const char* name : {"NewTab", "OldTab"}) {
+        GameObject* tab = Child(tabs, name);
+        auto* item = tab->AddComponent<TabControlItem>();
+        item->frame = tab->AddComponent<widgets::Sprite>();
+        tab->AddComponent<widgets::TouchBox>();
+        engine::Ref<TabControlItem> self(item);
+        tab->AddComponent<widgets::Button>()->onClick.push_back([self] {
+            if (TabControlItem* i = self.get()) i->OnClick_Tab();
+        });
+        item->label = Label(tab, "Label");
+        strip->tabItems.emplace_back(item);
+    }
+    start->tabControl = strip;
+
+    GameObject* pages[2] = {Child(list, "NewServer"), Child(list, "OldServer")};
+    start->newServerContainer = pages[0];
+    start->oldServerContainer = pages[1];
+    for (int i = 0; i < 2; ++i) {
+        widgets::Panel* panel = nullptr;
+        start->mainServerListGrid[i] = RowPage(pages[i], "ScrollView", &panel);
+        start->mainServerListPanel[i] = panel;
+    }
+}
+
+void BuildAccountScreen(StartManager* start, GameObject* main) {
+    GameObject* screen = Child(main, "SelectServer");
+    start->selectServerContainer = screen;
+    GameObject* prompt = Child(screen, "TouchToStart");
+    Label(prompt, "Label")->SetText("Touch to Start");
+    start->selectServerTouchToStartContainer = prompt;
+
+    GameObject* current = Child(screen, "CurrentServer");
+    start->currentServerContainer = current;
+    start->selectServerBeginnerServerItem = Child(current, "ServerItem");
+    start->serverListSelectServerLabel = Label(current, "Account");
+    StartButton(current, "SelectButton", &StartManager::OnClick_SelectServer);
+
+    GameObject* back = Child(screen, "Back");
+    StartButton(back, "Button", &StartManager::OnClick_BackToSelectMainServer);
+    start->backContainer = back;
+
+    GameObject* panel = Child(screen, "ServerList");
+    start->serverListContainer = panel;
+    StartButton(panel, "Close", &StartManager::OnClick_HideServerList);
+    start->serverListDesc = Label(panel, "Desc");
+    auto* grid = Child(panel, "Lists")->AddComponent<widgets::Grid>();
+    start->selectServerAccountListGrid = grid;
+    void (StartManager::*select[2])() = {&StartManager::OnClick_SelectServer1, &StartManager::OnClick_SelectServer2};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* box = Child(grid->gameObject(), i == 0 ? "Server0" : "Server1");
+        start->selectServerAccountContainer[i] = box;
+        start->serverListTitle[i] = Label(box, "Title");
+        StartButton(box, "Tab", select[i]);
+        GameObject* listObject = Child(box, "AccountList");
+        auto* accounts = listObject->AddComponent<ServerAccountList>();
+        accounts->server = i;
+        accounts->frame = Child(listObject, "Frame")->AddComponent<widgets::Sprite>();
+        widgets::Panel* rows = nullptr;
+        accounts->grid = RowPage(listObject, "ScrollView", &rows);
+        accounts->scrollView = rows->gameObject()->GetComponent<widgets::ScrollView>();
+        start->selectServerAccountList[i] = accounts;
+    }
+}
+
+}  // namespace
+
+void RegisterGameTemplates() {
+    GameUI::RegisterTemplates();
+    ConfirmSelectServer::RegisterTemplate();
+    ServerTransfer::RegisterTemplate();
+    engine::Templates::Register("Prefabs/UI/NewMainServerListItem",
+                                [](GameObject* parent) { return MainServerRow(parent, "NewMainServerListItem"); });
+    engine::Templates::Register("Prefabs/UI/MainServerListItem",
+                                [](GameObject* parent) { return MainServerRow(parent, "MainServerListItem"); });
+    engine::Templates::Register("Prefabs/UI/ServerAccountItem", [](GameObject* parent) {
+        GameObject* go = Child(parent, "ServerAccountItem");
+        go->AddComponent<widgets::Sprite>();
+        go->AddComponent<widgets::TouchBox>();
+        auto* row = go->AddComponent<ServerAccountItem>();
+        engine::Ref<ServerAccountItem> self(row);
+        go->AddComponent<widgets::Button>()->onClick.push_back([self] {
+            if (ServerAccountItem* r = self.get()) r->OnClick_Select();
+        });
+        row->label = Label(go, "Label");
+        row->dragScroll = go->AddComponent<DragScrollView>();
+        return go;
+    });
+}
+
+GameObject* BuildStartScreen(GameObject* uiRoot) {
+    GameObject* holder = Child(uiRoot, "StartManager");
+    holder->SetActive(false);  // references first, then its Awake
+    auto* start = holder->AddComponent<StartManager>();
+    GameObject* main = Child(holder, "Main");
+    start->main = main;
+    for (int i = 0; i < 2; ++i) {
+        GameObject* t = Child(main, i == 0 ? "Title" : "TitleNew");
+        start->titleContainer[i] = t;
+        start->title.emplace_back(t);
+    }
+    start->version = Label(main, "Version");
+
+    // The screen-wide touch to start.
+    GameObject* touch = Child(main, "Touch");
+    auto* box = touch->AddComponent<widgets::TouchBox>();
+    box->size = {720, 1280, 1};
+    touch->AddComponent<widgets::Button>()->onClick.push_back([] { StartManager::Instance()->OnClick_TouchToStart(); });
+    start->collider = box;
+
+    GameObject* loading = Child(main, "Loading");
+    start->loadingContainer = loading;
+    auto* bar = Child(loading, "Bar")->AddComponent<widgets::Sprite>();
+    bar->type = widgets::Sprite::Type::Filled;
+    start->loadingProgress = bar;
+    start->loadingProgressPercentage = Label(loading, "Percentage");
+    start->loadingStatusLabel = Label(main, "Status");
+
+    BuildMainServerList(start, main);
+    BuildAccountScreen(start, main);
+    UIManager::Instance()->startUIForChangeFont.emplace_back(main);
+    holder->SetActive(true);
+    return holder;
+}
+
+void BuildGame() {
+    RegisterGameTemplates();
+    GameObject* uiRoot = GameUI::Build();
+
+    // The spinner for waits on the server: no UI camera takes touches while it shows.
+    GameObject* spinnerHolder = Child(uiRoot, "LoadingManager");
+    auto* spinner = spinnerHolder->AddComponent<LoadingManager>();
+    GameObject* spinnerObject = Child(spinnerHolder, "Loading");
+    spinnerObject->SetActive(false);
+    spinner->loading = spinnerObject;
+    spinner->uiCameras.emplace_back(UIManager::Instance()->uiCamera.get());
+
+    BuildStartScreen(uiRoot);
+
+    // The prologue's dialog layer.
+    GameObject* prologueHolder = Child(uiRoot, "Prologue");
+    auto* prologue = prologueHolder->AddComponent<Prologue>();
+    GameObject* layer = Child(prologueHolder, "Main");
+    prologue->main = layer;
+    GameObject* dialog = Child(layer, "Dialog");
+    prologue->dialog = dialog;
+    prologue->frame = dialog->AddComponent<widgets::Sprite>();
+    dialog->AddComponent<widgets::TouchBox>();
+    dialog->AddComponent<widgets::Button>()->onClick.push_back([] { Prologue::Instance()->OnClick_Dialog(); });
+    widgets::Label* line = Label(dialog, "Text");
+    prologue->text = line;
+    prologue->typeEffect = line->gameObject()->AddComponent<widgets::TypewriterEffect>();
+
+    // The device layer with its frame-rate read-out, the platform services, and the game driver last:
+    // its start begins the start-up.
+    GameObject* device = GameObject::Create("DeviceManager");
+    auto* deviceManager = device->AddComponent<DeviceManager>();
+    GameObject* fpsObject = Child(device, "FPS");
+    deviceManager->fps = fpsObject->AddComponent<FPSDisplay>();
+    fpsObject->SetActive(false);
+    GameObject::Create("GPGSManager")->AddComponent<GPGSManager>();
+    GameObject::Create("OnlineServicesManager")->AddComponent<OnlineServicesManager>();
+
+    GameObject* driver = GameObject::Create("GameManager");
+    auto* game = driver->AddComponent<GameManager>();
+    game->placedInScene = true;
+    game->initObject = Child(driver, "InitObject");
+    GameObject* cameras = Child(driver, "MainCamera");
+    game->mainCameraContainer = cameras;
+    for (const char* name : {"Camera", "Camera2"}) game->mainCamera.emplace_back(Child(cameras, name)->AddComponent<engine::Camera>());
+    game->uiCamera = UIManager::Instance()->uiCamera.get();
+    game->battleField = Child(driver, "BattleField");
+    game->title = StartManager::Instance()->titleContainer[0];
+}
+
+}  // namespace Scenes

@@ -1,0 +1,18 @@
+#pragma once
+// What an editor would have placed in the Game scene for the road from launch to the loaded game: the
+// interface of the window layer, the start screen with its main-server list and account screen, the
+// prologue's dialog layer, the loading spinner and the game driver, whose start begins the start-up.
+namespace engine {
+class GameObject;
+}
+
+namespace Scenes {
+
+void BuildGame();
+// The start screen's rows and windows ("Prefabs/UI/ServerAccountItem", "Prefabs/MessageBox/ServerTransfer" ...)
+// and the window layer's templates; safe to call more than once.
+void RegisterGameTemplates();
+// The start screen under `uiRoot`, as BuildGame places it.
+engine::GameObject* BuildStartScreen(engine::GameObject* uiRoot);
+
+}  // namespace Scenes
