@@ -1,0 +1,166 @@
+// The start screen: the server list with its sort, tabs, maintenance and close date; the sequence on the
+// local game server to the account screen; touch to start; the frozen start-up time.
+#include "StartScreenFixture.h"
+#include "core/MainServerListItem.h"
+#include "core/UtilKeys.h"
+#include "server/SystemPopupManager.h"
+#include "ui/SystemPopup.h"
+#include "widgets/Grid.h"
+#include "widgets/Sprite.h"
+
+namespace {
+
+std::vector<int> Numbers(const std::vector<MainServerInfo>& list) {
+    std::vector<int> n;
+    for (const MainServerInfo& e : list) n.push_back(e.serverIndex);
+    return n;
+}
+
+std::vector<std::string> RowTitles(widgets::Grid* grid) {
+    std::vector<std::string> titles;
+    for (engine::GameObject* row : grid->gameObject()->children())
+        if (auto* item = row->GetComponent<MainServerListItem>(); item && !row->IsBeingDestroyed())
+            titles.push_back(item->title->text());
+    return titles;
+}
+
+}  // namespace
+
+using StartScreen = StartScreenFixture;
+
+TEST_F(StartScreen, ServerListSortsSkipsMalformedEntriesAndSplitsIntoTabs) {
+    Build(false);
+    engine::Settings::SetInt("LastMainServer", 7);
+    // New servers first, then the last one started on, then more accounts, then the lower number.
+    start->ParseServerList("9,0,0,12|x,1,0,0|7,0,0,1|4,1,0|5,0,0,12||3,1,0,2|6,a,0,1|8,1,0,0,2");
+    EXPECT_EQ(Numbers(start->mainServerList), (std::vector<int>{3, 7, 5, 9}));
+    EXPECT_TRUE(start->mainServerList[1].isPrevConnectServer);
+    EXPECT_EQ(Numbers(start->GetServerList(0)), std::vector<int>{3});
+    EXPECT_EQ(Numbers(start->GetServerList(1)), (std::vector<int>{7, 5, 9}));
+    EXPECT_EQ(start->GetRecommendServer(), 4);  // no event server: the number of entries
+
+    start->mainServerList.clear();
+    EXPECT_TRUE(start->GetServerList(0).empty());
+    EXPECT_EQ(start->GetRecommendServer(), 0);
+    start->ParseServerList("17,0,0,0|18,0,1,0|19,0,1,0|20,1,0,0");
+    EXPECT_EQ(start->GetRecommendServer(), 18);  // the first event server of the sorted list
+}
+
+TEST_F(StartScreen, RowsShowNameAndAccountsAndFollowAMergedLastServer) {
+    Build(false);
+    engine::Settings::SetInt("LastMainServer", 12);  // merged into 1
+    start->ParseServerList("20,1,0,0|1,0,0,3|21,0,0,0");
+    start->AddGroupItem();
+    engine::Engine::RunFrames(1);
+    EXPECT_EQ(RowTitles(start->mainServerListGrid[0].get()), std::vector<std::string>{Locale::Text("스타인")});
+    EXPECT_EQ(RowTitles(start->mainServerListGrid[1].get()),
+              (std::vector<std::string>{Locale::Text("키프트") + "(3)", Locale::Text("아도레")}));
+    EXPECT_EQ(start->mainServerListLastSelectedServerItem->mainServerInfo->serverIndex, 1);
+    EXPECT_EQ(engine::Settings::GetInt("LastMainServer"), 1);
+    EXPECT_EQ(engine::Settings::GetInt("MainServer"), 1);
+
+    // The tabs show one page at a time.
+    start->OnChangedTab(0, 1);
+    EXPECT_FALSE(Shown(start->newServerContainer));
+    EXPECT_TRUE(Shown(start->oldServerContainer));
+    EXPECT_EQ(start->currentTabIndex, 1);
+}
+
+TEST_F(StartScreen, ServerListReplyKeepsTheCloseDateOrWaitsOnMaintenance) {
+    Build(false);
+    engine::Settings::SetInt("MainServer", 20);
+    start->OnResult(eServerAPIType::GetServerList, eServerResult::OK, std::string("3,1,0,12|20,0,1,4#2030-01-01 00:00:00"));
+    EXPECT_EQ(start->oldServerCloseDate, "2030-01-01 00:00:00");
+    EXPECT_EQ(Numbers(start->mainServerList), (std::vector<int>{3, 20}));
+    EXPECT_FALSE(start->IsClosedOldServer());
+    EXPECT_TRUE(start->finishedGetServerList);
+    EXPECT_EQ(DataManager::settedMainServer, 20);  // the stored choice, without showing the list
+    EXPECT_TRUE(RunUntil([&] { return start->finishedGetMainServerURL; }));
+    EXPECT_EQ(DataManager::GetURL(), server.GameServerBase(20) + "/Server77.aspx");
+
+    start->finishedGetServerList = false;
+    start->OnResult(eServerAPIType::GetServerList, eServerResult::OK, std::string("@2030-02-02 10:00:00@"));
+    ASSERT_TRUE(SystemPopupManager::isShow);
+    auto* popup = SystemPopupManager::Instance()->systemPopup->GetComponent<SystemPopup>();
+    EXPECT_EQ(popup->popup, eSystemPopupType::ServerMaintance);
+    EXPECT_EQ(popup->finishTime, "2030-02-02 10:00:00");
+    EXPECT_FALSE(start->finishedGetServerList);
+}
+
+TEST_F(StartScreen, NewPlayerIsPlacedOnTheRecommendedServerAndReachesTheAccountScreen) {
+    Build(false);
+    ASSERT_TRUE(ReachAccountScreen());
+    // The local server lists 1, 20 and 99 without an event server: the recommendation is 3.
+    EXPECT_EQ(DataManager::settedMainServer, 3);
+    EXPECT_TRUE(start->isNew);
+    EXPECT_FALSE(Shown(start->mainServerListContainer));
+    EXPECT_FALSE(StartManager::initServerTime.empty());
+    EXPECT_EQ(server.Count(88), 1);
+    EXPECT_EQ(server.Count(44), 1);
+    EXPECT_TRUE(Shown(start->selectServerTouchToStartContainer));
+    EXPECT_EQ(Text(start->serverListSelectServerLabel), Locale::Text("새 계정"));
+    EXPECT_FALSE(spinner->activeSelf());
+    EXPECT_TRUE(start->CheckBackToMainServer());
+
+    // Back to the list: it waits for a row.
+    start->ShowSelectMainServerList();
+    EXPECT_TRUE(Shown(start->mainServerListContainer));
+    EXPECT_FALSE(start->CheckBackToMainServer());
+    const int64_t urls = server.Count(43);
+    engine::Engine::RunFrames(10);
+    EXPECT_EQ(server.Count(43), urls);
+}
+
+TEST_F(StartScreen, CurrentEditionGoesStraightToNinetyNine) {
+    Build(true);
+    ASSERT_TRUE(ReachAccountScreen());
+    EXPECT_EQ(DataManager::settedMainServer, 99);
+    EXPECT_TRUE(start->mainServerList.empty());  // the list is fetched but not read
+    EXPECT_TRUE(Shown(start->titleContainer[1]));
+    EXPECT_FALSE(Shown(start->backContainer));
+}
+
+TEST_F(StartScreen, TouchToStartRecordsTheServerOnceAndLoads) {
+    Build(true);
+    ASSERT_TRUE(ReachAccountScreen());
+    start->OnClick_TouchToStart();
+    EXPECT_TRUE(Shown(start->loadingContainer));
+    EXPECT_EQ(engine::Settings::GetString("ConnectedMainServerList"), "[99]");
+    EXPECT_EQ(engine::Settings::GetInt("LastMainServer"), 99);
+    ASSERT_TRUE(RunUntil([&] { return start->IsFinishedSelectServer(); }, 20.0));
+    EXPECT_FLOAT_EQ(start->loadingProgress->fillAmount(), 0.8f);
+    EXPECT_EQ(Text(start->loadingProgressPercentage), "80%");
+    EXPECT_TRUE(RunUntil(
+        [&] { return DataManager::Instance()->userData->initLoadUserDataResult == eLoadingDataResult::Done; }));
+
+    // A second touch does nothing; a second launch on the same server keeps the list as it was.
+    const int64_t loads = server.Count(5);
+    start->OnClick_TouchToStart();
+    engine::Engine::RunFrames(5);
+    EXPECT_EQ(server.Count(5), loads);
+    start->connectedMainServerList = {99};
+    start->loadingContainer->SetActive(false);
+    start->selectServerContainer->SetActive(true);
+    start->OnClick_TouchToStart();
+    EXPECT_EQ(engine::Settings::GetString("ConnectedMainServerList"), "[99]");
+}
+
+TEST_F(StartScreen, FailedBootstrapRequestIsAskedAgainAndTheStartUpTimeFreezes) {
+    Build(true);
+    const std::string local = StartManager::GetServerTime();
+    EXPECT_FALSE(local.empty());
+    server.SetFault(88, Fault(devserver::FaultKind::ErrorStatus, 500));
+    start->Init();
+    start->SelectServer();
+    ASSERT_TRUE(RunUntil([&] { return server.Count(88) == 1 && SystemPopupManager::isShow; }));
+    EXPECT_EQ(SystemPopupManager::Instance()->popup, eSystemPopupType::RetryConnectToServer);
+    EXPECT_FALSE(start->connectedToInitServer);
+
+    server.ClearFaults();
+    ASSERT_TRUE(RunUntil([&] { return start->connectedToInitServer; }));
+    EXPECT_FALSE(SystemPopupManager::isShow);  // the reconnect popup it raised goes with the answer
+    const std::string frozen = StartManager::GetServerTime();
+    engine::Engine::RunSeconds(3);
+    EXPECT_EQ(StartManager::GetServerTime(), frozen);
+    EXPECT_EQ(frozen, StartManager::initServerTime);
+}
