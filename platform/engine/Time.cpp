@@ -1,5 +1,7 @@
 #include "engine/Time.h"
 
+#include <charconv>
+#include <cstdlib>
 #include <string>
 
 #include "engine/World.h"
@@ -20,8 +22,14 @@ float Time::unscaledDeltaTime() { return static_cast<float>(T().unscaledDelta); 
 float Time::fixedDeltaTime() { return static_cast<float>(T().fixedDelta); }
 void Time::SetFixedDeltaTime(float seconds) {
     // Keep the decimal value the caller meant (0.02f is 0.02, not 0.0199999996) so that the step and the
-    // frame length stay in step.
-    T().fixedDelta = seconds > 0.0001f ? std::stod(std::to_string(seconds)) : 0.0001;
+    // frame length stay in step: the float's shortest decimal form, read back as a double.
+    if (!(seconds > 0.0001f)) {
+        T().fixedDelta = 0.0001;
+        return;
+    }
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, seconds);
+    T().fixedDelta = ec == std::errc() ? std::strtod(std::string(text, end).c_str(), nullptr) : seconds;
 }
 float Time::time() { return static_cast<float>(T().inFixedStep ? T().fixedTime : T().time); }
 double Time::timeAsDouble() { return T().inFixedStep ? T().fixedTime : T().time; }

@@ -7,13 +7,14 @@
 #include "widgets/Label.h"
 #include "widgets/TypewriterEffect.h"
 
-bool Prologue::GetLine(eDialogStep step, const char*& key, engine::Vector2& position) {
+// Each line is looked up where it is written, so that the localisation table collects it.
+bool Prologue::GetLine(eDialogStep step, std::string& line, engine::Vector2& position) {
     switch (step) {
-        case eDialogStep::STEP1_LEFT: key = "이제 마지막인건가.."; position = {-187.91f, 1011.3f}; return true;
-        case eDialogStep::STEP1_RIGHT: key = "절망을 보여주겠다."; position = {107.7f, 1041.9f}; return true;
-        case eDialogStep::STEP2_RIGHT: key = "먹이감들이 찾아왔군."; position = {154.4f, 1081.74f}; return true;
-        case eDialogStep::STEP2_LEFT: key = "처치해 주마!"; position = {-187.91f, 1115.3f}; return true;
-        case eDialogStep::STEP3_LEFT: key = "이렇게 강할 줄이야..\r\n다시 환생을.."; position = {-189.21f, 1011.3f}; return true;
+        case eDialogStep::STEP1_LEFT: line = Locale::Text("이제 마지막인건가.."); position = {-187.91f, 1011.3f}; return true;
+        case eDialogStep::STEP1_RIGHT: line = Locale::Text("절망을 보여주겠다."); position = {107.7f, 1041.9f}; return true;
+        case eDialogStep::STEP2_RIGHT: line = Locale::Text("먹이감들이 찾아왔군."); position = {154.4f, 1081.74f}; return true;
+        case eDialogStep::STEP2_LEFT: line = Locale::Text("처치해 주마!"); position = {-187.91f, 1115.3f}; return true;
+        case eDialogStep::STEP3_LEFT: line = Locale::Text("이렇게 강할 줄이야..\r\n다시 환생을.."); position = {-189.21f, 1011.3f}; return true;
         default: return false;
     }
 }
@@ -55,10 +56,10 @@ engine::Routine Prologue::coShow(eDialogStep line, float delay) {
     label = text.get();
     if (label) label->gameObject()->SetActive(false);
     currentStep = line;
-    const char* key = nullptr;
+    std::string lineText;
     engine::Vector2 position{};
-    if (GetLine(line, key, position)) {
-        if (label) label->SetText(Locale::Text(key));
+    if (GetLine(line, lineText, position)) {
+        if (label) label->SetText(lineText);
         if (engine::GameObject* d = dialog.get()) d->transform().SetLocalPosition({position.x, position.y, 0});
     }
     if (label) label->gameObject()->SetActive(true);

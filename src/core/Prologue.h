@@ -2,6 +2,8 @@
 // The scripted opening: five speech-bubble lines around three battles, typed letter by letter, each
 // waiting for a tap. The game driver starts a step (ShowStep 1, 2, 3) and, after step 3, waits for
 // IsFinishedProlouge. The battle is paused from the moment a line is scheduled until it is tapped away.
+#include <string>
+
 #include "codec/Json.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
@@ -40,8 +42,8 @@ public:
     void OnClick_Dialog();
     bool IsFinishedProlouge() const { return finishedProlouge; }
 
-    // The line's text key and the bubble's local position; false for a step outside the five lines.
-    static bool GetLine(eDialogStep step, const char*& key, engine::Vector2& position);
+    // The line's text (translated) and the bubble's local position; false for a step outside the five lines.
+    static bool GetLine(eDialogStep step, std::string& line, engine::Vector2& position);
 
 private:
     engine::Routine coShow(eDialogStep line, float delay);

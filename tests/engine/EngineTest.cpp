@@ -275,6 +275,11 @@ TEST_F(EngineTest, FixedStepsFollowAccumulatedTime) {
     Engine::RunFrames(60);
     EXPECT_EQ(c->fixed, 20);
     EXPECT_EQ(Time::frameCount(), 151);
+    // The step keeps the float's own value, to all its digits: 1/120 s is not cut to 0.008333.
+    for (float step : {1.0f / 120, 1.0f / 18, 1.0f / 30, 0.02f}) {
+        Time::SetFixedDeltaTime(step);
+        EXPECT_EQ(Time::fixedDeltaTime(), step);
+    }
 }
 
 TEST_F(EngineTest, HierarchyPathsAndReparentingKeepWorldPosition) {
