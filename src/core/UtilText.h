@@ -21,5 +21,6 @@ std::optional<std::string> Base64Decoding(std::string_view text, TextEncoding en
 // UTF-16 view of UTF-8 text (invalid sequences become U+FFFD) and back.
 std::u16string ToUtf16(std::string_view utf8);
 std::string FromUtf16(std::u16string_view utf16);
+void AppendUtf8(std::string& out, char32_t codePoint);  // one code point, encoded
 
 }  // namespace Util

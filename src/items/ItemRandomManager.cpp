@@ -9,6 +9,7 @@
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "core/UtilRandom.h"
+#include "core/UtilText.h"
 #include "engine/Debug.h"
 #include "engine/MainThread.h"
 #include "engine/Resources.h"
@@ -74,24 +75,6 @@ private:
         return true;
     }
 
-    static void AppendUtf8(std::string& out, uint32_t cp) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-
     bool Hex4(uint32_t& v) {
         if (end_ - p_ < 4) return false;
         v = 0;
@@ -141,7 +124,7 @@ private:
                     } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
                         return Bad("lone surrogate");
                     }
-                    AppendUtf8(out, cp);
+                    Util::AppendUtf8(out, cp);
                     break;
                 }
                 default: return Bad("bad escape");

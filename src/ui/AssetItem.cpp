@@ -20,6 +20,7 @@
 #include "player/UserData.h"
 #include "ui/HudScene.h"
 #include "ui/ToolTip.h"
+#include "widgets/Grid.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
@@ -156,4 +157,32 @@ void AssetItem::OnClick_Info() {
                   Format::Str("[FFEBABFF]{0}[-]\r\n[sub]{1}[/sub]", Util::GetAssetString(asset),
                               ExtensionMethods::ToNumberFormat(DataManager::Instance()->GetAssetAmount(asset))),
                   ePosDirection::Auto, false);
+}
+
+void AssetItem::InitFixedCells(const std::array<engine::Ref<AssetItem>, 2>& fixed, CellList& list) {
+    list.clear();
+    const eAssetType kinds[2] = {eAssetType::Jewel, eAssetType::Gold};
+    for (size_t i = 0; i < fixed.size(); ++i) {
+        if (AssetItem* cell = fixed[i].get()) {
+            cell->Init(kinds[i]);
+            list.push_back(fixed[i]);
+        }
+    }
+}
+
+void AssetItem::AddCells(widgets::Grid& grid, const std::vector<eAssetType>& assets, CellList& list) {
+    for (eAssetType kind : assets) {
+        if (FindCell(list, kind)) continue;
+        if (AssetItem* cell = CreateCell(grid.gameObject())) {
+            cell->Init(kind);
+            list.emplace_back(cell);
+        }
+    }
+    grid.Reposition();
+}
+
+AssetItem* AssetItem::FindCell(const CellList& list, eAssetType kind) {
+    for (const auto& ref : list)
+        if (AssetItem* cell = ref.get(); cell && cell->GetAssetType() == kind) return cell;
+    return nullptr;
 }

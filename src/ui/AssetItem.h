@@ -1,9 +1,11 @@
 #pragma once
 // One cell of an asset bar: a currency's (or a bag item's) icon and its amount. A change counts the number
 // from the previous amount to the current one over 0.5 s along the cell's curve.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/AnimationCurve.h"
 #include "engine/Behaviour.h"
@@ -15,6 +17,7 @@ class ItemInfo;
 enum class eAtlasType : int32_t;
 
 namespace widgets {
+class Grid;
 class Label;
 class Sprite;
 }  // namespace widgets
@@ -48,6 +51,14 @@ public:
     static void RegisterTemplate();
     // A fresh cell from the template under `parent` (scale one, position zero); null when it cannot be made.
     static AssetItem* CreateCell(engine::GameObject* parent);
+
+    // What both asset bars do with their cell lists.
+    using CellList = std::vector<engine::Ref<AssetItem>>;
+    // The two fixed cells (Jewel, Gold) set up and listed first; the list starts over.
+    static void InitFixedCells(const std::array<engine::Ref<AssetItem>, 2>& fixed, CellList& list);
+    // A cell under `grid` for each asset not shown yet, then the grid laid out again.
+    static void AddCells(widgets::Grid& grid, const std::vector<eAssetType>& assets, CellList& list);
+    static AssetItem* FindCell(const CellList& list, eAssetType asset);
 
 protected:
     void Awake() override { MakeMissingParts(); }

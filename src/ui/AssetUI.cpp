@@ -38,14 +38,7 @@ void AssetUI::Init() { Instance()->DoInit(); }
 
 void AssetUI::DoInit() {
     MakeMissingParts();
-    addedAssetList.clear();
-    const eAssetType fixed[2] = {eAssetType::Jewel, eAssetType::Gold};
-    for (size_t i = 0; i < defaultAsset.size(); ++i) {
-        if (AssetItem* cell = defaultAsset[i].get()) {
-            cell->Init(fixed[i]);
-            addedAssetList.push_back(defaultAsset[i]);
-        }
-    }
+    AssetItem::InitFixedCells(defaultAsset, addedAssetList);
     if (widgets::Grid* g = grid.get()) Util::DestroyChild(g->gameObject(), false);
 }
 
@@ -75,14 +68,7 @@ engine::Routine AssetUI::coAddAssets(AssetUI* self, std::vector<eAssetType> asse
         self->ieAddAsset1 = {};
         co_return;
     }
-    for (eAssetType asset : assets) {
-        if (self->GetAssetItem(asset)) continue;
-        if (AssetItem* cell = AssetItem::CreateCell(g->gameObject())) {
-            cell->Init(asset);
-            self->addedAssetList.emplace_back(cell);
-        }
-    }
-    g->Reposition();
+    AssetItem::AddCells(*g, assets, self->addedAssetList);
     self->ieAddAsset1 = {};
 }
 
@@ -102,11 +88,7 @@ engine::Routine AssetUI::coAddItems(AssetUI* self, std::vector<std::shared_ptr<I
     self->ieAddAsset2 = {};
 }
 
-AssetItem* AssetUI::GetAssetItem(eAssetType asset) const {
-    for (const auto& ref : addedAssetList)
-        if (AssetItem* cell = ref.get(); cell && cell->GetAssetType() == asset) return cell;
-    return nullptr;
-}
+AssetItem* AssetUI::GetAssetItem(eAssetType asset) const { return AssetItem::FindCell(addedAssetList, asset); }
 
 AssetItem* AssetUI::GetAssetItem(const ItemInfo& item) const {
     for (const auto& ref : addedAssetList) {

@@ -11,6 +11,7 @@
 #include "ui/HudScene.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/ToolTip.h"
+#include "ui/ShortageNoticeLayout.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -20,32 +21,13 @@ void NotEnoughAssetConfirm::RegisterTemplate() {
     engine::Templates::Register(
         std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "NotEnoughAssetConfirm", [](engine::GameObject* parent) {
             engine::GameObject* go = WindowAssets::MakeWindow(parent, "NotEnoughAssetConfirm");
-            engine::GameObject* body = WindowAssets::Body(go);
-            auto* box = go->AddComponent<NotEnoughAssetConfirm>();
+            auto* box = WindowAssets::MakeShortageNotice<NotEnoughAssetConfirm>(go, &NotEnoughAssetConfirm::OnClick_PurchaseAsset,
+                                                   &NotEnoughAssetConfirm::plus);
+            // The way to the store, which only the currency notice has.
             engine::Ref<NotEnoughAssetConfirm> self(box);
-            box->message = WindowAssets::MakeLabel(body, "Message");
-            box->needTitle = WindowAssets::MakeLabel(body, "NeedTitle");
-            box->haveTitle = WindowAssets::MakeLabel(body, "HaveTitle");
-            box->needAmountLabel = WindowAssets::MakeLabel(body, "NeedAmount");
-            box->haveAmountLabel = WindowAssets::MakeLabel(body, "HaveAmount");
-            for (int i = 0; i < 2; ++i) {
-                widgets::Button* icon = WindowAssets::MakeButton(body, "AssetIcon" + std::to_string(i), [self, i] {
-                    if (NotEnoughAssetConfirm* b = self.get()) i == 0 ? b->OnClick_Asset1() : b->OnClick_Asset2();
-                });
-                box->assetIcon[static_cast<size_t>(i)] = icon->GetComponent<widgets::Sprite>();
-            }
-            widgets::Button* plus = WindowAssets::MakeButton(body, "Plus", [self] {
-                if (NotEnoughAssetConfirm* b = self.get()) b->OnClick_PurchaseAsset();
-            });
-            box->plus = plus->gameObject();
-            WindowAssets::MakeButton(body, "ButtonStore", [self] {
+            WindowAssets::MakeButton(WindowAssets::Body(go), "ButtonStore", [self] {
                 if (NotEnoughAssetConfirm* b = self.get()) b->GoToStore();
             });
-            widgets::Button* ok = WindowAssets::MakeButton(body, "ButtonOK", [] {
-                SoundManager::PlayButtonClick();
-                MessageBoxManager::Instance()->OnClick_Confirm();
-            });
-            box->okLabel = WindowAssets::MakeLabel(ok->gameObject(), "Label");
             return go;
         });
 }

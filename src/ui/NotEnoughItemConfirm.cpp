@@ -10,6 +10,7 @@
 #include "ui/HudScene.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/ToolTip.h"
+#include "ui/ShortageNoticeLayout.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -20,29 +21,8 @@ void NotEnoughItemConfirm::RegisterTemplate() {
     engine::Templates::Register(
         std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "NotEnoughItemConfirm", [](engine::GameObject* parent) {
             engine::GameObject* go = WindowAssets::MakeWindow(parent, "NotEnoughItemConfirm");
-            engine::GameObject* body = WindowAssets::Body(go);
-            auto* box = go->AddComponent<NotEnoughItemConfirm>();
-            engine::Ref<NotEnoughItemConfirm> self(box);
-            box->message = WindowAssets::MakeLabel(body, "Message");
-            box->needTitle = WindowAssets::MakeLabel(body, "NeedTitle");
-            box->haveTitle = WindowAssets::MakeLabel(body, "HaveTitle");
-            box->needAmountLabel = WindowAssets::MakeLabel(body, "NeedAmount");
-            box->haveAmountLabel = WindowAssets::MakeLabel(body, "HaveAmount");
-            for (int i = 0; i < 2; ++i) {
-                widgets::Button* icon = WindowAssets::MakeButton(body, "AssetIcon" + std::to_string(i), [self, i] {
-                    if (NotEnoughItemConfirm* b = self.get()) i == 0 ? b->OnClick_Asset1() : b->OnClick_Asset2();
-                });
-                box->assetIcon[static_cast<size_t>(i)] = icon->GetComponent<widgets::Sprite>();
-            }
-            widgets::Button* plus = WindowAssets::MakeButton(body, "Plus", [self] {
-                if (NotEnoughItemConfirm* b = self.get()) b->OnClick_PurchaseItem();
-            });
-            box->plusObject = plus->gameObject();
-            widgets::Button* ok = WindowAssets::MakeButton(body, "ButtonOK", [] {
-                SoundManager::PlayButtonClick();
-                MessageBoxManager::Instance()->OnClick_Confirm();
-            });
-            box->okLabel = WindowAssets::MakeLabel(ok->gameObject(), "Label");
+            WindowAssets::MakeShortageNotice<NotEnoughItemConfirm>(go, &NotEnoughItemConfirm::OnClick_PurchaseItem,
+                                                   &NotEnoughItemConfirm::plusObject);
             return go;
         });
 }

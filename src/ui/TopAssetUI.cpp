@@ -57,14 +57,7 @@ void TopAssetUI::Init() { Instance()->DoInit(); }
 
 void TopAssetUI::DoInit() {
     MakeMissingParts();
-    addedAssetList.clear();
-    const eAssetType fixed[2] = {eAssetType::Jewel, eAssetType::Gold};
-    for (size_t i = 0; i < defaultAsset.size(); ++i) {
-        if (AssetItem* cell = defaultAsset[i].get()) {
-            cell->Init(fixed[i]);
-            addedAssetList.push_back(defaultAsset[i]);
-        }
-    }
+    AssetItem::InitFixedCells(defaultAsset, addedAssetList);
     if (widgets::Grid* g = grid.get()) Util::DestroyChild(g->gameObject(), false);
     AddAsset({eAssetType::ResetTicket, eAssetType::Silver, eAssetType::RebirthPoint, eAssetType::HonorPoint});
     inited = true;
@@ -79,24 +72,11 @@ void TopAssetUI::AddAsset(const std::vector<eAssetType>& assets) {
 
 engine::Routine TopAssetUI::coAddAssets(TopAssetUI* self, std::vector<eAssetType> assets) {
     co_await engine::NextFrame{};
-    if (widgets::Grid* g = self->grid.get()) {
-        for (eAssetType asset : assets) {
-            if (self->GetAssetItem(asset)) continue;
-            if (AssetItem* cell = AssetItem::CreateCell(g->gameObject())) {
-                cell->Init(asset);
-                self->addedAssetList.emplace_back(cell);
-            }
-        }
-        g->Reposition();
-    }
+    if (widgets::Grid* g = self->grid.get()) AssetItem::AddCells(*g, assets, self->addedAssetList);
     self->ieAddAsset1 = {};
 }
 
-AssetItem* TopAssetUI::GetAssetItem(eAssetType asset) const {
-    for (const auto& ref : addedAssetList)
-        if (AssetItem* cell = ref.get(); cell && cell->GetAssetType() == asset) return cell;
-    return nullptr;
-}
+AssetItem* TopAssetUI::GetAssetItem(eAssetType asset) const { return AssetItem::FindCell(addedAssetList, asset); }
 
 // ------------------------------------------------------------------------------------------- showing
 
