@@ -4,26 +4,19 @@
 // A second run on the same data folder is the same device and account, and loads what the first saved.
 //
 //   app [--server URL] [--data DIR] [--minutes N] [--realtime]
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "battle/GameManager.h"
 #include "core/DeploymentConfig.h"
-#include "core/StartManager.h"
 #include "engine/Application.h"
-#include "engine/Debug.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
-#include "scenes/Scenes.h"
-#include "server/SystemPopupManager.h"
+#include "scenes/HeadlessRun.h"
 #ifdef HAVE_DEVSERVER
 #include "DevServer.h"
 #endif
@@ -68,7 +61,7 @@ std::string Clock() {
 }
 
 // One short line of what the game is doing.
-void Progress(const char* what) {
+void Progress(const std::string& what) {
     const DataManager* data = DataManager::Instance();
     const UserData* user = data->userData.get();
     std::string line = "[" + Clock() + "] " + what;
@@ -100,11 +93,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    engine::Engine::Reset();
-    if (options.realtime)
-        engine::Engine::UseRealClock();
-    else
-        engine::Engine::UseVirtualClock();
+    // The device identifier and the settings live in the data folder, so a second run is the same account.
     engine::Application::SetPersistentDataPath(clientFolder.string());
     if (!engine::Settings::OpenFile(clientFolder.string())) {
         std::fprintf(stderr, "app: cannot open the settings store in %s\n", clientFolder.c_str());
@@ -133,66 +122,15 @@ int main(int argc, char** argv) {
         return 2;
 #endif
     }
-    DeploymentConfig::SetBootstrapServerUrl(bootstrap);
 
-    Scenes::RegisterAll();
-    engine::SceneManager::LoadScene("Start");
-    Progress("launch");
-
-    // Wall-clock guard: a start-up that hangs (server gone, popup up) ends the run with a failure.
-    const auto wallLimit = std::chrono::steady_clock::now() + std::chrono::seconds(options.realtime ? 600 : 120);
-    bool touched = false, loaded = false, quitting = false;
-    double loadedAt = 0, nextLine = 0;
-    int exitCode = 0;
-    while (!engine::Application::IsQuitRequested()) {
-        engine::Engine::Step();
-        if (std::chrono::steady_clock::now() > wallLimit) {
-            Progress(loaded ? "stopped: the run took too long" : "stopped: the start-up did not finish");
-            exitCode = 1;
-            break;
-        }
-        if (SystemPopupManager::isShow && !quitting) {
-            Progress(("stopped: system popup " + std::string(codec::EnumName(SystemPopupManager::Instance()->popup))).c_str());
-            exitCode = 1;
-            break;
-        }
-        if (engine::SceneManager::ActiveSceneName() != "Game") continue;
-        StartManager* start = StartManager::Instance();
-        engine::GameObject* prompt = start->selectServerTouchToStartContainer.get();
-        if (!touched && prompt && prompt->activeSelf() && start->finishedGetMainServerURL &&
-            start->selectServerContainer && start->selectServerContainer->activeSelf()) {
-            touched = true;
-            Progress("touch to start");
-            start->OnClick_TouchToStart();
-        }
-        if (!loaded && GameManager::allInited) {
-            loaded = true;
-            loadedAt = engine::Time::timeAsDouble();
-            nextLine = loadedAt + 30;
-            const UserData* user = DataManager::Instance()->userData.get();
-            Progress(user && user->initLoadUserDataResult == eLoadingDataResult::Done ? "loaded the game"
-                                                                                        : "loaded, but the save did not load");
-        }
-        if (loaded && !quitting) {
-            const double now = engine::Time::timeAsDouble();
-            if (now >= nextLine) {
-                Progress("playing");
-                nextLine += 30;
-            }
-            if (now - loadedAt >= options.minutes * 60) {
-                quitting = true;
-                Progress("quitting (saving first)");
-                GameManager* game = GameManager::Instance();
-                game->pause = true;
-                game->StartCoroutine(game->coQuit());
-            }
-        }
-    }
-    if (exitCode == 0) {
-        const DataManager* data = DataManager::Instance();
-        Progress(data->savedDataResult == eServerResult::OK ? "saved and quit" : "quit without a stored save");
-        if (data->savedDataResult != eServerResult::OK) exitCode = 1;
-    }
+    HeadlessRun::Options runOptions;
+    runOptions.bootstrapUrl = bootstrap;
+    runOptions.realtime = options.realtime;
+    runOptions.progress = Progress;
+    HeadlessRun run(runOptions);
+    run.Launch();
+    const bool ok = run.RunToLoadedGame() && run.Play(options.minutes * 60) && run.Quit();
+    const int exitCode = ok ? 0 : 1;
     engine::Engine::Reset();
 #ifdef HAVE_DEVSERVER
     local.Stop();

@@ -1,0 +1,162 @@
+#include "scenes/HeadlessRun.h"
+
+#include <chrono>
+#include <thread>
+
+#include "battle/GameManager.h"
+#include "codec/Json.h"
+#include "core/DeploymentConfig.h"
+#include "core/DeviceManager.h"
+#include "core/Global.h"
+#include "core/ServerAccountManager.h"
+#include "core/StartManager.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "items/ItemData.h"
+#include "items/ItemRandomManager.h"
+#include "items/StatData.h"
+#include "player/DataManager.h"
+#include "player/UserData.h"
+#include "scenes/Scenes.h"
+#include "server/SystemPopupManager.h"
+#include "server/TimeManager.h"
+#include "server/WWWManager.h"
+#include "server/WebServerManager.h"
+
+namespace {
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool SaveLoaded() {
+    const UserData* user = DataManager::Instance()->userData.get();
+    return user && user->initLoadUserDataResult == eLoadingDataResult::Done;
+}
+
+}  // namespace
+
+HeadlessRun::HeadlessRun(Options options) : options_(std::move(options)) {}
+
+void HeadlessRun::Launch() {
+    touched_ = loaded_ = quitting_ = false;
+    failure_.clear();
+    const double limit = options_.wallLimitSeconds > 0 ? options_.wallLimitSeconds : options_.realtime ? 600 : 120;
+    wallDeadline_ = WallSeconds() + limit;
+
+    engine::Engine::Reset();
+    if (options_.realtime)
+        engine::Engine::UseRealClock();
+    else
+        engine::Engine::UseVirtualClock();
+    DeploymentConfig::SetBootstrapServerUrl(options_.bootstrapUrl);
+    Scenes::RegisterAll();
+    engine::SceneManager::LoadScene("Start");
+    Report("launch");
+}
+
+bool HeadlessRun::RunToLoadedGame() {
+    while (!loaded_) {
+        if (engine::Application::IsQuitRequested()) return Fail("stopped: the app quit before the game loaded");
+        if (!Step()) return false;
+    }
+    return true;
+}
+
+bool HeadlessRun::Play(double gameSeconds) {
+    if (!loaded_ && !RunToLoadedGame()) return false;
+    const double end = engine::Time::timeAsDouble() + gameSeconds;
+    while (engine::Time::timeAsDouble() < end) {
+        if (engine::Application::IsQuitRequested()) return Fail("stopped: the app quit while playing");
+        if (!Step()) return false;
+        if (engine::Time::timeAsDouble() >= nextLine_) {
+            Report("playing");
+            nextLine_ += options_.progressEvery;
+        }
+    }
+    return true;
+}
+
+bool HeadlessRun::Quit() {
+    if (!engine::Application::IsQuitRequested()) {
+        quitting_ = true;
+        Report("quitting (saving first)");
+        GameManager* game = GameManager::Instance();
+        game->pause = true;
+        game->StartCoroutine(game->coQuit());
+        while (!engine::Application::IsQuitRequested())
+            if (!Step()) return false;
+    }
+    const bool stored = DataManager::Instance()->savedDataResult == eServerResult::OK;
+    Report(stored ? "saved and quit" : "quit without a stored save");
+    if (!stored) failure_ = "quit without a stored save";
+    return stored;
+}
+
+bool HeadlessRun::Step() {
+    engine::Engine::Step();
+    if (!options_.realtime && options_.frameNapMicroseconds > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(options_.frameNapMicroseconds));
+
+    // A start-up that hangs (server gone) or stops at a popup ends the run instead of spinning for ever.
+    if (WallSeconds() > wallDeadline_)
+        return Fail(loaded_ ? "stopped: the run took too long" : "stopped: the start-up did not finish");
+    if (SystemPopupManager::isShow && !quitting_)
+        return Fail("stopped: system popup " + std::string(codec::EnumName(SystemPopupManager::Instance()->popup)));
+    if (engine::SceneManager::ActiveSceneName() != "Game") return true;
+
+    StartManager* start = StartManager::Instance();
+    engine::GameObject* prompt = start->selectServerTouchToStartContainer.get();
+    if (!touched_ && prompt && prompt->activeSelf() && start->finishedGetMainServerURL &&
+        start->selectServerContainer && start->selectServerContainer->activeSelf()) {
+        touched_ = true;
+        Report("touch to start");
+        start->OnClick_TouchToStart();
+    }
+    if (!loaded_ && GameManager::allInited) {
+        if (!SaveLoaded()) return Fail("loaded, but the save did not load");
+        loaded_ = true;
+        loadedAt_ = engine::Time::timeAsDouble();
+        nextLine_ = loadedAt_ + options_.progressEvery;
+        Report("loaded the game");
+    }
+    return true;
+}
+
+bool HeadlessRun::Fail(const std::string& why) {
+    failure_ = why;
+    Report(why);
+    return false;
+}
+
+void HeadlessRun::Report(const std::string& what) const {
+    if (options_.progress) options_.progress(what);
+}
+
+void HeadlessRun::ForgetPreviousLaunch() {
+    engine::Engine::Reset();  // scene objects and their routines go first, then what they pointed at
+    GameManager::ResetForLaunch();
+    DataManager::Instance()->Dispose();
+    ItemData::Instance()->Dispose();
+    StatData::Instance()->Dispose();
+    ItemRandomManager::ResetTable();
+    DataManager::DEFAULT_SERVER_URL.clear();
+    DataManager::URL.clear();
+    DataManager::setServer = false;
+    DataManager::server = 0;
+    DataManager::slot = 0;
+    DataManager::settedMainServer = -1;
+    StartManager::initServerTime.clear();
+    ServerAccountManager::createTimeForDefaultAccount.clear();
+    SystemPopupManager::isShow = false;
+    WWWManager::saveRecordSource = nullptr;
+    WebServerManager::waitForCheckDelay = 0.0f;
+    TimeManager::serverTime = {};
+    TimeManager::playTime = 0.0f;
+    DeviceManager::backMenuQueue.clear();
+    DeviceManager::wipeEvent.clear();
+    Global::LATEST_VERSION = Version(1, 0, 0);
+}

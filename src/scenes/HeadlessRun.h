@@ -1,0 +1,65 @@
+#pragma once
+// The road from launch to the loaded game, run without a screen: loads the Start scene, steps frames,
+// touches to start when the prompt shows, notices the loaded game, plays for a while and quits through
+// the game's own quit (which saves). The app, the end-to-end test and the start-up benchmark all drive
+// the game through this one loop.
+//
+// The caller opens the data folder first (settings store and persistent data path), so that the device
+// and its account are the ones stored there.
+#include <functional>
+#include <string>
+
+class HeadlessRun {
+public:
+    // Called with a short line of what the run just did ("launch", "touch to start", "loaded the game",
+    // "playing", "quitting (saving first)", "stopped: ...").
+    using Progress = std::function<void(const std::string& what)>;
+
+    struct Options {
+        std::string bootstrapUrl;      // the bootstrap server's base address
+        bool realtime = false;         // wall-clock frames instead of fast-forward
+        double wallLimitSeconds = 0;   // the whole run, in wall time; 0: 120 s fast-forward, 600 s real time
+        double progressEvery = 30;     // game seconds between "playing" lines
+        // Wall time slept after each fast-forward frame, so that game time cannot run far ahead of the
+        // server's replies on a loaded machine; 0 steps flat out.
+        int frameNapMicroseconds = 0;
+        Progress progress;
+    };
+
+    explicit HeadlessRun(Options options);
+
+    // Resets the engine's world and clock, points the client at the bootstrap server and starts loading
+    // the Start scene.
+    void Launch();
+    // Steps frames until the game is loaded, touching to start on the way. False when the wall-time limit
+    // passes, a system popup shows, the app quits first or the game loads without the player's save.
+    bool RunToLoadedGame();
+    // Plays for that many seconds of game time. False as RunToLoadedGame.
+    bool Play(double gameSeconds);
+    // Quits through the game's quit, which saves first, and steps until the app asks to stop. True when
+    // the last save was stored by the server.
+    bool Quit();
+
+    bool loaded() const { return loaded_; }
+    const std::string& failure() const { return failure_; }  // why the last step returned false
+    double loadedAt() const { return loadedAt_; }             // game time when the game was loaded
+
+    // Forgets what an earlier launch left behind in this process (engine world, the game's singletons
+    // and start-up flags), as a new process would start. The settings store and platform services are
+    // the caller's to reset and re-open. For tests and benchmarks that launch more than once.
+    static void ForgetPreviousLaunch();
+
+private:
+    bool Step();  // one frame and its checks; false on a failure
+    bool Fail(const std::string& why);
+    void Report(const std::string& what) const;
+
+    Options options_;
+    double wallDeadline_ = 0;  // steady-clock seconds
+    double nextLine_ = 0;
+    double loadedAt_ = 0;
+    bool touched_ = false;
+    bool loaded_ = false;
+    bool quitting_ = false;
+    std::string failure_;
+};
