@@ -8,6 +8,7 @@
 #include "server/WWWManager.h"
 
 void ServerAccountManager::Init() {
+    CancelInvoke("Retry");
     finishedLoading = false;
     LoadingManager::Instance()->SetShowIndicator(true);
     StartManager::Instance()->StopLoading();
@@ -31,12 +32,19 @@ std::vector<ServerAccountInfo> ServerAccountManager::GetSreverAccountList(int se
 void ServerAccountManager::OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) {
     if (apiType != eServerAPIType::GetServerAccountList) return;
     const auto* reply = result == eServerResult::OK ? WWWRecord<ServerAccountListClass>(data) : nullptr;
+    SystemPopupManager* popups = SystemPopupManager::Instance();
     if (reply) {
+        if (raisedConnectPopup_ && SystemPopupManager::isShow && popups->popup == eSystemPopupType::RetryConnectToServer)
+            popups->Close();
+        raisedConnectPopup_ = false;
         accountList = *reply;
         GetSreverAccountList(engine::Settings::GetInt(Util::GetServerKey(), 0));
         StartManager::Instance()->ShowSelectServerResult();
     } else {
-        SystemPopupManager::Instance()->Show(eSystemPopupType::CriticalError, "", "", "", "", "");
+        popups->Show(eSystemPopupType::CriticalError, "", "", "", "", "");
+        raisedConnectPopup_ = raisedConnectPopup_ || SystemPopupManager::isShow;
+        // The account screen cannot open without the list: ask again rather than leave the player stuck.
+        Invoke("Retry", RETRY_DELAY, [this] { Init(); });
     }
     LoadingManager::Instance()->SetShowIndicator(false);
     finishedLoading = true;

@@ -12,6 +12,8 @@
 
 class ServerAccountManager : public SingletonMono_Destroyable<ServerAccountManager>, public iWWWResult {
 public:
+    static constexpr float RETRY_DELAY = 5.0f;  // a failed request is sent again while the start screen waits
+
     // Creation time of the default account (a time text, "" when unknown); the beginner server's name
     // counts its 30 days from it.
     static inline std::string createTimeForDefaultAccount;
@@ -25,4 +27,7 @@ public:
     std::vector<ServerAccountInfo> GetSreverAccountList(int server);
 
     void OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) override;
+
+private:
+    bool raisedConnectPopup_ = false;  // this manager asked for the reconnect popup after a failed request
 };

@@ -49,7 +49,12 @@ void SetText(const engine::Ref<widgets::Label>& label, const std::string& text) 
     if (widgets::Label* l = label.get()) l->SetText(text);
 }
 
+// A whole number, blanks around it allowed: a line break after the reply's last entry keeps that entry.
 std::optional<int> ParseInt(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n";
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
     int v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -228,6 +233,7 @@ void StartManager::OnRequestFailed(eServerAPIType apiType) {
     SystemPopupManager::Instance()->Show(eSystemPopupType::CriticalError, "", "", "", "", "");
     raisedConnectPopup_ = SystemPopupManager::isShow;
     // The start-up cannot go on without the answer: ask again while the screen waits.
+    CancelInvoke("RetryRequest");
     Invoke("RetryRequest", REQUEST_RETRY, [this, apiType] { WWWManager::Instance()->CallServerAPI(this, apiType); });
 }
 
@@ -271,6 +277,7 @@ void StartManager::ShowSelectMainServerList() {
 }
 
 void StartManager::SetMainServer(int mainServer) {
+    CancelInvoke("RetryRequest");  // a retry still pending would ask for the address of the new choice twice
     engine::Settings::SetInt("MainServer", mainServer);
     DataManager::SetMainServer();
     SetTitlePos(0, 609);
@@ -570,8 +577,10 @@ void StartManager::OnClick_BackToSelectMainServer() {
 
 void StartManager::OnClick_TouchToStart() {
     if (IsShown(mainServerListContainer) || IsShown(serverListContainer)) return;
-    // Only once the prompt is up, and only once: a second touch would load the player twice.
-    if (!IsShown(selectServerTouchToStartContainer) || IsShown(loadingContainer) || !finishedGetMainServerURL) return;
+    // Only once the prompt can be seen (the account list has arrived, so the heartbeat's check passed),
+    // and only once: an earlier touch would load before the checks, a second one would load twice.
+    const engine::GameObject* prompt = selectServerTouchToStartContainer.get();
+    if (!prompt || !prompt->activeInHierarchy() || IsShown(loadingContainer) || !finishedGetMainServerURL) return;
     SoundManager::PlayButtonClick();
     DataManager::server = engine::Settings::GetInt(Util::GetServerKey(), 0);
     DataManager::slot = engine::Settings::GetInt(Util::GetSlotKey(), 0);

@@ -117,6 +117,30 @@ TEST_F(AccountSlots, ConfirmingARowMakesItTheDefaultAccount) {
     EXPECT_EQ(start->GetServerText(), Locale::Text("새 계정") + "(" + Locale::Text("로딘") + ")");
 }
 
+TEST_F(AccountSlots, AccountLabelTakesTheStoredSlotAsAPlaceInTheList) {
+    const std::vector<ServerAccountListInfoClass> three{Row(0, 0, "가", 10), Row(0, 3, "나", 20), Row(0, 5, "다", 30)};
+    struct Case {
+        int storedSlot;
+        std::vector<ServerAccountListInfoClass> rows;
+        std::string label;
+    };
+    const std::string name = "(" + Locale::Text("로딘") + ")";
+    const Case cases[] = {
+        {5, three, "가" + name},  // no sixth entry: the first account
+        {1, three, "나" + name},  // the second entry, though no account has slot 1
+        {0, {Row(1, 0, "초보", 10)}, Locale::Text("새 계정")},  // no account on server 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedSlot);
+        engine::Settings::SetInt(Util::GetSlotKey(), c.storedSlot);
+        accounts->accountList->list = c.rows;
+        start->ShowSelectServerResult();
+        EXPECT_EQ(start->serverListSelectServerLabel->text(), c.label);
+    }
+    EXPECT_TRUE(start->selectServerContainer->activeSelf());
+    EXPECT_EQ(start->serverListDesc->text(), "* 30일 동안 플레이 가능\r\n* 30일 이후 일반 서버로 계정 자동 이동");
+}
+
 TEST_F(AccountSlots, TransferBadgeCountsDownOnMergedServersOnly) {
     ServerTransferManager* transfer = ServerTransferManager::Instance();
     transfer->container = engine::GameObject::Create("Badge");

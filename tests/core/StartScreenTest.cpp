@@ -31,19 +31,35 @@ using StartScreen = StartScreenFixture;
 TEST_F(StartScreen, ServerListSortsSkipsMalformedEntriesAndSplitsIntoTabs) {
     Build(false);
     engine::Settings::SetInt("LastMainServer", 7);
-    // New servers first, then the last one started on, then more accounts, then the lower number.
-    start->ParseServerList("9,0,0,12|x,1,0,0|7,0,0,1|4,1,0|5,0,0,12||3,1,0,2|6,a,0,1|8,1,0,0,2");
-    EXPECT_EQ(Numbers(start->mainServerList), (std::vector<int>{3, 7, 5, 9}));
+    // New servers first, then the last one started on, then more accounts, then the lower number; tab 0
+    // holds the first entry only, new or not, and tab 1 the rest.
+    struct Case {
+        const char* list;
+        std::vector<int> sorted;
+    };
+    const Case cases[] = {
+        {"9,0,0,12|x,1,0,0|7,0,0,1|4,1,0|5,0,0,12||3,1,0,2|6,a,0,1|8,1,0,0,2|10,0,0,99999999999", {3, 7, 5, 9}},
+        {"2,0,0,0|9,0,0,12|3,1,0,2|7,0,0,1|11,1,0,5|5,0,0,12", {11, 3, 7, 5, 9, 2}},
+        {"7,0,0,0|12,1,0,0 |4,0,0,3\r\n", {12, 7, 4}},  // blanks around a value are read past
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        start->mainServerList.clear();
+        start->ParseServerList(c.list);
+        EXPECT_EQ(Numbers(start->mainServerList), c.sorted);
+        EXPECT_EQ(Numbers(start->GetServerList(0)), std::vector<int>{c.sorted.front()});
+        EXPECT_EQ(Numbers(start->GetServerList(1)), std::vector<int>(c.sorted.begin() + 1, c.sorted.end()));
+        EXPECT_EQ(start->GetRecommendServer(), static_cast<int>(c.sorted.size()));  // no event server
+    }
     EXPECT_TRUE(start->mainServerList[1].isPrevConnectServer);
-    EXPECT_EQ(Numbers(start->GetServerList(0)), std::vector<int>{3});
-    EXPECT_EQ(Numbers(start->GetServerList(1)), (std::vector<int>{7, 5, 9}));
-    EXPECT_EQ(start->GetRecommendServer(), 4);  // no event server: the number of entries
 
     start->mainServerList.clear();
     EXPECT_TRUE(start->GetServerList(0).empty());
+    EXPECT_TRUE(start->GetServerList(1).empty());
     EXPECT_EQ(start->GetRecommendServer(), 0);
-    start->ParseServerList("17,0,0,0|18,0,1,0|19,0,1,0|20,1,0,0");
-    EXPECT_EQ(start->GetRecommendServer(), 18);  // the first event server of the sorted list
+    // The first event server of the sorted list, not of the reply.
+    start->ParseServerList("17,0,0,0|18,0,1,0|19,0,1,5|20,1,0,0");
+    EXPECT_EQ(start->GetRecommendServer(), 19);
 }
 
 TEST_F(StartScreen, RowsShowNameAndAccountsAndFollowAMergedLastServer) {
@@ -73,6 +89,8 @@ TEST_F(StartScreen, ServerListReplyKeepsTheCloseDateOrWaitsOnMaintenance) {
     EXPECT_EQ(start->oldServerCloseDate, "2030-01-01 00:00:00");
     EXPECT_EQ(Numbers(start->mainServerList), (std::vector<int>{3, 20}));
     EXPECT_FALSE(start->IsClosedOldServer());
+    start->oldServerCloseDate = "2001-01-01 00:00:00";
+    EXPECT_TRUE(start->IsClosedOldServer());
     EXPECT_TRUE(start->finishedGetServerList);
     EXPECT_EQ(DataManager::settedMainServer, 20);  // the stored choice, without showing the list
     EXPECT_TRUE(RunUntil([&] { return start->finishedGetMainServerURL; }));
@@ -109,6 +127,42 @@ TEST_F(StartScreen, NewPlayerIsPlacedOnTheRecommendedServerAndReachesTheAccountS
     const int64_t urls = server.Count(43);
     engine::Engine::RunFrames(10);
     EXPECT_EQ(server.Count(43), urls);
+
+    // A tap on a row connects to that server and repeats the checks up to its account list.
+    MainServerListItem* row20 = nullptr;
+    for (engine::GameObject* row : start->mainServerListGrid[1]->gameObject()->children())
+        if (auto* item = row->GetComponent<MainServerListItem>(); item && item->mainServerInfo->serverIndex == 20)
+            row20 = item;
+    ASSERT_NE(row20, nullptr);
+    row20->OnClick_Select();
+    ASSERT_TRUE(RunUntil([&] { return Shown(start->selectServerContainer); }));
+    EXPECT_EQ(DataManager::settedMainServer, 20);
+    EXPECT_EQ(engine::Settings::GetInt("MainServer"), 20);
+    EXPECT_EQ(server.Count(43), urls + 1);
+    EXPECT_EQ(server.Count(42), 2);
+    EXPECT_EQ(DataManager::GetURL(), server.GameServerBase(20) + "/Server77.aspx");
+}
+
+TEST_F(StartScreen, FailedAccountListIsAskedAgainAndTouchWaitsForTheAccountScreen) {
+    Build(true);
+    server.SetFault(42, Fault(devserver::FaultKind::ErrorStatus, 500));
+    start->Init();
+    start->SelectServer();
+    ASSERT_TRUE(RunUntil([&] { return server.Count(42) == 1 && ServerAccountManager::Instance()->finishedLoading; }));
+    EXPECT_TRUE(SystemPopupManager::isShow);
+    EXPECT_EQ(SystemPopupManager::Instance()->popup, eSystemPopupType::RetryConnectToServer);
+    EXPECT_FALSE(spinner->activeSelf());
+    EXPECT_FALSE(Shown(start->selectServerContainer));
+    // The prompt is set but cannot be seen yet: a touch now would load before the account is known.
+    start->OnClick_TouchToStart();
+    EXPECT_FALSE(Shown(start->loadingContainer));
+
+    server.ClearFaults();
+    ASSERT_TRUE(RunUntil([&] { return Shown(start->selectServerContainer); }));
+    EXPECT_EQ(server.Count(42), 2);
+    EXPECT_FALSE(SystemPopupManager::isShow);  // the reconnect popup goes with the answer
+    start->OnClick_TouchToStart();
+    EXPECT_TRUE(Shown(start->loadingContainer));
 }
 
 TEST_F(StartScreen, CurrentEditionGoesStraightToNinetyNine) {
