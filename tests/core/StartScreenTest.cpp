@@ -172,6 +172,36 @@ TEST_F(StartScreen, CurrentEditionGoesStraightToNinetyNine) {
     EXPECT_TRUE(start->mainServerList.empty());  // the list is fetched but not read
     EXPECT_TRUE(Shown(start->titleContainer[1]));
     EXPECT_FALSE(Shown(start->backContainer));
+
+    // The back key on the account screen settles 99 again instead of showing a list.
+    const int64_t urls = server.Count(43);
+    ASSERT_TRUE(start->CheckBackToMainServer());
+    start->ShowSelectMainServerList();
+    EXPECT_FALSE(Shown(start->mainServerListContainer));
+    ASSERT_TRUE(RunUntil([&] { return Shown(start->selectServerContainer); }));
+    EXPECT_EQ(server.Count(43), urls + 1);
+    EXPECT_EQ(DataManager::settedMainServer, 99);
+}
+
+TEST_F(StartScreen, NewPlayerOnServerOneConfirmsTheAccountBeforeTheTouch) {
+    Build(false);
+    engine::Settings::SetInt("MainServer", 1);
+    ASSERT_TRUE(ReachAccountScreen());
+    EXPECT_EQ(DataManager::settedMainServer, 1);
+    EXPECT_FALSE(Shown(start->selectServerTouchToStartContainer));
+    start->OnClick_TouchToStart();
+    EXPECT_FALSE(Shown(start->loadingContainer));
+
+    start->OnClick_SelectServer();
+    ASSERT_TRUE(Shown(start->serverListContainer));
+    start->OnClick_TouchToStart();  // not while the account panel is open
+    EXPECT_FALSE(Shown(start->loadingContainer));
+    start->OnClick_HideServerList();
+    EXPECT_TRUE(Shown(start->selectServerTouchToStartContainer));
+    EXPECT_EQ(Text(start->serverListSelectServerLabel), Locale::Text("새 계정") + "(" + Locale::Text("키프트") + ")");
+    start->OnClick_TouchToStart();
+    EXPECT_TRUE(Shown(start->loadingContainer));
+    EXPECT_EQ(engine::Settings::GetString("ConnectedMainServerList"), "[1]");
 }
 
 TEST_F(StartScreen, TouchToStartRecordsTheServerOnceAndLoads) {
