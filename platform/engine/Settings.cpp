@@ -112,10 +112,13 @@ void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
 
 void BindKey(sqlite3_stmt* stmt, std::string_view key) { BindText(stmt, 1, key); }
 
+// Keys can carry account identifiers (the device id is part of some), so errors name only the key's size.
+std::string KeyForLog(std::string_view key) { return "a key of " + std::to_string(key.size()) + " bytes"; }
+
 // Runs a write statement to its end; in autocommit mode that is its own committed transaction.
 void RunWrite(Store& store, sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
     int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) LogSqlError(store.db, std::string(what) + " '" + std::string(key) + "'");
+    if (rc != SQLITE_DONE) LogSqlError(store.db, key.empty() ? std::string(what) : std::string(what) + " " + KeyForLog(key));
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
 }
@@ -135,7 +138,7 @@ bool Lookup(std::string_view key, Kind kind, Read read) {
             found = true;
         }
     } else if (rc != SQLITE_DONE) {
-        LogSqlError(store.db, "read '" + std::string(key) + "'");
+        LogSqlError(store.db, "read " + KeyForLog(key));
     }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
@@ -233,7 +236,7 @@ void Settings::DeleteKey(std::string_view key) {
 void Settings::DeleteAll() {
     std::lock_guard lock(g_mutex);
     Store& store = Current();
-    RunWrite(store, store.delAll, "delete all", "");
+    RunWrite(store, store.delAll, "delete all", {});
 }
 
 void Settings::Save() {}
