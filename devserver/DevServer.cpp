@@ -14,6 +14,7 @@
 #include "codec/Base64.h"
 #include "codec/Json.h"
 #include "core/ExtensionMethods.h"
+#include "core/UtilKeys.h"
 #include "server/AccountRecords.h"
 #include "server/SaveDataClass.h"
 #include "server/ServerAPITable.h"
@@ -292,6 +293,17 @@ struct Handlers {
                 return {200, "OK"};
             }
             case eServerAPIType::JustCheckConnect: return {200, "OK"};
+            case eServerAPIType::ServerTransfer: {
+                // The form names the account only by its number, server and slot: all must agree.
+                auto account = s.store_.FindAccountByUserNo(IntField(f, "UserNo"));
+                if (!account || account->mainServer != mainServer || account->server != server ||
+                    account->slot != slot)
+                    return {403, "not this account"};
+                const int to = Util::GetMovedServer(mainServer);
+                if (to == mainServer) return Bad("this main server is not being merged");
+                if (!s.store_.MoveAccount(account->userNo, to)) return {500, "storage error"};
+                return {200, "OK"};
+            }
             default: break;
         }
         const ServerAPIInfo& info = GetServerAPIInfo(type);

@@ -163,6 +163,20 @@ int DevStore::CountAccounts(int mainServer, const std::string& userID) {
     return s.Step() ? static_cast<int>(s.Int(0)) : 0;
 }
 
+bool DevStore::MoveAccount(int64_t userNo, int toMainServer) {
+    std::lock_guard guard(lock_);
+    Statement s(db_,
+                "UPDATE accounts SET mainServer = ?2, slot = CASE WHEN EXISTS ("
+                "    SELECT 1 FROM accounts o WHERE o.mainServer = ?2 AND o.server = accounts.server"
+                "    AND o.slot = accounts.slot AND o.userID = accounts.userID)"
+                "  THEN (SELECT MAX(o.slot) + 1 FROM accounts o WHERE o.mainServer = ?2"
+                "    AND o.server = accounts.server AND o.userID = accounts.userID)"
+                "  ELSE slot END "
+                "WHERE userNo = ?1");
+    s.Bind(1, userNo).Bind(2, toMainServer);
+    return s.Run();
+}
+
 std::optional<std::string> DevStore::LoadSave(int64_t userNo) {
     std::lock_guard guard(lock_);
     Statement s(db_, "SELECT data FROM saves WHERE userNo = ?1");

@@ -40,6 +40,9 @@ public:
     std::optional<Account> FindAccountByUserNo(int64_t userNo);
     std::vector<Account> AccountsOf(int mainServer, const std::string& userID);
     int CountAccounts(int mainServer, const std::string& userID);
+    // Moves an account, its save with it, to another main server; it keeps its slot unless the owner has
+    // that slot there already, then it takes the next free one.
+    bool MoveAccount(int64_t userNo, int toMainServer);
 
     // The stored save record (JSON text) of an account, if any.
     std::optional<std::string> LoadSave(int64_t userNo);

@@ -169,7 +169,11 @@ TEST_F(AccountSlots, TransferBadgeCountsDownOnMergedServersOnly) {
 TEST_F(AccountSlots, TransferMovesTheAccountAndQuits) {
     GameManager::inited = true;  // the transfer is offered in the game
     ASSERT_TRUE(DataManager::SetServerURL(server.GameServerBase(5), true, false));
-    DataManager::Instance()->Init();
+    const std::optional<devserver::Account> account =
+        server.store().FindOrCreateAccount(5, 0, 0, DataManager::GetUserID(), kNow);
+    ASSERT_TRUE(account);
+    ASSERT_TRUE(server.store().FindOrCreateAccount(1, 0, 0, DataManager::GetUserID(), kNow));  // slot 0 taken there
+    MakePlayer(static_cast<int>(account->userNo));
     DataManager::Instance()->userData->userSaveData.nickName = "이주민";
     MessageBoxManager* stack = MessageBoxManager::Instance();
     ServerTransferManager::Instance()->OnClick_ServerTransfer();
@@ -199,6 +203,12 @@ TEST_F(AccountSlots, TransferMovesTheAccountAndQuits) {
     EXPECT_EQ(engine::Settings::GetInt("MainServer"), 1);
     EXPECT_EQ(engine::Settings::GetInt("LastMainServer"), 1);
     EXPECT_EQ(engine::Settings::GetString("MainServer1" + DataManager::GetUserID() + "_Nickname"), "이주민");
+    // The server moved the account, so the next launch on server 1 lists it, in the next free slot.
+    const std::vector<devserver::Account> moved = server.store().AccountsOf(1, DataManager::GetUserID());
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_EQ(moved[1].userNo, account->userNo);
+    EXPECT_EQ(moved[1].slot, 1);
+    EXPECT_TRUE(server.store().AccountsOf(5, DataManager::GetUserID()).empty());
     EXPECT_FALSE(engine::Application::IsQuitRequested());
     stack->GetCurrentMessageBoxObject()->GetComponent<SimpleOK>()->OnClick_OK();
     EXPECT_TRUE(engine::Application::IsQuitRequested());

@@ -264,7 +264,9 @@ TEST_F(WWWManagerTest, EveryServedTypeGetsItsReply) {
     for (int n = 0; n < static_cast<int>(T::Max); ++n) {
         auto type = static_cast<T>(n);
         const ServerAPIInfo& info = GetServerAPIInfo(type);
-        if (!info.served || type == T::LoadUserData || type == T::SaveUserData) continue;  // told above
+        // Told elsewhere: the save cycle above, the transfer (which needs an account) with the account slots.
+        if (!info.served || type == T::LoadUserData || type == T::SaveUserData || type == T::ServerTransfer)
+            continue;
         for (bool withBody : {false, true}) {
             if ((withBody && info.body == eAPIBody::None) || (!withBody && info.body == eAPIBody::Body)) continue;
             Recorder r;
