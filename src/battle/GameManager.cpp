@@ -8,6 +8,7 @@
 #include "core/FadeInOut.h"
 #include "core/Format.h"
 #include "core/GameOption.h"
+#include "core/LoadingIndicatorManager.h"
 #include "core/LoadingManager.h"
 #include "core/Locale.h"
 #include "core/MainMenu.h"
@@ -27,11 +28,15 @@
 #include "server/TimeManager.h"
 #include "server/WebServerManager.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/SyncToServer.h"
+#include "ui/SystemUtil.h"
 #include "ui/UIManager.h"
 #include "widgets/FullScreenImage.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "worldmap/NodeManager.h"
 #include "worldmap/WorldMap.h"
+#include "worldmap/WorldMapTool.h"
 
 // ---- the tick and what the battle reads
 
@@ -69,6 +74,31 @@ float GameManager::GetDeltaTime(bool applyGameSpeed) const {
         result = applyGameSpeed ? dt * gameSpeed : dt;
     }
     return std::clamp(result, 0.0f, MAX_DELTA_TIME);
+}
+
+int GameManager::GetCurrentStage() const {
+    switch (currentGameType) {
+        case eGameType::InfinityDungeon: return currentInfinityStage;
+        case eGameType::MaterialDungeon: return currentMaterialStage;
+        case eGameType::BasementDungeon: return currentBasementStage;
+        // Training reads its set-up's stage level once training battles exist.
+        default: return currentStage;
+    }
+}
+
+int GameManager::GetCurrentIslandLevel() const {
+    const int l = islandLevel;
+    switch (l) {
+        case 1: return 1;
+        case 2: return 2;
+        case 3: return 8;
+        case 4: return 26;
+        case 5: return static_cast<int>(std::ceil(std::pow(1.8f * static_cast<float>(l), 2.0f)));
+        default:
+            // A level below 1 has no power of a negative base: it counts as 0.
+            if (l < 1) return 0;
+            return static_cast<int>(std::ceil(std::pow(2.0f * static_cast<float>(l), 2.2f)));
+    }
 }
 
 void GameManager::SetCurrentStageMode(eStageMode stageMode, bool /*needToChangeBG*/) {
@@ -122,19 +152,26 @@ void GameManager::Init() {
     Locale::Init();
     StartManager::Instance()->Init();
     Prologue::Instance()->Show(false);
+    // The artifact hand is reset here once the artifact windows exist.
     if (engine::Camera* camera = uiCamera.get()) camera->depth = 1;
     if (engine::GameObject* overlay = initObject.get()) overlay->SetActive(false);
+    // The infinity dungeon's reward counter is hidden here once the floor dungeons place it.
     PlaceCameras(0);
     WorldMap::SetShow(true);
+    // The potion buff grid is cleared here once the world map's potions fill it.
     if (engine::GameObject* t = title.get()) t->transform().SetLocalPosition({0, 609, 0});
+    // The raid background is hidden and the phone's status bar shown (light content) here once the raid
+    // and the native status bar exist.
     fade = Util::GetFade();
     if (FadeInOut* f = fade.get())
         if (widgets::FullScreenImage* screen = f->screen.get()) screen->SetColor({0, 0, 0, 0});
+    // orgBgWidth is taken from the left background picture once the battle backgrounds are placed.
     DoStart();
 }
 
 void GameManager::DoStart() {
-    if (calledInit) return;
+    // Only the scene's driver runs the start-up (the native device id may arrive before the scene has one).
+    if (calledInit || !placedInScene) return;
     calledInit = true;
     StartCoroutine(coInit());
 }
@@ -170,13 +207,23 @@ engine::Routine GameManager::coInit() {
     SetBattleFieldPos(0, 0);
     currentGameType = eGameType::Stage;
     SetCurrentStageMode(user->GetStageMode(), false);
+    WorldMapTool::Init();
+    WorldMap::Init();
     lastSaveTime = user->userSaveData.lastSaveTime;
 
-    // The walk grid comes with the world map; until then it counts as built at once.
-    SetLoadingBar(0.8f + 0.1f * 1.0f);
+    NodeManager* grid = NodeManager::Instance();
+    while (!grid->inited) {
+        SetLoadingBar(0.8f + grid->GetProgress());
+        co_await engine::NextFrame{};
+    }
 
+    // Not built yet, in the order they join: the season best-player banner is hidden, the battle roster,
+    // the projectiles and the boost bar are initialised.
     UIManager::Instance()->Init();
-    LoadingManager::Instance()->SetShowIndicator(false);
+    // Not built yet: in-app purchases; the mission bar is hidden; notices.
+    SyncToServer::Instance()->Init();
+    // Not built yet: the event gift and rewarded ads.
+    LoadingIndicatorManager::Instance()->Init();
     pause = false;
     UIManager::Instance()->SetPause(false);
 
@@ -190,8 +237,14 @@ engine::Routine GameManager::coInit() {
     if (engine::GameObject* overlay = initObject.get()) overlay->SetActive(true);
     co_await engine::NextFrame{};
 
+    // Not built yet: the player's army on the map, the storage window, the map resource objects and the
+    // guild chat manager.
     DeviceManager::SetFrameRate();
+    SystemUtil::Instance()->Init();
+    // Not built yet: the resource island's gold refresh, the enchantress, the raid and the chat.
     ServerTransferManager::Instance()->Init();
+    // Not built yet: the random-ad bubble and the battle backgrounds (InitBG). On main servers 29 and 30
+    // the event gift is hidden and the ad bubble moved to its left position once both exist.
 
     start->Hide();
     user->SetFinishedShowPrologue();
@@ -199,6 +252,7 @@ engine::Routine GameManager::coInit() {
 
     if (engine::Camera* camera = uiCamera.get()) camera->depth = -4;
     ChangeCameraSize();
+    // orgBGPos is taken from the background strip once the battle backgrounds are placed.
 
     DeviceManager::Instance()->InitOption();
     data->InitPrefabOption();
@@ -219,26 +273,43 @@ engine::Routine GameManager::coRunStartStage(float delay) {
     pause = true;
     co_await engine::WaitForSeconds{delay};
 
-    // The time away is taken before the record's last save time is stamped anew; the offline result and
-    // the first stage itself come with the stage flow.
+    // Not built yet: the mission bar, the season best-player banner, the other players' armies, the
+    // review button, the world-map panel and objects, and the miners' start.
+
+    // Four stages below the best since the last rebirth; applying it (SetCurrentStage) comes with the
+    // stage ladder.
     UserData* user = DataManager::Instance()->userData.get();
+    currentStage = std::max(user->GetClearedMaxStageLevel(currentStageMode) - 4, 1);
+
+    // The time away is taken before the record's last save time is stamped anew.
     const int minutesAway = user->GetDiffMinRelogin();
     user->userSaveData.lastSaveTime = Util::Now();
+    // Not built yet: the offline auto-battle result after more than 9 minutes away (else the daily
+    // attendance check), the mission bar's refresh, the daily-quest notice, the infinity dungeon's daily
+    // reset and the first stage itself (StartStage(true)).
     engine::Debug::Log(Format::Str("Start-up done; away {0} min", minutesAway));
 
     allInited = true;
     pause = false;
 }
 
+void GameManager::Quit() {
+    pause = true;
+    StartCoroutine(coQuit());
+}
+
 engine::Routine GameManager::coQuit() {
-    if (inited && DataManager::Instance()->userData) {
-        DataManager* data = DataManager::Instance();
+    DataManager* data = DataManager::Instance();
+    if (inited && data->userData) {
+        // The other players' stage counts are sent here once the world map shows their armies.
+        co_await engine::NextFrame{};
         data->ForceSaveData(true, false, false);
-        // The answer, stored or not: a failed save must not keep the player from quitting.
+        co_await engine::NextFrame{};
+        // The answer, stored or not: a save that never succeeds must not hold the app open and paused.
         while (data->savedDataResult == eServerResult::NONE) co_await engine::NextFrame{};
         if (data->savedDataResult != eServerResult::OK) engine::Debug::LogWarning("Quit: the last save was not stored");
-    } else {
-        co_await engine::NextFrame{};
     }
+    co_await engine::NextFrame{};
     DeviceManager::Quit();
+    engine::Debug::Log("Quit");
 }

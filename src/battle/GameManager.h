@@ -36,6 +36,10 @@ public:
     static constexpr float MAX_DELTA_TIME = 0.2f;  // a battle step is never longer
     static constexpr float DEFAULT_GAME_SPEED = 1.5f;
     static constexpr float FIRST_STAGE_DELAY = 0.4f;
+    static constexpr int TOTAL_INFINITY_DUNGEON_BG_COUNT = 14;
+    static constexpr int TOTAL_MATERIAL_DUNGEON_BG_COUNT = 14;
+    static constexpr int TOTAL_BASEMENT_DUNGEON_BG_COUNT = 3;
+    static constexpr int LIMIT_CLEAR_BASEMENT_DUNGEON = 5;  // floors of the basement dungeon
 
     // ---- process-wide flags
     static inline bool started = false;    // the scene object ran its start once
@@ -52,13 +56,17 @@ public:
     float sumTimeForFrame = 0;
     bool limitFrame = false;
     eGameType currentGameType = eGameType::Stage;
-    int currentStage = 1;
+    int currentStage = 1;           // on the ladder of currentStageMode, never below 1
+    int currentInfinityStage = 1;   // floor counters of the three floor dungeons
+    int currentMaterialStage = 1;
+    int currentBasementStage = 1;
     bool stopBattle = false;
     bool finishedBattle = false;
     float gameSpeed = DEFAULT_GAME_SPEED;
     float sumtimeForBattle = 0;  // game-speed-scaled seconds of the current level
     bool calledInit = false;     // the start-up routine has been started
     std::string lastSaveTime;    // the record's last save time as loaded
+    int islandLevel = 0;         // of the resource island being fought
     float battleCameraOffsetY = 0;  // the battle cameras' downward offset for narrow screens
 
     // ---- scene references
@@ -79,6 +87,7 @@ public:
     engine::Routine coInit();
     void RunStartStage(float delay);
     engine::Routine coRunStartStage(float delay);
+    void Quit();  // pauses and runs coQuit
     // The quit routine: a save that passes the pause check and its answer first, once the game runs.
     engine::Routine coQuit();
 
@@ -97,7 +106,11 @@ public:
     eStageMode GetCurrentStageMode() const { return currentStageMode; }
     // Switches the ladder being climbed and mirrors it into the saved record.
     void SetCurrentStageMode(eStageMode stageMode, bool needToChangeBG);
-    int GetCurrentStage() const { return currentStage; }
+    // The level the running mode is at: a floor dungeon's floor, else the stage.
+    int GetCurrentStage() const;
+    // Effective level of the island being fought: 1, 2, 8, 26 for levels 1 to 4, ceil((1.8 l)^2) for 5,
+    // ceil((2 l)^2.2) beyond.
+    int GetCurrentIslandLevel() const;
     bool IsFinishedBattle() const { return finishedBattle; }
     float GameSumTimeForBattle() const { return sumtimeForBattle; }
     const std::string& GetLastSaveTime() const { return lastSaveTime; }

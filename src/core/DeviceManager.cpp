@@ -183,8 +183,10 @@ void DeviceManager::DoTouch(float x, float y, float) {
 
 void DeviceManager::CloseActivePopup() {
     MessageBoxManager* stack = MessageBoxManager::Instance();
+    // The sync window clears the initialised flag while it shows, so it is tested first: the back key
+    // must not close it and leave the game held without a window.
+    if (stack->IsShowMessageBox(eMessageBoxType::SyncToServer)) return;
     if (GameManager::inited) {
-        if (stack->IsShowMessageBox(eMessageBoxType::SyncToServer)) return;
         Toast::Hide(false);
         ToolTip::Hide();
     }
@@ -254,9 +256,7 @@ void DeviceManager::ShowQuitConfirm() {
 
 void DeviceManager::OnResult(eMessageBoxType type, eMessageBoxResult result, engine::GameObject*) {
     if (type != eMessageBoxType::SimpleConfirm || result != eMessageBoxResult::Confirm) return;
-    GameManager* game = GameManager::Instance();
-    game->pause = true;
-    game->StartCoroutine(game->coQuit());
+    GameManager::Instance()->Quit();
 }
 
 // ---- pause, focus and the error reporter

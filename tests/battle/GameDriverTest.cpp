@@ -89,3 +89,23 @@ TEST_F(GameDriverTest, FrameLimiterLetsEverySecondHalfStepThrough) {
     engine::Engine::RunFrames(10);
     EXPECT_EQ(game->sumTimeForFrame, 0);  // a 1/60 s step is never held back
 }
+
+TEST_F(GameDriverTest, LevelOfTheRunningModeAndOfTheIsland) {
+    game->currentStage = 40;
+    game->currentMaterialStage = 3;
+    game->currentBasementStage = 2;
+    EXPECT_EQ(game->GetCurrentStage(), 40);
+    game->SetCurrentGameType(eGameType::MaterialDungeon);
+    EXPECT_EQ(game->GetCurrentStage(), 3);
+    game->SetCurrentGameType(eGameType::BasementDungeon);
+    EXPECT_EQ(game->GetCurrentStage(), 2);
+
+    struct Case {
+        int level, want;
+    };
+    // Level 0 (no island) has no power of a negative base and stays 0.
+    for (const Case& c : {Case{1, 1}, Case{3, 8}, Case{4, 26}, Case{5, 81}, Case{6, 237}, Case{0, 0}, Case{-2, 0}}) {
+        game->islandLevel = c.level;
+        EXPECT_EQ(game->GetCurrentIslandLevel(), c.want) << c.level;
+    }
+}

@@ -164,3 +164,12 @@ TEST_F(DeviceServices, ReturningToTheForegroundResyncsTheClockOnlyInTheGame) {
     engine::Engine::SendApplicationFocus(true);
     EXPECT_TRUE(RunUntil([&] { return server.Count(4) == 1; }));
 }
+
+TEST_F(DeviceServices, BackKeyIsIgnoredWhileTheClockSyncs) {
+    GameManager::inited = true;
+    stack->Show(nullptr, eMessageBoxType::SyncToServer);
+    ASSERT_FALSE(GameManager::inited);  // the sync window holds the game as not initialised
+    Back();
+    EXPECT_TRUE(stack->IsShowMessageBox(eMessageBoxType::SyncToServer));
+    EXPECT_TRUE(device->canClose);  // not even the cooldown starts
+}

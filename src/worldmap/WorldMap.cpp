@@ -1,0 +1,5 @@
+#include "worldmap/WorldMap.h"
+
+#include "worldmap/NodeManager.h"
+
+void WorldMap::Init() { NodeManager::Instance()->StartBuild(); }
