@@ -13,6 +13,7 @@
 #include "core/ServerAccountItem.h"
 #include "core/ServerAccountList.h"
 #include "core/ServerTransfer.h"
+#include "core/ServerTransferManager.h"
 #include "core/StartManager.h"
 #include "core/TabControl.h"
 #include "core/TabControlItem.h"
@@ -77,6 +78,9 @@ GameObject* MainServerRow(GameObject* parent, const char* name) {
     row->newServer = mark;
     WindowAssets::MakeButton(go, "EventHelp", [self] {
         if (MainServerListItem* r = self.get()) r->OnClick_EventHelp();
+    });
+    WindowAssets::MakeButton(mark, "Help", [self] {
+        if (MainServerListItem* r = self.get()) r->OnClick_NewServerHelp();
     });
     return go;
 }
@@ -242,6 +246,15 @@ void BuildGame() {
     widgets::Label* line = Label(dialog, "Text");
     prologue->text = line;
     prologue->typeEffect = line->gameObject()->AddComponent<widgets::TypewriterEffect>();
+
+    // The main screen's server-transfer badge: hidden until the driver's start-up shows it on a merged server.
+    GameObject* transferHolder = Child(uiRoot, "ServerTransferManager");
+    auto* transfer = transferHolder->AddComponent<ServerTransferManager>();
+    GameObject* badge = Child(transferHolder, "Badge");
+    badge->SetActive(false);
+    transfer->container = badge;
+    transfer->label = Label(badge, "Time");
+    WindowAssets::MakeButton(badge, "Button", [] { ServerTransferManager::Instance()->OnClick_ServerTransfer(); });
 
     // The device layer with its frame-rate read-out, the platform services, and the game driver last:
     // its start begins the start-up.
