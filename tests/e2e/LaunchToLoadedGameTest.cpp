@@ -74,6 +74,13 @@ protected:
 
     // Launches and steps to the loaded game.
     void LaunchToGame() {
+        Launch();
+        ASSERT_TRUE(run->RunToLoadedGame()) << run->failure() << "\n" << log;
+        ASSERT_TRUE(user());
+        EXPECT_EQ(user()->initLoadUserDataResult, eLoadingDataResult::Done);
+        EXPECT_TRUE(GameManager::inited);
+    }
+    void Launch() {
         NewProcess();
         HeadlessRun::Options options;
         options.bootstrapUrl = server.BaseUrl();
@@ -82,10 +89,6 @@ protected:
         options.progress = [this](const std::string& what) { log += what + "\n"; };
         run = std::make_unique<HeadlessRun>(options);
         run->Launch();
-        ASSERT_TRUE(run->RunToLoadedGame()) << run->failure() << "\n" << log;
-        ASSERT_TRUE(user());
-        EXPECT_EQ(user()->initLoadUserDataResult, eLoadingDataResult::Done);
-        EXPECT_TRUE(GameManager::inited);
     }
 
     static DataManager* data() { return DataManager::Instance(); }
@@ -183,4 +186,24 @@ TEST_F(LaunchToLoadedGame, QuitSavesWhatTheNextLaunchLoads) {
     LaunchToGame();
     EXPECT_EQ(user()->GetUserNo(), userNo);
     ExpectChangedState();
+}
+
+TEST_F(LaunchToLoadedGame, ARecordThatCannotBeReadStopsTheRunAtThePopupAndTheQuitKeepsTheStoredOne) {
+    LaunchToGame();
+    ASSERT_TRUE(run->Quit()) << run->failure();  // the account has a stored record now
+    const int userNo = user()->GetUserNo();
+    const auto before = server.store().LoadSave(userNo);
+    ASSERT_TRUE(before);
+
+    server.SetFault(static_cast<int>(eServerAPIType::LoadUserData), devserver::Fault{devserver::FaultKind::Garbage});
+    Launch();
+    EXPECT_FALSE(run->RunToLoadedGame());
+    EXPECT_NE(run->failure().find("system popup"), std::string::npos) << run->failure();
+    EXPECT_FALSE(run->loaded());
+    EXPECT_EQ(user()->initLoadUserDataResult, eLoadingDataResult::Error);
+
+    // Quitting from there stores nothing: the defaults never replace the record on the server.
+    EXPECT_FALSE(run->Quit());
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+    EXPECT_EQ(server.store().LoadSave(userNo), before);
 }
