@@ -80,6 +80,11 @@ void BM_LaunchToLoadedGame(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             break;
         }
+        const UserData* user = DataManager::Instance()->userData.get();
+        if (returning && (!user || user->beforeLastSaveTime.empty())) {
+            state.SkipWithError("the returning device did not load its saved record");
+            break;
+        }
         frames += engine::Time::frameCount() - before;
         state.SetIterationTime(seconds);
     }
