@@ -69,6 +69,10 @@ inline bool ToBool(int64_t v) { return v != 0; }
 std::optional<bool> ToBool(std::string_view s);
 Util::DateTime ToDateTime(std::string_view s);  // Util::DateTimeParse
 inline engine::Vector2 ToVector2(engine::Vector3 position) { return {position.x, position.y}; }
+// A battle-world point as the main screen's UI camera sees it: through the main battle camera to the screen,
+// and from there back through the UI camera. Without either camera the point comes back as it is.
+engine::Vector2 ToUIPosFromWorldPos(engine::Vector2 position);
+engine::Vector2 ToUIPosFromWorldPos(engine::Vector3 position);  // x and y only
 
 // ---- item option flags: "1,0,1,1,1,1," (one field per flag, each followed by ",")
 // Readers: a field that is exactly "0" clears its flag, any other text sets it; a missing field clears it.

@@ -14,6 +14,7 @@
 #include "engine/MainThread.h"
 #include "engine/Resources.h"
 #include "player/DataManager.h"
+#include "player/UserCharacterInfo.h"
 #include "player/UserData.h"
 #include "ui/Toast.h"
 
@@ -469,8 +470,10 @@ engine::Routine ItemRandomManager::coWaitingForInit() {
     if (DataManager::settedMainServer > 32) co_return;
     UserData* userData = DataManager::Instance()->userData.get();
     if (!userData) co_return;
-    // The heroes of the formation in use and of the formations 0..3 would re-apply their equipment here;
-    // the roster does not carry equipment yet.
+    // Equipment read before the table was ready has its random stats only now.
+    for (int formation : {-1, 0, 1, 2, 3})
+        for (UserCharacterInfo* hero : userData->userCharacterData.GetAllocatedCharacterList(formation))
+            if (hero) hero->SetEquipmentItemData(true);
     if (userData->GetClearedMaxStageLevel(eStageMode::Forest) < 1000) co_return;
     Toast::Show(eToastType::NormalMessage, GetAppliedStatsMessage(Locale::GetCurrentSupportLanguage()), 0, 2.3f);
 }

@@ -4,6 +4,10 @@
 #include <limits>
 
 #include "core/ExtensionMethods.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "support/PlatformReset.h"
+#include "ui/UIManager.h"
 
 using namespace ExtensionMethods;
 
@@ -119,4 +123,26 @@ TEST(ExtensionMethods, OptionFlagTexts) {
     std::array<bool, 8> storage{true, false, false, true, false, true, true, false};
     EXPECT_EQ(ToStorageItemSellOption(ToStorageItemSellOption(storage)), storage);
     EXPECT_EQ(ToItemSellOption("1,1"), (std::array<bool, 6>{true, true, false, false, false, false}));  // short text
+}
+
+// A battle point seen by the HUD: the battle camera shows 5.625 x 10 units, the UI camera 1.125 x 2 around
+// (10, 0), so a point lands at a fifth of its offset from the UI camera.
+TEST(ExtensionMethods, WorldPointsMapThroughBothCamerasToTheHud) {
+    testsupport::ResetPlatform();
+    UIManager* ui = UIManager::Instance();
+    EXPECT_EQ(ToUIPosFromWorldPos(engine::Vector2{1, 2}), (engine::Vector2{1, 2}));  // no cameras yet
+
+    auto camera = [](const char* name, engine::Vector3 at, float size) {
+        auto* go = engine::GameObject::Create(name);
+        go->transform().SetLocalPosition(at);
+        auto* c = go->AddComponent<engine::Camera>();
+        c->orthographicSize = size;
+        return c;
+    };
+    ui->mainCamera[0] = camera("Battle", {0, 0, -10}, 5);
+    ui->uiCamera = camera("UI", {10, 0, 0}, 1);
+    const engine::Vector2 got = ToUIPosFromWorldPos(engine::Vector3{1, 2, 7});  // z plays no part
+    EXPECT_NEAR(got.x, 10.2f, 1e-4f);
+    EXPECT_NEAR(got.y, 0.4f, 1e-4f);
+    testsupport::ResetPlatform();
 }

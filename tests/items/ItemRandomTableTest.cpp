@@ -11,6 +11,8 @@
 #include "core/UtilRandom.h"
 #include "battle/GameManager.h"
 #include "engine/Resources.h"
+#include "items/ItemData.h"
+#include "player/UserCharacterInfo.h"
 #include "player/UserData.h"
 #include "ui/Toast.h"
 #include "widgets/Label.h"
@@ -147,13 +149,13 @@ TEST_F(ItemRandomTableTest, AppliedStatsMessageByLanguage) {
               "The stats of the equipped gem have been applied");
 }
 
-TEST_F(ItemRandomTableTest, ToastAfterTheTableIsReadyForLongTimePlayersOnly) {
+TEST_F(ItemRandomTableTest, PlacedHeroesReapplyTheirEquipmentAndLongTimePlayersGetAToast) {
     DataManager::Instance()->Init();
     struct Case {
         int mainServer, clearedStage;
-        bool toast;
+        bool reapplied, toast;
     };
-    const Case cases[] = {{1, 999, false}, {1, 1000, true}, {33, 5000, false}};
+    const Case cases[] = {{1, 999, true, false}, {1, 1000, true, true}, {33, 5000, false, false}};
     auto toastShown = [] {
         Toast* toast = Toast::Instance();
         return toast->messageObject && toast->messageObject->activeSelf();
@@ -162,7 +164,27 @@ TEST_F(ItemRandomTableTest, ToastAfterTheTableIsReadyForLongTimePlayersOnly) {
         engine::Engine::Reset();
         ItemRandomManager::ResetTable();
         DataManager::settedMainServer = c.mainServer;
-        DataManager::Instance()->userData->SetClearedMaxStageLevel(eStageMode::Forest, c.clearedStage);
+        UserData* user = DataManager::Instance()->userData.get();
+        user->SetClearedMaxStageLevel(eStageMode::Forest, c.clearedStage);
+        // A placed hero wearing a weapon that was read before the table was ready.
+        UserCharacterInfo* hero = nullptr;
+        ItemInfo::Ptr worn;
+        for (UserCharacterInfo* placed : user->userCharacterData.GetAllocatedCharacterList(-1)) {
+            for (eItemID id : {eItemID::Sword, eItemID::Staff, eItemID::Bow}) {
+                ItemInfo::Ptr weapon = ItemData::Instance()->GetItem(id, eItemQuality::S);
+                if (!weapon || !placed->CanEquipmentItem(*weapon)) continue;
+                worn = weapon->ShallowCopy(true);
+                worn->randomSeed = 77;
+                worn->SetData();
+                placed->EquipItem(worn);
+                hero = placed;
+                break;
+            }
+            if (hero) break;
+        }
+        ASSERT_NE(hero, nullptr) << "the default team wears a weapon";
+        ASSERT_EQ(hero->GetItem(eEquipSlotType::Weapon), worn);
+
         GameManager::inited = false;
         ASSERT_FALSE(ItemRandomManager::LoadFromPackedText("x", nullptr));
         ItemRandomManager::finishedLoad = true;  // as a completed load leaves it
@@ -170,12 +192,20 @@ TEST_F(ItemRandomTableTest, ToastAfterTheTableIsReadyForLongTimePlayersOnly) {
         engine::Engine::RunFrames(3);
         EXPECT_TRUE(manager->inited);
         EXPECT_FALSE(toastShown());  // waits for the game to be initialised
+        EXPECT_EQ(hero->GetItem(eEquipSlotType::Weapon), worn);
         GameManager::inited = true;
         engine::Engine::RunFrames(2);
         EXPECT_EQ(toastShown(), c.toast) << c.mainServer << " " << c.clearedStage;
         if (c.toast) {
             EXPECT_EQ(Toast::Instance()->normalLabel->text(), "장착된 보석 스텟이 적용되었습니다.");
         }
+        // Re-applied: the slot holds an item built afresh from the saved form, the same weapon and seed.
+        const ItemInfo::Ptr now = hero->GetItem(eEquipSlotType::Weapon);
+        ASSERT_TRUE(now);
+        EXPECT_EQ(now != worn, c.reapplied) << c.mainServer;
+        EXPECT_EQ(now->itemID, worn->itemID);
+        EXPECT_EQ(now->randomSeed, 77);
+        hero->UnequipItem(now);
     }
     GameManager::inited = false;
     DataManager::Instance()->userData.reset();
