@@ -10,9 +10,7 @@
 #include "core/Format.h"
 #include "core/SoundManager.h"
 #include "core/UtilNumber.h"
-#include "core/UtilScene.h"
 #include "engine/GameObject.h"
-#include "engine/Templates.h"
 #include "engine/Time.h"
 #include "heroes/CharacterInventoryUI.h"
 #include "items/InventoryManager.h"
@@ -20,6 +18,7 @@
 #include "player/UserData.h"
 #include "ui/HudScene.h"
 #include "ui/ToolTip.h"
+#include "ui/UITemplate.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -32,25 +31,24 @@ bool RaidRuns() { return GameManager::Instance()->currentGameType == eGameType::
 
 }  // namespace
 
-void AssetItem::RegisterTemplate() {
-    const std::string path = Util::GetPrefabPath(eGamePrefabType::UI, TEMPLATE_NAME);
-    if (engine::Templates::Exists(path)) return;
-    engine::Templates::Register(path, [](engine::GameObject* parent) {
-        engine::GameObject* go = engine::GameObject::Create(TEMPLATE_NAME, parent);
-        go->AddComponent<AssetItem>();
-        return go;
-    });
-}
+void AssetItem::RegisterTemplate() { UITemplate::RegisterComponent<AssetItem>(TEMPLATE_NAME); }
 
 AssetItem* AssetItem::CreateCell(engine::GameObject* parent) {
     RegisterTemplate();
-    engine::GameObject* go = Util::CreateGameObject(eGamePrefabType::UI, TEMPLATE_NAME);
+    engine::GameObject* go = UITemplate::Instantiate(TEMPLATE_NAME, parent);
     if (!go) return nullptr;
-    go->SetParent(parent, false);
-    go->transform().SetLocalScale({1, 1, 1});
-    go->transform().SetLocalPosition({0, 0, 0});
     AssetItem* cell = go->GetComponent<AssetItem>();
     return cell ? cell : go->AddComponent<AssetItem>();
+}
+
+void AssetItem::MakeFixedCells(std::array<engine::Ref<AssetItem>, 2>& fixed, engine::GameObject* parent) {
+    const char* names[2] = {"Jewel", "Gold"};
+    for (size_t i = 0; i < fixed.size(); ++i) {
+        if (fixed[i]) continue;
+        AssetItem* cell = CreateCell(parent);
+        if (cell) cell->gameObject()->SetName(names[i]);
+        fixed[i] = cell;
+    }
 }
 
 void AssetItem::MakeMissingParts() {

@@ -54,6 +54,8 @@ public:
 
     // What both asset bars do with their cell lists.
     using CellList = std::vector<engine::Ref<AssetItem>>;
+    // The two fixed cells (Jewel, Gold) under `parent`, made where the scene did not set them.
+    static void MakeFixedCells(std::array<engine::Ref<AssetItem>, 2>& fixed, engine::GameObject* parent);
     // The two fixed cells (Jewel, Gold) set up and listed first; the list starts over.
     static void InitFixedCells(const std::array<engine::Ref<AssetItem>, 2>& fixed, CellList& list);
     // A cell under `grid` for each asset not shown yet, then the grid laid out again.

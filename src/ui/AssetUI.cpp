@@ -21,13 +21,7 @@ void AssetUI::Awake() {
 }
 
 void AssetUI::MakeMissingParts() {
-    const char* names[2] = {"Jewel", "Gold"};
-    for (size_t i = 0; i < defaultAsset.size(); ++i)
-        if (!defaultAsset[i]) {
-            AssetItem* cell = AssetItem::CreateCell(gameObject());
-            if (cell) cell->gameObject()->SetName(names[i]);
-            defaultAsset[i] = cell;
-        }
+    AssetItem::MakeFixedCells(defaultAsset, gameObject());
     if (!grid) {
         engine::GameObject* go = engine::GameObject::Create("Grid", gameObject());
         grid = go->AddComponent<widgets::Grid>();

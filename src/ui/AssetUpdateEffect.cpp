@@ -6,26 +6,17 @@
 #include "core/ExtensionMethods.h"
 #include "core/Format.h"
 #include "core/PoolingManager.h"
-#include "core/UtilScene.h"
 #include "engine/GameObject.h"
-#include "engine/Templates.h"
 #include "engine/Time.h"
 #include "ui/AssetUpdateEffectManager.h"
 #include "ui/HudScene.h"
 #include "ui/TopAssetUI.h"
+#include "ui/UITemplate.h"
 #include "widgets/Label.h"
 #include "widgets/Panel.h"
 #include "widgets/Sprite.h"
 
-void AssetUpdateEffect::RegisterTemplate() {
-    const std::string path = Util::GetPrefabPath(eGamePrefabType::UI, TEMPLATE_NAME);
-    if (engine::Templates::Exists(path)) return;
-    engine::Templates::Register(path, [](engine::GameObject* parent) {
-        engine::GameObject* go = engine::GameObject::Create(TEMPLATE_NAME, parent);
-        go->AddComponent<AssetUpdateEffect>();
-        return go;
-    });
-}
+void AssetUpdateEffect::RegisterTemplate() { UITemplate::RegisterComponent<AssetUpdateEffect>(TEMPLATE_NAME); }
 
 void AssetUpdateEffect::MakeMissingParts() {
     if (!panel) {

@@ -7,6 +7,7 @@
 #include "player/eAssetType.h"
 #include "ui/AssetListItem.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/UITemplate.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
@@ -54,11 +55,8 @@ void MyAssetList::AddAssetList() {
     if (!g) return;
     AssetListItem::RegisterTemplate();
     for (int k = static_cast<int>(eAssetType::Jewel); k <= static_cast<int>(eAssetType::ResetTicket); ++k) {
-        engine::GameObject* go = Util::CreateGameObject(eGamePrefabType::UI, AssetListItem::TEMPLATE_NAME);
+        engine::GameObject* go = UITemplate::Instantiate(AssetListItem::TEMPLATE_NAME, g->gameObject());
         if (!go) continue;
-        go->SetParent(g->gameObject(), false);
-        go->transform().SetLocalScale({1, 1, 1});
-        go->transform().SetLocalPosition({0, 0, 0});
         if (auto* row = go->GetComponent<AssetListItem>()) row->Init(static_cast<eAssetType>(k));
     }
     ResetView();

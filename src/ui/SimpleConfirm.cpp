@@ -2,7 +2,6 @@
 
 #include "battle/GameManager.h"
 #include "core/Locale.h"
-#include "core/SoundManager.h"
 #include "engine/Templates.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
@@ -17,15 +16,7 @@ void SimpleConfirm::Show(const std::string& text) {
     if (widgets::Button* b = buttonOK.get()) b->SetIsEnabled(true);
 }
 
-void SimpleConfirm::OnClick_OK() {
-    // Disabled at once: a second touch before the window has gone is ignored and the caller gets one result.
-    if (widgets::Button* b = buttonOK.get()) {
-        if (!b->isEnabled()) return;
-        b->SetIsEnabled(false);
-    }
-    SoundManager::PlayButtonClick();
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
-}
+void SimpleConfirm::OnClick_OK() { WindowAssets::ConfirmOnce(buttonOK.get()); }
 
 void SimpleConfirm::RegisterTemplate() {
     engine::Templates::Register(std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "SimpleConfirm",

@@ -1,7 +1,6 @@
 #include "ui/SimpleOK.h"
 
 #include "core/Locale.h"
-#include "core/SoundManager.h"
 #include "engine/Templates.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
@@ -14,15 +13,7 @@ void SimpleOK::Show(const std::string& text) {
     if (widgets::Button* b = buttonOK.get()) b->SetIsEnabled(true);
 }
 
-void SimpleOK::OnClick_OK() {
-    // Disabled at once: a second touch before the window has gone is ignored and the caller gets one result.
-    if (widgets::Button* b = buttonOK.get()) {
-        if (!b->isEnabled()) return;
-        b->SetIsEnabled(false);
-    }
-    SoundManager::PlayButtonClick();
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
-}
+void SimpleOK::OnClick_OK() { WindowAssets::ConfirmOnce(buttonOK.get()); }
 
 void SimpleOK::RegisterTemplate() {
     engine::Templates::Register(std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "SimpleOK",

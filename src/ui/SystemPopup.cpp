@@ -77,6 +77,16 @@ void SystemPopup::ShowTwoButtons(const std::string& left, const std::string& rig
     SetText(buttonLabel3, right);
 }
 
+std::string SystemPopup::UpdateContent() const {
+    return Format::Str(
+        popup == P::MustUpdate
+            ? Locale::Text("새 업데이트 버전으로 접속해야 합니다.\r\n\r\n* 현재 클라이언트 버전: {0}\r\n* 최신 클라이언트 "
+                           "버전: {1}\r\n\r\n* 패치 내용: [00FF00][u]최신 패치 내용 확인[/u][-]")
+            : Locale::Text("새 업데이트 버전이 있습니다.\r\n\r\n* 현재 클라이언트 버전: {0}\r\n* 최신 클라이언트 "
+                           "버전: {1}\r\n\r\n* 패치 내용: [00FF00][u]최신 패치 내용 확인[/u][-]"),
+        Global::CLIENT_VERSION.GetVersion(), Global::LATEST_VERSION.GetVersion());
+}
+
 std::string SystemPopup::MaintenanceContent() const {
     return Format::Str("{0}\r\n\r\n{1}: {2}", Locale::Text("쾌적한 서비스 제공을 위한 서버 점검을 진행합니다."),
                        Locale::Text("남은 시간"), RemainTo(finishTime));
@@ -104,21 +114,11 @@ void SystemPopup::Show(eSystemPopupType popupType, const std::string& titleText,
     popup = popupType;
     startTime = start;
     finishTime = finish;
-    serverTitle_ = titleText;
-    serverContent_ = contentText;
-    serverButton_ = buttonText;
     autoReconnectEnable = false;
     sumTime = 0;
     if (engine::GameObject* g = confirmButtonObject.get()) g->SetActive(false);
     if (engine::GameObject* g = confirmAndDownloadObject.get()) g->SetActive(false);
 
-    const std::string updateText = Format::Str(
-        popup == P::MustUpdate
-            ? Locale::Text("새 업데이트 버전으로 접속해야 합니다.\r\n\r\n* 현재 클라이언트 버전: {0}\r\n* 최신 클라이언트 "
-                           "버전: {1}\r\n\r\n* 패치 내용: [00FF00][u]최신 패치 내용 확인[/u][-]")
-            : Locale::Text("새 업데이트 버전이 있습니다.\r\n\r\n* 현재 클라이언트 버전: {0}\r\n* 최신 클라이언트 "
-                           "버전: {1}\r\n\r\n* 패치 내용: [00FF00][u]최신 패치 내용 확인[/u][-]"),
-        Global::CLIENT_VERSION.GetVersion(), Global::LATEST_VERSION.GetVersion());
     const std::string gameError =
         Locale::Text("게임에 에러가 발생하여 게임을 종료해야합니다.\r\n\r\n종료 후 다시 접속해주세요.");
 
@@ -132,11 +132,11 @@ void SystemPopup::Show(eSystemPopupType popupType, const std::string& titleText,
             ShowOneButton(Locale::Text("확인"));
             break;
         case P::MustUpdate:
-            SetTexts(Locale::Text("필수 업데이트 안내"), updateText);
+            SetTexts(Locale::Text("필수 업데이트 안내"), UpdateContent());
             ShowOneButton(Locale::Text("다운로드"));
             break;
         case P::ShallUpdate:
-            SetTexts(Locale::Text("업데이트 안내"), updateText);
+            SetTexts(Locale::Text("업데이트 안내"), UpdateContent());
             ShowTwoButtons(Locale::Text("확인"), Locale::Text("다운로드"));
             break;
         case P::ErrorConnectToServer:

@@ -56,12 +56,11 @@ private:
     void SetTexts(const std::string& titleText, const std::string& contentText);
     void ShowOneButton(const std::string& label);
     void ShowTwoButtons(const std::string& left, const std::string& right);
+    std::string UpdateContent() const;
     std::string MaintenanceContent() const;
     std::string PrepareMaintenanceContent() const;
     std::string StandbyMessage() const;
     void Retry();
     void CloseByManager();
     void OpenStorePage(const std::string& url);
-
-    std::string serverTitle_, serverContent_, serverButton_;
 };

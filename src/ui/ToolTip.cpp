@@ -34,26 +34,24 @@ std::string StatLines(const ItemInfo& item, eItemID nameItem, bool jewelForm) {
     const bool detailedNames = jewelForm || item.IsRune();
     for (int s = static_cast<int>(eStatType::Attack); s <= static_cast<int>(eStatType::MagicDamageReduce); ++s) {
         const auto stat = static_cast<eStatType>(s);
+        // A jewel's line ends with the stat's rating.
+        const auto rating = [&] {
+            return jewelForm ? Format::Str(" [9F9F9F]({0}: {1})[-]", Locale::Text("등급"),
+                                           item.GetStatRatingString(stat, item.GetStatIndex(stat)))
+                             : std::string();
+        };
         if (item.IsExistStat(stat, eStatValueCalcType::Value)) {
             const std::string name = detailedNames ? Util::GetStatNameInDetail(stat, nameItem) : Util::GetStatName(stat, nameItem);
             const std::string value = StatData::Instance()->GetStatString(stat, item, eStatValueCalcType::Value, true);
-            if (jewelForm)
-                add(Format::Str("{0}: [00FF00]{1}[-] [9F9F9F]({2}: {3})[-]", name, value, Locale::Text("등급"),
-                                item.GetStatRatingString(stat, item.GetStatIndex(stat))));
-            else
-                add(Format::Str("{0}: [00FF00]{1}[-]", name, value));
+            add(Format::Str("{0}: [00FF00]{1}[-]{2}", name, value, rating()));
         }
         if (item.IsExistStat(stat, eStatValueCalcType::Percentage)) {
             const int64_t percent = item.GetStatLongValue(stat, eStatValueCalcType::Percentage);
             const int64_t base = item.GetStatLongValue(stat, eStatValueCalcType::Value);
             const float bonus = static_cast<float>(percent) / 100.0f * static_cast<float>(base);
             const std::string bonusText = ExtensionMethods::ToNumberFormat(Util::ToLong(bonus));
-            const std::string name = Util::GetStatName(stat, nameItem);
-            if (jewelForm)
-                add(Format::Str("{0}: [00FF00]+{1}%(+{2})[-] [9F9F9F]({3}: {4})[-]", name, percent, bonusText,
-                                Locale::Text("등급"), item.GetStatRatingString(stat, item.GetStatIndex(stat))));
-            else
-                add(Format::Str("{0}: [00FF00]+{1}%(+{2})[-]", name, percent, bonusText));
+            add(Format::Str("{0}: [00FF00]+{1}%(+{2})[-]{3}", Util::GetStatName(stat, nameItem), percent, bonusText,
+                            rating()));
         }
     }
     return lines;

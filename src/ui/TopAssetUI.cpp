@@ -40,13 +40,7 @@ void TopAssetUI::MakeMissingParts() {
     }
     if (!bg1) bg1 = engine::GameObject::Create("BG1", container.get());
     if (!bg2) bg2 = engine::GameObject::Create("BG2", container.get());
-    const char* names[2] = {"Jewel", "Gold"};
-    for (size_t i = 0; i < defaultAsset.size(); ++i)
-        if (!defaultAsset[i]) {
-            AssetItem* cell = AssetItem::CreateCell(container.get());
-            if (cell) cell->gameObject()->SetName(names[i]);
-            defaultAsset[i] = cell;
-        }
+    AssetItem::MakeFixedCells(defaultAsset, container.get());
     if (!grid) {
         engine::GameObject* go = engine::GameObject::Create("Grid", container.get());
         grid = go->AddComponent<widgets::Grid>();

@@ -1,5 +1,7 @@
 #include "ui/WindowAssets.h"
 
+#include "core/SoundManager.h"
+#include "ui/MessageBoxManager.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Panel.h"
@@ -29,6 +31,15 @@ widgets::Button* MakeButton(engine::GameObject* parent, const std::string& name,
     auto* button = go->AddComponent<widgets::Button>();
     button->onClick.push_back(std::move(onClick));
     return button;
+}
+
+void ConfirmOnce(widgets::Button* ok) {
+    if (ok) {
+        if (!ok->isEnabled()) return;
+        ok->SetIsEnabled(false);
+    }
+    SoundManager::PlayButtonClick();
+    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
 }
 
 }  // namespace WindowAssets

@@ -19,5 +19,8 @@ engine::GameObject* Body(engine::GameObject* window);  // child 1
 widgets::Label* MakeLabel(engine::GameObject* parent, const std::string& name);
 // A touchable button (sprite, touch box, button) whose click runs `onClick`.
 widgets::Button* MakeButton(engine::GameObject* parent, const std::string& name, std::function<void()> onClick);
+// The OK of a one-result window: `ok` is disabled at once, so that a second touch before the window has gone
+// is ignored and the caller gets one result; the top window then closes with Confirm.
+void ConfirmOnce(widgets::Button* ok);
 
 }  // namespace WindowAssets
