@@ -23,10 +23,6 @@
 
 namespace {
 
-bool SameKind(const ItemInfo& a, const ItemInfo& b) { return a.itemID == b.itemID && a.itemQuality == b.itemQuality; }
-
-bool SameEntry(const ItemInfo& a, const ItemInfo& b) { return SameKind(a, b) && a.reinforceLevel == b.reinforceLevel; }
-
 UserData* Player() {
     DataManager* data = DataManager::Instance();
     return data ? data->userData.get() : nullptr;
@@ -400,6 +396,14 @@ void InventoryManager::OnResult(eMessageBoxType messageBoxType, eMessageBoxResul
 }
 
 // ------------------------------------------------------------------------------------------- cells
+
+bool InventoryManager::SameKind(const ItemInfo& a, const ItemInfo& b) {
+    return a.itemID == b.itemID && a.itemQuality == b.itemQuality;
+}
+
+bool InventoryManager::SameEntry(const ItemInfo& a, const ItemInfo& b) {
+    return SameKind(a, b) && a.reinforceLevel == b.reinforceLevel;
+}
 
 Item* InventoryManager::CellOf(const Ptr& entry) { return entry ? entry->itemSlot.get() : nullptr; }
 

@@ -120,6 +120,8 @@ private:
     void MakeMissingParts();
     InventorySlot* MakeCell();
     void AddToSlotList(InventorySlot* slot);
+    static bool SameKind(const ItemInfo& a, const ItemInfo& b);   // id and quality
+    static bool SameEntry(const ItemInfo& a, const ItemInfo& b);  // id, quality and reinforce level
     static Item* CellOf(const Ptr& entry);
     static void AppendCell(CellList& list, const Ptr& entry);
 

@@ -153,20 +153,14 @@ InventoryManager::CellList InventoryManager::GetRaidItemListB(const ItemInfo* se
 
 InventoryManager::CellList InventoryManager::GetItemList(const ItemInfo& searchItem) {
     CellList out;
-    for (const Ptr& e : GetItemDataList()) {
-        if (e && e->itemID == searchItem.itemID && e->itemQuality == searchItem.itemQuality &&
-            e->reinforceLevel == searchItem.reinforceLevel)
-            AppendCell(out, e);
-    }
+    for (const Ptr& e : GetItemDataList())
+        if (e && SameEntry(*e, searchItem)) AppendCell(out, e);
     return out;
 }
 
 Item* InventoryManager::GetItem(const ItemInfo& searchItem) {
-    for (const Ptr& e : GetItemDataList()) {
-        if (e && e->itemID == searchItem.itemID && e->itemQuality == searchItem.itemQuality &&
-            e->reinforceLevel == searchItem.reinforceLevel)
-            return CellOf(e);
-    }
+    for (const Ptr& e : GetItemDataList())
+        if (e && SameEntry(*e, searchItem)) return CellOf(e);
     return nullptr;
 }
 
@@ -236,7 +230,7 @@ void InventoryManager::AutoSell() {
         const int max = std::max(payout->GetMaxStackCount(), 1);
         if (payout->canStack)
             for (const Ptr& e : GetItemDataList())
-                if (e && e->canStack && e->itemID == payout->itemID && e->itemQuality == payout->itemQuality)
+                if (e && e->canStack && SameKind(*e, *payout))
                     room += std::max(e->GetMaxStackCount() - e->count, 0);
         const int freeCells = GetEmptySlotCount() + 1;
         room += freeCells * (payout->canStack ? max : 1);

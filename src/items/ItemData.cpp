@@ -95,6 +95,32 @@ void SetMaterialFields(ItemInfo& item) {
     }
 }
 
+// A fresh template: one unit, not stackable, until the builder says otherwise.
+ItemInfo::Ptr NewTemplate(int32_t id) {
+    auto item = std::make_shared<ItemInfo>();
+    item->itemID = static_cast<eItemID>(id);
+    return item;
+}
+
+ItemInfo::Ptr NewEquipment(int32_t id, eItemQuality quality, eUpgradeRange upgradeRange) {
+    auto item = NewTemplate(id);
+    item->itemQuality = quality;
+    item->upgradeRange = upgradeRange;
+    item->equipmentable = true;
+    return item;
+}
+
+// Consumables stack to 50 and never drop.
+ItemInfo::Ptr NewConsumable(int32_t id, eConsumeType consumeType) {
+    auto item = NewTemplate(id);
+    item->itemType = eItemType::Consumeable;
+    item->consumeType = consumeType;
+    item->canStack = true;
+    item->SetMaxStackCount(50);
+    item->canDrop = false;
+    return item;
+}
+
 }  // namespace
 
 eStatType ItemData::GetStat(int32_t i) {
@@ -115,48 +141,30 @@ void ItemData::AddAbility(std::vector<ItemSpecialAbilityInfo>& list, eItemSpecia
 }
 
 void ItemData::AddArmorItem(int32_t id, eItemQuality quality, eLootWhere lootWhere, eUpgradeRange upgradeRange) {
-    auto item = std::make_shared<ItemInfo>();
-    item->itemID = static_cast<eItemID>(id);
+    auto item = NewEquipment(id, quality, upgradeRange);
     const int32_t base = id >= 10083 ? 10083 : (id >= 10003 ? 10003 : 5);
     ArmourLayout(id - base, item->equipmentType, item->armorType);
-    item->itemQuality = quality;
     item->lootWhere = lootWhere;
-    item->upgradeRange = upgradeRange;
-    item->equipmentable = true;
-    item->canStack = false;
     Append(item);
 }
 
 void ItemData::AddWeaponItem(int32_t id, eItemQuality quality, eWeaponType weaponType, eLootWhere lootWhere,
                              eUpgradeRange upgradeRange) {
-    auto item = std::make_shared<ItemInfo>();
-    item->itemID = static_cast<eItemID>(id);
+    auto item = NewEquipment(id, quality, upgradeRange);
     item->equipmentType = eEquipmentType::Weapon;
-    item->armorType = eArmorType::None;
     item->weaponType = weaponType;
-    item->itemQuality = quality;
     item->lootWhere = lootWhere;
-    item->upgradeRange = upgradeRange;
-    item->equipmentable = true;
-    item->canStack = false;
     Append(item);
 }
 
 void ItemData::AddAccessoryItem(int32_t id, eEquipmentType equipmentType, eItemQuality quality) {
-    auto item = std::make_shared<ItemInfo>();
-    item->itemID = static_cast<eItemID>(id);
+    auto item = NewEquipment(id, quality, eUpgradeRange::B);
     item->equipmentType = equipmentType;
-    item->armorType = eArmorType::None;
-    item->itemQuality = quality;
-    item->upgradeRange = eUpgradeRange::B;
-    item->equipmentable = true;
-    item->canStack = false;
     Append(item);
 }
 
 void ItemData::AddMaterialItem(int32_t id, eItemQuality quality, int32_t maxStackCount) {
-    auto item = std::make_shared<ItemInfo>();
-    item->itemID = static_cast<eItemID>(id);
+    auto item = NewTemplate(id);
     item->itemType = eItemType::Material;
     item->canStack = true;
     item->SetMaxStackCount(maxStackCount);
@@ -166,14 +174,8 @@ void ItemData::AddMaterialItem(int32_t id, eItemQuality quality, int32_t maxStac
 }
 
 void ItemData::AddConsumeItem(int32_t id, eItemQuality quality, eConsumeType consumeType, std::string tooltip) {
-    auto item = std::make_shared<ItemInfo>();
-    item->itemID = static_cast<eItemID>(id);
-    item->itemType = eItemType::Consumeable;
-    item->canStack = true;
-    item->SetMaxStackCount(50);
-    item->canDrop = false;
+    auto item = NewConsumable(id, consumeType);
     item->itemQuality = quality;
-    item->consumeType = consumeType;
     item->tooltip = std::move(tooltip);
     Append(item);
 }
@@ -181,13 +183,7 @@ void ItemData::AddConsumeItem(int32_t id, eItemQuality quality, eConsumeType con
 void ItemData::AddPortionItem(int32_t id) {
     const bool rare = id >= 10028;
     const int32_t k = (id - 10023) % 5;
-    auto item = std::make_shared<ItemInfo>();
-    item->itemID = static_cast<eItemID>(id);
-    item->itemType = eItemType::Consumeable;
-    item->canStack = true;
-    item->SetMaxStackCount(50);
-    item->canDrop = false;
-    item->consumeType = eConsumeType::Portion;
+    auto item = NewConsumable(id, eConsumeType::Portion);
     item->itemQuality = rare ? eItemQuality::B : eItemQuality::C;
     item->upperItemID = static_cast<eItemID>(rare ? id - 5 : id + 5);
     std::string effect;
@@ -205,11 +201,8 @@ void ItemData::AddPortionItem(int32_t id) {
 }
 
 void ItemData::AddRuneItem(int32_t id, eItemQuality quality, eItemID upperItemID, int32_t a, int32_t statCount) {
-    auto item = std::make_shared<ItemInfo>();
-    item->itemID = static_cast<eItemID>(id);
+    auto item = NewTemplate(id);
     item->itemType = eItemType::Rune;
-    item->SetItemCount(1);
-    item->canStack = false;
     item->itemQuality = quality;
     item->upgradeRange = static_cast<eUpgradeRange>(static_cast<int32_t>(quality));
     item->upperItemID = upperItemID;
@@ -218,11 +211,8 @@ void ItemData::AddRuneItem(int32_t id, eItemQuality quality, eItemID upperItemID
 }
 
 void ItemData::AddJewelItem(int32_t id, eItemQuality quality, const std::vector<eStatType>& stats) {
-    auto item = std::make_shared<ItemInfo>();
-    item->itemID = static_cast<eItemID>(id);
+    auto item = NewTemplate(id);
     item->itemType = eItemType::Jewel;
-    item->SetItemCount(1);
-    item->canStack = false;
     item->itemQuality = quality;
     for (eStatType s : stats) item->AddStat(s);
     Append(item);
@@ -231,13 +221,7 @@ void ItemData::AddJewelItem(int32_t id, eItemQuality quality, const std::vector<
 void ItemData::AddMagicScrollItem(int32_t id) {
     const int32_t k = id - 10065;
     const float v = ItemInfo::GetItemAbilityValueFactor(static_cast<eItemAbility>(k + 1)) * 100.0f;
-    auto item = std::make_shared<ItemInfo>();
-    item->itemID = static_cast<eItemID>(id);
-    item->itemType = eItemType::Consumeable;
-    item->canStack = true;
-    item->SetMaxStackCount(50);
-    item->canDrop = false;
-    item->consumeType = eConsumeType::MagicScroll;
+    auto item = NewConsumable(id, eConsumeType::MagicScroll);
     item->itemQuality = eItemQuality::S;
     std::string effect;
     switch (k % 3) {

@@ -1,7 +1,5 @@
 // ItemData: look-ups by id, random pickers and raid rolls. Every picker hands out copies; the catalogue is
 // never changed. Draws come from the engine's global random source (integer ranges exclude the upper bound).
-#include <functional>
-
 #include "battle/GameManager.h"
 #include "engine/Random.h"
 #include "items/ItemData.h"
@@ -10,15 +8,38 @@
 
 namespace {
 
-using Pred = std::function<bool(const ItemInfo&)>;
-
 bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 int Range(int lo, int hi) { return engine::Random::Range(lo, hi); }
 
-ItemInfo::Ptr Pick(const std::vector<ItemInfo::Ptr>& candidates) {
+// One candidate at random as a copy; a reset copy owns its stat lines, for items that get rolls of their own.
+ItemInfo::Ptr Pick(const std::vector<ItemInfo::Ptr>& candidates, bool needToReset = false) {
     if (candidates.empty()) return nullptr;
     const int n = static_cast<int>(candidates.size());
-    return candidates[static_cast<size_t>(Range(0, n))]->ShallowCopy(false);
+    return candidates[static_cast<size_t>(Range(0, n))]->ShallowCopy(needToReset);
+}
+
+// Plain copies of the equipment templates of one quality, kind and loot place, in catalogue order.
+std::vector<ItemInfo::Ptr> EquipmentCopies(const std::vector<ItemInfo::Ptr>& templates, eItemQuality quality,
+                                           eLootWhere where, bool (ItemInfo::*kind)() const) {
+    std::vector<ItemInfo::Ptr> out;
+    for (const ItemInfo::Ptr& t : templates)
+        if (((*t).*kind)() && t->itemQuality == quality && t->equipmentable && t->lootWhere == where)
+            out.push_back(t->ShallowCopy(false));
+    return out;
+}
+
+// The equipment of one type and quality that drops anywhere; weapons also of one weapon type.
+std::vector<ItemInfo::Ptr> LootEquipment(const std::vector<ItemInfo::Ptr>& templates, eEquipmentType type,
+                                         eWeaponType weaponType, eItemQuality quality) {
+    std::vector<ItemInfo::Ptr> out;
+    for (const ItemInfo::Ptr& t : templates) {
+        if (t->equipmentType != type || t->itemQuality != quality || !t->equipmentable ||
+            t->lootWhere != eLootWhere::All)
+            continue;
+        if (type == eEquipmentType::Weapon && t->weaponType != weaponType) continue;
+        out.push_back(t);
+    }
+    return out;
 }
 
 eItemQuality RollQualityFromBase(eItemQuality base) {
@@ -233,15 +254,7 @@ ItemData::Ptr ItemData::GetRandomAccessory(eItemQuality itemQuality) const {
 ItemData::Ptr ItemData::GetRandomEquipment(eItemQuality itemQuality) const {
     const auto type = static_cast<eEquipmentType>(Range(1, 10));
     const auto weaponType = static_cast<eWeaponType>(Range(1, 4));
-    List c;
-    for (const Ptr& t : itemList) {
-        if (t->equipmentType != type || t->itemQuality != itemQuality || !t->equipmentable ||
-            t->lootWhere != eLootWhere::All)
-            continue;
-        if (type == eEquipmentType::Weapon && t->weaponType != weaponType) continue;
-        c.push_back(t);
-    }
-    return Pick(c);
+    return Pick(LootEquipment(itemList, type, weaponType, itemQuality));
 }
 
 ItemData::Ptr ItemData::GetRandomEquipment(eEquipmentCategoryType category, eItemQuality itemBaseQuality) const {
@@ -250,15 +263,7 @@ ItemData::Ptr ItemData::GetRandomEquipment(eEquipmentCategoryType category, eIte
     else if (category == eEquipmentCategoryType::Armor) type = static_cast<eEquipmentType>(Range(2, 7));
     const auto weaponType = static_cast<eWeaponType>(Range(1, 4));
     const eItemQuality quality = RollQualityFromBase(itemBaseQuality);
-    List c;
-    for (const Ptr& t : itemList) {
-        if (t->equipmentType != type || t->itemQuality != quality || !t->equipmentable ||
-            t->lootWhere != eLootWhere::All)
-            continue;
-        if (type == eEquipmentType::Weapon && t->weaponType != weaponType) continue;
-        c.push_back(t);
-    }
-    return Pick(c);
+    return Pick(LootEquipment(itemList, type, weaponType, quality));
 }
 
 ItemData::Ptr ItemData::GetRandomMaterial(eItemQuality itemQuality) const {
@@ -284,8 +289,8 @@ ItemData::Ptr ItemData::GetRandomJewel(eItemQuality itemQuality) const {
     List c;
     for (const Ptr& t : itemList)
         if (t->IsJewel() && t->itemQuality == itemQuality) c.push_back(t);
-    if (c.empty()) return nullptr;
-    Ptr jewel = c[static_cast<size_t>(Range(0, static_cast<int>(c.size())))]->ShallowCopy(true);
+    Ptr jewel = Pick(c, true);
+    if (!jewel) return nullptr;
     jewel->randomSeed = Range(1, 10000);
     jewel->randomSeed2 = Range(1, 10000);
     return jewel;
@@ -347,46 +352,26 @@ ItemData::Ptr ItemData::GetRandomLumber() const {
 
 ItemData::List ItemData::GetRandomWeaponList(eItemQuality itemQuality, bool worldMapItem) const {
     const eLootWhere where = worldMapItem ? eLootWhere::WorldMapDungeon : eLootWhere::All;
-    List out;
-    for (const Ptr& t : itemList)
-        if (t->IsWeapon() && t->itemQuality == itemQuality && t->equipmentable && t->lootWhere == where)
-            out.push_back(t->ShallowCopy(false));
-    return out;
+    return EquipmentCopies(itemList, itemQuality, where, &ItemInfo::IsWeapon);
 }
 
 ItemData::List ItemData::GetRandomArmorList(eItemQuality itemQuality, bool worldMapItem) const {
     const eLootWhere where = worldMapItem ? eLootWhere::WorldMapDungeon : eLootWhere::All;
-    List out;
-    for (const Ptr& t : itemList)
-        if (t->IsArmor() && t->itemQuality == itemQuality && t->equipmentable && t->lootWhere == where)
-            out.push_back(t->ShallowCopy(false));
-    return out;
+    return EquipmentCopies(itemList, itemQuality, where, &ItemInfo::IsArmor);
 }
 
 ItemData::List ItemData::GetRandomAccessoryList(eItemQuality itemQuality) const {
-    List out;
-    for (const Ptr& t : itemList)
-        if (t->IsAccessory() && t->itemQuality == itemQuality && t->equipmentable && t->lootWhere == eLootWhere::All)
-            out.push_back(t->ShallowCopy(false));
-    return out;
+    return EquipmentCopies(itemList, itemQuality, eLootWhere::All, &ItemInfo::IsAccessory);
 }
 
 ItemData::List ItemData::GetRandomWeaponListForCash(eItemQuality itemQuality, bool worldMapItem) const {
     const eLootWhere where = worldMapItem ? eLootWhere::WorldMapDungeon : eLootWhere::Raid;
-    List out;
-    for (const Ptr& t : itemList)
-        if (t->IsWeapon() && t->itemQuality == itemQuality && t->equipmentable && t->lootWhere == where)
-            out.push_back(t->ShallowCopy(false));
-    return out;
+    return EquipmentCopies(itemList, itemQuality, where, &ItemInfo::IsWeapon);
 }
 
 ItemData::List ItemData::GetRandomArmorListForChash(eItemQuality itemQuality, bool worldMapItem) const {
     const eLootWhere where = worldMapItem ? eLootWhere::WorldMapDungeon : eLootWhere::Raid;
-    List out;
-    for (const Ptr& t : itemList)
-        if (t->IsArmor() && t->itemQuality == itemQuality && t->equipmentable && t->lootWhere == where)
-            out.push_back(t->ShallowCopy(false));
-    return out;
+    return EquipmentCopies(itemList, itemQuality, where, &ItemInfo::IsArmor);
 }
 
 // ---------------------------------------------------------------------------------------------- raid rolls
@@ -434,8 +419,8 @@ ItemData::Ptr ItemData::GetRandomRaidItem(eEquipmentCategoryType category, eEqui
         if (equipmentType != eEquipmentType::None && t->equipmentType != equipmentType) continue;
         c.push_back(t);
     }
-    if (c.empty()) return nullptr;
-    Ptr item = c[static_cast<size_t>(Range(0, static_cast<int>(c.size())))]->ShallowCopy(true);
+    Ptr item = Pick(c, true);
+    if (!item) return nullptr;
     item->itemSpecialAbility = roll.itemSpecialAbility;
     item->randomSeed = roll.randomSeed;
     item->randomSeed2 = roll.randomSeed2;

@@ -41,11 +41,12 @@ constexpr Recipe kAlchemy[] = {
     {10032, eItemID::Lumber2, 100, eItemID::Flower4, 100, 80},
 };
 
-template <size_t N>
-const Recipe* Find(const Recipe (&table)[N], int32_t id) {
+// One member of the recipe for the product id, or `none` when the table has no recipe for it.
+template <size_t N, typename T>
+T RecipeField(const Recipe (&table)[N], int32_t id, T Recipe::*field, T none) {
     for (const Recipe& r : table)
-        if (r.product == id) return &r;
-    return nullptr;
+        if (r.product == id) return r.*field;
+    return none;
 }
 
 }  // namespace
@@ -147,8 +148,7 @@ ItemInfo::Ptr ItemInfo::GetEssenceForSell() const {
 }
 
 int32_t ItemInfo::GetAssetAmountForSell() const {
-    const int32_t id = Id();
-    if (IsPortion() || Between(id, 10033, 10040) || Between(id, 10043, 10047)) return GetAssetAmountForStorageItemSell();
+    if (IsStorageItem()) return GetAssetAmountForStorageItemSell();
     if (IsEquipmentItem()) return 3 * (reinforceLevel + 1);
     if (IsEtc()) {
         switch (itemQuality) {
@@ -171,60 +171,23 @@ int32_t ItemInfo::GetAssetAmountForStorageItemSell() const {
 
 // ---------------------------------------------------------------------------------------------- smithy
 
-eItemID ItemInfo::GetSmithyMaterial1() const {
-    const Recipe* r = Find(kSmithy, Id());
-    return r ? r->material1 : eItemID::None;
-}
-int32_t ItemInfo::GetSmithyMaterialNeedAmount1() const {
-    const Recipe* r = Find(kSmithy, Id());
-    return r ? r->amount1 : 0;
-}
-eItemID ItemInfo::GetSmithyMaterial2() const {
-    const Recipe* r = Find(kSmithy, Id());
-    return r ? r->material2 : eItemID::None;
-}
-int32_t ItemInfo::GetSmithyMaterialNeedAmount2() const {
-    const Recipe* r = Find(kSmithy, Id());
-    return r ? r->amount2 : 0;
-}
-int32_t ItemInfo::GetSmithyNeedJewelAmount() const {
-    const Recipe* r = Find(kSmithy, Id());
-    return r ? r->jewels : 0;
-}
+eItemID ItemInfo::GetSmithyMaterial1() const { return RecipeField(kSmithy, Id(), &Recipe::material1, eItemID::None); }
+int32_t ItemInfo::GetSmithyMaterialNeedAmount1() const { return RecipeField(kSmithy, Id(), &Recipe::amount1, 0); }
+eItemID ItemInfo::GetSmithyMaterial2() const { return RecipeField(kSmithy, Id(), &Recipe::material2, eItemID::None); }
+int32_t ItemInfo::GetSmithyMaterialNeedAmount2() const { return RecipeField(kSmithy, Id(), &Recipe::amount2, 0); }
+int32_t ItemInfo::GetSmithyNeedJewelAmount() const { return RecipeField(kSmithy, Id(), &Recipe::jewels, 0); }
 
 // ---------------------------------------------------------------------------------------------- alchemy
 
-eItemID ItemInfo::GetAlchemyMaterial1() const {
-    const Recipe* r = Find(kAlchemy, Id());
-    return r ? r->material1 : eItemID::None;
-}
-int32_t ItemInfo::GetAlchemyMaterialNeedAmount1() const {
-    const Recipe* r = Find(kAlchemy, Id());
-    return r ? r->amount1 : 0;
-}
-eItemID ItemInfo::GetAlchemyMaterial2() const {
-    const Recipe* r = Find(kAlchemy, Id());
-    return r ? r->material2 : eItemID::None;
-}
-int32_t ItemInfo::GetAlchemyMaterialNeedAmount2() const {
-    const Recipe* r = Find(kAlchemy, Id());
-    return r ? r->amount2 : 0;
-}
-int32_t ItemInfo::GetAlchemyNeedJewelAmount() const {
-    const Recipe* r = Find(kAlchemy, Id());
-    return r ? r->jewels : 0;
-}
+eItemID ItemInfo::GetAlchemyMaterial1() const { return RecipeField(kAlchemy, Id(), &Recipe::material1, eItemID::None); }
+int32_t ItemInfo::GetAlchemyMaterialNeedAmount1() const { return RecipeField(kAlchemy, Id(), &Recipe::amount1, 0); }
+eItemID ItemInfo::GetAlchemyMaterial2() const { return RecipeField(kAlchemy, Id(), &Recipe::material2, eItemID::None); }
+int32_t ItemInfo::GetAlchemyMaterialNeedAmount2() const { return RecipeField(kAlchemy, Id(), &Recipe::amount2, 0); }
+int32_t ItemInfo::GetAlchemyNeedJewelAmount() const { return RecipeField(kAlchemy, Id(), &Recipe::jewels, 0); }
 
 // ---------------------------------------------------------------------------------------------- potions
 
-float ItemInfo::GetPortionEffectRate() const {
-    switch (Id()) {
-        case 10023: case 10024: return 0.7f;
-        case 10025: case 10026: case 10027: return 0.2f;
-        case 10028: case 10029: return 1.5f;
-        default: return 0.5f;
-    }
-}
+float ItemInfo::GetPortionEffectRate() const { return static_cast<float>(GetPortionEffectPercentage()) / 100.0f; }
 
 int32_t ItemInfo::GetPortionEffectPercentage() const {
     switch (Id()) {

@@ -17,7 +17,6 @@ int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
 int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
 float PowF(float x, float y) { return static_cast<float>(std::pow(static_cast<double>(x), static_cast<double>(y))); }
 
-// The player's own reinforce limit (raised through the limit upgrades).
 // The player's own reinforce limit (raised through the limit upgrades); the item limit while no player
 // state is loaded.
 int PlayerReinforceLimitLevel() {

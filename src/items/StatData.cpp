@@ -17,7 +17,7 @@ std::string Colored(bool applyColor, const std::string& text) {
 
 int Decimals(eStatType statType, float v) {
     if (statType == eStatType::CriticalDamage) return 0;
-    if (v == 0.0f || v < 0.009f) return 0;
+    if (v < 0.009f) return 0;
     return v < 10.0f ? 2 : 1;
 }
 
@@ -42,8 +42,7 @@ std::string StatData::GetStatString(eStatType statType, const ItemInfo& item, eS
 
 std::string StatData::GetStatValueToString(eStatType /*statType*/, int64_t statValue, bool applyColor, bool abb) const {
     if (abb && statValue >= 100001) {
-        const std::string thousands = ExtensionMethods::ToNumberFormat(statValue / 1000);
-        return applyColor ? Format::Str("[00FF00]{0}a[-]", thousands) : Format::Str("{0}a", thousands);
+        return Colored(applyColor, ExtensionMethods::ToNumberFormat(statValue / 1000) + "a");
     }
     return Colored(applyColor, ExtensionMethods::ToNumberFormat(statValue));
 }
@@ -58,9 +57,7 @@ std::string StatData::GetStatValueToString(eStatType statType, float statValue, 
         return Format::Str("{0}{1}", ExtensionMethods::ToFormat(shown, 2), Locale::Text("초"));
     }
     const std::string number = ExtensionMethods::ToDecimalPointFormat(shown, decimals);
-    if (statType == eStatType::Cooltime)
-        return applyColor ? Format::Str("[00FF00]-{0}%[-]", number) : Format::Str("-{0}%", number);
-    return applyColor ? Format::Str("[00FF00]{0}%[-]", number) : Format::Str("{0}%", number);
+    return Colored(applyColor, Format::Str(statType == eStatType::Cooltime ? "-{0}%" : "{0}%", number));
 }
 
 std::string StatData::GetEquipStatValueToString(eStatType /*statType*/, int64_t statValue, bool applyColor) const {
