@@ -148,14 +148,15 @@ ItemData::List ItemData::GetSellExcludeAllItem(eItemType itemType, eEquipmentCat
     return out;
 }
 
+// Read from the template itself: an icon look-up needs no copy.
 std::string ItemData::GetSprite(eItemID itemID) const {
-    auto item = GetItem(itemID);
-    return item ? item->GetSprite() : "";
+    const ItemInfo* t = FindTemplate(static_cast<int32_t>(itemID));
+    return t ? t->GetSprite() : "";
 }
 
 eAtlasType ItemData::GetAtlas(eItemID itemID) const {
-    auto item = GetItem(itemID);
-    return item ? item->GetAtlas() : eAtlasType::None;
+    const ItemInfo* t = FindTemplate(static_cast<int32_t>(itemID));
+    return t ? t->GetAtlas() : eAtlasType::None;
 }
 
 bool ItemData::IsWorldMapItem(const ItemInfo& item) {

@@ -239,7 +239,7 @@ bool ItemInfo::IsRaidItem() const { return InRange(Id(), 10080, 10102); }
 bool ItemInfo::IsFlower() const { return InRange(Id(), 10033, 10037); }
 bool ItemInfo::IsLumber() const { return InRange(Id(), 10038, 10040); }
 bool ItemInfo::IsOre() const { return InRange(Id(), 10043, 10047); }
-bool ItemInfo::IsStorageItem() const { return IsPortion() || InRange(Id(), 10033, 10040) || InRange(Id(), 10043, 10047); }
+bool ItemInfo::IsStorageItem() const { return IsPortion() || IsFlower() || IsLumber() || IsOre(); }
 bool ItemInfo::CanSellItem() const { return IsHeroEquipmentItem() || IsRune() || IsJewel() || IsMaterial(); }
 
 eEquipmentCategoryType ItemInfo::GetEquipmentCategoryType() const {
