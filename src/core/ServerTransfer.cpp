@@ -61,8 +61,7 @@ void ServerTransfer::OnResult(eServerAPIType apiType, eServerResult result, cons
         engine::Settings::SetInt("LastMainServer", movedServer);
         engine::Settings::SetInt("MainServer", movedServer);
         const UserData* user = DataManager::Instance()->userData.get();
-        engine::Settings::SetString(Format::Str("MainServer{0}{1}_Nickname", movedServer, DataManager::GetUserID()),
-                                    user ? user->GetNickName() : std::string());
+        engine::Settings::SetString(Util::GetNicknameKey(movedServer), user ? user->GetNickName() : std::string());
         MessageBoxManager::Instance()->Show(this, eMessageBoxType::SimpleOK,
                                             Locale::Text("이전이 완료되었습니다.\r\n다시 접속해주세요."));
     }

@@ -61,6 +61,14 @@ std::optional<int> ParseInt(std::string_view text) {
     return v;
 }
 
+// An account as the start screen names it: its nickname ("새 계정" before it has one), with its main server
+// in the original edition.
+std::string AccountLabel(std::string nickname, int mainServer) {
+    if (nickname.empty()) nickname = Locale::Text("새 계정");
+    if (DataManager::IsAnewVersion()) return nickname;
+    return Format::Str("{0}({1})", nickname, Util::GetMainServerName(mainServer));
+}
+
 // The text between the first `mark` and the next one (or the end).
 std::string Between(const std::string& text, char mark) {
     const size_t first = text.find(mark);
@@ -167,11 +175,7 @@ engine::Routine StartManager::coLoginGPGS() {
     WWWManager::Instance()->CallServerAPI(this, T::GetInitServerTime);
 
     dots = {};
-    while (!connectedToInitServer) {
-        if (dots.Step(engine::Time::deltaTime())) SetStatus("Connecting" + std::string(dots.count, '.'));
-        co_await engine::NextFrame{};
-    }
-    while (!finishedGetServerList) {
+    while (!connectedToInitServer || !finishedGetServerList) {
         if (dots.Step(engine::Time::deltaTime())) SetStatus("Connecting" + std::string(dots.count, '.'));
         co_await engine::NextFrame{};
     }
@@ -504,10 +508,7 @@ void StartManager::ShowSelectServerResult() {
         const int slot = engine::Settings::GetInt(Util::GetSlotKey(), 0);
         const ServerAccountInfo& chosen =
             slot >= 0 && static_cast<size_t>(slot) < accounts.size() ? accounts[static_cast<size_t>(slot)] : accounts.front();
-        const std::string nickname = chosen.nickname.empty() ? Locale::Text("새 계정") : chosen.nickname;
-        label = DataManager::IsAnewVersion()
-                    ? nickname
-                    : Format::Str("{0}({1})", nickname, Util::GetMainServerName(DataManager::settedMainServer));
+        label = AccountLabel(chosen.nickname, DataManager::settedMainServer);
     }
     SetText(serverListSelectServerLabel, label);
 }
@@ -534,11 +535,7 @@ bool StartManager::IsNewUserOnThisServer() const {
 
 std::string StartManager::GetServerText() const {
     const int mainServer = engine::Settings::GetInt("MainServer", 0);
-    std::string nickname = engine::Settings::GetString(
-        Format::Str("MainServer{0}{1}_Nickname", mainServer, DataManager::GetUserID()), "");
-    if (nickname.empty()) nickname = Locale::Text("새 계정");
-    if (DataManager::IsAnewVersion()) return nickname;
-    return Format::Str("{0}({1})", nickname, Util::GetMainServerName(mainServer));
+    return AccountLabel(engine::Settings::GetString(Util::GetNicknameKey(mainServer), ""), mainServer);
 }
 
 // ---- buttons
@@ -575,12 +572,16 @@ void StartManager::OnClick_BackToSelectMainServer() {
     ShowSelectMainServerList();
 }
 
-void StartManager::OnClick_TouchToStart() {
-    if (IsShown(mainServerListContainer) || IsShown(serverListContainer)) return;
+bool StartManager::CanTouchToStart() const {
+    if (IsShown(mainServerListContainer) || IsShown(serverListContainer)) return false;
     // Only once the prompt can be seen (the account list has arrived, so the heartbeat's check passed),
     // and only once: an earlier touch would load before the checks, a second one would load twice.
     const engine::GameObject* prompt = selectServerTouchToStartContainer.get();
-    if (!prompt || !prompt->activeInHierarchy() || IsShown(loadingContainer) || !finishedGetMainServerURL) return;
+    return prompt && prompt->activeInHierarchy() && !IsShown(loadingContainer) && finishedGetMainServerURL;
+}
+
+void StartManager::OnClick_TouchToStart() {
+    if (!CanTouchToStart()) return;
     SoundManager::PlayButtonClick();
     DataManager::server = engine::Settings::GetInt(Util::GetServerKey(), 0);
     DataManager::slot = engine::Settings::GetInt(Util::GetSlotKey(), 0);

@@ -116,6 +116,7 @@ public:
     bool IsClosedOldServer() const;
 
     // ---- buttons
+    bool CanTouchToStart() const;  // the prompt shows and no list, no loading covers it
     void OnClick_TouchToStart();
     void OnClick_SelectServer();
     void OnClick_HideServerList();

@@ -10,7 +10,8 @@ namespace Util {
 
 std::string GetServerKey();  // "Server{MainServer}{user id}", the prefix of per-player keys
 std::string GetSlotKey();    // "Slot{MainServer}{user id}"
-void SaveAccountNickname(std::string_view nickname);
+std::string GetNicknameKey(int mainServer);  // "MainServer{mainServer}{user id}_Nickname"
+void SaveAccountNickname(std::string_view nickname);  // under the stored main server's nickname key
 bool IsUseSimpleItemSellSettings();  // the int under server key + "ItemSellFilterSetting" is 0 or absent
 bool IsExcludeItem(eItemID itemID, eItemQuality itemQuality);  // on the data manager's exclude list
 

@@ -13,9 +13,12 @@ int StoredMainServer() { return engine::Settings::GetInt("MainServer", 0); }
 std::string GetServerKey() { return Format::Str("Server{0}{1}", StoredMainServer(), DataManager::GetUserID()); }
 std::string GetSlotKey() { return Format::Str("Slot{0}{1}", StoredMainServer(), DataManager::GetUserID()); }
 
+std::string GetNicknameKey(int mainServer) {
+    return Format::Str("MainServer{0}{1}_Nickname", mainServer, DataManager::GetUserID());
+}
+
 void SaveAccountNickname(std::string_view nickname) {
-    engine::Settings::SetString(Format::Str("MainServer{0}{1}_Nickname", StoredMainServer(), DataManager::GetUserID()),
-                                nickname);
+    engine::Settings::SetString(GetNicknameKey(StoredMainServer()), nickname);
 }
 
 bool IsExcludeItem(eItemID itemID, eItemQuality itemQuality) {

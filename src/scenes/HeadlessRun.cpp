@@ -109,9 +109,7 @@ bool HeadlessRun::Step() {
     if (engine::SceneManager::ActiveSceneName() != "Game") return true;
 
     StartManager* start = StartManager::Instance();
-    engine::GameObject* prompt = start->selectServerTouchToStartContainer.get();
-    if (!touched_ && prompt && prompt->activeSelf() && start->finishedGetMainServerURL &&
-        start->selectServerContainer && start->selectServerContainer->activeSelf()) {
+    if (!touched_ && start->CanTouchToStart()) {
         touched_ = true;
         Report("touch to start");
         start->OnClick_TouchToStart();
