@@ -43,15 +43,6 @@ void HideLabel(const engine::Ref<widgets::Label>& label) {
     if (widgets::Label* l = label.get()) l->gameObject()->SetActive(false);
 }
 
-int32_t HashText(const std::string& text) {
-    uint32_t h = 2166136261u;  // FNV-1a: only recognises repeats
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    return static_cast<int32_t>(h);
-}
-
 }  // namespace
 
 // ---- options
@@ -271,7 +262,7 @@ void DeviceManager::UpdateApplicationPauseState(bool paused) {
 void DeviceManager::HandleLog(const std::string& condition, const std::string& stackTrace, bool isError) {
     if (!GameManager::inited || !isError || condition.find("Null") == std::string::npos) return;
     const std::string text = condition + "<br>" + stackTrace;
-    const int32_t hash = HashText(text);
+    const int32_t hash = WWWManager::HashCode(text);  // only recognises repeats
     if (std::find(sentErrorHashes_.begin(), sentErrorHashes_.end(), hash) != sentErrorHashes_.end()) return;
     sentErrorHashes_.push_back(hash);
     RequestSendErrorClass request;

@@ -6,9 +6,7 @@
 #include "widgets/MeshColor.h"
 
 engine::Color FadeInOut::BeginColor(eFadeEffectType effectType, eFadeType fadeType) {
-    if (fadeType == eFadeType::FadeOut) return engine::Color::clear();
-    return effectType == eFadeEffectType::Mesh ? engine::Color(MESH_GREY, MESH_GREY, MESH_GREY, 1)
-                                                : engine::Color::black();
+    return fadeType == eFadeType::FadeOut ? engine::Color::clear() : DuringColor(effectType, 1);
 }
 
 engine::Color FadeInOut::DuringColor(eFadeEffectType effectType, float cover) {
@@ -17,9 +15,7 @@ engine::Color FadeInOut::DuringColor(eFadeEffectType effectType, float cover) {
 }
 
 engine::Color FadeInOut::EndColor(eFadeEffectType effectType, eFadeType fadeType) {
-    if (fadeType == eFadeType::FadeIn) return engine::Color::clear();
-    return effectType == eFadeEffectType::Mesh ? engine::Color(MESH_GREY, MESH_GREY, MESH_GREY, 1)
-                                                : engine::Color::black();
+    return fadeType == eFadeType::FadeIn ? engine::Color::clear() : DuringColor(effectType, 1);
 }
 
 void FadeInOut::ShowColor(engine::Color color) {

@@ -76,7 +76,7 @@ void SoundManager::Init() {
 }
 
 void SoundManager::SetBGMVolume(float volume) {
-    if (GameOption::GetOptionValue(eOptionType::BackgroundSoundOnOff) == 0)
+    if (!MusicOn())
         volume = 0;
     else if (volume == -1)
         volume = MusicVolumeOption();

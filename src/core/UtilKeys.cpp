@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Locale.h"
+#include "core/ServerAccountItem.h"
 #include "core/ServerAccountManager.h"
 #include "core/UtilTime.h"
 
@@ -52,18 +53,8 @@ std::string GetServerName(int server) {
     const std::string& created = ServerAccountManager::createTimeForDefaultAccount;
     if (created.empty())
         return Format::Str("{0}({1}{2} {3})", Locale::Text("초보자 서버"), 30, Locale::Text("일"), Locale::Text("남음"));
-    std::string end = GetAddTime(created, int64_t{2592000});
-    const RemainTimeInfo& left = GetRemainTimeInfo(GetDiffSec(end, Now()));
-    std::string amount;
-    if (left.day > 0) {
-        amount = Format::Str("{0}{1}", left.day, Locale::Text("일"));
-    } else if (left.hour > 0) {
-        amount = Format::Str("{0}{1}", left.hour, Locale::Text("시"));
-    } else if (left.min > 0) {
-        amount = Format::Str("{0}{1}", left.min, Locale::Text("분"));
-    } else {
-        amount = Format::Str("{0}{1}", left.sec, Locale::Text("초"));
-    }
+    const std::string end = GetAddTime(created, ServerAccountItem::BEGINNER_SECONDS);
+    const std::string amount = ServerAccountItem::RemainText(GetDiffSec(end, Now()));
     return Format::Str("{0}({1} {2})", Locale::Text("초보자 서버"), amount, Locale::Text("남음"));
 }
 

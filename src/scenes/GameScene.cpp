@@ -1,5 +1,7 @@
 #include "scenes/GameScene.h"
 
+#include <functional>
+
 #include "battle/GameManager.h"
 #include "core/ConfirmSelectServer.h"
 #include "core/DeviceManager.h"
@@ -48,6 +50,15 @@ widgets::Button* StartButton(GameObject* parent, const char* name, void (StartMa
     return WindowAssets::MakeButton(parent, name, [handler] { (StartManager::Instance()->*handler)(); });
 }
 
+// A tap handler that reaches `target` while it lives.
+template <class T>
+std::function<void()> Tap(T* target, void (T::*handler)()) {
+    engine::Ref<T> self(target);
+    return [self, handler] {
+        if (T* t = self.get()) (t->*handler)();
+    };
+}
+
 // A scrolling page of rows: a clipping panel with its spring and a vertical grid.
 widgets::Grid* RowPage(GameObject* parent, const char* name, widgets::Panel** panelOut) {
     GameObject* page = Child(parent, name);
@@ -68,20 +79,13 @@ GameObject* MainServerRow(GameObject* parent, const char* name) {
     go->AddComponent<widgets::Sprite>();
     go->AddComponent<widgets::TouchBox>();
     auto* row = go->AddComponent<MainServerListItem>();
-    engine::Ref<MainServerListItem> self(row);
-    go->AddComponent<widgets::Button>()->onClick.push_back([self] {
-        if (MainServerListItem* r = self.get()) r->OnClick_Select();
-    });
+    go->AddComponent<widgets::Button>()->onClick.push_back(Tap(row, &MainServerListItem::OnClick_Select));
     row->title = Label(go, "Title");
     GameObject* mark = Child(go, "New");
     mark->SetActive(false);
     row->newServer = mark;
-    WindowAssets::MakeButton(go, "EventHelp", [self] {
-        if (MainServerListItem* r = self.get()) r->OnClick_EventHelp();
-    });
-    WindowAssets::MakeButton(mark, "Help", [self] {
-        if (MainServerListItem* r = self.get()) r->OnClick_NewServerHelp();
-    });
+    WindowAssets::MakeButton(go, "EventHelp", Tap(row, &MainServerListItem::OnClick_EventHelp));
+    WindowAssets::MakeButton(mark, "Help", Tap(row, &MainServerListItem::OnClick_NewServerHelp));
     return go;
 }
 
@@ -100,10 +104,7 @@ void BuildMainServerList(StartManager* start, GameObject* main) {
         auto* item = tab->AddComponent<TabControlItem>();
         item->frame = tab->AddComponent<widgets::Sprite>();
         tab->AddComponent<widgets::TouchBox>();
-        engine::Ref<TabControlItem> self(item);
-        tab->AddComponent<widgets::Button>()->onClick.push_back([self] {
-            if (TabControlItem* i = self.get()) i->OnClick_Tab();
-        });
+        tab->AddComponent<widgets::Button>()->onClick.push_back(Tap(item, &TabControlItem::OnClick_Tab));
         item->label = Label(tab, "Label");
         strip->tabItems.emplace_back(item);
     }
@@ -174,10 +175,7 @@ void RegisterGameTemplates() {
         go->AddComponent<widgets::Sprite>();
         go->AddComponent<widgets::TouchBox>();
         auto* row = go->AddComponent<ServerAccountItem>();
-        engine::Ref<ServerAccountItem> self(row);
-        go->AddComponent<widgets::Button>()->onClick.push_back([self] {
-            if (ServerAccountItem* r = self.get()) r->OnClick_Select();
-        });
+        go->AddComponent<widgets::Button>()->onClick.push_back(Tap(row, &ServerAccountItem::OnClick_Select));
         row->label = Label(go, "Label");
         row->dragScroll = go->AddComponent<DragScrollView>();
         return go;
