@@ -44,11 +44,19 @@ bool Parse(int argc, char** argv, Options& o) {
         const std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
-        if (a == "--server" && (v = value())) o.server = v;
-        else if (a == "--data" && (v = value())) o.data = v;
-        else if (a == "--minutes" && (v = value())) o.minutes = std::atof(v);
-        else if (a == "--realtime") o.realtime = true;
-        else return false;
+        if (a == "--server" && (v = value())) {
+            o.server = v;
+        } else if (a == "--data" && (v = value())) {
+            o.data = v;
+        } else if (a == "--minutes" && (v = value())) {
+            char* end = nullptr;
+            o.minutes = std::strtod(v, &end);
+            if (end == v || *end != '\0') return false;  // "--minutes abc" is not a zero-minute run
+        } else if (a == "--realtime") {
+            o.realtime = true;
+        } else {
+            return false;
+        }
     }
     return o.minutes >= 0 && !o.data.empty();
 }
