@@ -1,32 +1,8 @@
 // Asset words, sprites and atlases, rank and title words, reward tiers, portraits and the price sign.
-#include <gtest/gtest.h>
-
+#include "KoreanTextFixture.h"
 #include "core/AssetVocabulary.h"
-#include "core/GameOption.h"
-#include "core/Locale.h"
-#include "core/StartManager.h"
-#include "engine/Settings.h"
 
-namespace {
-
-class AssetVocabularyTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Settings::OpenInMemory();
-        StartManager::initServerTime = "2024-05-01 10:00:00";
-        GameOption::Init();
-        UseLanguage(1);
-        Locale::Init();
-    }
-    void TearDown() override {
-        StartManager::initServerTime.clear();
-        engine::Settings::Close();
-    }
-    // Options: 1 Korean, 2 English, 3 Japanese, 13 Thai.
-    static void UseLanguage(int option) { GameOption::SetOptionValue(eOptionType::GameLanguage, option); }
-};
-
-}  // namespace
+using AssetVocabularyTest = KoreanTextFixture;
 
 TEST_F(AssetVocabularyTest, AssetWordsSpritesAndAtlases) {
     struct Case {

@@ -1,29 +1,11 @@
-#include <gtest/gtest.h>
-
-#include "core/GameOption.h"
-#include "core/Locale.h"
-#include "core/ServerAccountManager.h"
-#include "core/StartManager.h"
+#include "KoreanTextFixture.h"
 #include "core/Util.h"
-#include "engine/Settings.h"
 
 namespace {
 
-// The build's table in Korean, where every text reads as its key.
-class KoreanTextTest : public ::testing::Test {
+class KoreanTextTest : public KoreanTextFixture {
 protected:
-    void SetUp() override {
-        engine::Settings::OpenInMemory();
-        StartManager::initServerTime = "2024-05-20 12:00:00";
-        GameOption::Init();
-        GameOption::SetOptionValue(eOptionType::GameLanguage, 1);
-        Locale::Init();
-    }
-    void TearDown() override {
-        StartManager::initServerTime.clear();
-        ServerAccountManager::createTimeForDefaultAccount.clear();
-        engine::Settings::Close();
-    }
+    KoreanTextTest() { startTime = "2024-05-20 12:00:00"; }
 };
 
 }  // namespace

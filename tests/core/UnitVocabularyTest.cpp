@@ -1,28 +1,10 @@
 // Unit jobs by id range, per-job words and icons, trainable stats, stat names and quality marks.
-#include <gtest/gtest.h>
-
-#include "core/GameOption.h"
-#include "core/Locale.h"
-#include "core/StartManager.h"
+#include "KoreanTextFixture.h"
 #include "core/UnitVocabulary.h"
-#include "engine/Settings.h"
+
+using UnitVocabularyTest = KoreanTextFixture;
 
 namespace {
-
-class UnitVocabularyTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Settings::OpenInMemory();
-        StartManager::initServerTime = "2024-05-01 10:00:00";
-        GameOption::Init();
-        GameOption::SetOptionValue(eOptionType::GameLanguage, 1);  // Korean: the generated table's texts
-        Locale::Init();
-    }
-    void TearDown() override {
-        StartManager::initServerTime.clear();
-        engine::Settings::Close();
-    }
-};
 
 eUnitID Unit(int id) { return static_cast<eUnitID>(id); }
 
