@@ -12,14 +12,14 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "support/PlatformReset.h"
 
 namespace {
 
 class SmallBehavioursTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::Screen::Reset();
+        testsupport::ResetPlatform();
         WindowManager::ScreenSizeChangeFirstEvent.clear();
         WindowManager::ScreenSizeChangeEvent.clear();
         GameManager::inited = true;
@@ -28,8 +28,7 @@ protected:
         WindowManager::ScreenSizeChangeFirstEvent.clear();
         WindowManager::ScreenSizeChangeEvent.clear();
         GameManager::inited = false;
-        engine::Screen::Reset();
-        engine::Engine::Reset();
+        testsupport::ResetPlatform();
     }
 };
 

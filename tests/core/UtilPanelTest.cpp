@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "support/PlatformReset.h"
 #include "ui/UIManager.h"
 #include "widgets/Panel.h"
 #include "widgets/ScrollView.h"
@@ -17,8 +18,7 @@ namespace {
 class UtilPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::Screen::Reset();
+        testsupport::ResetPlatform();  // the debug log too: a test counts its errors
         Util::panelList.clear();
         Util::frameList.clear();
         Util::resizedPanelList.clear();
@@ -35,10 +35,7 @@ protected:
         panel->clipOffset = {0, 0};
         list->AddComponent<widgets::ScrollView>()->movement = widgets::ScrollView::Movement::Vertical;
     }
-    void TearDown() override {
-        engine::Screen::Reset();
-        engine::Engine::Reset();
-    }
+    void TearDown() override { testsupport::ResetPlatform(); }
     UIManager* overlay = nullptr;
     widgets::Sprite* frame = nullptr;
     widgets::Panel* panel = nullptr;

@@ -3,21 +3,16 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Screen.h"
+#include "support/ExpectNear.h"
+#include "support/PlatformReset.h"
 
 using namespace engine;
 
 namespace {
 class CameraTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        Screen::Reset();
-    }
-    void TearDown() override {
-        Engine::Reset();
-        Screen::Reset();
-    }
+    void SetUp() override { testsupport::ResetPlatform(); }
+    void TearDown() override { testsupport::ResetPlatform(); }
     static Camera* Make(const char* name, Vector3 pos, float depth = 0) {
         auto* go = GameObject::Create(name);
         go->transform().SetLocalPosition(pos);
@@ -27,11 +22,7 @@ protected:
     }
 };
 
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-3f);
-    EXPECT_NEAR(a.y, b.y, 1e-3f);
-    EXPECT_NEAR(a.z, b.z, 1e-3f);
-}
+void ExpectNear(Vector3 a, Vector3 b) { testsupport::ExpectNear(a, b, 1e-3f); }
 }  // namespace
 
 TEST_F(CameraTest, OrthographicWorldToScreenFollowsSizeAspectAndViewport) {

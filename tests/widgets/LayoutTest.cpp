@@ -1,6 +1,6 @@
 #include "UiFixture.h"
 
-#include "engine/Time.h"
+#include "support/ExpectNear.h"
 #include "widgets/Anchor.h"
 #include "widgets/Grid.h"
 #include "widgets/Panel.h"
@@ -26,11 +26,7 @@ protected:
     }
 };
 
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-2f);
-    EXPECT_NEAR(a.y, b.y, 1e-2f);
-    EXPECT_NEAR(a.z, b.z, 1e-2f);
-}
+void ExpectNear(Vector3 a, Vector3 b) { testsupport::ExpectNear(a, b, 1e-2f); }
 }  // namespace
 
 TEST_F(LayoutTest, UIRootKeepsTheDesignWidthOnTallScreensAndTheHeightOnWideOnes) {

@@ -1,21 +1,17 @@
 #pragma once
 // A headless interface: a 720 x 1280 screen, a UI root and its UI camera (orthographic size 1), with the
-// global input, screen and touch state reset around each test.
+// platform reset around each test.
 #include <gtest/gtest.h>
 
 #include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Keyboard.h"
-#include "engine/Screen.h"
+#include "support/PlatformReset.h"
 #include "widgets/UICamera.h"
 #include "widgets/UIRoot.h"
 
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Clean();
+        testsupport::ResetPlatform();
         root = engine::GameObject::Create("UI Root");
         root->SetLayer(5);
         uiRoot = root->AddComponent<widgets::UIRoot>();
@@ -25,14 +21,7 @@ protected:
         camera->orthographicSize = 1;
         camObj->AddComponent<widgets::UICamera>();
     }
-    void TearDown() override { Clean(); }
-    static void Clean() {
-        engine::Engine::Reset();
-        engine::Input::Reset();
-        engine::Screen::Reset();
-        engine::Keyboard::Reset();
-        widgets::UICamera::Reset();
-    }
+    void TearDown() override { testsupport::ResetPlatform(); }
 
     // A child of the root (or of `parent`) on the UI layer at a local position.
     engine::GameObject* Make(const char* name, engine::Vector3 pos = {}, engine::GameObject* parent = nullptr) {
