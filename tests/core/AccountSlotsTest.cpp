@@ -11,10 +11,8 @@
 #include "core/UtilKeys.h"
 #include "core/UtilTime.h"
 #include "ui/MessageBoxManager.h"
-#include "ui/SimpleConfirm.h"
 #include "ui/SimpleOK.h"
 #include "widgets/Button.h"
-#include "widgets/Grid.h"
 #include "widgets/Sprite.h"
 
 namespace {

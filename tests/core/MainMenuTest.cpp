@@ -96,7 +96,7 @@ protected:
 
 TEST_F(MainMenuTest, InitPreparesCaptionsBadgesAndButtons) {
     EXPECT_FALSE(menu->bottomBGContainer->activeSelf());
-    EXPECT_EQ(menu->menuButtonLabel[0]->text(), MainMenu::CaptionText(eMainManu::WorldMap));
+    EXPECT_EQ(menu->menuButtonLabel[0]->text(), "월드맵");
     EXPECT_EQ(menu->menuButtonLabel[6]->text(), "상점");
     EXPECT_EQ(menu->menuButtonLabel[6]->font, nullptr) << "a multibyte language keeps the caption font";
     UIManager::Instance()->trajanTextFont = widgets::Font::Get("Trajan");

@@ -2,7 +2,6 @@
 // local game server to the account screen; touch to start; the frozen start-up time.
 #include "StartScreenFixture.h"
 #include "core/MainServerListItem.h"
-#include "core/UtilKeys.h"
 #include "server/SystemPopupManager.h"
 #include "ui/SystemPopup.h"
 #include "widgets/Grid.h"
