@@ -207,17 +207,17 @@ void MessageBoxManager::CloseMessageBox() {
 }
 
 void MessageBoxManager::OnClick_Confirm() {
-    SoundManager::Instance()->PlaySound("Button Click");
+    SoundManager::Instance()->PlaySound(SoundManager::BUTTON_CLICK);
     CloseMessageBox(eMessageBoxResult::Confirm);
 }
 
 void MessageBoxManager::OnClick_Cancel() {
-    SoundManager::Instance()->PlaySound("Button Click");
+    SoundManager::Instance()->PlaySound(SoundManager::BUTTON_CLICK);
     CloseMessageBox(eMessageBoxResult::Cancel);
 }
 
 void MessageBoxManager::OnClick_Close() {
-    SoundManager::Instance()->PlaySound("Button Click");
+    SoundManager::Instance()->PlaySound(SoundManager::BUTTON_CLICK);
     CloseMessageBox(eMessageBoxResult::Close);
 }
 
@@ -253,23 +253,13 @@ void MessageBoxManager::Close() {
         return;
     }
 
-    depth = 0;
-    StopFocus();  // a focus still pending from an opening in this frame would shut the main screen's touches
     Notice::Close();
-    currentMessageBoxType = K::None;
-    currentMessageBox = {};
-    ui->SetCurrentActivePopupType(eActivePopupType::None);
-    AllHeroList::HideStatGraph();
-    HeroMaxStat::HideStatGraph();
+    ClearTop();
     if (GuideManager::IsShow()) {
         GuideManager::SetFocus();  // the guide keeps the battle paused until it is dismissed
         return;
     }
-    GameManager* gm = GameManager::Instance();
-    gm->pause = false;
-    gm->pause_ = false;
-    ui->SetUICameraEventMask(eLayerType::UI);
-    TopAssetUI::Hide();
+    ResumeMainScreen();
 }
 
 void MessageBoxManager::CloseAll() {
@@ -277,18 +267,25 @@ void MessageBoxManager::CloseAll() {
     for (engine::GameObject* child : self->children())
         if (child->name() != "Camera") child->SetActive(false);
     messageBoxStack.clear();
-    StopFocus();
-    currentMessageBox = {};
+    ClearTop();
+    ResumeMainScreen();
+}
+
+void MessageBoxManager::ClearTop() {
+    depth = 0;
+    StopFocus();  // a focus still pending from an opening in this frame would shut the main screen's touches
     currentMessageBoxType = K::None;
-    UIManager* ui = UIManager::Instance();
-    ui->SetCurrentActivePopupType(eActivePopupType::None);
+    currentMessageBox = {};
+    UIManager::Instance()->SetCurrentActivePopupType(eActivePopupType::None);
     AllHeroList::HideStatGraph();
     HeroMaxStat::HideStatGraph();
+}
+
+void MessageBoxManager::ResumeMainScreen() {
     GameManager* gm = GameManager::Instance();
     gm->pause = false;
     gm->pause_ = false;
-    ui->SetUICameraEventMask(eLayerType::UI);
-    depth = 0;
+    UIManager::Instance()->SetUICameraEventMask(eLayerType::UI);
     TopAssetUI::Hide();
 }
 

@@ -167,6 +167,10 @@ private:
     void Restack(eMessageBoxType messageBoxType);
     engine::Routine coSetEventMask();
     void StopFocus();  // cancels the pending input-focus routine
+    // Once the stack is empty: nothing on top, no popup kind active, the stat graphs hidden.
+    void ClearTop();
+    // The battle runs again and the main screen takes the touches.
+    void ResumeMainScreen();
     void MakeMissingWindows();
     // Calls the window's Show with these arguments when the window takes them.
     template <class... Args>

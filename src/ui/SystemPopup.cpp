@@ -245,7 +245,7 @@ void SystemPopup::OpenStorePage(const std::string& url) {
 void SystemPopup::Quit() { DeviceManager::Quit(); }
 
 void SystemPopup::OnClick_Button1() {
-    SoundManager::Instance()->PlaySound("Button Click");
+    SoundManager::Instance()->PlaySound(SoundManager::BUTTON_CLICK);
     switch (popup) {
         case P::Custom:
         case P::Notice:
@@ -264,7 +264,7 @@ void SystemPopup::OnClick_Button1() {
 }
 
 void SystemPopup::OnClick_Button2() {
-    SoundManager::Instance()->PlaySound("Button Click");
+    SoundManager::Instance()->PlaySound(SoundManager::BUTTON_CLICK);
     switch (popup) {
         case P::ShallUpdate: CloseByManager(); break;
         case P::RetryConnectToServer: Quit(); break;
@@ -274,7 +274,7 @@ void SystemPopup::OnClick_Button2() {
 }
 
 void SystemPopup::OnClick_Button3() {
-    SoundManager::Instance()->PlaySound("Button Click");
+    SoundManager::Instance()->PlaySound(SoundManager::BUTTON_CLICK);
     switch (popup) {
         case P::ShallUpdate: OpenStorePage(Global::APP_STORE_URL); break;
         case P::RetryConnectToServer: Retry(); break;

@@ -205,14 +205,14 @@ void Toast::FixedUpdate() {
 }
 
 void Toast::OnClick_Message() {
-    SoundManager::Instance()->PlaySound("Button Click");
+    SoundManager::Instance()->PlaySound(SoundManager::BUTTON_CLICK);
     HidePlaces(false);
     if (waitForHideTime > STICKY_TIME) UIManager::Instance()->SetPauseByIcon(false);
 }
 
 void Toast::OnClick_EventMessage() {
     if (IsTopWindow(eMessageBoxType::WorldMapDungeon)) return;
-    SoundManager::Instance()->PlaySound("Button Click");
+    SoundManager::Instance()->PlaySound(SoundManager::BUTTON_CLICK);
     // In the server groups that open the profile as ShowUserInfo2 that window is the profile too.
     if (currentMessage && !IsTopWindow(eMessageBoxType::ShowUserInfo) && !IsTopWindow(eMessageBoxType::ShowUserInfo2))
         MessageBoxManager::Instance()->Show(this, eMessageBoxType::ShowUserInfo, currentMessage->userNo);

@@ -92,18 +92,20 @@ void UIManager::SetMainCameraSize(float size) {
         if (engine::Camera* c = camera.get()) c->orthographicSize = orthographicSize;
 }
 
-void UIManager::ResetEnvironment() {
-    SetMainCameraSize(6.7f);
-    const engine::Vector3 position{0, -GameManager::Instance()->battleCameraOffsetY, 0};
+void UIManager::PlaceMainCameras(float y) {
+    const engine::Vector3 position{0, y - GameManager::Instance()->battleCameraOffsetY, 0};
     for (auto& camera : mainCamera)
         if (engine::Camera* c = camera.get()) c->transform().SetLocalPosition(position);
 }
 
+void UIManager::ResetEnvironment() {
+    SetMainCameraSize(6.7f);
+    PlaceMainCameras(0);
+}
+
 void UIManager::SetEnvironmentToWorldMapDungeon() {
     SetMainCameraSize(11);
-    const engine::Vector3 position{0, -2.44f - GameManager::Instance()->battleCameraOffsetY, 0};
-    for (auto& camera : mainCamera)
-        if (engine::Camera* c = camera.get()) c->transform().SetLocalPosition(position);
+    PlaceMainCameras(-2.44f);
 }
 
 void UIManager::SetEnvironmentToGuildBattle() { SetEnvironmentToWorldMapDungeon(); }

@@ -159,6 +159,7 @@ private:
     engine::Routine coPopupAnimation(int slot, engine::Ref<engine::GameObject> go, engine::Ref<engine::GameObject> child,
                                      PopupAnimationType pat);
     engine::Routine coShowHideMoreInfo();
+    void PlaceMainCameras(float y);  // both battle cameras at height `y`, lowered by the battle camera offset
     // The top-menu buttons' common test: no world-map dungeon window on top and, unless `allowHeroEquipment`,
     // the hero equipment window hidden.
     bool CanUseTopMenu(bool allowHeroEquipment) const;
