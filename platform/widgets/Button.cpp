@@ -1,5 +1,6 @@
 #include "widgets/Button.h"
 
+#include "widgets/Handlers.h"
 #include "widgets/Sprite.h"
 #include "widgets/TouchBox.h"
 #include "widgets/Widget.h"
@@ -53,12 +54,7 @@ void Button::OnPress(bool down) {
 
 void Button::OnClick() {
     if (!isEnabled_ || !isActiveAndEnabled()) return;
-    Button* previous = current;
-    current = this;
-    auto handlers = onClick;  // a handler may change the list
-    for (auto& fn : handlers)
-        if (fn) fn();
-    current = previous;
+    CallHandlersAs(current, this, onClick);
 }
 
 }  // namespace widgets

@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "widgets/Handlers.h"
 #include "widgets/TouchReceiver.h"
 
 namespace widgets {
@@ -20,21 +21,12 @@ public:
         return l ? l : go->AddComponent<EventListener>();
     }
 
-    void OnClick() override {
-        auto handlers = onClick;
-        for (auto& fn : handlers)
-            if (fn) fn();
-    }
-    void OnPress(bool pressed) override {
-        auto handlers = onPress;
-        for (auto& fn : handlers)
-            if (fn) fn(pressed);
-    }
+    void OnClick() override { CallHandlers(onClick); }
+    void OnPress(bool pressed) override { CallHandlers(onPress, pressed); }
     bool OnDrag(engine::Vector2 delta) override {
-        auto handlers = onDrag;
-        for (auto& fn : handlers)
-            if (fn) fn(delta);
-        return !handlers.empty();
+        bool any = !onDrag.empty();
+        CallHandlers(onDrag, delta);
+        return any;
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "widgets/Handlers.h"
+
 namespace widgets {
 
 using engine::GameObject;
@@ -59,9 +61,7 @@ void Grid::Reposition() {
         for (auto& p : positions) p = {p.x - fx, p.y - fy, p.z};
     }
     for (size_t i = 0; i < list.size(); ++i) list[i]->transform().SetLocalPosition(positions[i]);
-    auto handlers = onReposition;
-    for (auto& fn : handlers)
-        if (fn) fn();
+    CallHandlers(onReposition);
 }
 
 }  // namespace widgets

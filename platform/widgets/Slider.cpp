@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "widgets/Handlers.h"
 #include "widgets/Sprite.h"
 #include "widgets/UICamera.h"
 #include "widgets/Widget.h"
@@ -21,12 +22,7 @@ void Slider::SetValue(float value, bool notify) {
     value_ = value;
     ShowValue();
     if (!changed || !notify) return;
-    Slider* previous = current;
-    current = this;
-    auto handlers = onChange;
-    for (auto& fn : handlers)
-        if (fn) fn();
-    current = previous;
+    CallHandlersAs(current, this, onChange);
 }
 
 void Slider::ShowValue() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Time.h"
+#include "widgets/Handlers.h"
 #include "widgets/Panel.h"
 
 namespace widgets {
@@ -31,9 +32,7 @@ void SpringPanel::Update() {
     }
     if (!arrived) return;
     SetEnabled(false);
-    auto handlers = onFinished;
-    for (auto& fn : handlers)
-        if (fn) fn();
+    CallHandlers(onFinished);
 }
 
 }  // namespace widgets

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Time.h"
+#include "widgets/Handlers.h"
 
 namespace widgets {
 
@@ -29,9 +30,7 @@ void SpringPosition::Update() {
         t.SetLocalPosition(after);
     if (!arrived) return;
     SetEnabled(false);
-    auto handlers = onFinished;
-    for (auto& fn : handlers)
-        if (fn) fn();
+    CallHandlers(onFinished);
 }
 
 }  // namespace widgets

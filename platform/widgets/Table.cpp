@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "widgets/Handlers.h"
 #include "widgets/WidgetBounds.h"
 
 namespace widgets {
@@ -47,9 +48,7 @@ void Table::Reposition() {
         }
         y += direction == Direction::Down ? -(rowHeight[row] + padding.y * 2) : rowHeight[row] + padding.y * 2;
     }
-    auto handlers = onReposition;
-    for (auto& fn : handlers)
-        if (fn) fn();
+    CallHandlers(onReposition);
 }
 
 }  // namespace widgets

@@ -1,6 +1,7 @@
 #include "widgets/TextInput.h"
 
 #include "engine/Keyboard.h"
+#include "widgets/Handlers.h"
 #include "widgets/Label.h"
 #include "widgets/UICamera.h"
 
@@ -48,12 +49,7 @@ void TextInput::SetValue(const std::string& value, bool notify) {
     value_ = std::move(v);
     ShowValue();
     if (!changed || !notify) return;
-    TextInput* previous = current;
-    current = this;
-    auto handlers = onChange;
-    for (auto& fn : handlers)
-        if (fn) fn();
-    current = previous;
+    CallHandlersAs(current, this, onChange);
 }
 
 void TextInput::Insert(const std::string& text) { SetValue(value_ + text); }
@@ -80,12 +76,7 @@ void TextInput::SetSelected(bool selected) {
 void TextInput::RemoveFocus() { SetSelected(false); }
 
 void TextInput::Submit() {
-    TextInput* previous = current;
-    current = this;
-    auto handlers = onSubmit;
-    for (auto& fn : handlers)
-        if (fn) fn();
-    current = previous;
+    CallHandlersAs(current, this, onSubmit);
 }
 
 void TextInput::OnClick() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "widgets/Handlers.h"
 #include "widgets/Widget.h"
 
 namespace widgets {
@@ -34,12 +35,7 @@ void Toggle::Set(bool value, bool notify) {
             if (t != this && t->group == group && t->value_) t->Set(false, notify);
     }
     if (!notify) return;
-    Toggle* previous = current;
-    current = this;
-    auto handlers = onChange;
-    for (auto& fn : handlers)
-        if (fn) fn();
-    current = previous;
+    CallHandlersAs(current, this, onChange);
 }
 
 void Toggle::OnClick() {

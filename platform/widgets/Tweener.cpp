@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Time.h"
+#include "widgets/Handlers.h"
 
 namespace widgets {
 
@@ -78,12 +79,7 @@ void Tweener::Update() {
     factor_ = direction_ > 0 ? 1.0f : 0.0f;
     Sample(factor_, true);
     SetEnabled(false);
-    Tweener* previous = current;
-    current = this;
-    auto handlers = onFinished;
-    for (auto& fn : handlers)
-        if (fn) fn();
-    current = previous;
+    CallHandlersAs(current, this, onFinished);
 }
 
 }  // namespace widgets

@@ -1,6 +1,7 @@
 #include "widgets/TypewriterEffect.h"
 
 #include "engine/Time.h"
+#include "widgets/Handlers.h"
 #include "widgets/Label.h"
 
 namespace widgets {
@@ -25,9 +26,7 @@ void TypewriterEffect::Finish() {
 void TypewriterEffect::Done() {
     typing_ = false;
     if (Label* l = label()) l->SetVisibleCharacters(-1);
-    auto handlers = onFinished;  // a handler may change the list
-    for (auto& fn : handlers)
-        if (fn) fn();
+    CallHandlers(onFinished);
 }
 
 void TypewriterEffect::Update() {
