@@ -23,7 +23,7 @@ TweenAlpha* TweenAlpha::Begin(engine::GameObject* go, float duration, float alph
     if (!t) t = go->AddComponent<TweenAlpha>();
     t->from = t->value();
     t->to = alpha;
-    Tweener::Begin<TweenAlpha>(go, duration);
+    t->Restart(duration);
     return t;
 }
 

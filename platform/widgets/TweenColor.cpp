@@ -18,7 +18,7 @@ TweenColor* TweenColor::Begin(engine::GameObject* go, float duration, engine::Co
     if (!t) t = go->AddComponent<TweenColor>();
     t->from = t->value();
     t->to = color;
-    Tweener::Begin<TweenColor>(go, duration);
+    t->Restart(duration);
     return t;
 }
 

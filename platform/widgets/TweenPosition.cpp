@@ -20,7 +20,7 @@ TweenPosition* TweenPosition::Begin(engine::GameObject* go, float duration, engi
     t->worldSpace = worldSpace;
     t->from = start;
     t->to = position;
-    Tweener::Begin<TweenPosition>(go, duration);
+    t->Restart(duration);
     return t;
 }
 

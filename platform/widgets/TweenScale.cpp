@@ -8,7 +8,7 @@ TweenScale* TweenScale::Begin(engine::GameObject* go, float duration, engine::Ve
     if (!t) t = go->AddComponent<TweenScale>();
     t->from = start;
     t->to = scale;
-    Tweener::Begin<TweenScale>(go, duration);
+    t->Restart(duration);
     return t;
 }
 

@@ -37,22 +37,15 @@ public:
 
     static Tweener* current;  // the tween whose finished handlers are running
 
-    // Gets or adds a tween of type T on `go` and starts it from 0 (Once, straight curve, no delay).
-    template <class T>
-    static T* Begin(engine::GameObject* go, float duration) {
-        T* t = go->GetComponent<T>();
-        if (!t) t = go->AddComponent<T>();
-        t->Restart(duration);
-        return t;
-    }
-
 protected:
     virtual void OnUpdate(float value, bool isFinished) = 0;  // value = curve(factor)
     void Update() override;
     void OnEnable() override { started_ = false; }
+    // Starts from 0 (Once, straight curve, no delay); the Begin of each tween calls it once from and to
+    // are set, since a zero duration shows the end value at once.
+    void Restart(float duration);
 
 private:
-    void Restart(float duration);
     float factor_ = 0;
     float direction_ = 1;
     bool started_ = false;
