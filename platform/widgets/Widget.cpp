@@ -136,10 +136,20 @@ void Widget::UpdateAnchors() {
     auto corners = worldCorners();
     Vector3 bl = toParent(corners[0]), tr = toParent(corners[2]);
     float left = bl.x, bottom = bl.y, right = tr.x, top = tr.y;
+    // Sides usually share one target: its rectangle is found once, not once per side.
+    GameObject* rectOf = nullptr;
+    bool haveRect = false;
+    Vector3 lo, hi;
     auto side = [&](const AnchorPoint& a, bool horizontal, float& out) {
-        Vector3 tbl, ttr;
-        if (!a.target || !TargetRect(a.target.get(), tbl, ttr)) return;
-        Vector3 lo = toParent(tbl), hi = toParent(ttr);
+        GameObject* target = a.target.get();
+        if (!target) return;
+        if (target != rectOf) {
+            rectOf = target;
+            Vector3 tbl, ttr;
+            haveRect = TargetRect(target, tbl, ttr);
+            if (haveRect) lo = toParent(tbl), hi = toParent(ttr);
+        }
+        if (!haveRect) return;
         out = horizontal ? lo.x + (hi.x - lo.x) * a.relative + a.absolute : lo.y + (hi.y - lo.y) * a.relative + a.absolute;
     };
     side(leftAnchor, true, left);
