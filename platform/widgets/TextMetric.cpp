@@ -124,7 +124,8 @@ std::vector<std::string> TextMetric::Wrap(std::string_view text, const TextStyle
     auto emit = [&](size_t b, size_t e) { lines.emplace_back(text.substr(b, e - b)); };
 
     size_t lineStart = 0;
-    size_t lineByte = 0;  // first byte of the current line
+    size_t lineByte = 0;   // first byte of the current line
+    float lineSum = 0;     // widths of glyphs lineStart..i-1, added in order as RangeWidth adds them
     size_t i = 0;
     while (i < glyphs.size()) {
         const Glyph& g = glyphs[i];
@@ -132,9 +133,11 @@ std::vector<std::string> TextMetric::Wrap(std::string_view text, const TextStyle
             emit(lineByte, g.end - 1);
             lineStart = ++i;
             lineByte = g.end;
+            lineSum = 0;
             continue;
         }
-        if (i > lineStart && RangeWidth(glyphs, lineStart, i + 1, style) > maxWidth) {
+        float sum = lineSum + g.width;
+        if (i > lineStart && sum + static_cast<float>(style.spacingX) * static_cast<float>(i - lineStart) > maxWidth) {
             // Break at the last space of the line, else before a CJK character or here.
             size_t space = 0;
             for (size_t k = i; k > lineStart; --k)
@@ -151,8 +154,10 @@ std::vector<std::string> TextMetric::Wrap(std::string_view text, const TextStyle
             while (i < glyphs.size() && glyphs[i].c == ' ') ++i;  // no blank at the start of a line
             lineStart = i;
             lineByte = i < glyphs.size() ? glyphs[i].start : text.size();
+            lineSum = 0;
             continue;
         }
+        lineSum = sum;
         ++i;
     }
     emit(std::min(lineByte, text.size()), text.size());  // the last line keeps trailing codes
