@@ -52,17 +52,18 @@ int Channel(const Event& e) {
     }
 }
 
-void Press(int button, Vector2 pos, bool movePointer) {
+// A button goes down (or up) with the pointer at `pos`.
+void Press(int button, Vector2 pos) {
     State& s = S();
-    if (movePointer) s.pointer = {pos.x, pos.y, 0};
+    s.pointer = {pos.x, pos.y, 0};
     if (button < 0 || button >= kButtons || s.held[button]) return;
     s.held[button] = true;
     s.down[button] = true;
 }
 
-void Release(int button, Vector2 pos, bool movePointer) {
+void Release(int button, Vector2 pos) {
     State& s = S();
-    if (movePointer) s.pointer = {pos.x, pos.y, 0};
+    s.pointer = {pos.x, pos.y, 0};
     if (button < 0 || button >= kButtons || !s.held[button]) return;
     s.held[button] = false;
     s.up[button] = true;
@@ -84,8 +85,8 @@ void Apply(const Event& e) {
     float now = Time::unscaledTime();
     switch (e.kind) {
         case Kind::PointerMove: s.pointer = {e.position.x, e.position.y, 0}; break;
-        case Kind::ButtonDown: Press(e.id, e.position, true); break;
-        case Kind::ButtonUp: Release(e.id, e.position, true); break;
+        case Kind::ButtonDown: Press(e.id, e.position); break;
+        case Kind::ButtonUp: Release(e.id, e.position); break;
         case Kind::KeyDown:
             if (!s.keyHeld[e.id]) s.keyHeld[e.id] = s.keyDown[e.id] = true;
             break;
@@ -105,7 +106,7 @@ void Apply(const Event& e) {
                 if (e.kind != Kind::TouchBegan) return;  // a finger that is not down cannot move or lift
                 s.touches.push_back(Touch{e.id, e.position, {}, 0, 1, TouchPhase::Began});
                 s.touchChanged.push_back(now);
-                if (e.id == 0 && Input::simulateMouseWithTouches) Press(0, e.position, true);
+                if (e.id == 0 && Input::simulateMouseWithTouches) Press(0, e.position);
                 return;
             }
             Vector2 pos = e.kind == Kind::TouchCanceled ? t->position : e.position;
@@ -120,7 +121,7 @@ void Apply(const Event& e) {
                 if (t->phase == TouchPhase::Moved)
                     s.pointer = {pos.x, pos.y, 0};
                 else
-                    Release(0, pos, true);
+                    Release(0, pos);
             }
             break;
         }
