@@ -5,13 +5,6 @@ add_executable(frameinfo
 target_include_directories(frameinfo PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(frameinfo PRIVATE platform)
 
-set(FRAMEINFO_OUTPUT ${GENERATED_ASSETS_DIR}/Text/FrameInfo.txt)
-add_custom_command(
-  OUTPUT ${FRAMEINFO_OUTPUT}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${GENERATED_ASSETS_DIR}/Text
-  COMMAND frameinfo --out ${FRAMEINFO_OUTPUT}
-  DEPENDS frameinfo ${CMAKE_SOURCE_DIR}/src/ui/ScreenFrames.h
-  COMMENT "Writing the screen frame table"
-  VERBATIM)
-list(APPEND GENERATED_ASSET_FILES ${FRAMEINFO_OUTPUT})
-set(GENERATED_ASSET_FILES ${GENERATED_ASSET_FILES})
+include(${CMAKE_CURRENT_LIST_DIR}/../GeneratedAsset.cmake)
+add_generated_asset(frameinfo Text/FrameInfo.txt "Writing the screen frame table"
+  DEPENDS ${CMAKE_SOURCE_DIR}/src/ui/ScreenFrames.h)

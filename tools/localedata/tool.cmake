@@ -10,12 +10,7 @@ target_link_libraries(localedata PRIVATE nlohmann_json::nlohmann_json)
 
 file(GLOB_RECURSE LOCALEDATA_INPUTS CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/app/*.h)
-set(LOCALEDATA_OUTPUT ${GENERATED_ASSETS_DIR}/Text/LocaleData.xml)
-add_custom_command(
-  OUTPUT ${LOCALEDATA_OUTPUT}
-  COMMAND localedata --out ${LOCALEDATA_OUTPUT} ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/app
-  DEPENDS localedata ${LOCALEDATA_INPUTS}
-  COMMENT "Collecting the localisation table's source texts"
-  VERBATIM)
-list(APPEND GENERATED_ASSET_FILES ${LOCALEDATA_OUTPUT})
-set(GENERATED_ASSET_FILES ${GENERATED_ASSET_FILES})
+include(${CMAKE_CURRENT_LIST_DIR}/../GeneratedAsset.cmake)
+add_generated_asset(localedata Text/LocaleData.xml "Collecting the localisation table's source texts"
+  ARGS ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/app
+  DEPENDS ${LOCALEDATA_INPUTS})
