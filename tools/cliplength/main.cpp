@@ -2,10 +2,11 @@
 // on every machine): one line per clip, its resource path, a tab and its length in seconds.
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "../ToolOutput.h"
 #include "core/SoundList.h"
 
 namespace {
@@ -26,7 +27,7 @@ std::string Length(std::string_view path, bool music) {
 }
 
 template <class List>
-void Write(std::ofstream& out, std::string_view folder, const List& names, bool music) {
+void Write(std::ostringstream& out, std::string_view folder, const List& names, bool music) {
     for (std::string_view name : names) {
         std::string path = std::string(folder) + std::string(name);
         out << path << '\t' << Length(path, music) << '\n';
@@ -36,20 +37,16 @@ void Write(std::ofstream& out, std::string_view folder, const List& names, bool 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || std::string_view(argv[1]) != "--out") {
+    const std::string outPath = tooloutput::OutPath(argc, argv);
+    if (outPath.empty()) {
         std::fprintf(stderr, "usage: cliplength --out FILE\n");
         return 2;
     }
-    std::ofstream out(argv[2], std::ios::binary);
+    std::ostringstream out;
     out << "# Stand-in clip lengths of the game's sound files (generated; not real recordings)\n";
     Write(out, SoundList::UI_FOLDER, SoundList::UI_SOUNDS, false);
     Write(out, SoundList::MUSIC_EFFECT_FOLDER, SoundList::MUSIC_EFFECT_SOUNDS, false);
     Write(out, SoundList::UNIT_FOLDER, SoundList::UNIT_SOUNDS, false);
     Write(out, SoundList::MUSIC_FOLDER, SoundList::MUSIC, true);
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "cliplength: cannot write %s\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    return tooloutput::WriteFile("cliplength", outPath, out.str()) ? 0 : 1;
 }

@@ -3,21 +3,16 @@
 //   frameinfo --out <file>
 // Stand-in data: the frames are those the interface lays out (ui/ScreenFrames.h); every machine writes the
 // same bytes.
-#include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <string>
 
+#include "../ToolOutput.h"
 #include "codec/Json.h"
 #include "core/ExtensionMethods.h"
 #include "ui/ScreenFrames.h"
 
 int main(int argc, char** argv) {
-    std::string outPath;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--out" && i + 1 < argc) outPath = argv[++i];
-    }
+    const std::string outPath = tooloutput::OutPath(argc, argv);
     if (outPath.empty()) {
         std::cerr << "usage: frameinfo --out <file>\n";
         return 2;
@@ -27,18 +22,5 @@ int main(int argc, char** argv) {
         table.push_back(codec::Json{{"path", frame.path}, {"orgHeight", frame.orgHeight}});
     const std::string packed = ExtensionMethods::ToZip(codec::DumpJson(table));
 
-    const std::string tmp = outPath + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary);
-        out << packed;
-        if (!out) {
-            std::cerr << "frameinfo: cannot write " << tmp << "\n";
-            return 1;
-        }
-    }
-    if (std::rename(tmp.c_str(), outPath.c_str()) != 0) {
-        std::cerr << "frameinfo: cannot move " << tmp << " to " << outPath << "\n";
-        return 1;
-    }
-    return 0;
+    return tooloutput::WriteFile("frameinfo", outPath, packed) ? 0 : 1;
 }

@@ -5,10 +5,10 @@
 // Stand-in data: the values come from a fixed integer hash, so every machine writes the same bytes.
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <string>
 
+#include "../ToolOutput.h"
 #include "codec/Base64.h"
 #include "codec/Gzip.h"
 
@@ -62,27 +62,12 @@ std::string Pack(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string outPath;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--out") outPath = argv[i + 1];
+    const std::string outPath = tooloutput::OutPath(argc, argv);
     if (outPath.empty()) {
         std::cerr << "usage: itemrandom --out <file>\n";
         return 2;
     }
-    const std::string packed = Pack(TableJson());
-    const std::string tmp = outPath + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << packed;
-        if (!out) {
-            std::cerr << "itemrandom: cannot write " << tmp << "\n";
-            return 1;
-        }
-    }
-    if (std::rename(tmp.c_str(), outPath.c_str()) != 0) {
-        std::cerr << "itemrandom: cannot write " << outPath << "\n";
-        return 1;
-    }
+    if (!tooloutput::WriteFile("itemrandom", outPath, Pack(TableJson()))) return 1;
     std::cout << "itemrandom: " << kSeedCount * 4 << " entries\n";
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../ToolOutput.h"
 #include "core/Locale.h"
 
 namespace fs = std::filesystem;
@@ -54,23 +55,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> added;
     std::string xml = Locale::MakeXML(sources, {}, &added);
 
-    fs::path out(outPath);
     std::error_code ec;
-    fs::create_directories(out.parent_path(), ec);
-    std::string tmp = outPath + ".tmp";
-    {
-        std::ofstream o(tmp, std::ios::binary | std::ios::trunc);
-        o << xml;
-        if (!o) {
-            std::cerr << "localedata: cannot write " << tmp << "\n";
-            return 1;
-        }
-    }
-    fs::rename(tmp, out, ec);
-    if (ec) {
-        std::cerr << "localedata: cannot write " << outPath << ": " << ec.message() << "\n";
-        return 1;
-    }
+    fs::create_directories(fs::path(outPath).parent_path(), ec);
+    if (!tooloutput::WriteFile("localedata", outPath, xml)) return 1;
     std::cout << "localedata: " << added.size() << " texts from " << files.size() << " files\n";
     return 0;
 }
