@@ -9,6 +9,7 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Settings.h"
+#include "items/CatalogueItem.h"
 #include "items/ItemData.h"
 #include "items/ItemRandomManager.h"
 #include "player/DataManager.h"
@@ -46,13 +47,7 @@ protected:
 
     // A reset copy of the template with that id and quality, at a reinforce level, with its data set.
     static ItemInfo::Ptr Make(eItemID id, eItemQuality quality, int reinforce = 0) {
-        auto tmpl = ItemData::Instance()->GetItem(id, quality);
-        EXPECT_TRUE(tmpl) << "no template " << static_cast<int>(id) << "/" << static_cast<int>(quality);
-        if (!tmpl) return std::make_shared<ItemInfo>();
-        auto item = tmpl->ShallowCopy(true);
-        item->reinforceLevel = reinforce;
-        item->SetData();
-        return item;
+        return testitems::CatalogueItem(id, quality, reinforce);
     }
     static ItemInfo::Ptr Make(int id, eItemQuality quality, int reinforce = 0) {
         return Make(static_cast<eItemID>(id), quality, reinforce);

@@ -10,6 +10,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "items/CatalogueItem.h"
 #include "items/InventoryManager.h"
 #include "items/ItemData.h"
 #include "items/ItemRandomManager.h"
@@ -54,14 +55,7 @@ protected:
 
     // A reset copy of the catalogue template, with its reinforce level and count, its data set.
     static ItemInfo::Ptr Make(eItemID id, eItemQuality quality, int count = 1, int reinforce = 0) {
-        ItemInfo::Ptr tmpl = ItemData::Instance()->GetItem(id, quality);
-        EXPECT_TRUE(tmpl) << "no template " << static_cast<int>(id);
-        if (!tmpl) return std::make_shared<ItemInfo>();
-        ItemInfo::Ptr item = tmpl->ShallowCopy(true);
-        item->SetReinforceLevel(reinforce);
-        item->SetItemCount(count);
-        item->SetData();
-        return item;
+        return testitems::CatalogueItem(id, quality, reinforce, count);
     }
     static ItemInfo::Ptr Make(int id, eItemQuality quality, int count = 1, int reinforce = 0) {
         return Make(static_cast<eItemID>(id), quality, count, reinforce);
