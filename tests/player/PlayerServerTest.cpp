@@ -1,10 +1,10 @@
 // What the player state sends to the game server: the public stage-clear event and the PvP standing.
-#include <chrono>
-#include <thread>
-
 #include "DevServer.h"
 #include "PlayerFixture.h"
 #include "core/DeploymentConfig.h"
+#include "server/RunUntil.h"
+
+using testserver::RunUntil;
 
 class PlayerServer : public PlayerTest {
 protected:
@@ -23,16 +23,6 @@ protected:
         DataManager::URL.clear();
         DeploymentConfig::Reset();
         PlayerTest::TearDown();
-    }
-    // Steps frames until the condition holds; false after ten seconds of real time.
-    static bool RunUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            engine::Engine::Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));  // game time must not outrun replies
-        }
-        return true;
     }
     int64_t Events() const { return server.Count(static_cast<int>(eServerAPIType::SendEventInfo)); }
 

@@ -2,15 +2,13 @@
 // A fresh engine, settings store and local game server for every test of the server client.
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include <any>
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "DevServer.h"
+#include "RunUntil.h"
 #include "battle/GameManager.h"
 #include "core/DeploymentConfig.h"
 #include "core/Global.h"
@@ -81,17 +79,8 @@ protected:
                                                    R"("currentEditionPackageId":"dev.test"})"));
     }
 
-    // Steps frames until the condition holds; false after `seconds` of real time.
     static bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            engine::Engine::Step();
-            // Virtual frames must not outrun real replies on a loaded machine: a reply that takes 50 ms of
-            // wall time would otherwise meet a client that has already counted 20 s of game time.
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return true;
+        return testserver::RunUntil(done, seconds);
     }
     static bool Wait(const Recorder& r, size_t calls = 1, double seconds = 10.0) {
         return RunUntil([&] { return r.calls.size() >= calls; }, seconds);

@@ -301,7 +301,7 @@ TEST_F(WWWManagerTest, IgnoredTypesAndRequestsOfAGoneReceiver) {
     auto gone = std::make_unique<Recorder>();
     www()->CallServerAPI(gone.get(), T::GetPvPInfo);
     gone.reset();  // destroyed while its request is in flight: never called
-    RunUntil([&] { return server.Count(16) == 1; });
+    ASSERT_TRUE(RunUntil([&] { return server.Count(16) == 1; }));
     RunUntil([] { return false; }, 0.3);
 }
 
