@@ -9,7 +9,6 @@
 #include "core/UtilTime.h"
 #include "engine/Camera.h"
 #include "engine/Debug.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"

@@ -48,6 +48,17 @@ struct PostGuard {
     }
 };
 
+// The handle of the serial slot a request type runs in; null for a type that has none.
+engine::RoutineHandle* SlotOf(WWWManager& www, eAPISlot slot) {
+    switch (slot) {
+        case eAPISlot::Save: return &www.ieSaveUserData;
+        case eAPISlot::Ranking: return &www.ieRankingList;
+        case eAPISlot::GuildRanking: return &www.ieGuildRankingList;
+        case eAPISlot::None: break;
+    }
+    return nullptr;
+}
+
 std::string CommunityPage() { return DataManager::GetDefaultServerURL() + "/community5/Write2.aspx"; }
 
 }  // namespace
@@ -90,13 +101,7 @@ void WWWManager::CallServerAPI(iWWWResult* caller, eServerAPIType apiType, const
 
 void WWWManager::Start(eServerAPIType apiType, iWWWResult* caller, const std::string* jsonData) {
     Receiver receiver{caller, caller ? caller->LifeToken() : std::weak_ptr<const void>()};
-    engine::RoutineHandle* slot = nullptr;
-    switch (GetServerAPIInfo(apiType).slot) {
-        case eAPISlot::Save: slot = &ieSaveUserData; break;
-        case eAPISlot::Ranking: slot = &ieRankingList; break;
-        case eAPISlot::GuildRanking: slot = &ieGuildRankingList; break;
-        case eAPISlot::None: break;
-    }
+    engine::RoutineHandle* slot = SlotOf(*this, GetServerAPIInfo(apiType).slot);
     if (slot && slot->IsRunning()) StopCoroutine(*slot);
     engine::RoutineHandle handle =
         StartCoroutine(coRequest(apiType, receiver, jsonData ? *jsonData : std::string(), jsonData != nullptr));
@@ -376,12 +381,7 @@ engine::Routine WWWManager::coRequest(eServerAPIType apiType, Receiver receiver,
     co_await engine::WaitUntil{[pending] { return pending->isDone() || pending->isCancelled(); }};
 
     // The slot empties before the receiver runs, so that a request it starts takes the slot.
-    switch (info.slot) {
-        case eAPISlot::Save: ieSaveUserData = {}; break;
-        case eAPISlot::Ranking: ieRankingList = {}; break;
-        case eAPISlot::GuildRanking: ieGuildRankingList = {}; break;
-        case eAPISlot::None: break;
-    }
+    if (engine::RoutineHandle* slot = SlotOf(*this, info.slot)) *slot = {};
     const std::string body = www->reply().body;
     switch (info.reply) {
         case eAPIReply::Text: {

@@ -26,22 +26,23 @@ struct Work {
     }
 };
 
-std::shared_ptr<Work> Probe(const std::string& url) {
+// Runs job(work) on the work's own thread, then marks it done.
+template <class Job>
+std::shared_ptr<Work> RunInBackground(Job job) {
     auto work = std::make_shared<Work>();
-    work->thread = std::thread([w = work.get(), url] {
-        w->answered = WebServerManager::CheckConnectWeb(url);
+    work->thread = std::thread([w = work.get(), job = std::move(job)] {
+        job(*w);
         w->done = true;
     });
     return work;
 }
 
+std::shared_ptr<Work> Probe(const std::string& url) {
+    return RunInBackground([url](Work& w) { w.answered = WebServerManager::CheckConnectWeb(url); });
+}
+
 std::shared_ptr<Work> Fetch(const std::string& url) {
-    auto work = std::make_shared<Work>();
-    work->thread = std::thread([w = work.get(), url] {
-        w->text = WebServerManager::GetWebPage(url);
-        w->done = true;
-    });
-    return work;
+    return RunInBackground([url](Work& w) { w.text = WebServerManager::GetWebPage(url); });
 }
 
 // The part of an address after its host (the path), "" when there is none.
