@@ -131,12 +131,15 @@ std::string DataManager::GetURL() {
 std::string DataManager::GetLoadServerURL() { return Format::Str("{0}/{1}", GetBaseServerURL(), LOAD_SERVER_PAGE); }
 
 std::string DataManager::GetPatchInfoURL(bool) {
-    const engine::RuntimePlatform platform = engine::Application::platform();
-    const eSystemOS os = platform == engine::RuntimePlatform::IPhone    ? eSystemOS::iOS
-                         : platform == engine::RuntimePlatform::Desktop ? eSystemOS::Window
-                                                                        : eSystemOS::Android;
     return Format::Str("{0}/Patch/?lang={1}&Mode=Notice&OS={2}", GetBaseServerURL(),
-                       codec::EnumName(Locale::GetCurrentSupportLanguage()), codec::EnumName(os));
+                       codec::EnumName(Locale::GetCurrentSupportLanguage()), codec::EnumName(GetClientOS()));
+}
+
+eSystemOS DataManager::GetClientOS() {
+    const engine::RuntimePlatform platform = engine::Application::platform();
+    return platform == engine::RuntimePlatform::IPhone    ? eSystemOS::iOS
+           : platform == engine::RuntimePlatform::Desktop ? eSystemOS::Window
+                                                          : eSystemOS::Android;
 }
 
 // ---- local settings
@@ -225,18 +228,5 @@ float DataManager::GetLimitSkillValuePercent(eStatType stat) {
     }
 }
 
-float DataManager::GetLimitSkillValue(eStatType stat) {
-    switch (stat) {
-        case eStatType::Resist: return 0.8f;
-        case eStatType::Evade: return 1.7f;
-        case eStatType::Critical: return 1.7f;
-        case eStatType::Haste: return 0.95f;
-        case eStatType::Cooltime: return 0.8f;
-        case eStatType::CriticalDamage: return 3.0f;
-        case eStatType::Hit: return 1.6f;
-        case eStatType::Tough: return 1.6f;
-        case eStatType::DamageReduce: return 0.8f;
-        case eStatType::MagicDamageReduce: return 0.8f;
-        default: return 999.0f;
-    }
-}
+// The same limits as a fraction (the quotients are the exact float values of the fractions).
+float DataManager::GetLimitSkillValue(eStatType stat) { return GetLimitSkillValuePercent(stat) / 100.0f; }

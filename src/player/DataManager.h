@@ -18,6 +18,7 @@
 #include "player/eAssetType.h"
 #include "quests/ArchivementData.h"
 #include "server/SaveDataClass.h"
+#include "server/WireEnums.h"
 #include "server/eServerResult.h"
 
 class UserData;
@@ -130,6 +131,7 @@ public:
     static std::string GetLoadServerURL();
     static std::string GetPatchInfoURL(bool justPatchURL);
     static std::string GetDefaultChatURL() { return GetDefaultServerURL(); }
+    static eSystemOS GetClientOS();  // the running platform as the server names it
 
     // ---- main server, edition and server group
     static int GetServer() { return server; }

@@ -37,7 +37,7 @@ bool RuneInventoryManager::AddNewItem(const ItemInfo::Ptr& item, bool ignoreChec
 }
 
 int RuneInventoryManager::GetEmptySlot(bool ignoreCheckFull) const {
-    const auto& active = DataManager::Instance()->userData->userRuneInventoryData.GetItemList();
+    const auto& active = Data().GetItemList();
     if (!ignoreCheckFull && static_cast<int>(active.size()) >= GetTotalColCount()) return -1;
     for (size_t i = 0; i < slotList.size(); ++i)
         if (!slotList[i]) return static_cast<int>(i);

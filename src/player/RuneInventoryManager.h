@@ -36,5 +36,5 @@ public:
     void OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject* go) override;
 
 private:
-    UserRuneInventoryData& Data();
+    static UserRuneInventoryData& Data();
 };

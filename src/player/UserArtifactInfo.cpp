@@ -106,6 +106,11 @@ ItemInfo::Ptr MakeItem(const Upgrade& u) {
     return item;
 }
 
+// The index-th upgrade item; null for an index outside the list or an item the catalogue lacked.
+ItemInfo* UpgradeItemAt(const std::vector<ItemInfo::Ptr>& items, int index) {
+    return index >= 0 && index < static_cast<int>(items.size()) ? items[index].get() : nullptr;
+}
+
 }  // namespace
 
 void UserArtifactInfo::UpdateInfo() {
@@ -206,17 +211,16 @@ int UserArtifactInfo::GetAmountForLevelUp() const {
 }
 
 std::string UserArtifactInfo::GetItemTooltipForUpgrade(int index) const {
-    if (index < 0 || index >= static_cast<int>(itemForUpgrade.size()) || !itemForUpgrade[index]) return {};
-    ItemInfo& item = *itemForUpgrade[index];
-    return item.GetItemNameBBCode(false) + "\r\n" + item.tooltip;
+    ItemInfo* item = UpgradeItemAt(itemForUpgrade, index);
+    return item ? item->GetItemNameBBCode(false) + "\r\n" + item->tooltip : std::string();
 }
 
 eAtlasType UserArtifactInfo::GetItemAtlasForUpgrade(int index) const {
-    if (index < 0 || index >= static_cast<int>(itemForUpgrade.size()) || !itemForUpgrade[index]) return eAtlasType::None;
-    return itemForUpgrade[index]->GetAtlas();
+    ItemInfo* item = UpgradeItemAt(itemForUpgrade, index);
+    return item ? item->GetAtlas() : eAtlasType::None;
 }
 
 std::string UserArtifactInfo::GetItemIconForUpgrade(int index) const {
-    if (index < 0 || index >= static_cast<int>(itemForUpgrade.size()) || !itemForUpgrade[index]) return {};
-    return itemForUpgrade[index]->GetSprite();
+    ItemInfo* item = UpgradeItemAt(itemForUpgrade, index);
+    return item ? item->GetSprite() : std::string();
 }

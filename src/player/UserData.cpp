@@ -36,7 +36,6 @@
 
 namespace {
 
-constexpr eUnitID kGrandKnight = static_cast<eUnitID>(29);  // the default representative hero
 constexpr int kCurrent = 0, kClearedMax = 1, kRealMax = 2;
 constexpr int64_t kMaxStoredTicket = 100;  // twice the most tickets a player can hold
 
@@ -91,10 +90,7 @@ void UserData::LoadData() {
     request.userGID = GPGSManager::Instance()->GetID();
     request.package = Global::PACKAGE.empty() ? engine::Application::identifier() : Global::PACKAGE;
     request.clientVersion = Global::CLIENT_VERSION;
-    const engine::RuntimePlatform platform = engine::Application::platform();
-    request.clientOS = platform == engine::RuntimePlatform::IPhone    ? eSystemOS::iOS
-                       : platform == engine::RuntimePlatform::Desktop ? eSystemOS::Window
-                                                                      : eSystemOS::Android;
+    request.clientOS = DataManager::GetClientOS();
     request.clientOSDetail = engine::SystemInfo::operatingSystem();
     request.deviceModel = engine::SystemInfo::deviceModel();
     switch (engine::SystemInfo::deviceType()) {
@@ -293,7 +289,7 @@ eUnitID UserData::GetHeadHeroID() const {
         if (PositionIn(*hero, formation) == userSaveData.representationHeroIndex) return hero->unitID;
     }
     if (!placed.empty()) return placed.front()->unitID;
-    return kGrandKnight;
+    return eUnitID::GrandKnight;  // the default representative hero
 }
 
 UserCharacterInfo* UserData::GetHeadHero() const {
@@ -304,7 +300,7 @@ UserCharacterInfo* UserData::GetHeadHero() const {
         if (PositionIn(*hero, formation) == userSaveData.representationHeroIndex) return hero;
     }
     for (UserCharacterInfo* hero : heroes) {
-        if (hero->unitID == kGrandKnight) return hero;
+        if (hero->unitID == eUnitID::GrandKnight) return hero;
     }
     return heroes.empty() ? nullptr : heroes.front();
 }
@@ -467,11 +463,7 @@ std::string UserData::ResetLongText(const std::string& date) {
 }
 
 std::string UserData::ResetShortText(const std::string& date) {
-    const Split p = SplitSeconds(Util::GetDiffSec(date, Util::Now()));
-    if (p.days > 0) return Unit(p.days, Locale::Text("일"));
-    if (p.hours > 0) return Unit(p.hours, Locale::Text("시"));
-    if (p.minutes > 0) return Unit(p.minutes, Locale::Text("분"));
-    return Unit(p.seconds, Locale::Text("초"));
+    return UserSaveData::ShortText(Util::GetDiffSec(date, Util::Now()));
 }
 
 // ---- island tickets and shield

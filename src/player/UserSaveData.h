@@ -83,11 +83,13 @@ public:
     std::string GetRemainTimeToCreateTicketSec(eAssetType asset);
     void UpdateTicket(eAssetType asset);
 
+    // A duration as its first unit above 0 among days, hours and minutes, else its seconds ("3일").
+    static std::string ShortText(int64_t sec);
+
 private:
     static void AddTime(std::string& end, int sec);
     static int64_t RemainSec(const std::string& end);
     static bool IsRemain(std::string& end, bool allowZero);
-    static std::string ShortText(int64_t sec);
     static std::string MinutesText(int64_t sec);
     static std::string SpeedText(int64_t sec);
     static std::string PackageDaysText(std::string& end);
