@@ -150,7 +150,6 @@ void HeadlessRun::ForgetPreviousLaunch() {
     StartManager::initServerTime.clear();
     ServerAccountManager::createTimeForDefaultAccount.clear();
     SystemPopupManager::isShow = false;
-    WWWManager::saveRecordSource = nullptr;
     WebServerManager::waitForCheckDelay = 0.0f;
     TimeManager::serverTime = {};
     TimeManager::playTime = 0.0f;

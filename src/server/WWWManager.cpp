@@ -21,6 +21,7 @@
 #include "server/PvPRequests.h"
 #include "server/ReplyDecoders.h"
 #include "server/StartupRequests.h"
+#include "social/ChatManager.h"
 #include "ui/Toast.h"
 
 namespace {
@@ -247,7 +248,8 @@ WWWManager::Built WWWManager::BuildForm(eServerAPIType apiType, const std::strin
             break;
         case T::SaveUserData: {
             // The state at the moment of the call, packed exactly once.
-            std::string packed = ExtensionMethods::ToZip(saveRecordSource ? saveRecordSource() : std::string("{}"));
+            auto* player = DataManager::Instance()->userData.get();
+            std::string packed = ExtensionMethods::ToZip(player ? player->saveData.ToJson() : std::string("{}"));
             key = HashCode(packed);
             built.saveRecord = ++saveRecordsTaken;
             AddCommonFields(f, apiType, true);
@@ -291,7 +293,7 @@ WWWManager::Built WWWManager::BuildForm(eServerAPIType apiType, const std::strin
             codec::FromJsonText(jsonData, message);
             AddField(f, "UserNo", Number(DataManager::Instance()->GetUserNo()));
             AddField(f, "Mode", "QuickMessage");
-            AddField(f, "Language", chatLanguageSource ? chatLanguageSource() : std::string());
+            AddField(f, "Language", ChatManager::GetActiveLanguage(false));
             AddField(f, "ChatType", Number(static_cast<int>(message.chatType)));
             AddField(f, "GuildNo", Number(message.guildNo));
             AddField(f, "ToUserNo", Number(message.toUserNo));

@@ -195,10 +195,6 @@ TEST_F(HeartbeatTest, ServerMailsAreDeletedOnlyAfterASaveThatKeepsThem) {
 
     // A save that went through: now the server drops them.
     server.ClearFaults();
-    WWWManager::saveRecordSource = [&] {
-        return R"({"_userSaveData":"{\"no\":)" + std::to_string(account->userNo) + R"(,\"userID\":\")" +
-               DataManager::GetUserID() + R"(\"}"})";
-    };
     Recorder saved;
     www()->CallServerAPI(&saved, eServerAPIType::SaveUserData);
     ASSERT_TRUE(Wait(saved));
@@ -207,6 +203,24 @@ TEST_F(HeartbeatTest, ServerMailsAreDeletedOnlyAfterASaveThatKeepsThem) {
     ASSERT_TRUE(RunUntil([&] { return server.store().CountMails(account->userNo) == 0; }));
     EXPECT_FALSE(popups->mailDeletePending);
     EXPECT_EQ(mails.size(), 3u);
+}
+
+// The chat language saved for the main server travels with the heartbeat, once in play.
+TEST_F(HeartbeatTest, HeartbeatCarriesTheSavedChatLanguage) {
+    std::string sent;
+    auto capture = [&](CheckConnectClass&, const RequestCheckConnectClass& request) { sent = request.communityLang; };
+    server.SetCheckConnectHook(capture);
+    engine::Settings::SetString("1CommunityLanguage", "JP");
+    popups->CheckConnect(false);
+    ASSERT_TRUE(RunUntil([&] { return popups->canSendCheckConnect; }));
+    EXPECT_EQ(sent, "") << "not before the game is initialised";
+
+    GameManager::inited = true;
+    MakePlayer(5);
+    popups->CheckConnect(false);
+    ASSERT_TRUE(RunUntil([&] { return popups->canSendCheckConnect; }));
+    EXPECT_EQ(sent, "JP");
+
 }
 
 TEST_F(HeartbeatTest, BeforePlayTheReplySetsTheServerClock) {
