@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "DevServer.h"
 #include "battle/GameManager.h"
@@ -14,6 +16,7 @@
 #include "engine/Application.h"
 #include "engine/Settings.h"
 #include "engine/SystemInfo.h"
+#include "engine/Time.h"
 #include "items/ItemData.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
@@ -66,7 +69,8 @@ protected:
         HeadlessRun::ForgetPreviousLaunch();
         testsupport::ResetPlatform();
         DeploymentConfig::Reset();
-        const std::string client = (root / "client").string();
+        const std::string client = (root / device).string();
+        std::filesystem::create_directories(client);
         engine::Application::SetPersistentDataPath(client);
         ASSERT_TRUE(engine::Settings::OpenFile(client));
         engine::Application::SetIdentifier(DeploymentConfig::Get().packageId);
@@ -84,9 +88,11 @@ protected:
         NewProcess();
         HeadlessRun::Options options;
         options.bootstrapUrl = server.BaseUrl();
-        options.frameNapMicroseconds = 200;  // sanitizer builds answer slowly; keep game time near the replies
         options.wallLimitSeconds = 20;
-        options.progress = [this](const std::string& what) { log += what + "\n"; };
+        options.progress = [this](const std::string& what) {
+            log += what + "\n";
+            gameTimes.emplace_back(what, engine::Time::timeAsDouble());
+        };
         run = std::make_unique<HeadlessRun>(options);
         run->Launch();
     }
@@ -128,6 +134,8 @@ protected:
     devserver::DevServer server;
     std::unique_ptr<HeadlessRun> run;
     std::string log;
+    std::string device = "client";  // the device's data folder under root
+    std::vector<std::pair<std::string, double>> gameTimes;  // each progress line and its game time
     int64_t goldBefore = 0;
     eUnitID hero{};
 };
@@ -206,4 +214,22 @@ TEST_F(LaunchToLoadedGame, ARecordThatCannotBeReadStopsTheRunAtThePopupAndTheQui
     EXPECT_FALSE(run->Quit());
     EXPECT_TRUE(engine::Application::IsQuitRequested());
     EXPECT_EQ(server.store().LoadSave(userNo), before);
+}
+
+// Each request costs the same game time however long its reply takes in wall time, and the loop waits for
+// the reply instead of stepping ahead of it: a new device's start-up reaches "touch to start" and the
+// loaded game at the same game times against a server that answers every request 150 ms late.
+TEST_F(LaunchToLoadedGame, StartUpGameTimesDoNotDependOnHowFastTheServerAnswers) {
+    LaunchToGame();
+    const auto prompt = gameTimes;
+    ASSERT_GE(prompt.size(), 3u) << log;  // launch, touch to start, loaded the game
+
+    device = "client2";  // another new device
+    gameTimes.clear();
+    devserver::Fault late;
+    late.kind = devserver::FaultKind::Delay;
+    late.delayMs = 150;
+    server.SetFault(-1, late);
+    LaunchToGame();
+    EXPECT_EQ(gameTimes, prompt) << log;
 }
