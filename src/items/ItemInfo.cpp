@@ -6,7 +6,6 @@
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "engine/Debug.h"
-#include "itemui/Item.h"
 #include "items/ItemData.h"
 
 namespace {
