@@ -142,13 +142,9 @@ std::optional<std::string> ToUnZip(std::string_view s, std::string* error) {
     }
     std::string text;
     std::string reason;
-    if (!codec::GzipDecompress(std::string_view(bytes).substr(4), static_cast<size_t>(length), text, &reason)) {
+    // The length field is bounded above, so the text is inflated into a buffer sized once from it.
+    if (!codec::GzipDecompressSized(std::string_view(bytes).substr(4), static_cast<size_t>(length), text, &reason)) {
         Fail(error, "packed text: " + reason);
-        return std::nullopt;
-    }
-    if (text.size() != static_cast<size_t>(length)) {
-        Fail(error, "packed text: inflates to " + std::to_string(text.size()) + " bytes, length field says " +
-                        std::to_string(length));
         return std::nullopt;
     }
     ReadAsUtf8(text);
