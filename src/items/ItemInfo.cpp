@@ -7,6 +7,7 @@
 #include "core/Locale.h"
 #include "engine/Debug.h"
 #include "items/ItemData.h"
+#include "itemui/Item.h"  // SetEmpty empties the slot widget showing the item
 
 namespace {
 
