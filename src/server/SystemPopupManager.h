@@ -11,6 +11,7 @@
 #include "core/Singleton.h"
 #include "engine/Object.h"
 #include "server/CheckConnectClass.h"
+#include "server/MailHandover.h"
 #include "server/iWWWResult.h"
 
 namespace engine {
@@ -35,8 +36,9 @@ public:
     int checkConnectCount = 0;                            // heartbeats sent after the check finished
     bool canSendCheckConnect = true;                      // no unforced heartbeat is in flight
     std::optional<CheckConnectClass> lastRecvData;        // the last successful reply
-    bool mailDeletePending = false;  // mails were taken and wait for a successful save before DeleteMail
-    int64_t mailSaveAfter = 0;       // the save records taken before the mails arrived
+    MailHandover mailHandover;        // the server's mails: granted, saved, deleted, each once
+    int64_t mailSaveAfter = 0;        // the save records taken before the last mails arrived
+    bool mailDeleteInFlight = false;  // a DeleteMail waits for its answer
 
     void Init();
     void CheckConnect(bool forceCheck);
@@ -72,6 +74,6 @@ protected:
 private:
     void ApplyReply(const CheckConnectClass& reply);
     void TakeMails(const CheckConnectClass& reply);
-    void CheckPendingMailDelete(bool onReply);
+    void SettleMails(bool onReply);
     void DecidePopup(const CheckConnectClass& reply);
 };
