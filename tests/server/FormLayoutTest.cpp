@@ -69,6 +69,13 @@ TEST_F(FormLayoutTest, FieldsOfTheStartUpAccountAndIslandTypes) {
         {T::QuickMessage, R"({"chatType":"Guild","message":"안녕","guildNo":3,"toUserNo":4})", true,
          {{"UserNo", "321"}, {"Mode", "QuickMessage"}, {"Language", "JP"}, {"ChatType", "1"}, {"GuildNo", "3"},
           {"ToUserNo", "4"}, {"Message", "안녕"}}},
+        // Bodiless changes of the account name the device last, for the server to check the owner.
+        {T::DeleteMail, nullptr, true,
+         {{"Mode", "25"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "321"}, {"UserID", id}}},
+        {T::ServerTransfer, nullptr, true,
+         {{"Mode", "100"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "321"}, {"UserID", id}}},
+        {T::DeleteAccount, nullptr, true,
+         {{"Mode", "105"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "321"}, {"UserID", id}}},
     };
     for (const Case& c : cases) {
         Recorder r;
