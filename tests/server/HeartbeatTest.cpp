@@ -217,7 +217,9 @@ TEST_F(HeartbeatTest, HeartbeatCarriesTheSavedChatLanguage) {
     EXPECT_EQ(sent, "") << "not before the game is initialised";
 
     GameManager::inited = true;
-    MakePlayer(5);
+    auto account = server.store().FindOrCreateAccount(1, 0, 0, DataManager::GetUserID(), "2024-01-01 00:00:00");
+    ASSERT_TRUE(account);
+    MakePlayer(static_cast<int>(account->userNo));  // the server answers only the account's own device
     popups->CheckConnect(false);
     ASSERT_TRUE(RunUntil([&] { return popups->canSendCheckConnect; }));
     EXPECT_EQ(sent, "JP");
