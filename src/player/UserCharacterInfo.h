@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/GameManager.h"
+#include "battle/eGameType.h"
 #include "core/UnitVocabulary.h"
 #include "items/ItemInfo.h"
 #include "server/SaveRecords.h"
