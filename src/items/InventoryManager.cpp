@@ -373,7 +373,7 @@ void InventoryManager::ShowItemSlot() {
     size_t next = 0;
     for (const auto& ref : slotList) {
         if (next >= list.size()) break;
-        if (InventorySlot* slot = ref.get()) slot->SetItem(list[next++]);
+        if (InventorySlot* slot = ref.get()) slot->SetItem(list[next++], scrollView.get());
     }
 }
 
