@@ -48,10 +48,10 @@ void AllEquipment::Show() {
         return;
     }
     list.Clear();
-    const char* const kinds[4] = {"전체", "무기", "방어구", "장신구"};
-    const char* const qualities[4] = {"C 등급", "B 등급", "A 등급", "S 등급"};
-    for (size_t i = 0; i < 4 && i < tab1Label.size(); ++i) P::SetText(tab1Label[i], Locale::Text(kinds[i]));
-    for (size_t i = 0; i < 4 && i < tab2Label.size(); ++i) P::SetText(tab2Label[i], Locale::Text(qualities[i]));
+    const std::string kinds[4] = {Locale::Text("전체"), Locale::Text("무기"), Locale::Text("방어구"), Locale::Text("장신구")};
+    const std::string qualities[4] = {Locale::Text("C 등급"), Locale::Text("B 등급"), Locale::Text("A 등급"), Locale::Text("S 등급")};
+    for (size_t i = 0; i < 4 && i < tab1Label.size(); ++i) P::SetText(tab1Label[i], kinds[i]);
+    for (size_t i = 0; i < 4 && i < tab2Label.size(); ++i) P::SetText(tab2Label[i], qualities[i]);
     SetTab1(0);
     SetTab2(0);
     inited = true;

@@ -266,7 +266,7 @@ void DetailItemInfo::FillEquipment(ItemInfo& record) {
     if (record.CanHasSocket() && !record.HasSocket()) Toggle(itemSocketCreateButton, true);
     if (record.HasSocket()) {
         Toggle(itemSocketEquipButton, true);
-        P::SetText(socketEquipLabel, Locale::Text(record.HasSocketItem() ? "보석 장착 해제" : "보석 장착"));
+        P::SetText(socketEquipLabel, record.HasSocketItem() ? Locale::Text("보석 장착 해제") : Locale::Text("보석 장착"));
     }
     for (auto* b : {&button1, &button2, &button3}) Toggle(*b, true);
     P::SetEnabled(reinforceButton, record.CanReinforce(false));
@@ -371,7 +371,7 @@ void DetailItemInfo::FillOther(ItemInfo& record) {
     Toggle(button1, false);
     Toggle(button3, false);
     Toggle(button2, true);
-    P::SetText(button2Label, Locale::Text(record.CanSellItem() ? "분해" : "버리기"));
+    P::SetText(button2Label, record.CanSellItem() ? Locale::Text("분해") : Locale::Text("버리기"));
 }
 
 // ---- actions
@@ -562,10 +562,11 @@ void DetailItemInfo::OnClick_Button2() {
 }
 
 void DetailItemInfo::SetSocketItem(const std::shared_ptr<ItemInfo>& jewelryItem) {
-    if (!jewelryItem || !item) return;
-    ItemInfo::Ptr copy = jewelryItem->ShallowCopy(true);
+    const ItemInfo::Ptr picked = jewelryItem;  // the reference may be the cell's own, which the removal clears
+    if (!picked || !item) return;
+    ItemInfo::Ptr copy = picked->ShallowCopy(true);
     copy->itemSlot.reset();
-    InventoryManager::Instance()->RemoveItem(jewelryItem);
+    InventoryManager::Instance()->RemoveItem(picked);
     item->SetSocketItem(*copy);
     UpdateInfo();
     RedrawSlot();

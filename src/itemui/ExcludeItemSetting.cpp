@@ -22,8 +22,8 @@ namespace P = ItemWindowParts;
 
 namespace {
 
-const char* const kTab1Names[4] = {"무기", "방어구", "장신구", "재료"};
-const char* const kQualityNames[4] = {"C 등급", "B 등급", "A 등급", "S 등급"};
+std::array<std::string, 4> Tab1Names() { return {Locale::Text("무기"), Locale::Text("방어구"), Locale::Text("장신구"), Locale::Text("재료")}; }
+std::array<std::string, 4> QualityNames() { return {Locale::Text("C 등급"), Locale::Text("B 등급"), Locale::Text("A 등급"), Locale::Text("S 등급")}; }
 
 bool Matches(const ExcludeItemInfo& e, const ItemInfo& item) {
     return e.itemID == item.itemID && e.itemQuality == item.itemQuality;
@@ -155,10 +155,10 @@ void ExcludeItemSetting::UpdateLabel() {
     for (int i = 0; i < 4 && i < static_cast<int>(tab1Label.size()); ++i) {
         const eItemType type = i == 3 ? eItemType::Material : eItemType::Equipment;
         const auto category = static_cast<eEquipmentCategoryType>(i == 3 ? 0 : i);
-        P::SetText(tab1Label[i], withCount(Locale::Text(kTab1Names[i]), GetItemCount(type, category)));
+        P::SetText(tab1Label[i], withCount(Tab1Names()[i], GetItemCount(type, category)));
     }
     for (int q = 0; q < 4 && q < static_cast<int>(tab2Label.size()); ++q)
-        P::SetText(tab2Label[q], withCount(Locale::Text(kQualityNames[q]),
+        P::SetText(tab2Label[q], withCount(QualityNames()[q],
                                            GetItemCount(selectedItemType, static_cast<eItemQuality>(q),
                                                         selectedEquipmentCategoryType)));
 }

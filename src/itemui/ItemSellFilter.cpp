@@ -23,8 +23,8 @@ namespace P = ItemWindowParts;
 
 namespace {
 
-const char* const kKindNames[ItemSellFilter::KIND_COUNT] = {"룬", "소켓 보석", "무기", "방어구", "장신구", "재료"};
-const char* const kQualityNames[4] = {"C 등급", "B 등급", "A 등급", "S 등급"};
+std::array<std::string, ItemSellFilter::KIND_COUNT> KindNames() { return {Locale::Text("룬"), Locale::Text("소켓 보석"), Locale::Text("무기"), Locale::Text("방어구"), Locale::Text("장신구"), Locale::Text("재료")}; }
+std::array<std::string, 4> QualityNames() { return {Locale::Text("C 등급"), Locale::Text("B 등급"), Locale::Text("A 등급"), Locale::Text("S 등급")}; }
 
 int ReadIndex(const char* name, int count) {
     const std::string key = Util::GetServerKey() + name;
@@ -88,7 +88,7 @@ void ItemSellFilter::Show() {
     P::SetText(settingsLabel[1], Locale::Text("고급 설정 사용"));
     P::SetText(itemTypeLabel, Locale::Text("아이템 종류"));
     for (int g = 0; g < KIND_COUNT; ++g)
-        for (int q = 0; q < 4; ++q) P::SetText(optionQualityLabel[g * 4 + q], Locale::Text(kQualityNames[q]));
+        for (int q = 0; q < 4; ++q) P::SetText(optionQualityLabel[g * 4 + q], QualityNames()[q]);
     P::SetText(ok, Locale::Text("적용"));
     P::SetText(excludeItemSetting, Locale::Text("판매 제외 아이템 설정"));
     DataManager* data = DataManager::Instance();
@@ -105,7 +105,7 @@ void ItemSellFilter::SetUseSetting(int index) {
         if (widgets::Toggle* t = settingsToggle[i].get()) t->Set(i == index, false);
     const bool simple = index == 0;
     for (int g = 0; g < KIND_COUNT; ++g) {
-        const std::string name = Locale::Text(kKindNames[g]);
+        const std::string name = KindNames()[g];
         P::SetText(optionLabel[g], simple ? name : Format::Str("[u]{0}[/u]", name));
     }
     SetSelectedItemType(simple ? 0 : GetStoredItemType());
@@ -137,7 +137,7 @@ void ItemSellFilter::SetSelectedItemType(int index) {
 
 std::string ItemSellFilter::GetItemTypeTitle(int index) {
     if (index < 0 || index >= KIND_COUNT) return "";
-    return Locale::Text(kKindNames[index]);
+    return KindNames()[index];
 }
 
 void ItemSellFilter::Reset() {

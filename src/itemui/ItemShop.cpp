@@ -74,8 +74,8 @@ void ItemShop::Show(std::shared_ptr<ItemInfo> item) {
     list.SetDepthAbove(gameObject());
     Util::SetTitleFont(title.get());
     P::SetText(title, Locale::Text("재료 상점"));
-    const char* const names[4] = {"C 등급", "B 등급", "A 등급", "S 등급"};
-    for (size_t i = 0; i < tabLabel.size() && i < 4; ++i) P::SetText(tabLabel[i], Locale::Text(names[i]));
+    const std::string names[4] = {Locale::Text("C 등급"), Locale::Text("B 등급"), Locale::Text("A 등급"), Locale::Text("S 등급")};
+    for (size_t i = 0; i < tabLabel.size() && i < 4; ++i) P::SetText(tabLabel[i], names[i]);
 }
 
 void ItemShop::ShowTab(int tabIndex) {

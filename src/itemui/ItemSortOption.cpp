@@ -40,8 +40,8 @@ void ItemSortOption::RegisterTemplate() {
 void ItemSortOption::Show() {
     Util::SetTitleFont(title.get());
     P::SetText(title, Locale::Text("아이템 정렬 옵션"));
-    const char* const names[6] = {"내림차순", "올림차순", "아이템 종류", "품질 등급", "강화 레벨", "잠금 설정"};
-    for (int i = 0; i < 6; ++i) P::SetText(optionLabel[i], Locale::Text(names[i]));
+    const std::string names[6] = {Locale::Text("내림차순"), Locale::Text("올림차순"), Locale::Text("아이템 종류"), Locale::Text("품질 등급"), Locale::Text("강화 레벨"), Locale::Text("잠금 설정")};
+    for (int i = 0; i < 6; ++i) P::SetText(optionLabel[i], names[i]);
     P::SetText(ok, Locale::Text("설정"));
     options = DataManager::Instance()->GetItemSortOption();
     Reset();

@@ -38,8 +38,8 @@ void StorageItemSellFilter::Show() {
     P::SetText(title, Locale::Text("아이템 분해 필터 설정"));
     P::SetText(groupTitle[0], Locale::Text("아이템 종류"));
     P::SetText(groupTitle[1], Locale::Text("아이템 품질"));
-    const char* const names[8] = {"나무", "꽃", "광석", "포션", "C 등급", "B 등급", "A 등급", "S 등급"};
-    for (int i = 0; i < 8; ++i) P::SetText(optionLabel[i], Locale::Text(names[i]));
+    const std::string names[8] = {Locale::Text("나무"), Locale::Text("꽃"), Locale::Text("광석"), Locale::Text("포션"), Locale::Text("C 등급"), Locale::Text("B 등급"), Locale::Text("A 등급"), Locale::Text("S 등급")};
+    for (int i = 0; i < 8; ++i) P::SetText(optionLabel[i], names[i]);
     P::SetText(ok, Locale::Text("적용"));
     options = DataManager::Instance()->GetStorageItemSellOption();
     Reset();
