@@ -316,6 +316,14 @@ WWWManager::Built WWWManager::BuildForm(eServerAPIType apiType, const std::strin
             if (withBody) AddField(f, "Data", jsonData);
             break;
         }
+        case T::DeleteMail:
+        case T::ServerTransfer:
+        case T::DeleteAccount:
+            // These change the account and carry no body, so the device id goes last in a field of its
+            // own: without it the server could not tell the owner from anyone who knows the user number.
+            AddCommonFields(f, apiType, true);
+            AddField(f, "UserID", DataManager::GetUserID());
+            break;
         case T::GetIslandInfo:
             if (!withBody) {
                 AddField(f, "Mode", Number(static_cast<int>(apiType)));

@@ -65,6 +65,13 @@ TEST_F(FormLayoutTest, FieldsOfTheStartUpAccountAndIslandTypes) {
         {T::GetIslandDetailInfo, "{\"level\":1}", true,
          {{"Mode", "78"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "321"}, {"Data", "{\"level\":1}"}}},
         {T::GetPvPInfo, nullptr, true, {{"Mode", "16"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "321"}}},
+        // Bodiless changes of the account name the device last, for the server to check the owner.
+        {T::DeleteMail, nullptr, true,
+         {{"Mode", "25"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "321"}, {"UserID", id}}},
+        {T::ServerTransfer, nullptr, true,
+         {{"Mode", "100"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "321"}, {"UserID", id}}},
+        {T::DeleteAccount, nullptr, true,
+         {{"Mode", "105"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "321"}, {"UserID", id}}},
     };
     for (const Case& c : cases) {
         Recorder r;

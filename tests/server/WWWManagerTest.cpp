@@ -264,8 +264,10 @@ TEST_F(WWWManagerTest, EveryServedTypeGetsItsReply) {
     for (int n = 0; n < static_cast<int>(T::Max); ++n) {
         auto type = static_cast<T>(n);
         const ServerAPIInfo& info = GetServerAPIInfo(type);
-        // Told elsewhere: the save cycle above, the transfer (which needs an account) with the account slots.
-        if (!info.served || type == T::LoadUserData || type == T::SaveUserData || type == T::ServerTransfer)
+        // Told elsewhere: the save cycle above, and what needs the device's own account on the server: the
+        // transfer with the account slots, the mail deletion with the heartbeat.
+        if (!info.served || type == T::LoadUserData || type == T::SaveUserData || type == T::ServerTransfer ||
+            type == T::DeleteMail)
             continue;
         for (bool withBody : {false, true}) {
             if ((withBody && info.body == eAPIBody::None) || (!withBody && info.body == eAPIBody::Body)) continue;
