@@ -39,7 +39,6 @@ std::string LevelText(int level) { return level == 0 ? std::string() : "+" + std
 
 void Toggle(const engine::Ref<engine::GameObject>& go, bool on) { P::SetActive(go, on); }
 
-engine::Ref<engine::GameObject> ObjectOf(widgets::Button* b) { return b ? b->gameObject() : nullptr; }
 
 }  // namespace
 
