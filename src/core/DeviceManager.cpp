@@ -20,7 +20,7 @@
 #include "guild/WorldMapGuild.h"
 #include "heroes/CharacterInventoryUI.h"
 #include "heroes/TeamManagementUI.h"
-#include "itemui/DetailItemInfo.h"
+#include "itemui/InventoryUI.h"
 #include "core/GameOption.h"
 #include "phone/NativeBridge.h"
 #include "server/IslandStoreRequests.h"
@@ -229,8 +229,8 @@ bool DeviceManager::BackStepInGame() {
         PvPInfoUI::DoExit();
     } else if (DungeonInfoUI::IsShow()) {
         DungeonInfoUI::DoExit();
-    } else if (DetailItemInfo::IsShow()) {
-        DetailItemInfo::Close();
+    } else if (InventoryUI::IsShowDetailItemInfo()) {
+        InventoryUI::CloseDetailItemInfo();
     } else if (SystemUtil::IsPowerSavingMode()) {
         SystemUtil::DeactivePowerSavingMode();
     } else if (ChatManager::IsShow()) {

@@ -198,7 +198,8 @@ bool InventoryManager::AddNewItem(const Ptr& item) {
 
 // ------------------------------------------------------------------------------------------- removing
 
-void InventoryManager::RemoveItem(const Ptr& item) {
+void InventoryManager::RemoveItem(const Ptr& entry) {
+    const Ptr item = entry;  // `entry` may be the cell widget's own pointer, which SetEmpty clears
     if (!item) return;
     item->SetEmpty();
     ItemList& list = GetItemDataList();
@@ -373,7 +374,7 @@ void InventoryManager::ShowItemSlot() {
     size_t next = 0;
     for (const auto& ref : slotList) {
         if (next >= list.size()) break;
-        if (InventorySlot* slot = ref.get()) slot->SetItem(list[next++]);
+        if (InventorySlot* slot = ref.get()) slot->SetItem(list[next++], scrollView.get());
     }
 }
 

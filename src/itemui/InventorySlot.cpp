@@ -4,21 +4,17 @@
 #include "itemui/Item.h"
 #include "items/ItemInfo.h"
 #include "ui/UITemplate.h"
-#include "widgets/ScrollView.h"
 
 void InventorySlot::RegisterTemplates() {
+    Item::RegisterTemplate();
     UITemplate::RegisterComponent<InventorySlot>(TEMPLATE_NAME);
-    UITemplate::RegisterComponent<Item>(ITEM_TEMPLATE_NAME);
 }
 
 void InventorySlot::Init() {
     if (item) return;
     RegisterTemplates();
-    engine::GameObject* go = UITemplate::Instantiate(ITEM_TEMPLATE_NAME, gameObject());
-    if (!go) return;
-    Item* widget = go->GetComponent<Item>();
-    if (!widget) widget = go->AddComponent<Item>();
-    item = widget;
+    engine::GameObject* holder = itemContainer ? itemContainer.get() : gameObject();
+    item = Item::Create(holder);
 }
 
 void InventorySlot::SetItem(std::shared_ptr<ItemInfo> itemInfo, widgets::ScrollView* scrollView) {
@@ -26,10 +22,15 @@ void InventorySlot::SetItem(std::shared_ptr<ItemInfo> itemInfo, widgets::ScrollV
     Item* widget = item.get();
     if (!widget) return;
     widget->SetItem(std::move(itemInfo), true, false, true, false, false);
-    if (scrollView) widget->dragScrollView = scrollView;
+    widget->SetItemSlot();
+    if (scrollView) widget->SetDragScrollView(scrollView);
 }
 
 bool InventorySlot::IsEmpty() const {
     const Item* widget = item.get();
     return !widget || widget->IsEmpty();
+}
+
+void InventorySlot::SetEmpty() {
+    if (Item* widget = item.get()) widget->SetEmpty(true);
 }

@@ -32,6 +32,7 @@ std::array<bool, N> ReadFlags(const std::string& key, const std::array<bool, N>&
         ParseFlags(text, flags);
         return flags;
     }
+    if (!text.empty()) engine::Debug::LogError(key + ": the stored option text cannot be read; the default is used");
     engine::Settings::SetString(key, FlagText(defaults));
     return defaults;
 }

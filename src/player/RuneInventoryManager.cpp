@@ -4,6 +4,7 @@
 
 #include "core/Locale.h"
 #include "engine/Debug.h"
+#include "itemui/InventoryUI.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "ui/MessageBoxManager.h"
@@ -30,6 +31,7 @@ void RuneInventoryManager::Init() {
 void RuneInventoryManager::AddCol() {
     slotList.push_back(nullptr);
     ++expendedColCount;
+    InventoryUI::UpdateRuneSlots();
 }
 
 bool RuneInventoryManager::AddItem(const ItemInfo::Ptr& newItem, bool ignoreCheckFull) {
@@ -43,6 +45,7 @@ bool RuneInventoryManager::AddNewItem(const ItemInfo::Ptr& item, bool ignoreChec
     slotList[slot] = item;
     item->equipped = true;
     if (!ignoreCheckFull) GetItemDataList().push_back(item);
+    InventoryUI::UpdateRuneSlots();
     return true;
 }
 
@@ -61,11 +64,13 @@ void RuneInventoryManager::RemoveItem(const ItemInfo::Ptr& item) {
     item->equipped = false;
     auto& active = GetItemDataList();
     active.erase(std::remove(active.begin(), active.end(), item), active.end());
+    InventoryUI::UpdateRuneSlots();
 }
 
 void RuneInventoryManager::SwapRune() {
     std::fill(slotList.begin(), slotList.end(), nullptr);
     for (const ItemInfo::Ptr& rune : GetItemDataList()) AddItem(rune, true);
+    InventoryUI::UpdateRuneSlots();
 }
 
 std::vector<ItemInfo::Ptr>& RuneInventoryManager::GetItemDataList() { return Data().GetItemList(); }
@@ -78,6 +83,7 @@ int RuneInventoryManager::GetTotalColCount() const {
 
 void RuneInventoryManager::DoExpand() {
     UserData* data = DataManager::Instance()->userData.get();
+    if (!data || !CanExpand()) return;
     MessageBoxManager::Instance()->Show(this, eMessageBoxType::NeedAssetQuestion, eAssetType::Jewel,
                                         data->GetAmountForExpandRuneSlot(), Locale::Text("룬 슬롯 확장"),
                                         Locale::Text("룬 슬롯을 확장할까요?"), Locale::Text("취소"),
@@ -86,6 +92,8 @@ void RuneInventoryManager::DoExpand() {
 
 void RuneInventoryManager::OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject*) {
     if (messageBoxType != eMessageBoxType::NeedAssetQuestion || result != eMessageBoxResult::Confirm) return;
+    if (!CanExpand()) return;  // a second question answered after the last slot was bought
     AddCol();
     DataManager::Instance()->userData->IncreaseRuneInventoryCol();
+    InventoryUI::CheckExpandButton();
 }

@@ -14,6 +14,7 @@ class RuneInventoryManager : public SingletonMono_Destroyable<RuneInventoryManag
 public:
     static constexpr int MAX_COL_COUNT = 20;
     static constexpr int DEFAULT_COL_COUNT = 2;
+    static constexpr int MAX_TOTAL_COL_COUNT = 6;  // slots in all; no slot is sold past this
 
     std::vector<ItemInfo::Ptr> slotList;  // what each slot shows
     int expendedColCount = 0;             // slots added in this run
@@ -32,7 +33,8 @@ public:
     bool IsFullInventory() { return GetItemCount() >= GetTotalColCount(); }
     int GetEmptySlotCount() { return GetTotalColCount() - GetItemCount(); }
 
-    void DoExpand();  // asks whether to buy a slot for jewels
+    bool CanExpand() const { return GetTotalColCount() < MAX_TOTAL_COL_COUNT; }
+    void DoExpand();  // asks whether to buy a slot for jewels, while CanExpand
     void OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject* go) override;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "core/Locale.h"
 #include "items/ItemData.h"
+#include "itemui/StorageUI.h"
 #include "player/DataManager.h"
 #include "player/UserCharacterInfo.h"
 #include "player/UserData.h"
@@ -93,6 +94,7 @@ bool StorageManager::AddNewItem(const ItemInfo::Ptr& item) {
     if (cell < 0 || !item) return false;
     slotList[cell] = item;
     GetItemDataList().push_back(item);
+    StorageUI::ShowItemSlot();
     return true;
 }
 
@@ -112,6 +114,7 @@ void StorageManager::RemoveItem(const ItemInfo::Ptr& item) {
     item->equipped = false;
     auto& list = GetItemDataList();
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
+    StorageUI::ShowItemSlot();
 }
 
 void StorageManager::ConsumeItem(const ItemInfo& sourceItem) {
@@ -331,11 +334,12 @@ void StorageManager::ShowItemSlot() {
     std::fill(slotList.begin(), slotList.end(), nullptr);
     auto& list = GetItemDataList();
     for (size_t i = 0; i < list.size() && i < slotList.size(); ++i) slotList[i] = list[i];
+    StorageUI::ShowItemSlot();
 }
 
 void StorageManager::DoExpand() {
     UserData* data = DataManager::Instance()->userData.get();
-    if (!data) return;
+    if (!data || !CanExpand()) return;
     MessageBoxManager::Instance()->Show(this, eMessageBoxType::NeedAssetQuestion, eAssetType::Jewel,
                                         data->GetAmountForExpandStorageSlot(), Locale::Text("창고 슬롯 확장"),
                                         Locale::Text("창고 슬롯을 확장할까요?"), Locale::Text("취소"),
@@ -345,7 +349,8 @@ void StorageManager::DoExpand() {
 void StorageManager::OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject*) {
     if (messageBoxType != eMessageBoxType::NeedAssetQuestion || result != eMessageBoxResult::Confirm) return;
     UserData* data = DataManager::Instance()->userData.get();
-    if (!data) return;
+    if (!data || !CanExpand()) return;  // a second question answered after the last row was bought
     AddRow();
     data->IncreaseStorageRowCount();
+    StorageUI::CheckExpandButton();
 }

@@ -24,6 +24,7 @@ class StorageManager : public SingletonMono_Destroyable<StorageManager>, public 
 public:
     static constexpr int DEFAULT_ROW_COUNT = 2;
     static constexpr int DEFAULT_COL_COUNT = 7;
+    static constexpr int MAX_TOTAL_ROW_COUNT = 10;  // rows in all; no row is sold past this
 
     std::vector<ItemInfo::Ptr> slotList;  // what each cell shows
     int expendedRowCount = 0;             // rows added to this grid since it was built
@@ -71,7 +72,8 @@ public:
     // ---- order and expansion
     void Sort();          // by the saved sort option, then ShowItemSlot
     void ShowItemSlot();  // entry i in cell i
-    void DoExpand();      // asks whether to buy a row for jewels
+    bool CanExpand() const { return GetTotalRowCount() < MAX_TOTAL_ROW_COUNT; }
+    void DoExpand();      // asks whether to buy a row for jewels, while CanExpand
     void OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject* go) override;
 
 private:

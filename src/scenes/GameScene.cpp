@@ -20,6 +20,7 @@
 #include "core/ServerTransfer.h"
 #include "core/ServerTransferManager.h"
 #include "core/StartManager.h"
+#include "itemui/ItemUIScene.h"
 #include "core/TabControl.h"
 #include "core/TabControlItem.h"
 #include "engine/Camera.h"
@@ -167,6 +168,7 @@ void BuildAccountScreen(StartManager* start, GameObject* main) {
 
 void RegisterGameTemplates() {
     GameUI::RegisterTemplates();
+    ItemUIScene::RegisterTemplates();
     ConfirmSelectServer::RegisterTemplate();
     ServerTransfer::RegisterTemplate();
     BattleTemplates::RegisterTemplates();
@@ -224,6 +226,7 @@ GameObject* BuildStartScreen(GameObject* uiRoot) {
 void BuildGame() {
     RegisterGameTemplates();
     GameObject* uiRoot = GameUI::Build();
+    ItemUIScene::Build(uiRoot);
 
     // The spinner for waits on the server: no UI camera takes touches while it shows.
     GameObject* spinnerHolder = Child(uiRoot, "LoadingManager");

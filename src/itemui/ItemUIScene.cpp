@@ -1,0 +1,70 @@
+#include "itemui/ItemUIScene.h"
+
+#include "core/MainMenu.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "itemui/AllEquipment.h"
+#include "itemui/AllEquipmentItem.h"
+#include "itemui/ExcludeItemSetting.h"
+#include "itemui/ExcludeItemSettingItem.h"
+#include "itemui/InventorySlot.h"
+#include "itemui/InventoryUI.h"
+#include "itemui/Item.h"
+#include "itemui/ItemSell.h"
+#include "itemui/ItemSellFilter.h"
+#include "itemui/ItemSellItem.h"
+#include "itemui/ItemShop.h"
+#include "itemui/ItemShopItem.h"
+#include "itemui/ItemSortOption.h"
+#include "itemui/RuneStatInfo.h"
+#include "itemui/RuneStatInfoItem.h"
+#include "itemui/SingleItemSell.h"
+#include "itemui/SocketItemSelect.h"
+#include "itemui/SocketItemSelectItem.h"
+#include "itemui/StorageItemSell.h"
+#include "itemui/StorageItemSellFilter.h"
+#include "itemui/StorageItemSellItem.h"
+#include "itemui/StorageUI.h"
+#include "ui/MessageBoxManager.h"
+
+namespace ItemUIScene {
+
+namespace {
+
+template <class W>
+void RegisterWindow(const char* kind) {
+    if (!engine::Templates::Exists(std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + kind)) W::RegisterTemplate();
+}
+
+}  // namespace
+
+void RegisterTemplates() {
+    InventorySlot::RegisterTemplates();
+    ItemSellItem::RegisterTemplate();
+    ExcludeItemSettingItem::RegisterTemplate();
+    StorageItemSellItem::RegisterTemplate();
+    ItemShopItem::RegisterTemplate();
+    AllEquipmentItem::RegisterTemplate();
+    RuneStatInfoItem::RegisterTemplate();
+    SocketItemSelectItem::RegisterTemplate();
+    RegisterWindow<ItemSortOption>("ItemSortOption");
+    RegisterWindow<ItemSellFilter>("ItemSellFilter");
+    RegisterWindow<ItemSell>("ItemSell");
+    RegisterWindow<ExcludeItemSetting>("ExcludeItemSetting");
+    RegisterWindow<SingleItemSell>("SingleItemSell");
+    RegisterWindow<StorageItemSell>("StorageItemSell");
+    RegisterWindow<StorageItemSellFilter>("StorageItemSellFilter");
+    RegisterWindow<ItemShop>("ItemShop");
+    RegisterWindow<AllEquipment>("AllEquipment");
+    RegisterWindow<RuneStatInfo>("RuneStatInfo");
+    RegisterWindow<SocketItemSelect>("SocketItemSelect");
+}
+
+void Build(engine::GameObject* uiRoot) {
+    engine::GameObject* bag = engine::GameObject::Create("InventoryUI", uiRoot);
+    bag->AddComponent<InventoryUI>();
+    MainMenu::Instance()->menuContent[static_cast<int>(eMainManu::Inventory)] = bag;
+    engine::GameObject::Create("StorageUI", uiRoot)->AddComponent<StorageUI>();
+}
+
+}  // namespace ItemUIScene

@@ -1,0 +1,14 @@
+#pragma once
+// What an editor would have placed for the item windows: their window and row templates, the bag as the
+// inventory tab of the main menu and the kingdom storage.
+namespace engine {
+class GameObject;
+}
+
+namespace ItemUIScene {
+
+void RegisterTemplates();  // safe to call more than once
+// The bag and the storage under `uiRoot`; the bag becomes the main menu's inventory tab.
+void Build(engine::GameObject* uiRoot);
+
+}  // namespace ItemUIScene

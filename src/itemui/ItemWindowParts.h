@@ -1,0 +1,57 @@
+#pragma once
+// Small building blocks shared by the item windows: their parts made in code (what the window templates
+// hold), the scroll list every window fills, the tab colours and the null-safe widget setters. It brings
+// the widget headers the windows use.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+#include "widgets/Button.h"
+#include "widgets/Grid.h"
+#include "widgets/Label.h"
+#include "widgets/Panel.h"
+#include "widgets/ScrollView.h"
+#include "widgets/SpringPanel.h"
+#include "widgets/Sprite.h"
+#include "widgets/Toggle.h"
+
+namespace ItemWindowParts {
+
+// A scroll list: the clipping panel with its scroll view and spring, and the grid that holds the rows.
+struct List {
+    engine::Ref<widgets::Panel> panel;
+    engine::Ref<widgets::ScrollView> scrollView;
+    engine::Ref<widgets::SpringPanel> springPanel;
+    engine::Ref<widgets::Grid> grid;
+
+    engine::GameObject* GridObject() const;
+    void Clear() const;  // every row goes (destroyed at the end of the frame)
+    // Re-lays the grid, puts the panel at its home position and clip offset and stops its spring.
+    void ResetView(engine::Vector3 position, engine::Vector2 clipOffset) const;
+    void SetDepthAbove(engine::GameObject* window) const;  // one above the window's panel
+};
+
+engine::GameObject* Object(engine::GameObject* parent, const std::string& name);
+widgets::Label* Label(engine::GameObject* parent, const std::string& name);
+widgets::Sprite* Sprite(engine::GameObject* parent, const std::string& name);
+widgets::Button* Button(engine::GameObject* parent, const std::string& name, std::function<void()> onClick);
+widgets::Toggle* Toggle(engine::GameObject* parent, const std::string& name, std::function<void()> onClick);
+List MakeList(engine::GameObject* parent, const std::string& name, int perLine);
+
+// The chosen tab's label and border in RGB 240, 175, 60, the others in RGB 255, 235, 171.
+void ColorTabs(const std::vector<engine::Ref<widgets::Label>>& labels,
+               const std::vector<engine::Ref<widgets::Sprite>>& borders, int chosen);
+
+void SetActive(const engine::Ref<engine::GameObject>& go, bool active);
+void SetText(const engine::Ref<widgets::Label>& label, const std::string& text);
+void SetEnabled(const engine::Ref<widgets::Button>& button, bool enabled);
+bool IsActive(const engine::Ref<engine::GameObject>& go);
+
+// A row made from the UI template `name` under the list's grid (registered as an object carrying T when
+// the scene brought none); null when it cannot be made.
+engine::GameObject* MakeRow(const List& list, const char* name);
+
+}  // namespace ItemWindowParts
