@@ -1,5 +1,6 @@
 #include "itemui/RuneSlot.h"
 
+#include "engine/GameObject.h"
 #include "itemui/Item.h"
 #include "items/ItemInfo.h"
 
