@@ -1,6 +1,8 @@
 #include "engine/MainThread.h"
 
 #include <mutex>
+
+#include "engine/Escapes.h"
 #include <thread>
 #include <vector>
 
@@ -22,7 +24,7 @@ void MainThread::RunPending() {
         std::lock_guard lock(g_mutex);
         batch.swap(g_pending);
     }
-    for (auto& fn : batch) fn();
+    for (auto& fn : batch) Escapes::Guard("posted work", fn);
 }
 
 bool MainThread::IsMainThread() { return std::this_thread::get_id() == g_mainId; }
