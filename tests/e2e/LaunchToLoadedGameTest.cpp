@@ -8,10 +8,14 @@
 #include <string>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "DevServer.h"
 #include "battle/GameManager.h"
 #include "core/DeploymentConfig.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Escapes.h"
 #include "engine/Settings.h"
 #include "engine/SystemInfo.h"
 #include "items/ItemData.h"
@@ -206,4 +210,30 @@ TEST_F(LaunchToLoadedGame, ARecordThatCannotBeReadStopsTheRunAtThePopupAndTheQui
     EXPECT_FALSE(run->Quit());
     EXPECT_TRUE(engine::Application::IsQuitRequested());
     EXPECT_EQ(server.store().LoadSave(userNo), before);
+}
+
+TEST_F(LaunchToLoadedGame, AStoredProfileTimeThatIsNotATimeStopsAtThePopupOnEveryLaunchAndTheRecordStays) {
+    LaunchToGame();
+    ASSERT_TRUE(run->Quit()) << run->failure();
+    const int userNo = user()->GetUserNo();
+    // The stored record, with the double-speed end made unreadable, as another client or an old bug left it.
+    SaveDataClass record;
+    ASSERT_TRUE(codec::FromJsonText(*server.store().LoadSave(userNo), record));
+    nlohmann::json profile = nlohmann::json::parse(*record._userSaveData);
+    profile["finishSpeedTime"] = "x";
+    record._userSaveData = profile.dump();
+    ASSERT_TRUE(server.store().StoreSave(userNo, codec::ToJsonText(record), "", "2024-01-01 00:00:00"));
+    const auto stored = server.store().LoadSave(userNo);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch);
+        Launch();
+        EXPECT_FALSE(run->RunToLoadedGame());
+        EXPECT_NE(run->failure().find("system popup"), std::string::npos) << run->failure();
+        EXPECT_EQ(user()->initLoadUserDataResult, eLoadingDataResult::Error);
+        engine::Engine::RunFrames(600);  // the game keeps running behind the popup
+        EXPECT_EQ(engine::Escapes::Count(), 0);
+        EXPECT_FALSE(run->Quit());
+        EXPECT_EQ(server.store().LoadSave(userNo), stored);
+    }
 }
