@@ -1,5 +1,6 @@
 #include "fuzz/FuzzTargets.h"
 
+#include <algorithm>
 #include <any>
 #include <cstdio>
 #include <cstdlib>
@@ -104,6 +105,7 @@ const std::vector<TargetInfo>& Targets() {
         {"artifacts", FuzzArtifacts},
         {"mail", FuzzMail},
         {"missions", FuzzMissions},
+        {"achievements", FuzzAchievements},
         {"material_storage", FuzzMaterialStorage},
         {"save_record", FuzzSaveRecord},
         {"other_player_record", FuzzOtherPlayerRecord},
@@ -124,8 +126,15 @@ int FuzzPackedText(const uint8_t* data, size_t size) {
         const std::optional<std::string> again = ExtensionMethods::ToUnZip(ExtensionMethods::ToZip(*unpacked));
         FuzzCheck(again && *again == *unpacked, "packed text: a repacked text unpacks different");
     }
+    // Packed bytes unpack as UTF-8 (an invalid byte becomes U+FFFD): the same text for ASCII, and a text
+    // that packs and unpacks to itself for anything.
     const std::optional<std::string> back = ExtensionMethods::ToUnZip(ExtensionMethods::ToZip(text));
-    FuzzCheck(back && *back == text, "packed text: packed bytes unpack different");
+    FuzzCheck(back.has_value(), "packed text: packed bytes do not unpack");
+    if (!back) return 0;
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    FuzzCheck(!ascii || *back == text, "packed text: packed ASCII unpacks different");
+    const std::optional<std::string> twice = ExtensionMethods::ToUnZip(ExtensionMethods::ToZip(*back));
+    FuzzCheck(twice && *twice == *back, "packed text: unpacked text packs and unpacks different");
     return 0;
 }
 
@@ -198,6 +207,9 @@ int FuzzArtifacts(const uint8_t* d, size_t n) {
 }
 int FuzzMail(const uint8_t* d, size_t n) { return PartRoundTrip("mail", d, n, &UserData::mailData), 0; }
 int FuzzMissions(const uint8_t* d, size_t n) { return PartRoundTrip("missions", d, n, &UserData::missionData), 0; }
+int FuzzAchievements(const uint8_t* d, size_t n) {
+    return PartRoundTrip("achievements", d, n, &UserData::archivementData), 0;
+}
 int FuzzMaterialStorage(const uint8_t* d, size_t n) {
     return PartRoundTrip("material storage", d, n, &UserData::materialStorageData), 0;
 }

@@ -44,6 +44,7 @@ int FuzzRunes(const uint8_t* data, size_t size);
 int FuzzArtifacts(const uint8_t* data, size_t size);
 int FuzzMail(const uint8_t* data, size_t size);
 int FuzzMissions(const uint8_t* data, size_t size);
+int FuzzAchievements(const uint8_t* data, size_t size);
 int FuzzMaterialStorage(const uint8_t* data, size_t size);
 int FuzzSaveRecord(const uint8_t* data, size_t size);
 int FuzzOtherPlayerRecord(const uint8_t* data, size_t size);
