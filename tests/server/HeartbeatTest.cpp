@@ -117,7 +117,7 @@ TEST_F(HeartbeatTest, NoticeTimesThatAreNotTimesAreDroppedAsTheReplyEnters) {
     EXPECT_EQ(window->popup, P::ServerMaintance);
     EXPECT_EQ(window->finishTime, "") << "the popup shows without its time";
     EXPECT_EQ(popups->lastRecvData->startTime, "");
-    EXPECT_FALSE(popups->DoSaleEvent());
+    EXPECT_EQ(popups->lastRecvData->finishSaleEventDate, "");
     EXPECT_EQ(popups->GetFinishSaleRemainTime(), "");
     EXPECT_EQ(engine::Debug::CountContaining("CheckConnect: not a time text", engine::LogLevel::Warning), 3);
     engine::Engine::RunFrames(60);
