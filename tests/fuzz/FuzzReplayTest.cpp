@@ -6,11 +6,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "fuzz/FuzzTargets.h"
 #include "support/PlatformReset.h"
+
+namespace fuzz {
+void PrintTo(const TargetInfo& target, std::ostream* os) { *os << target.name; }
+}  // namespace fuzz
 
 namespace {
 
