@@ -21,6 +21,7 @@
 #include "server/PvPRequests.h"
 #include "server/ReplyDecoders.h"
 #include "server/StartupRequests.h"
+#include "social/ChatManager.h"
 #include "ui/Toast.h"
 
 namespace {
@@ -247,7 +248,8 @@ WWWManager::Built WWWManager::BuildForm(eServerAPIType apiType, const std::strin
             break;
         case T::SaveUserData: {
             // The state at the moment of the call, packed exactly once.
-            std::string packed = ExtensionMethods::ToZip(saveRecordSource ? saveRecordSource() : std::string("{}"));
+            auto* player = DataManager::Instance()->userData.get();
+            std::string packed = ExtensionMethods::ToZip(player ? player->saveData.ToJson() : std::string("{}"));
             key = HashCode(packed);
             built.saveRecord = ++saveRecordsTaken;
             AddCommonFields(f, apiType, true);
@@ -291,7 +293,7 @@ WWWManager::Built WWWManager::BuildForm(eServerAPIType apiType, const std::strin
             codec::FromJsonText(jsonData, message);
             AddField(f, "UserNo", Number(DataManager::Instance()->GetUserNo()));
             AddField(f, "Mode", "QuickMessage");
-            AddField(f, "Language", chatLanguageSource ? chatLanguageSource() : std::string());
+            AddField(f, "Language", ChatManager::GetActiveLanguage(false));
             AddField(f, "ChatType", Number(static_cast<int>(message.chatType)));
             AddField(f, "GuildNo", Number(message.guildNo));
             AddField(f, "ToUserNo", Number(message.toUserNo));
@@ -316,6 +318,14 @@ WWWManager::Built WWWManager::BuildForm(eServerAPIType apiType, const std::strin
             if (withBody) AddField(f, "Data", jsonData);
             break;
         }
+        case T::DeleteMail:
+        case T::ServerTransfer:
+        case T::DeleteAccount:
+            // These change the account and carry no body, so the device id goes last in a field of its
+            // own: without it the server could not tell the owner from anyone who knows the user number.
+            AddCommonFields(f, apiType, true);
+            AddField(f, "UserID", DataManager::GetUserID());
+            break;
         case T::GetIslandInfo:
             if (!withBody) {
                 AddField(f, "Mode", Number(static_cast<int>(apiType)));

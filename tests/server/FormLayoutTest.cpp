@@ -42,6 +42,7 @@ TEST_F(FormLayoutTest, FieldsOfTheStartUpAccountAndIslandTypes) {
     DataManager::server = 1;
     DataManager::slot = 2;
     engine::Settings::SetInt("MainServer", 20);
+    engine::Settings::SetString("1CommunityLanguage", "JP");  // the chat language of main server 1
     const std::string id = DataManager::GetUserID();
     struct Case {
         T type;
@@ -65,6 +66,16 @@ TEST_F(FormLayoutTest, FieldsOfTheStartUpAccountAndIslandTypes) {
         {T::GetIslandDetailInfo, "{\"level\":1}", true,
          {{"Mode", "78"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "321"}, {"Data", "{\"level\":1}"}}},
         {T::GetPvPInfo, nullptr, true, {{"Mode", "16"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "321"}}},
+        {T::QuickMessage, R"({"chatType":"Guild","message":"안녕","guildNo":3,"toUserNo":4})", true,
+         {{"UserNo", "321"}, {"Mode", "QuickMessage"}, {"Language", "JP"}, {"ChatType", "1"}, {"GuildNo", "3"},
+          {"ToUserNo", "4"}, {"Message", "안녕"}}},
+        // Bodiless changes of the account name the device last, for the server to check the owner.
+        {T::DeleteMail, nullptr, true,
+         {{"Mode", "25"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "321"}, {"UserID", id}}},
+        {T::ServerTransfer, nullptr, true,
+         {{"Mode", "100"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "321"}, {"UserID", id}}},
+        {T::DeleteAccount, nullptr, true,
+         {{"Mode", "105"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "321"}, {"UserID", id}}},
     };
     for (const Case& c : cases) {
         Recorder r;

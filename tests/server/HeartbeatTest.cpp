@@ -147,7 +147,9 @@ TEST_F(HeartbeatTest, VersionGateOfTheStartScreen) {
         });
         EXPECT_EQ(popups->IsFinishCheck(), c.finishCheck) << c.latest.GetVersion();
         EXPECT_EQ(SystemPopupManager::isShow, c.shown != P::None) << c.latest.GetVersion();
-        if (c.shown != P::None) EXPECT_EQ(popups->popup, c.shown);
+        if (c.shown != P::None) {
+            EXPECT_EQ(popups->popup, c.shown);
+        }
         EXPECT_EQ(Global::LATEST_VERSION.GetVersion(), c.latest.GetVersion());
     }
     // A client below the minimum must update whatever the newest version is.
@@ -230,6 +232,26 @@ TEST_F(HeartbeatTest, ServerMailsAreDeletedOnlyAfterASaveThatKeepsThem) {
     ASSERT_TRUE(RunUntil([&] { return popups->mailHandover.state() == eMailHandoverState::None; }));
     EXPECT_EQ(server.store().CountMails(account->userNo), 0);
     EXPECT_EQ(mails.size(), 3u);
+}
+
+// The chat language saved for the main server travels with the heartbeat, once in play.
+TEST_F(HeartbeatTest, HeartbeatCarriesTheSavedChatLanguage) {
+    std::string sent;
+    auto capture = [&](CheckConnectClass&, const RequestCheckConnectClass& request) { sent = request.communityLang; };
+    server.SetCheckConnectHook(capture);
+    engine::Settings::SetString("1CommunityLanguage", "JP");
+    popups->CheckConnect(false);
+    ASSERT_TRUE(RunUntil([&] { return popups->canSendCheckConnect; }));
+    EXPECT_EQ(sent, "") << "not before the game is initialised";
+
+    GameManager::inited = true;
+    auto account = server.store().FindOrCreateAccount(1, 0, 0, DataManager::GetUserID(), "2024-01-01 00:00:00");
+    ASSERT_TRUE(account);
+    MakePlayer(static_cast<int>(account->userNo));  // the server answers only the account's own device
+    popups->CheckConnect(false);
+    ASSERT_TRUE(RunUntil([&] { return popups->canSendCheckConnect; }));
+    EXPECT_EQ(sent, "JP");
+
 }
 
 TEST_F(HeartbeatTest, BeforePlayTheReplySetsTheServerClock) {
