@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, when they are missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config zlib1g-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
-  libsqlite3-dev libfmt-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev)
+  libsqlite3-dev libfmt-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev)  # clang and libFuzzer: the fuzz targets' short run in scripts/test.sh
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -8,3 +8,9 @@ cmake -S . -B build-test -G Ninja -DSANITIZE=ON -DWERROR=ON -DBUILD_BENCH=OFF -D
 cmake --build build-test --target tests
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-test --output-on-failure -j "$(nproc)" "$@"
+# Each fuzz target for a short bounded time, when clang (libFuzzer) is there.
+if command -v clang++ >/dev/null 2>&1; then
+  ./scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
+else
+  echo "clang++ not found: the fuzz targets were only replayed over their corpora"
+fi

@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Escapes.h"
 #include "engine/MainThread.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -39,11 +40,11 @@ double NextDelta() {
 }
 
 template <class Fn>
-void ForEachLive(Fn fn) {
+void ForEachLive(const char* where, Fn fn) {
     auto& list = World::behaviours;
     for (size_t i = 0; i < list.size(); ++i) {
         Behaviour* b = list[i];
-        if (b && b->isActiveAndEnabled() && b->hasStarted()) fn(b);
+        if (b && b->isActiveAndEnabled() && b->hasStarted()) Escapes::Guard(where, [&] { fn(b); });
     }
 }
 
@@ -78,7 +79,7 @@ void RunInvokes() {
         else
             e.due = e.rate > 0 ? e.due + e.rate : t.time;
         auto fn = e.fn;  // the list may grow while it runs
-        fn();
+        Escapes::Guard([i] { return "delayed call \"" + World::invokes[i].name + "\""; }, fn);
     }
     std::erase_if(World::invokes, [](const World::InvokeEntry& e) { return e.cancelled; });
 }
@@ -106,6 +107,7 @@ void Engine::Reset() {
     World::routines.clear();
     World::invokes.clear();
     World::CompactBehaviours();
+    Escapes::Reset();
     World::activeScene = 1;
     World::activeSceneName = "Untitled";
     detail::ResetSceneLoads();
@@ -145,7 +147,7 @@ void Engine::Step() {
     g_inFrame = true;
 
     MainThread::RunPending();
-    for (auto& hook : g_startHooks) hook();
+    for (auto& hook : g_startHooks) Escapes::Guard("frame start hook", hook);
     World::RunPendingStarts();
 
     // 1. fixed steps
@@ -155,25 +157,25 @@ void Engine::Step() {
         t.fixedAccumulator -= fixed;
         t.fixedTime += fixed;
         t.inFixedStep = true;
-        ForEachLive([](Behaviour* b) { b->FixedUpdate(); });
+        ForEachLive("FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
         ResumeWaiting(detail::WaitKind::FixedUpdate);
         t.inFixedStep = false;
     }
     World::RunPendingStarts();
 
     // 2. update
-    ForEachLive([](Behaviour* b) { b->Update(); });
+    ForEachLive("Update", [](Behaviour* b) { b->Update(); });
     // 3. delayed calls
     RunInvokes();
     // 4. routines
     ResumeWaiting(detail::WaitKind::None);
     // 5. late update and the immediate-mode pass
-    ForEachLive([](Behaviour* b) { b->LateUpdate(); });
-    ForEachLive([](Behaviour* b) { b->OnGUI(); });
+    ForEachLive("LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
+    ForEachLive("OnGUI", [](Behaviour* b) { b->OnGUI(); });
     // 6. end of frame
     ResumeWaiting(detail::WaitKind::EndOfFrame);
     RunDestroys();
-    for (auto& hook : g_endHooks) hook();
+    for (auto& hook : g_endHooks) Escapes::Guard("frame end hook", hook);
     g_inFrame = false;
 
     detail::ProcessSceneLoads();
@@ -191,13 +193,13 @@ void Engine::RunSeconds(double seconds) {
 }
 
 void Engine::SendApplicationPause(bool paused) {
-    ForEachLive([paused](Behaviour* b) { b->OnApplicationPause(paused); });
+    ForEachLive("OnApplicationPause", [paused](Behaviour* b) { b->OnApplicationPause(paused); });
 }
 void Engine::SendApplicationFocus(bool focused) {
-    ForEachLive([focused](Behaviour* b) { b->OnApplicationFocus(focused); });
+    ForEachLive("OnApplicationFocus", [focused](Behaviour* b) { b->OnApplicationFocus(focused); });
 }
 void Engine::SendApplicationQuit() {
-    ForEachLive([](Behaviour* b) { b->OnApplicationQuit(); });
+    ForEachLive("OnApplicationQuit", [](Behaviour* b) { b->OnApplicationQuit(); });
 }
 
 }  // namespace engine

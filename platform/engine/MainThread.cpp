@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Escapes.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -57,8 +58,8 @@ void MainThread::RunPending() {
         std::lock_guard lock(g_mutex);
         batch.swap(g_pending);
     }
-    for (auto& fn : batch) fn();
-    for (auto& fn : TakeDue(Time::timeAsDouble())) fn();
+    for (auto& fn : batch) Escapes::Guard("posted work", fn);
+    for (auto& fn : TakeDue(Time::timeAsDouble())) Escapes::Guard("posted work", fn);
 }
 
 bool MainThread::IsMainThread() { return std::this_thread::get_id() == g_mainId; }

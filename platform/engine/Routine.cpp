@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Debug.h"
+#include "engine/Escapes.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -36,13 +37,8 @@ Routine::~Routine() {
 }
 
 void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("Routine failed: ") + e.what());
-    } catch (...) {
-        Debug::LogError("Routine failed with an unknown error");
-    }
+    // The routine ends here; the loop goes on.
+    Escapes::Guard("routine step", [] { throw; });
 }
 
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Debug.h"
+#include "engine/Escapes.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -68,12 +69,12 @@ void World::ComponentBecameActive(Behaviour* b) {
     Ref<Behaviour> ref(b);
     if (!b->awoken_) {
         b->awoken_ = true;
-        b->Awake();
+        Escapes::Guard("Awake", [b] { b->Awake(); });
         if (!ref || !b->gameObject()->activeInHierarchy()) return;
     }
     if (b->enabled_ && !b->enabledCalled_) {
         b->enabledCalled_ = true;
-        b->OnEnable();
+        Escapes::Guard("OnEnable", [b] { b->OnEnable(); });
         if (!ref) return;
         if (!b->started_ && !b->startQueued_) {
             b->startQueued_ = true;
@@ -85,7 +86,7 @@ void World::ComponentBecameActive(Behaviour* b) {
 void World::ComponentBecameInactive(Behaviour* b) {
     if (b->enabledCalled_) {
         b->enabledCalled_ = false;
-        b->OnDisable();
+        Escapes::Guard("OnDisable", [b] { b->OnDisable(); });
     }
 }
 
@@ -142,7 +143,7 @@ void World::RunPendingStarts() {
         b->startQueued_ = false;
         if (!b->started_ && b->enabledCalled_) {
             b->started_ = true;
-            b->Start();
+            Escapes::Guard("Start", [b] { b->Start(); });
         }
     }
     g_pendingStart.clear();
@@ -172,7 +173,7 @@ void World::DestroyNow(GameObject* go) {
             if (auto* b = dynamic_cast<Behaviour*>(c)) {
                 StopRoutinesOf(b);
                 ComponentBecameInactive(b);
-                if (b->awoken_) b->OnDestroy();
+                if (b->awoken_) Escapes::Guard("OnDestroy", [b] { b->OnDestroy(); });
                 Unregister(b);
             }
             c->OnDetaching();
@@ -191,7 +192,7 @@ void World::DestroyComponentNow(Component* c) {
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         StopRoutinesOf(b);
         ComponentBecameInactive(b);
-        if (b->awoken_) b->OnDestroy();
+        if (b->awoken_) Escapes::Guard("OnDestroy", [b] { b->OnDestroy(); });
         Unregister(b);
     }
     c->OnDetaching();

@@ -18,8 +18,7 @@ void ServerTransferManager::Init() {
 
 int64_t ServerTransferManager::GetRemainSec() const {
     const std::string& closeDate = StartManager::Instance()->oldServerCloseDate;
-    if (!Util::TryDateTimeParse(closeDate)) return 0;
-    return Util::GetDiffSec(closeDate, Util::Now());
+    return Util::GetDiffSec(closeDate, Util::Now());  // checked as the server list entered; empty gives 0
 }
 
 std::string ServerTransferManager::GetRemainTime() const { return Util::GetRemainTimeInfoTextType3(GetRemainSec()); }

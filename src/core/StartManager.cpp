@@ -192,8 +192,7 @@ void StartManager::OnResult(eServerAPIType apiType, eServerResult result, const 
     const std::string text = WWWText(data);
     switch (apiType) {
         case T::GetInitServerTime:
-            if (!Util::TryDateTimeParse(text)) {
-                engine::Debug::LogWarning("GetInitServerTime: the reply is not a time text");
+            if (text.empty() || !Util::ReadTimeText(text, "GetInitServerTime")) {
                 OnRequestFailed(apiType);
                 return;
             }
@@ -205,17 +204,15 @@ void StartManager::OnResult(eServerAPIType apiType, eServerResult result, const 
             break;
         case T::GetServerList: {
             CloseOwnConnectPopup();
-            if (text.find('@') != std::string::npos) {
+            const ServerListReply reply = ReadServerListReply(text);
+            if (reply.maintenance) {
                 // Maintenance: the popup offers only quitting; the sequence waits.
-                SystemPopupManager::Instance()->Show(eSystemPopupType::ServerMaintance, "", "", "", "", Between(text, '@'));
+                SystemPopupManager::Instance()->Show(eSystemPopupType::ServerMaintance, "", "", "", "",
+                                                     reply.maintenanceFinish);
                 return;
             }
-            std::string list = text;
-            if (const size_t hash = text.find('#'); hash != std::string::npos) {
-                list = text.substr(0, hash);
-                oldServerCloseDate = Between(text, '#');
-            }
-            if (!DataManager::IsAnewVersion()) ParseServerList(list);
+            if (reply.hasCloseDate) oldServerCloseDate = reply.closeDate;
+            if (!DataManager::IsAnewVersion()) ParseServerList(reply.list);
             ShowSelectMainServerList();
             finishedGetServerList = true;
             break;
@@ -301,8 +298,26 @@ engine::Routine StartManager::coGetMainServerURL() {
     }
 }
 
-void StartManager::ParseServerList(const std::string& text) {
-    const int last = engine::Settings::GetInt("LastMainServer", -1);
+StartManager::ServerListReply StartManager::ReadServerListReply(const std::string& text) {
+    ServerListReply reply;
+    if (text.find('@') != std::string::npos) {
+        reply.maintenance = true;
+        reply.maintenanceFinish = Between(text, '@');
+        if (!Util::ReadTimeText(reply.maintenanceFinish, "GetServerList: maintenance finish")) reply.maintenanceFinish.clear();
+        return reply;
+    }
+    const size_t hash = text.find('#');
+    reply.list = text.substr(0, hash);
+    if (hash != std::string::npos) {
+        reply.hasCloseDate = true;
+        reply.closeDate = Between(text, '#');
+        if (!Util::ReadTimeText(reply.closeDate, "GetServerList: close date")) reply.closeDate.clear();
+    }
+    return reply;
+}
+
+std::vector<MainServerInfo> StartManager::ReadServerList(const std::string& text, int lastMainServer) {
+    std::vector<MainServerInfo> list;
     size_t start = 0;
     while (start <= text.size()) {
         size_t bar = text.find('|', start);
@@ -326,14 +341,20 @@ void StartManager::ParseServerList(const std::string& text) {
             continue;
         }
         MainServerInfo info;
-        info.isPrevConnectServer = values[0] == last;
+        info.isPrevConnectServer = values[0] == lastMainServer;
         info.serverIndex = values[0];
         info.serverName = Util::GetMainServerName(values[0]);
         info.isNewServer = values[1] != 0;
         info.isEventServer = values[2] != 0;
         info.accountCount = values[3];
-        mainServerList.push_back(std::move(info));
+        list.push_back(std::move(info));
     }
+    return list;
+}
+
+void StartManager::ParseServerList(const std::string& text) {
+    std::vector<MainServerInfo> read = ReadServerList(text, engine::Settings::GetInt("LastMainServer", -1));
+    mainServerList.insert(mainServerList.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
     SortServerList(mainServerList);
 }
 
@@ -425,7 +446,7 @@ void StartManager::SetShowTabIndex(int tabIndex) {
 }
 
 bool StartManager::IsClosedOldServer() const {
-    if (oldServerCloseDate.empty() || !Util::TryDateTimeParse(oldServerCloseDate)) return false;
+    if (oldServerCloseDate.empty()) return false;  // a close date that is not a time was dropped on entry
     return Util::GetDiffSec(oldServerCloseDate, Util::Now()) < 0;
 }
 

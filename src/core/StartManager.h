@@ -104,8 +104,21 @@ public:
     std::string GetLoadingMessage() const;  // "Google Play Login", then "Connecting", then "Loading"
 
     // ---- the main-server list
+    // The reply of GetServerList as it enters: "@finish@" is a maintenance notice; otherwise the list,
+    // then an optional "#close date#". A time that is not a time text is dropped (logged): the notice
+    // shows without its time, the old servers get no close date.
+    struct ServerListReply {
+        bool maintenance = false;
+        std::string maintenanceFinish;  // a time text or empty
+        std::string list;               // the entries
+        bool hasCloseDate = false;      // a "#" part came
+        std::string closeDate;          // a time text or empty
+    };
+    static ServerListReply ReadServerListReply(const std::string& text);
     // Entries "number,new,event,accounts" joined by "|"; an entry that is not four integers is skipped.
-    void ParseServerList(const std::string& text);
+    // lastMainServer marks the previously connected entry. Unsorted.
+    static std::vector<MainServerInfo> ReadServerList(const std::string& text, int lastMainServer);
+    void ParseServerList(const std::string& text);  // ReadServerList appended to mainServerList, sorted
     static void SortServerList(std::vector<MainServerInfo>& list);
     std::vector<MainServerInfo> GetServerList(int tabIndex) const;  // tab 0 the first entry, tab 1 the rest
     void AddGroupItem();

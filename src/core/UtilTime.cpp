@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/Debug.h"
+
 namespace Util {
 namespace {
 
@@ -129,6 +131,17 @@ DateTime DateTimeParse(std::string_view s) {
     std::optional<DateTime> t = TryDateTimeParse(s);
     if (!t) throw TimeTextError("not a time text: \"" + std::string(s.substr(0, 64)) + "\"");
     return *t;
+}
+
+bool ReadTimeText(std::string_view text, std::string_view where) {
+    if (text.empty()) return true;
+    // A single blank reads as the phone's clock, but no record stores that: it is not a time.
+    if (text != " " && TryDateTimeParse(text)) return true;
+    constexpr size_t kShown = 40;
+    std::string shown(text.substr(0, kShown));
+    if (text.size() > kShown) shown += "...";
+    engine::Debug::LogWarning(fmt::format("{}: not a time text \"{}\"", where, shown));
+    return false;
 }
 
 std::string ToStringTime(DateTime time) {

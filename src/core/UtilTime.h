@@ -15,8 +15,8 @@ namespace Util {
 // A calendar date and time of day; values read from the phone's clock carry microseconds.
 using DateTime = std::chrono::local_time<std::chrono::microseconds>;
 
-// Thrown when a text does not read as a date and time; callers pass only time texts we wrote or the
-// server sent, so this reaches whoever handles a corrupt record.
+// Thrown when a text does not read as a date and time. Texts from outside (a stored record, a reply, a
+// notice) pass ReadTimeText where they enter, so the game only ever parses time texts known to read.
 class TimeTextError : public std::invalid_argument {
 public:
     using std::invalid_argument::invalid_argument;
@@ -38,6 +38,13 @@ int GetNowMin();
 DateTime DateTimeParse(std::string_view s);
 std::optional<DateTime> TryDateTimeParse(std::string_view s);
 std::string ToStringTime(DateTime time);
+
+// ---- outside input
+// The one check of a time text that comes from a stored record, a reply or a notice, made once where it
+// enters: true when the text is empty (not set) or reads as a time; otherwise one warning naming `where`
+// and false, and the caller takes its own failure path (a load error, a skipped entry, a notice without
+// its time). Never throws.
+bool ReadTimeText(std::string_view text, std::string_view where);
 
 // ---- arithmetic (calendar-exact; each returns a time text)
 std::string GetAddTime(int64_t sec);

@@ -87,13 +87,7 @@ std::vector<UserMaterialStorageData::Box> UserMaterialStorageData::GetStorageLis
     for (size_t i = storageInfoList.size(); i-- > 0;) {
         const Box& box = storageInfoList[i];
         bool expired = false;
-        if (!box->remainTime.empty()) {
-            try {
-                expired = Util::GetDiffSec(box->remainTime, now) < 0;
-            } catch (const Util::TimeTextError&) {
-                expired = false;  // an unreadable time never expires: the box is kept
-            }
-        }
+        if (!box->remainTime.empty()) expired = Util::GetDiffSec(box->remainTime, now) < 0;  // read on load
         if (expired)
             storageInfoList.erase(storageInfoList.begin() + static_cast<std::ptrdiff_t>(i));
         else
@@ -112,6 +106,11 @@ bool UserMaterialStorageData::SetData(std::string_view data, std::string* error)
     if (data.empty()) return true;
     std::vector<Box> saved;
     if (!codec::FromJsonText(data, saved, error)) return false;
+    for (const Box& box : saved) {
+        if (!box || Util::ReadTimeText(box->remainTime, "_materialStorageData: remainTime")) continue;
+        if (error) *error = "remainTime: not a time text";
+        return false;
+    }
     for (Box& box : saved)
         if (box) storageInfoList.push_back(std::move(box));
     return true;

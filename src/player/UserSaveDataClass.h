@@ -131,7 +131,8 @@ public:
     void SetData(const UserSaveDataOrgClass& data);
     std::string ToJson() const;  // the record's JSON text, members in the save's order
     // Reads a saved JSON text: missing members take the JSON form's defaults. False with a reason, the
-    // record unchanged, when the text is malformed or a member has the wrong type.
+    // record unchanged, when the text is malformed, a member has the wrong type or a time member holds a
+    // text that is not a time.
     bool LoadJson(const std::string& text, std::string* error = nullptr);
     void IncreaseDataVersion() { ++dataVer; }
 };

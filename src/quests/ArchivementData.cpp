@@ -37,17 +37,18 @@ std::string ArchivementData::ToJson() const {
     return list.dump() + "|" + ladderText_;
 }
 
-void ArchivementData::SetData(const std::string& data) {
-    if (data.empty()) return;
+bool ArchivementData::SetData(const std::string& data) {
+    if (data.empty()) return true;
     const size_t bar = data.find('|');
-    const codec::Json list = codec::Json::parse(data.substr(0, bar), nullptr, false);
-    if (!list.is_array()) return;
+    codec::Json list;
+    if (!codec::ParseJson(std::string_view(data).substr(0, bar), list) || !list.is_array()) return false;
     std::vector<ArchivementInfoClass> loaded = normalArchivementList;
     for (size_t i = 0; i < list.size() && i < loaded.size(); ++i) {
         ArchivementInfoClass entry;
-        if (!codec::FromJson(list[i], entry, nullptr)) return;
+        if (!codec::FromJson(list[i], entry, nullptr)) return false;
         loaded[i] = entry;
     }
     normalArchivementList = std::move(loaded);
     if (bar != std::string::npos) ladderText_ = data.substr(bar + 1);
+    return true;
 }

@@ -21,7 +21,8 @@ public:
     int64_t GetAccumulateCount(eArchivementID archivement) const;  // 0 for an id without an entry
 
     std::string ToJson() const;             // "{normal entries}|{ladder}"
-    void SetData(const std::string& data);  // an empty or unreadable text changes nothing
+    // An empty text changes nothing and is fine; an unreadable one changes nothing and gives false.
+    bool SetData(const std::string& data);
 
 private:
     ArchivementInfoClass* Entry(eArchivementID archivement);

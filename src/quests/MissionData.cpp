@@ -6,15 +6,16 @@ std::string MissionData::ToJson() const {
     return list.dump();
 }
 
-void MissionData::SetData(const std::string& data) {
-    if (data.empty()) return;
-    const codec::Json list = codec::Json::parse(data, nullptr, false);
-    if (!list.is_array()) return;
+bool MissionData::SetData(const std::string& data) {
+    if (data.empty()) return true;
+    codec::Json list;
+    if (!codec::ParseJson(data, list) || !list.is_array()) return false;
     std::vector<MissionInfoClass> loaded;
     for (const codec::Json& entry : list) {
         MissionInfoClass mission;
-        if (!codec::FromJson(entry, mission, nullptr)) return;
+        if (!codec::FromJson(entry, mission, nullptr)) return false;
         loaded.push_back(mission);
     }
     missionList = std::move(loaded);
+    return true;
 }

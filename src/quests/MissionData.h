@@ -10,5 +10,6 @@ public:
     std::vector<MissionInfoClass> missionList;
 
     std::string ToJson() const;
-    void SetData(const std::string& data);  // an empty or unreadable text changes nothing
+    // An empty text changes nothing and is fine; an unreadable one changes nothing and gives false.
+    bool SetData(const std::string& data);
 };

@@ -1,6 +1,7 @@
 #include "server/ReplyDecoders.h"
 
 #include "codec/Json.h"
+#include "core/UtilTime.h"
 #include "server/AccountRecords.h"
 #include "server/ArmyUserDataClass.h"
 #include "server/ChatRecords.h"
@@ -15,10 +16,28 @@
 
 namespace {
 
+// The time texts of a reply are read once, here, as it enters. A notice keeps its place without its time
+// (an empty text); a list loses the entry; the record of another player is checked where it is applied.
+void ReadTimes(CheckConnectClass& r) {
+    for (std::string* t : {&r.startTime, &r.finishTime, &r.serverTime, &r.finishSaleEventDate})
+        if (!Util::ReadTimeText(*t, "CheckConnect")) t->clear();
+}
+void ReadTimes(ServerAccountListClass& r) {
+    std::erase_if(r.list, [](const ServerAccountListInfoClass& e) {
+        return !Util::ReadTimeText(e.createTime, "GetServerAccountList: createTime");
+    });
+}
+void ReadTimes(ArmyUserDataClass& r) {
+    if (!Util::ReadTimeText(r.loadedStageUserDataTime, "RequestOtherStageUser")) r.loadedStageUserDataTime.clear();
+}
+template <class T>
+void ReadTimes(T&) {}
+
 template <class T>
 bool Read(const std::string& json, std::any& out, std::string* error) {
     T record;
     if (!codec::FromJsonText(json, record, error)) return false;
+    ReadTimes(record);
     out = std::move(record);
     return true;
 }

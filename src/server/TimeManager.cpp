@@ -20,11 +20,11 @@ std::string TimeManager::Now() const {
 }
 
 void TimeManager::SetServerTime(const std::string& timeText) {
+    // Replies are checked as they enter; an empty text (a dropped one) leaves the clock as it is.
+    if (timeText.empty()) return;
     if (auto time = Util::TryDateTimeParse(timeText)) {
         serverTime = *time;
         playTime = 0.0f;
-    } else {
-        engine::Debug::LogWarning("server clock: unreadable time text");
     }
 }
 
@@ -72,8 +72,14 @@ void TimeManager::OnResult(eServerAPIType apiType, eServerResult reply, const st
         if (result == eLoadingDataResult::Loading) RetryLater();
         return;
     }
+    const std::string text = WWWText(data);
+    if (text.empty() || !Util::ReadTimeText(text, "GetServerTime")) {
+        // A reply that is not a time is a failed one: the clock keeps its time and the ping is retried.
+        if (result == eLoadingDataResult::Loading) RetryLater();
+        return;
+    }
     playTime = 0.0f;
-    tmpTime = WWWText(data);
+    tmpTime = text;
     SetServerTime(tmpTime);
     result = eLoadingDataResult::Done;
     CancelInvoke("RetryPing");

@@ -424,7 +424,8 @@ engine::Routine WWWManager::coRequest(eServerAPIType apiType, Receiver receiver,
                         receiver.Deliver(apiType, eServerResult::ERROR, body);
                         break;
                     }
-                    auto tree = nlohmann::json::parse(body, nullptr, false);
+                    codec::Json tree;
+                    codec::ParseJson(body, tree);  // left null when the body is not JSON
                     if (tree.is_object() && tree.empty()) break;  // an empty object answers nobody
                     std::optional<std::string> time;
                     if (tree.is_object() && tree.contains("ServerTime") && tree["ServerTime"].is_string())

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/UtilTime.h"
+
 void MailData::AddMail(MailInfo mail) {
     mail.localId = nextId_++;
     mailList.push_back(std::move(mail));
@@ -34,17 +36,20 @@ std::string MailData::ToJson() const {
     return list.dump();
 }
 
-void MailData::SetData(const std::string& data) {
-    if (data.empty()) return;
-    const codec::Json list = codec::Json::parse(data, nullptr, false);
-    if (!list.is_array()) return;
+bool MailData::SetData(const std::string& data) {
+    if (data.empty()) return true;
+    codec::Json list;
+    if (!codec::ParseJson(data, list) || !list.is_array()) return false;
     std::vector<MailInfo> loaded;
     for (const codec::Json& entry : list) {
         MailInfo mail;
-        if (!codec::FromJson(entry, static_cast<MailInfoClass&>(mail), nullptr)) return;
+        if (!codec::FromJson(entry, static_cast<MailInfoClass&>(mail), nullptr)) return false;
+        if (!Util::ReadTimeText(mail.date, "_mailData: date") || !Util::ReadTimeText(mail.remainTime, "_mailData: remainTime"))
+            return false;
         mail.localId = nextId_++;
         loaded.push_back(std::move(mail));
     }
     mailList = std::move(loaded);
     removeMarks_.clear();
+    return true;
 }

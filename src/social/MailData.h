@@ -16,7 +16,9 @@ public:
     std::vector<MailInfo> GetSortedMailList() const;  // without the marked mails, in list order
 
     std::string ToJson() const;             // the mail list as a JSON array of mail records
-    void SetData(const std::string& data);  // an empty or unreadable text changes nothing
+    // An empty text changes nothing and is fine; an unreadable one (not a list of mails, or a mail whose
+    // times are not time texts) changes nothing and gives false.
+    bool SetData(const std::string& data);
 
 private:
     std::vector<uint64_t> removeMarks_;

@@ -6,10 +6,12 @@
 
 class SpecialMarketData : public SpecialMarketDataClass {
 public:
-    // An empty or unreadable text changes nothing.
-    void SetData(const std::string& data) {
-        if (data.empty()) return;
+    // An empty text changes nothing and is fine; an unreadable one changes nothing and gives false.
+    bool SetData(const std::string& data) {
+        if (data.empty()) return true;
         SpecialMarketDataClass loaded;
-        if (codec::FromJsonText(data, loaded, nullptr)) static_cast<SpecialMarketDataClass&>(*this) = loaded;
+        if (!codec::FromJsonText(data, loaded, nullptr)) return false;
+        static_cast<SpecialMarketDataClass&>(*this) = loaded;
+        return true;
     }
 };

@@ -1,6 +1,8 @@
 // The start screen: the server list with its sort, tabs, maintenance and close date; the sequence on the
 // local game server to the account screen; touch to start; the frozen start-up time.
 #include "StartScreenFixture.h"
+#include "engine/Debug.h"
+#include "engine/Escapes.h"
 #include "core/MainServerListItem.h"
 #include "server/SystemPopupManager.h"
 #include "ui/SystemPopup.h"
@@ -102,6 +104,30 @@ TEST_F(StartScreen, ServerListReplyKeepsTheCloseDateOrWaitsOnMaintenance) {
     EXPECT_EQ(popup->popup, eSystemPopupType::ServerMaintance);
     EXPECT_EQ(popup->finishTime, "2030-02-02 10:00:00");
     EXPECT_FALSE(start->finishedGetServerList);
+}
+
+TEST_F(StartScreen, ANoticeTimeThatIsNotATimeShowsTheMaintenancePopupWithoutItAndTheGameGoesOn) {
+    Build(false);
+    for (const char* reply : {"@x@", "@2024-13-10 13:00:00@"}) {
+        SCOPED_TRACE(reply);
+        engine::Debug::Clear();
+        start->finishedGetServerList = false;
+        start->OnResult(eServerAPIType::GetServerList, eServerResult::OK, std::string(reply));
+        ASSERT_TRUE(SystemPopupManager::isShow);
+        auto* popup = SystemPopupManager::Instance()->systemPopup->GetComponent<SystemPopup>();
+        EXPECT_EQ(popup->popup, eSystemPopupType::ServerMaintance);
+        EXPECT_EQ(popup->finishTime, "");
+        EXPECT_EQ(engine::Debug::CountContaining("GetServerList: maintenance finish: not a time text", engine::LogLevel::Warning), 1);
+        engine::Engine::RunFrames(30);
+        EXPECT_EQ(engine::Escapes::Count(), 0);
+        EXPECT_FALSE(start->finishedGetServerList);
+        SystemPopupManager::Instance()->Close();
+    }
+    // A close date that is not a time is dropped: the list still comes, the old servers get no date.
+    start->OnResult(eServerAPIType::GetServerList, eServerResult::OK, std::string("3,1,0,12#2024-02-30 00:00:00#"));
+    EXPECT_EQ(start->oldServerCloseDate, "");
+    EXPECT_FALSE(start->IsClosedOldServer());
+    EXPECT_TRUE(start->finishedGetServerList);
 }
 
 TEST_F(StartScreen, NewPlayerIsPlacedOnTheRecommendedServerAndReachesTheAccountScreen) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/StartManager.h"
 #include "core/UtilTime.h"
+#include "engine/Debug.h"
 
 namespace {
 
@@ -33,6 +37,36 @@ TEST_F(UtilTimeTest, ParsesTimeTextsInTheAcceptedForms) {
         EXPECT_FALSE(Util::TryDateTimeParse(bad).has_value()) << bad;
         EXPECT_THROW(Util::DateTimeParse(bad), Util::TimeTextError) << bad;
     }
+}
+
+TEST_F(UtilTimeTest, OutsideTimeTextsAreCheckedOnceAndNeverThrow) {
+    struct Case {
+        std::string text;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {"", true},  // not set
+        {"2024-03-10 12:00:00", true},
+        {"2024-03-10 5:00:00", true},
+        {"x", false},
+        {"@2024-03-10 12:00:00@", false},
+        {"2024-13-10 13:00:00", false},
+        {"2024-02-30 10:00:00", false},
+        {"2024-03-10 24:00:00", false},
+        {"0000-01-01 00:00:00", false},
+        {" ", false},
+        {"2024-03-10 12:00:00" + std::string(10000, '0'), false},
+        {std::string("2024-03-10\0 12:00:00", 20), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        engine::Debug::Clear();
+        EXPECT_EQ(Util::ReadTimeText(c.text, "test"), c.ok);
+        EXPECT_EQ(engine::Debug::CountContaining("test: not a time text", engine::LogLevel::Warning), c.ok ? 0 : 1);
+    }
+    // What the log shows of a long text is cut.
+    Util::ReadTimeText(std::string(10000, 'y'), "long");
+    EXPECT_LT(engine::Debug::Lines().back().text.size(), 100u);
 }
 
 TEST_F(UtilTimeTest, BlankTextReadsAsThePhoneClock) {

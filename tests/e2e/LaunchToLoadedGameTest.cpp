@@ -1,7 +1,11 @@
 // The app's road, end to end: a local game server on loopback with its own data folder, a launch that
 // reaches the loaded game by itself, a change to the player's state, a save (the timer's, or the quit's),
 // then a new launch on the same data folder, as a new process of the same device, that loads it back.
+#include <nlohmann/json.hpp>
+
 #include "e2e/LaunchFixture.h"
+#include "engine/Engine.h"
+#include "engine/Escapes.h"
 #include "engine/SystemInfo.h"
 #include "items/ItemData.h"
 #include "server/SaveDataClass.h"
@@ -133,6 +137,32 @@ TEST_F(LaunchToLoadedGame, ARecordThatCannotBeReadStopsTheRunAtThePopupAndTheQui
     EXPECT_FALSE(run->Quit());
     EXPECT_TRUE(engine::Application::IsQuitRequested());
     EXPECT_EQ(server.store().LoadSave(userNo), before);
+}
+
+TEST_F(LaunchToLoadedGame, AStoredProfileTimeThatIsNotATimeStopsAtThePopupOnEveryLaunchAndTheRecordStays) {
+    LaunchToGame();
+    ASSERT_TRUE(run->Quit()) << run->failure();
+    const int userNo = user()->GetUserNo();
+    // The stored record, with the double-speed end made unreadable, as another client or an old bug left it.
+    SaveDataClass record;
+    ASSERT_TRUE(codec::FromJsonText(*server.store().LoadSave(userNo), record));
+    nlohmann::json profile = nlohmann::json::parse(*record._userSaveData);
+    profile["finishSpeedTime"] = "x";
+    record._userSaveData = profile.dump();
+    ASSERT_TRUE(server.store().StoreSave(userNo, codec::ToJsonText(record), "", "2024-01-01 00:00:00"));
+    const auto stored = server.store().LoadSave(userNo);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch);
+        Launch();
+        EXPECT_FALSE(run->RunToLoadedGame());
+        EXPECT_NE(run->failure().find("system popup"), std::string::npos) << run->failure();
+        EXPECT_EQ(user()->initLoadUserDataResult, eLoadingDataResult::Error);
+        engine::Engine::RunFrames(600);  // the game keeps running behind the popup
+        EXPECT_EQ(engine::Escapes::Count(), 0);
+        EXPECT_FALSE(run->Quit());
+        EXPECT_EQ(server.store().LoadSave(userNo), stored);
+    }
 }
 
 // Each request costs the same game time however long its reply takes in wall time, and the loop waits for

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/Escapes.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -230,6 +232,51 @@ TEST_F(EngineTest, RoutineThatStopsItselfEndsCleanly) {
     }(r));
     Engine::RunFrames(4);
     EXPECT_EQ(g_log, (std::vector<std::string>{"a", "b"}));
+}
+
+// A behaviour whose Update throws on every frame.
+class Thrower : public Behaviour {
+public:
+    void Update() override {
+        g_log.push_back("thrower.Update");
+        throw std::runtime_error("bad input");
+    }
+};
+
+TEST_F(EngineTest, BehaviourThatThrowsDoesNotTakeTheLoopDown) {
+    GameObject::Create("thrower")->AddComponent<Thrower>();
+    auto* r = GameObject::Create("after")->AddComponent<Recorder>();
+    r->tag = "after";
+    Debug::Clear();
+    Engine::Step();
+    g_log.clear();
+
+    r->Invoke("boom", 0, [] {
+        g_log.push_back("invoke");
+        throw std::out_of_range("index");
+    });
+    r->Invoke("next", 0, [] { g_log.push_back("invoke.next"); });
+    r->StartCoroutine([]() -> Routine {
+        g_log.push_back("routine.first");
+        co_await NextFrame{};
+        g_log.push_back("routine.throws");
+        throw std::invalid_argument("not a time text");
+    }());
+    Engine::Step();
+    Engine::Step();
+    std::vector<std::string> expected = {
+        "routine.first",                                                                        // started
+        "after.FixedUpdate", "thrower.Update", "after.Update", "invoke", "invoke.next",  // frame 1
+        "routine.throws", "after.LateUpdate",                                                   //
+        "after.FixedUpdate", "thrower.Update", "after.Update", "after.LateUpdate"};              // frame 2
+    EXPECT_EQ(g_log, expected);
+    EXPECT_EQ(Escapes::Count(), 5) << "Update in three frames, the delayed call, the routine step";
+    std::vector<std::string> errors;
+    for (const LogLine& line : Debug::Lines())
+        if (line.level == LogLevel::Error) errors.push_back(line.text);
+    EXPECT_EQ(errors, (std::vector<std::string>{"Update threw: bad input", "delayed call \"boom\" threw: index",
+                                                "routine step threw: not a time text"}))
+        << "each escape logged once, not once per frame";
 }
 
 TEST_F(EngineTest, DelayedCallsByName) {

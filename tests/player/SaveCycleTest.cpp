@@ -5,6 +5,7 @@
 #include "core/GameOption.h"
 #include "core/LoadingManager.h"
 #include "core/Locale.h"
+#include "engine/Escapes.h"
 #include "engine/Time.h"
 #include "widgets/Label.h"
 #include "server/ServerFixture.h"
@@ -203,6 +204,96 @@ TEST_F(SaveCycle, FailedOrUnreadableLoadReportsErrorAndNeverSaves) {
     server.SetFault(5, Fault(devserver::FaultKind::ErrorStatus, 500));
     EXPECT_EQ(Load(), eLoadingDataResult::Error);
     EXPECT_TRUE(SystemPopupManager::isShow);
+}
+
+// Every time and number member of the profile record with values that a stored record may hold but that
+// are not what the member is: the load fails (or, for an empty time, reads as "not set"), the game runs on
+// without anything escaping, and saving stays off, so the record stays as the server stored it.
+TEST_F(SaveCycle, BadTimeOrNumberInTheStoredProfileIsALoadErrorAndTheRecordStaysStored) {
+    const std::string tooLong = "2024-03-10 12:00:00" + std::string(5000, '9');
+    const std::vector<nlohmann::json> badTimes = {"x", "2024-13-10 13:00:00", "2024-02-30 10:00:00",
+                                                  "2024-03-10 24:00:00", "99999-01-01 00:00:00", tooLong, 5, " "};
+    const std::vector<nlohmann::json> badNumbers = {"x", "", 2147483648LL, -2147483649LL, 1.5, 1e300,
+                                                    std::string(400, '9'), nlohmann::json::array()};
+    const std::vector<nlohmann::json> badLongs = {"x", "", "99999999999999999999", 1.5, 1e300, nlohmann::json::object()};
+
+    UserSaveDataClass stored;
+    stored.nickName = "원래대로";
+    const nlohmann::json base = nlohmann::json::parse(stored.ToJson());
+    struct Case {
+        std::string member;
+        nlohmann::json value;
+    };
+    std::vector<Case> cases;
+    for (const auto& item : base.items()) {
+        const std::string member = item.key();
+        const nlohmann::json& value = item.value();
+        if (value.is_string() && member.find("Time") == std::string::npos && member.find("Date") == std::string::npos)
+            continue;  // texts that are not times: any text is one
+        const std::vector<nlohmann::json>* bad = value.is_string()            ? &badTimes
+                                                 : member == "dataVer"        ? &badLongs
+                                                 : value.is_number_integer() ? &badNumbers
+                                                                              : nullptr;
+        if (bad)
+            for (const nlohmann::json& v : *bad) cases.push_back({member, v});
+    }
+    for (const nlohmann::json& v : badLongs) cases.push_back({"asset", nlohmann::json::array({0, v, 0, 0, 0, 0, 0, 0})});
+    ASSERT_GT(cases.size(), 300u);  // 16 times, 50 numbers, the assets
+
+    auto account = server.store().FindOrCreateAccount(1, 0, 0, DataManager::GetUserID(), "2024-01-01 00:00:00");
+    ASSERT_TRUE(account);
+    GameManager::inited = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member + " = " + c.value.dump().substr(0, 60));
+        nlohmann::json profile = base;
+        profile[c.member] = c.value;
+        SaveDataClass record;
+        record._userSaveData = profile.dump();
+        // Straight into the reply path (the road through the server is the next test's and the e2e one's).
+        data->userData.reset();
+        data->Init();
+        SystemPopupManager::isShow = false;
+        data->userData->OnResult(eServerAPIType::LoadUserData, eServerResult::OK, std::any(record));
+        EXPECT_EQ(data->userData->initLoadUserDataResult, eLoadingDataResult::Error);
+        data->ForceSaveData(true, false, false);
+        EXPECT_EQ(data->savedDataResult, eServerResult::ERROR);
+    }
+    engine::Engine::RunFrames(10);
+    EXPECT_EQ(server.Count(6), 0) << "nothing was saved over the stored record";
+    EXPECT_EQ(engine::Escapes::Count(), 0);
+}
+
+TEST_F(SaveCycle, ProfileTimesThatAreNotTimesFailTheLoadThroughTheServerAndTheGameRunsOn) {
+    GameManager::inited = false;
+    for (const char* member : {"finishSpeedTime", "dungeonTicketCrateTime", "pvpTicketCrateTime"}) {
+        SCOPED_TRACE(member);
+        engine::Debug::Clear();
+        SystemPopupManager::isShow = false;
+        UserSaveDataClass profile;
+        profile.nickName = "기록";
+        nlohmann::json json = nlohmann::json::parse(profile.ToJson());
+        json[member] = "x";
+        SaveDataClass record;
+        record._userSaveData = json.dump();
+        const int64_t userNo = StoreRecord(record);
+        const auto before = server.store().LoadSave(userNo);
+        ASSERT_EQ(Load(), eLoadingDataResult::Error);
+        EXPECT_EQ(engine::Debug::CountContaining(std::string("_userSaveData.") + member + ": not a time text",
+                                                 engine::LogLevel::Warning),
+                  1);
+        EXPECT_TRUE(SystemPopupManager::isShow);
+
+        // The game's own updates run on the record as read: nothing escapes, nothing is saved.
+        engine::GameObject::Create("Ticker")->AddComponent<BattleTicker>();
+        GameManager::inited = true;
+        engine::Engine::RunSeconds(40.0);  // past the first timed save
+        EXPECT_EQ(engine::Escapes::Count(), 0);
+        EXPECT_EQ(server.Count(6), 0);
+        EXPECT_EQ(server.store().LoadSave(userNo), before);
+        GameManager::inited = false;
+        engine::Destroy(engine::FindGameObject("Ticker"));
+        engine::Engine::Step();
+    }
 }
 
 TEST_F(SaveCycle, ForcedSaveUploadsAndTheNextLoadReadsIt) {

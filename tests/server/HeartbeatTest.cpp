@@ -1,5 +1,7 @@
 #include "ServerFixture.h"
 #include "engine/Camera.h"
+#include "engine/Debug.h"
+#include "engine/Escapes.h"
 #include "server/CheckConnectClass.h"
 #include "core/StartManager.h"
 #include "server/TimeManager.h"
@@ -95,6 +97,32 @@ TEST_F(HeartbeatTest, MaintenanceInPlayOpensTheBlockingPopupAndStopsTheTimer) {
     EXPECT_TRUE(popups->IsFinishCheck());
     EXPECT_FALSE(GameManager::Instance()->pause);
     EXPECT_EQ(camera->eventMask, 0x30);
+}
+
+TEST_F(HeartbeatTest, NoticeTimesThatAreNotTimesAreDroppedAsTheReplyEnters) {
+    GameManager::inited = true;
+    Beat([](CheckConnectClass&) {});  // passes the gate
+    engine::Debug::Clear();
+    Beat([](CheckConnectClass& r) {
+        r.systemPopup = P::ServerMaintance;
+        r.systemPopupID = 4;
+        r.startTime = "x";
+        r.finishTime = "2024-13-10 13:00:00";
+        r.finishSaleEventDate = "2024-02-30 00:00:00";
+        r.doSaleEvent = true;
+    });
+    ASSERT_TRUE(SystemPopupManager::isShow);
+    auto* window = popups->systemPopup->GetComponent<SystemPopup>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->popup, P::ServerMaintance);
+    EXPECT_EQ(window->finishTime, "") << "the popup shows without its time";
+    EXPECT_EQ(popups->lastRecvData->startTime, "");
+    EXPECT_EQ(popups->lastRecvData->finishSaleEventDate, "");
+    EXPECT_EQ(popups->GetFinishSaleRemainTime(), "");
+    EXPECT_EQ(engine::Debug::CountContaining("CheckConnect: not a time text", engine::LogLevel::Warning), 3);
+    engine::Engine::RunFrames(60);
+    EXPECT_EQ(engine::Escapes::Count(), 0);
+    popups->Close();
 }
 
 TEST_F(HeartbeatTest, VersionGateOfTheStartScreen) {
