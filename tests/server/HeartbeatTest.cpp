@@ -119,7 +119,9 @@ TEST_F(HeartbeatTest, VersionGateOfTheStartScreen) {
         });
         EXPECT_EQ(popups->IsFinishCheck(), c.finishCheck) << c.latest.GetVersion();
         EXPECT_EQ(SystemPopupManager::isShow, c.shown != P::None) << c.latest.GetVersion();
-        if (c.shown != P::None) EXPECT_EQ(popups->popup, c.shown);
+        if (c.shown != P::None) {
+            EXPECT_EQ(popups->popup, c.shown);
+        }
         EXPECT_EQ(Global::LATEST_VERSION.GetVersion(), c.latest.GetVersion());
     }
     // A client below the minimum must update whatever the newest version is.

@@ -17,20 +17,7 @@ namespace {
 using devserver::FaultKind;
 using T = eServerAPIType;
 
-class WWWManagerTest : public ServerFixture {
-protected:
-    // Loads (creating) the account of this device on slot 0 and returns its number.
-    int LoadAccount() {
-        Recorder r;
-        RequestUserDataClass request;
-        request.userID = DataManager::GetUserID();
-        www()->CallServerAPI(&r, T::LoadUserData, request.ToJson());
-        EXPECT_TRUE(Wait(r));
-        const auto* record = WWWRecord<SaveDataClass>(r.calls.at(0).data);
-        if (!record || !record->_userSaveData) return 0;
-        return nlohmann::json::parse(*record->_userSaveData)["no"].get<int>();
-    }
-};
+class WWWManagerTest : public ServerFixture {};
 
 TEST_F(WWWManagerTest, StartUpExchangesInOrder) {
     Recorder r;
