@@ -11,6 +11,7 @@
 #include <regex>
 #include <time.h>
 
+#include "DevFamily.h"
 #include "codec/Base64.h"
 #include "codec/Json.h"
 #include "core/ExtensionMethods.h"
@@ -306,6 +307,8 @@ struct Handlers {
             }
             default: break;
         }
+        if (s.options_.familyAnswers)
+            if (auto family = AnswerFamily(s.store_, mainServer, type, f)) return {family->status, family->body};
         const ServerAPIInfo& info = GetServerAPIInfo(type);
         if (info.reply == eAPIReply::Typed) return Packed("{}");
         return {200, "OK"};

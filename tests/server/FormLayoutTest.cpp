@@ -129,6 +129,14 @@ TEST_F(FormLayoutTest, EveryTypePostsItsFormAndDecodesItsReply) {
         Layout layout;
         const std::type_info* reply;
     };
+    // The generic answers: what a reply decodes into, not what the server stores.
+    server.Stop();
+    devserver::DevServer::Options options;
+    options.familyAnswers = false;
+    std::string error;
+    ASSERT_TRUE(server.Start(options, &error)) << error;
+    UseServer(server);
+    ASSERT_TRUE(DataManager::SetServerURL(server.GameServerBase(1), true, false));
     const Row rows[] = {
     // Startup
         {T::GetNewAppURL, 0, nullptr, Own, &typeid(std::string)},
