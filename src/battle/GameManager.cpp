@@ -22,6 +22,7 @@
 #include "engine/Time.h"
 #include "heroes/HeroUI.h"
 #include "items/ItemRandomManager.h"
+#include "itemui/StorageUI.h"
 #include "net/Reachability.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
@@ -237,8 +238,9 @@ engine::Routine GameManager::coInit() {
     if (engine::GameObject* overlay = initObject.get()) overlay->SetActive(true);
     co_await engine::NextFrame{};
 
-    // Not built yet: the player's army on the map, the storage window, the map resource objects and the
-    // guild chat manager.
+    // Not built yet: the player's army on the map.
+    StorageUI::Init();
+    // Not built yet: the map resource objects and the guild chat manager.
     DeviceManager::SetFrameRate();
     SystemUtil::Instance()->Init();
     // Not built yet: the resource island's gold refresh, the enchantress, the raid and the chat.

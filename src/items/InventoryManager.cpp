@@ -381,7 +381,7 @@ void InventoryManager::ShowItemSlot() {
 
 void InventoryManager::DoExpand() {
     UserData* user = Player();
-    if (!user) return;
+    if (!user || !CanExpand()) return;
     MessageBoxManager::Instance()->Show(this, eMessageBoxType::NeedAssetQuestion, eAssetType::Jewel,
                                         static_cast<int64_t>(user->GetAmountForExpandInventorySlot()),
                                         Locale::Text("인벤토리 슬롯 확장"), Locale::Text("인벤토리 슬롯을 확장할까요?"),
@@ -390,6 +390,7 @@ void InventoryManager::DoExpand() {
 
 void InventoryManager::OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject*) {
     if (messageBoxType != eMessageBoxType::NeedAssetQuestion || result != eMessageBoxResult::Confirm) return;
+    if (!CanExpand()) return;  // a second question answered after the last row was bought
     AddRow();
     if (UserData* user = Player()) user->IncreaseInventoryRowCount();
     InventoryUI::CheckExpandButton();

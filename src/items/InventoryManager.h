@@ -91,7 +91,9 @@ public:
     void ShowItemSlot();  // entry i in cell i
 
     // ---- buying a row
-    void DoExpand();  // the spend question for the next row
+    // At most 21 bought rows (25 in all): past that nothing is asked, so nothing is paid.
+    bool CanExpand() const { return GetTotalRowCount() <= MAX_TOTAL_ROW_COUNT; }
+    void DoExpand();  // the spend question for the next row, while CanExpand
     void OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject* go) override;
 
     // ---- selections for the item windows (cells in bag-list order)

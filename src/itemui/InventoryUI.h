@@ -9,7 +9,9 @@ public:
     static inline int newEquipChecks = 0;      // new-equipment badge checks asked for
     static inline int expandButtonChecks = 0;  // purchase-button refreshes asked for
 
-    static void Init() {}
+    // Once, when the main overlay starts: the bag grid and the rune slots take over the loaded items, so
+    // the saves after it write what was loaded.
+    static void Init();
     static void BattleUpdate() {}  // the inventory's share of the battle step
     static void HideAll() { ++hideAllCount; }  // the item detail and the hero equipment views
     static void CheckExistNewEquip() { ++newEquipChecks; }

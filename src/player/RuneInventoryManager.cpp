@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Locale.h"
+#include "engine/Debug.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "ui/MessageBoxManager.h"
@@ -14,7 +15,16 @@ void RuneInventoryManager::Init() {
     expendedColCount = 0;
     const int bought = DataManager::Instance()->userData->GetExpandedRuneInventoryColCount();
     for (int i = 0; i < bought; ++i) AddCol();
-    for (const ItemInfo::Ptr& rune : Data().initItemList) AddItem(rune, false);
+    // Taken over once: the active set's list is what is saved from now on.
+    std::vector<ItemInfo::Ptr> saved = std::move(Data().initItemList);
+    Data().initItemList.clear();
+    for (const ItemInfo::Ptr& rune : saved) {
+        if (!rune || AddItem(rune, false)) continue;
+        // More runes than slots (or not a rune): kept in the set unshown rather than lost at the next save.
+        engine::Debug::LogError("RuneInventoryManager: saved rune without a free slot kept in the set");
+        rune->equipped = true;
+        GetItemDataList().push_back(rune);
+    }
 }
 
 void RuneInventoryManager::AddCol() {

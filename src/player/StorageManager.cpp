@@ -34,7 +34,10 @@ void StorageManager::Init() {
     UserData* data = DataManager::Instance()->userData.get();
     if (!data) return;
     for (int i = 0; i < data->GetExpandedStorageRowCount(); ++i) AddRow();
-    for (const ItemInfo::Ptr& item : data->userStorageData.initItemList) {
+    // Taken over once: the live list is what is saved from now on.
+    std::vector<ItemInfo::Ptr> saved = std::move(data->userStorageData.initItemList);
+    data->userStorageData.initItemList.clear();
+    for (const ItemInfo::Ptr& item : saved) {
         // What the saved rows cannot hold stays in the list (unshown) rather than being dropped.
         if (item && AddItem(item) > 0) GetItemDataList().push_back(item);
     }

@@ -46,6 +46,8 @@ std::string GuildMessageKey() { return fmt::format("{0}LastGuildMessageNo", Data
 
 void SystemPopupManager::Init() {
     lastRecvData.reset();
+    mailHandover.Forget();
+    mailDeleteInFlight = false;
     canSendCheckConnect = true;
     sumTimeForCheckConnect = 0.0f;
     finishCheck = false;
@@ -53,7 +55,7 @@ void SystemPopupManager::Init() {
 }
 
 void SystemPopupManager::FixedUpdate() {
-    CheckPendingMailDelete(false);
+    SettleMails(false);
     if (engine::SceneManager::ActiveSceneName() == "Bridge" || isShow || !GameManager::inited) return;
     if (sumTimeForCheckConnect < CHECK_CONNECT_DELAY) {
         sumTimeForCheckConnect += engine::Time::deltaTime();
@@ -76,8 +78,9 @@ void SystemPopupManager::CheckConnect(bool forceCheck) {
     request.clientOS = eSystemOS::Android;
     request.lang = Locale::GetCurrentSupportLanguage();
     request.checkCanConnect = forceCheck;
-    // Mails already taken are not asked for again until the save that keeps them has gone through.
-    request.requestMailList = finishCheck && !mailDeletePending;
+    // Mails already taken are not asked for again until a save keeps them and the server has dropped them.
+    SettleMails(false);
+    request.requestMailList = finishCheck && mailHandover.CanTakeMails();
     request.lastChatNo = engine::Settings::GetInt(QuickMessageKey(), 0);
     request.lastGuildChatNo = engine::Settings::GetInt(GuildMessageKey(), 0);
     if (GameManager::inited && savedChatLanguageSource) request.communityLang = savedChatLanguageSource();
@@ -86,6 +89,12 @@ void SystemPopupManager::CheckConnect(bool forceCheck) {
 }
 
 void SystemPopupManager::OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) {
+    if (apiType == eServerAPIType::DeleteMail) {
+        mailDeleteInFlight = false;
+        // Refused or lost: asked again from the next heartbeat on; the server deletes only what it handed out.
+        if (result == eServerResult::OK && mailHandover.state() == eMailHandoverState::Saved) mailHandover.SetDeleted();
+        return;
+    }
     if (apiType != eServerAPIType::CheckConnect) return;
     canSendCheckConnect = true;
     const auto* reply = WWWRecord<CheckConnectClass>(data);
@@ -142,7 +151,7 @@ void SystemPopupManager::ApplyReply(const CheckConnectClass& reply) {
         TimeManager::SetServerTime(reply.serverTime);
     }
 
-    CheckPendingMailDelete(true);
+    SettleMails(true);
     TakeMails(reply);
     Global::LATEST_VERSION = reply.serverVersion;
     if (isShow) return;
@@ -150,31 +159,43 @@ void SystemPopupManager::ApplyReply(const CheckConnectClass& reply) {
 }
 
 void SystemPopupManager::TakeMails(const CheckConnectClass& reply) {
-    if (reply.mailList.empty() || mailDeletePending) return;
-    DataManager* data = DataManager::Instance();
-    if (!data->userData) return;
+    if (reply.mailList.empty() || !GameManager::inited || !mailHandover.CanTakeMails()) return;
+    UserData* user = DataManager::Instance()->userData.get();
+    if (!user || !mailHandover.IsResumedFor(user->GetUserNo())) return;
+    const size_t first = user->mailData.mailList.size();
     for (const MailInfoClass& entry : reply.mailList) {
         MailInfo mail;
         mail.title = entry.title;
         mail.assetList = entry.assetList;
-        data->userData->AddMail(mail, 7);
+        user->AddMail(mail, 7);
     }
-    // The server keeps the mails until a save holding them has succeeded (see CheckPendingMailDelete).
-    mailDeletePending = true;
+    const auto& mails = user->mailData.mailList;
+    mailHandover.SetGranted({mails.begin() + static_cast<std::ptrdiff_t>(first), mails.end()});
+    // The server keeps them until a save holding them has been stored (see SettleMails).
     mailSaveAfter = WWWManager::Instance()->saveRecordsTaken;
-    data->ForceSaveData(true, false, true);
+    DataManager::Instance()->ForceSaveData(true, false, true);
 }
 
-void SystemPopupManager::CheckPendingMailDelete(bool onReply) {
-    if (!mailDeletePending) return;
+void SystemPopupManager::SettleMails(bool onReply) {
+    if (!GameManager::inited) return;
     DataManager* data = DataManager::Instance();
-    if (WWWManager::Instance()->lastSavedRecord > mailSaveAfter) {
-        // A save whose record was taken after the mails arrived went through.
-        mailDeletePending = false;
+    UserData* user = data->userData.get();
+    if (!user || user->initLoadUserDataResult != eLoadingDataResult::Done) return;
+    mailHandover.Resume(user->GetUserNo(), user->mailData.mailList);
+    bool justSaved = false;
+    if (mailHandover.state() == eMailHandoverState::Granted) {
+        if (WWWManager::Instance()->lastSavedRecord > mailSaveAfter) {
+            mailHandover.SetSaved();  // a record taken after the mails arrived was stored
+            justSaved = true;
+        } else if (onReply && data->savedDataResult == eServerResult::ERROR) {
+            data->ForceSaveData(true, false, true);  // the save failed; the server still holds the mails
+            return;
+        }
+    }
+    // A refused delete is asked again with the next heartbeat's reply, not at every step.
+    if (mailHandover.state() == eMailHandoverState::Saved && !mailDeleteInFlight && (onReply || justSaved)) {
+        mailDeleteInFlight = true;
         WWWManager::Instance()->CallServerAPI(this, eServerAPIType::DeleteMail);
-    } else if (data->savedDataResult == eServerResult::ERROR && onReply) {
-        // The save failed; the server answers again, so try once more. The mails stay on the server meanwhile.
-        data->ForceSaveData(true, false, true);
     }
 }
 

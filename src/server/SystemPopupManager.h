@@ -12,6 +12,7 @@
 #include "core/Singleton.h"
 #include "engine/Object.h"
 #include "server/CheckConnectClass.h"
+#include "server/MailHandover.h"
 #include "server/iWWWResult.h"
 
 namespace engine {
@@ -36,8 +37,9 @@ public:
     int checkConnectCount = 0;                            // heartbeats sent after the check finished
     bool canSendCheckConnect = true;                      // no unforced heartbeat is in flight
     std::optional<CheckConnectClass> lastRecvData;        // the last successful reply
-    bool mailDeletePending = false;  // mails were taken and wait for a successful save before DeleteMail
-    int64_t mailSaveAfter = 0;       // the save records taken before the mails arrived
+    MailHandover mailHandover;        // the server's mails: granted, saved, deleted, each once
+    int64_t mailSaveAfter = 0;        // the save records taken before the last mails arrived
+    bool mailDeleteInFlight = false;  // a DeleteMail waits for its answer
 
     // The saved chat language sent as communityLang; wired by the chat once it exists.
     static inline std::function<std::string()> savedChatLanguageSource;
@@ -76,6 +78,6 @@ protected:
 private:
     void ApplyReply(const CheckConnectClass& reply);
     void TakeMails(const CheckConnectClass& reply);
-    void CheckPendingMailDelete(bool onReply);
+    void SettleMails(bool onReply);
     void DecidePopup(const CheckConnectClass& reply);
 };

@@ -1,25 +1,10 @@
 // The app's road, end to end: a local game server on loopback with its own data folder, a launch that
 // reaches the loaded game by itself, a change to the player's state, a save (the timer's, or the quit's),
 // then a new launch on the same data folder, as a new process of the same device, that loads it back.
-#include <gtest/gtest.h>
-
-#include <atomic>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
-
-#include "DevServer.h"
-#include "battle/GameManager.h"
-#include "core/DeploymentConfig.h"
-#include "engine/Application.h"
-#include "engine/Settings.h"
+#include "e2e/LaunchFixture.h"
 #include "engine/SystemInfo.h"
 #include "items/ItemData.h"
-#include "player/DataManager.h"
-#include "player/UserData.h"
-#include "scenes/HeadlessRun.h"
 #include "server/SaveDataClass.h"
-#include "support/PlatformReset.h"
 
 namespace {
 
@@ -29,71 +14,17 @@ constexpr int64_t kGoldAdded = 123457;
 constexpr int32_t kItemSeed = 4242;
 constexpr int kHeroLevel = 17;
 
+// In the live bag only: the loaded items must have been taken over by the bag at start-up.
 const ItemInfo* FindBagItem(const UserData& user) {
-    for (const auto* list : {&user.userInventoryData.itemList, &user.userInventoryData.initItemList})
-        for (const ItemInfo::Ptr& item : *list)
-            if (item && item->itemID == eItemID::Sword && item->randomSeed == kItemSeed) return item.get();
+    for (const ItemInfo::Ptr& item : user.userInventoryData.itemList)
+        if (item && item->itemID == eItemID::Sword && item->randomSeed == kItemSeed) return item.get();
     return nullptr;
 }
 
 }  // namespace
 
-class LaunchToLoadedGame : public ::testing::Test {
+class LaunchToLoadedGame : public LaunchFixture {
 protected:
-    void SetUp() override {
-        static std::atomic<int> counter{0};
-        root = std::filesystem::temp_directory_path() /
-               ("e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root / "client");
-        std::filesystem::create_directories(root / "server");
-        devserver::DevServer::Options options;
-        options.dataFolder = (root / "server").string();
-        std::string error;
-        ASSERT_TRUE(server.Start(options, &error)) << error;
-    }
-    void TearDown() override {
-        HeadlessRun::ForgetPreviousLaunch();  // routines and requests go before the server does
-        server.Stop();
-        testsupport::ResetPlatform();
-        DeploymentConfig::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
-
-    // A new process of the same device: nothing of the previous launch is left but the data folder.
-    void NewProcess() {
-        HeadlessRun::ForgetPreviousLaunch();
-        testsupport::ResetPlatform();
-        DeploymentConfig::Reset();
-        const std::string client = (root / "client").string();
-        engine::Application::SetPersistentDataPath(client);
-        ASSERT_TRUE(engine::Settings::OpenFile(client));
-        engine::Application::SetIdentifier(DeploymentConfig::Get().packageId);
-    }
-
-    // Launches and steps to the loaded game.
-    void LaunchToGame() {
-        Launch();
-        ASSERT_TRUE(run->RunToLoadedGame()) << run->failure() << "\n" << log;
-        ASSERT_TRUE(user());
-        EXPECT_EQ(user()->initLoadUserDataResult, eLoadingDataResult::Done);
-        EXPECT_TRUE(GameManager::inited);
-    }
-    void Launch() {
-        NewProcess();
-        HeadlessRun::Options options;
-        options.bootstrapUrl = server.BaseUrl();
-        options.frameNapMicroseconds = 200;  // sanitizer builds answer slowly; keep game time near the replies
-        options.wallLimitSeconds = 20;
-        options.progress = [this](const std::string& what) { log += what + "\n"; };
-        run = std::make_unique<HeadlessRun>(options);
-        run->Launch();
-    }
-
-    static DataManager* data() { return DataManager::Instance(); }
-    static UserData* user() { return DataManager::Instance()->userData.get(); }
-
     // Gold, a bag item and a hero level, changed through the game's own operations.
     void ChangeState() {
         goldBefore = data()->GetAssetAmount(eAssetType::Gold);
@@ -124,10 +55,6 @@ protected:
         EXPECT_EQ(reloaded->level, kHeroLevel);
     }
 
-    std::filesystem::path root;
-    devserver::DevServer server;
-    std::unique_ptr<HeadlessRun> run;
-    std::string log;
     int64_t goldBefore = 0;
     eUnitID hero{};
 };

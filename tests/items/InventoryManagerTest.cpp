@@ -2,6 +2,7 @@
 #include "itemui/InventorySlot.h"
 #include "itemui/Item.h"
 #include "items/eItemSortOption.h"
+#include "ui/MessageBoxManager.h"
 #include "ui/HudFixture.h"
 #include "widgets/Grid.h"
 
@@ -40,6 +41,28 @@ TEST_F(InventoryManagerTest, CapacityFollowsBoughtRowsAndRowPricesRise) {
         bag->OnResult(eMessageBoxType::NeedAssetQuestion, eMessageBoxResult::Confirm, nullptr);
     }
     InventoryUI::expandInventoryButton.reset();
+}
+
+TEST_F(InventoryManagerTest, RowPurchaseStopsAfterTwentyOneRowsBeforeAnythingIsPaid) {
+    InventoryManager* bag = Bag();
+    for (int i = 0; i < 20; ++i) user->IncreaseInventoryRowCount();
+    data->UpdateAsset(eAssetType::Jewel, 5000);
+    const int64_t jewels = data->GetAssetAmount(eAssetType::Jewel);
+
+    // The 21st row is still offered and bought.
+    bag->DoExpand();
+    EXPECT_TRUE(MessageBoxManager::Instance()->IsShowMessageBox(eMessageBoxType::NeedAssetQuestion));
+    MessageBoxManager::Instance()->CloseAll();
+    bag->OnResult(eMessageBoxType::NeedAssetQuestion, eMessageBoxResult::Confirm, nullptr);
+    EXPECT_EQ(user->GetExpandedInventoryRowCount(), 21);
+    EXPECT_EQ(bag->GetTotalRowCount(), 25);
+
+    // A 22nd is neither asked for nor added, even by a confirm that arrives anyway.
+    bag->DoExpand();
+    EXPECT_FALSE(MessageBoxManager::Instance()->IsShowMessageBox(eMessageBoxType::NeedAssetQuestion));
+    bag->OnResult(eMessageBoxType::NeedAssetQuestion, eMessageBoxResult::Confirm, nullptr);
+    EXPECT_EQ(user->GetExpandedInventoryRowCount(), 21);
+    EXPECT_EQ(data->GetAssetAmount(eAssetType::Jewel), jewels);
 }
 
 TEST_F(InventoryManagerTest, InitBuildsSavedRowsAndTakesTheSavedItems) {

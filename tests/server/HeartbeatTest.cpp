@@ -174,40 +174,35 @@ TEST_F(HeartbeatTest, ServerMailsAreDeletedOnlyAfterASaveThatKeepsThem) {
     MakePlayer(0);
     auto account = server.store().FindOrCreateAccount(1, 0, 0, DataManager::GetUserID(), "2024-01-01 00:00:00");
     ASSERT_TRUE(account);
-    DataManager::Instance()->userData->userSaveData.no = static_cast<int>(account->userNo);
+    UserData* user = DataManager::Instance()->userData.get();
+    user->userSaveData.no = static_cast<int>(account->userNo);
+    user->initLoadUserDataResult = eLoadingDataResult::Done;
     for (int i = 0; i < 3; ++i)
         server.store().AddMail(account->userNo, R"({"title":"보상 )" + std::to_string(i) +
                                                     R"(","assetList":[{"assetType":"Gold","amount":500}]})");
     Beat([](CheckConnectClass&) {});  // passes the gate, so the next one asks for mails
+
+    // The grant's own save fails: the server keeps the mails, and they are not asked for a second time.
+    server.SetFault(6, Fault(devserver::FaultKind::ErrorStatus, 500));
     Beat([](CheckConnectClass&) {});
-    auto& mails = DataManager::Instance()->userData->mailData.mailList;
+    auto& mails = user->mailData.mailList;
     ASSERT_EQ(mails.size(), 3u);
     EXPECT_EQ(mails[0].assetList.at(0).amount, 500);
-    EXPECT_TRUE(popups->mailDeletePending);
-
-    // The save fails: the server keeps the mails, and they are not asked for a second time.
-    server.SetFault(6, Fault(devserver::FaultKind::ErrorStatus, 500));
-    Recorder save;
-    www()->CallServerAPI(&save, eServerAPIType::SaveUserData);
-    ASSERT_TRUE(Wait(save));
-    Beat([](CheckConnectClass&) {});
+    EXPECT_EQ(popups->mailHandover.state(), eMailHandoverState::Granted);
+    ASSERT_TRUE(RunUntil([&] { return DataManager::Instance()->savedDataResult == eServerResult::ERROR; }));
+    Beat([](CheckConnectClass&) {});  // asks for no mails and saves again, in vain
+    EXPECT_TRUE(popups->lastRecvData->mailList.empty());
+    ASSERT_TRUE(RunUntil([&] { return DataManager::Instance()->savedDataResult == eServerResult::ERROR; }));
     EXPECT_EQ(server.Count(25), 0);
     EXPECT_EQ(server.store().CountMails(account->userNo), 3);
     EXPECT_EQ(mails.size(), 3u);
 
     // A save that went through: now the server drops them.
     server.ClearFaults();
-    WWWManager::saveRecordSource = [&] {
-        return R"({"_userSaveData":"{\"no\":)" + std::to_string(account->userNo) + R"(,\"userID\":\")" +
-               DataManager::GetUserID() + R"(\"}"})";
-    };
-    Recorder saved;
-    www()->CallServerAPI(&saved, eServerAPIType::SaveUserData);
-    ASSERT_TRUE(Wait(saved));
-    ASSERT_EQ(saved.calls[0].result, eServerResult::OK);
+    Beat([](CheckConnectClass&) {});
     ASSERT_TRUE(RunUntil([&] { return server.Count(25) == 1; }));
-    ASSERT_TRUE(RunUntil([&] { return server.store().CountMails(account->userNo) == 0; }));
-    EXPECT_FALSE(popups->mailDeletePending);
+    ASSERT_TRUE(RunUntil([&] { return popups->mailHandover.state() == eMailHandoverState::None; }));
+    EXPECT_EQ(server.store().CountMails(account->userNo), 0);
     EXPECT_EQ(mails.size(), 3u);
 }
 

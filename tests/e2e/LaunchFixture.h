@@ -1,0 +1,83 @@
+#pragma once
+// One device against one local game server on loopback, launched as often as a test likes: each launch is
+// a new process of the same device (nothing of the previous one is left but the data folder), run to the
+// loaded game by the headless loop.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "DevServer.h"
+#include "battle/GameManager.h"
+#include "core/DeploymentConfig.h"
+#include "engine/Application.h"
+#include "engine/Settings.h"
+#include "player/DataManager.h"
+#include "player/UserData.h"
+#include "scenes/HeadlessRun.h"
+#include "support/PlatformReset.h"
+
+class LaunchFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        root = std::filesystem::temp_directory_path() /
+               ("e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "client");
+        std::filesystem::create_directories(root / "server");
+        devserver::DevServer::Options options;
+        options.dataFolder = (root / "server").string();
+        std::string error;
+        ASSERT_TRUE(server.Start(options, &error)) << error;
+    }
+    void TearDown() override {
+        HeadlessRun::ForgetPreviousLaunch();  // routines and requests go before the server does
+        server.Stop();
+        testsupport::ResetPlatform();
+        DeploymentConfig::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+
+    // A new process of the same device: nothing of the previous launch is left but the data folder.
+    void NewProcess() {
+        HeadlessRun::ForgetPreviousLaunch();
+        testsupport::ResetPlatform();
+        DeploymentConfig::Reset();
+        const std::string client = (root / "client").string();
+        engine::Application::SetPersistentDataPath(client);
+        ASSERT_TRUE(engine::Settings::OpenFile(client));
+        engine::Application::SetIdentifier(DeploymentConfig::Get().packageId);
+    }
+
+    // Launches and steps to the loaded game.
+    void LaunchToGame() {
+        Launch();
+        ASSERT_TRUE(run->RunToLoadedGame()) << run->failure() << "\n" << log;
+        ASSERT_TRUE(user());
+        EXPECT_EQ(user()->initLoadUserDataResult, eLoadingDataResult::Done);
+        EXPECT_TRUE(GameManager::inited);
+    }
+    void Launch() {
+        NewProcess();
+        HeadlessRun::Options options;
+        options.bootstrapUrl = server.BaseUrl();
+        options.frameNapMicroseconds = 200;  // sanitizer builds answer slowly; keep game time near the replies
+        options.wallLimitSeconds = 20;
+        options.progress = [this](const std::string& what) { log += what + "\n"; };
+        run = std::make_unique<HeadlessRun>(options);
+        run->Launch();
+    }
+
+    static DataManager* data() { return DataManager::Instance(); }
+    static UserData* user() { return DataManager::Instance()->userData.get(); }
+
+    std::filesystem::path root;
+    devserver::DevServer server;
+    std::unique_ptr<HeadlessRun> run;
+    std::string log;
+};
