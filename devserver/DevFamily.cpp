@@ -1,8 +1,6 @@
 #include "DevFamily.h"
 
 #include <array>
-#include <charconv>
-#include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "core/ExtensionMethods.h"
@@ -14,35 +12,6 @@ namespace {
 const std::array<const Family*, 6> kFamilies = {&kPvPFamily, &kGuildFamily, &kChatFamily,
                                                  &kMailFamily, &kStoreFamily, &kLogFamily};
 
-FamilyHandler FindHandler(eServerAPIType type) {
-    for (const Family* family : kFamilies)
-        for (const FamilyRoute& route : family->routes)
-            if (route.type == type) return route.handle;
-    return nullptr;
-}
-
-std::optional<int64_t> Number(const FormFields& fields, const char* name) {
-    auto it = fields.find(name);
-    if (it == fields.end()) return std::nullopt;
-    int64_t v = 0;
-    auto [end, ec] = std::from_chars(it->second.data(), it->second.data() + it->second.size(), v);
-    if (ec != std::errc() || end != it->second.data() + it->second.size()) return std::nullopt;
-    return v;
-}
-
-// A device identifier the body carries must be the account's own.
-bool BodyNamesOwner(const std::string& data, const Account& account) {
-    auto body = nlohmann::json::parse(data, nullptr, false);
-    if (!body.is_object()) return true;  // not every body is an object; the handler reads it
-    for (const char* key : {"userID", "commanderUserID"}) {
-        auto it = body.find(key);
-        if (it == body.end() || !it->is_string()) continue;
-        const std::string& id = it->get_ref<const std::string&>();
-        if (!id.empty() && id != account.userID) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string FamilySchema() {
@@ -51,19 +20,18 @@ std::string FamilySchema() {
     return script;
 }
 
-std::optional<FamilyAnswer> AnswerFamily(DevStore& store, int mainServer, eServerAPIType type,
-                                         const FormFields& fields) {
-    FamilyHandler handle = FindHandler(type);
-    if (!handle) return std::nullopt;
-    auto userNo = Number(fields, "UserNo"), server = Number(fields, "Server"), slot = Number(fields, "Slot");
-    if (!userNo || !server || !slot) return Refused(400, "no account given");
-    auto account = store.FindAccountByUserNo(*userNo);
-    if (!account || account->mainServer != mainServer || account->server != *server || account->slot != *slot)
-        return Refused(403, "not this account");
+FamilyHandler FindFamilyHandler(eServerAPIType type) {
+    for (const Family* family : kFamilies)
+        for (const FamilyRoute& route : family->routes)
+            if (route.type == type) return route.handle;
+    return nullptr;
+}
+
+FamilyAnswer RunFamily(FamilyHandler handle, DevStore& store, int mainServer, const FormFields& fields,
+                       const Account& caller) {
     auto data = fields.find("Data");
-    const std::string& body = data == fields.end() ? std::string() : data->second;
-    if (!BodyNamesOwner(body, *account)) return Refused(403, "not this device's account");
-    return handle(FamilyRequest{store, *account, mainServer, fields, body});
+    const std::string body = data == fields.end() ? std::string() : data->second;
+    return handle(FamilyRequest{store, caller, mainServer, fields, body});
 }
 
 FamilyAnswer Ok() { return {200, "OK"}; }

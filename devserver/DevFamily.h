@@ -1,7 +1,7 @@
 #pragma once
 // The local game server's answers to the request families, each family in its own source file with its
-// own tables, registered here through one small table of routes. The dispatcher hands a family type to
-// AnswerFamily, which names the caller's account from the form before any handler runs.
+// own tables, registered here through one small table of routes. The dispatcher runs its account check
+// before it hands a family type to its handler.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -48,11 +48,11 @@ extern const Family kLogFamily;
 
 // Every family's tables, as one script.
 std::string FamilySchema();
-// The answer of a family type, or nullopt when no family serves it. The form's "UserNo", "Server" and
-// "Slot" must name an account of this main server, and a device identifier in the body must be that
-// account's; otherwise the request is refused before the handler runs.
-std::optional<FamilyAnswer> AnswerFamily(DevStore& store, int mainServer, eServerAPIType type,
-                                         const FormFields& fields);
+// The handler of a family type, or nullptr when no family serves it.
+FamilyHandler FindFamilyHandler(eServerAPIType type);
+// Runs a handler for the caller's account, which the dispatcher's account check has named.
+FamilyAnswer RunFamily(FamilyHandler handle, DevStore& store, int mainServer, const FormFields& fields,
+                       const Account& caller);
 
 // ---- shared by the families
 FamilyAnswer Ok();

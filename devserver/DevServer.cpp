@@ -1,7 +1,5 @@
 #include "DevServer.h"
 
-#include <httplib.h>
-
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -9,9 +7,10 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
-#include <time.h>
 
+#include "AccountCheck.h"
 #include "DevFamily.h"
+#include "GuardedHttpServer.h"
 #include "codec/Base64.h"
 #include "codec/Json.h"
 #include "core/ExtensionMethods.h"
@@ -24,36 +23,12 @@
 namespace devserver {
 
 struct DevServer::Impl {
-    httplib::Server http;
+    std::unique_ptr<GuardedHttpServer> http;
 };
 
 namespace {
 
 using Fields = std::map<std::string, std::string>;
-
-int64_t ThreadCpuNs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
-// The HTTP server's worker pool, counting the CPU time of every connection it serves.
-class MeteredPool : public httplib::TaskQueue {
-public:
-    MeteredPool(size_t threads, std::atomic<int64_t>& total) : pool_(threads), total_(total) {}
-    void enqueue(std::function<void()> fn) override {
-        pool_.enqueue([fn = std::move(fn), &total = total_] {
-            int64_t start = ThreadCpuNs();
-            fn();
-            total.fetch_add(ThreadCpuNs() - start);
-        });
-    }
-    void shutdown() override { pool_.shutdown(); }
-
-private:
-    httplib::ThreadPool pool_;
-    std::atomic<int64_t>& total_;
-};
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -106,12 +81,6 @@ std::optional<uint32_t> DeclaredLength(std::string_view packed) {
     if (!codec::Base64Decode(packed.substr(0, 8), head) || head.size() < 4) return std::nullopt;
     auto b = [&](int i) { return static_cast<uint32_t>(static_cast<unsigned char>(head[i])); };
     return b(0) | (b(1) << 8) | (b(2) << 16) | (b(3) << 24);
-}
-
-std::optional<std::string> Unpack(const std::string& packed, size_t maxBytes) {
-    auto declared = DeclaredLength(packed);
-    if (!declared || *declared > maxBytes) return std::nullopt;
-    return ExtensionMethods::ToUnZip(packed);
 }
 
 std::optional<int> ToInt(const std::string& text) {
@@ -233,21 +202,32 @@ struct Handlers {
     }
 
     // ---- game-server and community pages: packed fields
-    bool Unpacked(const httplib::Request& req, Fields& f) {
+
+    // The fields unpacked; 400 for a malformed form, 413 when the fields would unpack to more than the
+    // server holds for one request. The lengths they declare are added up before any is unpacked, so
+    // that many fields, each within the limit, cannot make it hold their sum.
+    int Unpacked(const httplib::Request& req, Fields& f) {
         Fields raw;
-        if (!ParseForm(req.body, raw)) return false;
+        if (!ParseForm(req.body, raw)) return 400;
+        uint64_t total = 0;
+        for (const auto& [k, v] : raw) {
+            auto declared = DeclaredLength(v);
+            if (!declared) return 400;
+            total += *declared;
+        }
+        if (total > s.options_.maxUnpackedBytes) return 413;
         for (auto& [k, v] : raw) {
-            auto plain = Unpack(v, s.options_.maxUnpackedBytes);
-            if (!plain) return false;
+            auto plain = ExtensionMethods::ToUnZip(v);
+            if (!plain) return 400;
             f.emplace(k, std::move(*plain));
         }
-        return true;
+        return 200;
     }
 
     void Community(const httplib::Request& req, httplib::Response& res) {
         Fields f;
-        if (!Unpacked(req, f)) {
-            res.status = 400;
+        if (int status = Unpacked(req, f); status != 200) {
+            res.status = status;
             return;
         }
         Record(46, req.body);
@@ -256,9 +236,9 @@ struct Handlers {
 
     void GameServer(int mainServer, const httplib::Request& req, httplib::Response& res) {
         Fields f;
-        if (!Unpacked(req, f)) {
-            res.status = 400;
-            res.set_content("bad form", "text/plain");
+        if (int status = Unpacked(req, f); status != 200) {
+            res.status = status;
+            res.set_content(status == 413 ? "request too large" : "bad form", "text/plain");
             return;
         }
         auto mode = ToInt(TextField(f, "Mode"));
@@ -269,69 +249,102 @@ struct Handlers {
         }
         int apiType = *mode;
         Record(apiType, req.body);
-        Reply(apiType, res, [&] { return Game(mainServer, static_cast<eServerAPIType>(apiType), f); });
+        Reply(apiType, res, [&] { return Dispatch(mainServer, static_cast<eServerAPIType>(apiType), f); });
+    }
+
+    // One game-server request whose sender has been checked.
+    struct Call {
+        int mainServer = 0;
+        int server = -1;
+        int slot = -1;
+        const Fields& f;
+        std::string deviceID;            // the device the request names
+        std::optional<Account> account;  // the account it names, that device's (see AccountCheck)
+    };
+
+    struct Route {
+        AccountRule rule;  // the default: the account by "UserNo", checked against the device id
+        Answer (Handlers::*handle)(const Call&);
+    };
+
+    // Every request type with a handler, and how it names its account. The dispatch checks the sender
+    // by the route's rule before the handler runs, so a handler added here is checked without more ado.
+    static const std::map<eServerAPIType, Route>& Routes() {
+        using T = eServerAPIType;
+        constexpr AccountRule noAccount{.by = eAccountBy::Nothing};
+        static const std::map<eServerAPIType, Route> routes = {
+            // Before the game is initialised the heartbeat names no account (user number 0).
+            {T::CheckConnect, {{.by = eAccountBy::UserNoIfGiven, .userNoInBody = true}, &Handlers::CheckConnect}},
+            {T::GetServerTime, {noAccount, &Handlers::ServerTime}},
+            // The load goes by the device's account key; a user number, when given, must be that account.
+            {T::LoadUserData, {{.by = eAccountBy::UserNoIfGiven}, &Handlers::Load}},
+            {T::SaveUserData, {{.deviceInSaveProfile = true}, &Handlers::Save}},
+            {T::GetServerAccountList, {{.by = eAccountBy::Device}, &Handlers::AccountList}},
+            {T::DeleteMail, {{}, &Handlers::DeleteMail}},
+            {T::JustCheckConnect, {noAccount, &Handlers::JustCheckConnect}},
+            {T::ServerTransfer, {{}, &Handlers::ServerTransfer}},
+        };
+        return routes;
+    }
+
+    Answer Dispatch(int mainServer, eServerAPIType type, const Fields& f) {
+        const auto& routes = Routes();
+        auto route = routes.find(type);
+        if (route == routes.end()) {
+            // A family's answer from its stored state, behind the same account check.
+            if (FamilyHandler family = s.options_.familyAnswers ? FindFamilyHandler(type) : nullptr) {
+                AccountCheck::Result who = AccountCheck::Authorise(s.store_, AccountRule{}, mainServer, f);
+                if (!who.allowed || !who.account) return {403, "not this account"};
+                FamilyAnswer a = RunFamily(family, s.store_, mainServer, f, *who.account);
+                return {a.status, std::move(a.body)};
+            }
+            // Not built here yet: a well-formed empty answer, touching nothing.
+            if (GetServerAPIInfo(type).reply == eAPIReply::Typed) return Packed("{}");
+            return {200, "OK"};
+        }
+        AccountCheck::Result who = AccountCheck::Authorise(s.store_, route->second.rule, mainServer, f);
+        if (!who.allowed) return {403, "not this account"};
+        Call call{mainServer, IntField(f, "Server", -1), IntField(f, "Slot", -1), f, std::move(who.deviceID),
+                  std::move(who.account)};
+        return (this->*route->second.handle)(call);
     }
 
     Answer Packed(const std::string& json) { return {200, ExtensionMethods::ToZip(json)}; }
 
-    Answer Game(int mainServer, eServerAPIType type, const Fields& f) {
-        int server = IntField(f, "Server", -1), slot = IntField(f, "Slot", -1);
-        switch (type) {
-            case eServerAPIType::CheckConnect: return CheckConnect(mainServer, server, slot, f);
-            case eServerAPIType::GetServerTime: {
-                nlohmann::json j;
-                j["ServerTime"] = ExtensionMethods::ToZip(DevServer::NowText());
-                return {200, j.dump()};
-            }
-            case eServerAPIType::LoadUserData: return Load(mainServer, server, slot, f);
-            case eServerAPIType::SaveUserData: return Save(mainServer, server, slot, f);
-            case eServerAPIType::GetServerAccountList: return AccountList(mainServer, f);
-            case eServerAPIType::DeleteMail: {
-                auto account = s.store_.FindAccountByUserNo(IntField(f, "UserNo"));
-                if (account && account->mainServer == mainServer && account->server == server &&
-                    account->slot == slot)
-                    s.store_.DeleteHandedOutMails(account->userNo);
-                return {200, "OK"};
-            }
-            case eServerAPIType::JustCheckConnect: return {200, "OK"};
-            case eServerAPIType::ServerTransfer: {
-                // The form names the account only by its number, server and slot: all must agree.
-                auto account = s.store_.FindAccountByUserNo(IntField(f, "UserNo"));
-                if (!account || account->mainServer != mainServer || account->server != server ||
-                    account->slot != slot)
-                    return {403, "not this account"};
-                const int to = Util::GetMovedServer(mainServer);
-                if (to == mainServer) return Bad("this main server is not being merged");
-                if (!s.store_.MoveAccount(account->userNo, to)) return {500, "storage error"};
-                return {200, "OK"};
-            }
-            default: break;
-        }
-        if (s.options_.familyAnswers)
-            if (auto family = AnswerFamily(s.store_, mainServer, type, f)) return {family->status, family->body};
-        const ServerAPIInfo& info = GetServerAPIInfo(type);
-        if (info.reply == eAPIReply::Typed) return Packed("{}");
+    Answer ServerTime(const Call&) {
+        nlohmann::json j;
+        j["ServerTime"] = ExtensionMethods::ToZip(DevServer::NowText());
+        return {200, j.dump()};
+    }
+
+    Answer JustCheckConnect(const Call&) { return {200, "OK"}; }
+
+    Answer DeleteMail(const Call& call) {
+        s.store_.DeleteHandedOutMails(call.account->userNo);
         return {200, "OK"};
     }
 
-    Answer CheckConnect(int mainServer, int server, int slot, const Fields& f) {
+    Answer ServerTransfer(const Call& call) {
+        const int to = Util::GetMovedServer(call.mainServer);
+        if (to == call.mainServer) return Bad("this main server is not being merged");
+        if (!s.store_.MoveAccount(call.account->userNo, to)) return {500, "storage error"};
+        return {200, "OK"};
+    }
+
+    Answer CheckConnect(const Call& call) {
         RequestCheckConnectClass request;
         std::string error;
-        if (!codec::FromJsonText(TextField(f, "Data"), request, &error)) return Bad("bad heartbeat: " + error);
+        if (!codec::FromJsonText(TextField(call.f, "Data"), request, &error))
+            return Bad("bad heartbeat: " + error);
         CheckConnectClass reply;
         reply.serverMinVersion = s.options_.minVersion;
         reply.serverVersion = s.options_.latestVersion;
         reply.serverTime = DevServer::NowText();
         reply.ServerCheckTime = s.options_.serverCheckTime;
-        if (request.requestMailList && request.userNo != 0 && request.userID) {
-            auto account = s.store_.FindAccountByUserNo(request.userNo);
-            // Mails go only to the device that owns the account.
-            if (account && account->mainServer == mainServer && account->server == server &&
-                account->slot == slot && account->userID == *request.userID) {
-                for (const std::string& text : s.store_.TakeMails(account->userNo)) {
-                    MailInfoClass mail;
-                    if (codec::FromJsonText(text, mail)) reply.mailList.push_back(std::move(mail));
-                }
+        if (request.requestMailList && call.account) {
+            for (const std::string& text : s.store_.TakeMails(call.account->userNo)) {
+                MailInfoClass mail;
+                if (codec::FromJsonText(text, mail)) reply.mailList.push_back(std::move(mail));
             }
         }
         DevServer::CheckConnectHook hook;
@@ -343,12 +356,14 @@ struct Handlers {
         return Packed(reply.ToJson());
     }
 
-    Answer Load(int mainServer, int server, int slot, const Fields& f) {
+    Answer Load(const Call& call) {
         RequestUserDataClass request;
         std::string error;
-        if (!codec::FromJsonText(TextField(f, "Data"), request, &error)) return Bad("bad load request: " + error);
-        if (request.userID.empty() || server < 0 || slot < 0) return Bad("no account given");
-        auto account = s.store_.FindOrCreateAccount(mainServer, server, slot, request.userID, DevServer::NowText());
+        if (!codec::FromJsonText(TextField(call.f, "Data"), request, &error))
+            return Bad("bad load request: " + error);
+        if (request.userID.empty() || call.server < 0 || call.slot < 0) return Bad("no account given");
+        auto account = s.store_.FindOrCreateAccount(call.mainServer, call.server, call.slot, request.userID,
+                                                    DevServer::NowText());
         if (!account) return {500, "storage error"};
         if (auto saved = s.store_.LoadSave(account->userNo)) return Packed(*saved);
         // A new account: an empty record whose profile carries the account's number and owner.
@@ -360,26 +375,22 @@ struct Handlers {
         return Packed(codec::ToJsonText(fresh));
     }
 
-    Answer Save(int mainServer, int server, int slot, const Fields& f) {
+    Answer Save(const Call& call) {
         SaveDataClass record;
-        std::string data = TextField(f, "Data"), error;
+        std::string data = TextField(call.f, "Data"), error;
         if (!codec::FromJsonText(data, record, &error)) return Bad("bad save record: " + error);
         auto profile = nlohmann::json::parse(record._userSaveData.value_or(""), nullptr, false);
-        if (!profile.is_object() || !profile.contains("userID") || !profile["userID"].is_string())
-            return Bad("the save has no owner");
-        std::string userID = profile["userID"].get<std::string>();
-        auto account = s.store_.FindAccount(mainServer, server, slot, userID);
-        // The account must exist (made by the load) and be the one the form names.
-        if (!account || account->userNo != IntField(f, "UserNo")) return {403, "not this account"};
         std::string nickname;
-        if (profile.contains("nickName") && profile["nickName"].is_string()) nickname = profile["nickName"];
-        if (!s.store_.StoreSave(account->userNo, data, nickname, DevServer::NowText())) return {500, "storage error"};
+        if (profile.is_object() && profile.contains("nickName") && profile["nickName"].is_string())
+            nickname = profile["nickName"];
+        if (!s.store_.StoreSave(call.account->userNo, data, nickname, DevServer::NowText()))
+            return {500, "storage error"};
         return {200, "OK"};
     }
 
-    Answer AccountList(int mainServer, const Fields& f) {
+    Answer AccountList(const Call& call) {
         ServerAccountListClass list;
-        for (const Account& a : s.store_.AccountsOf(mainServer, TextField(f, "UserID"))) {
+        for (const Account& a : s.store_.AccountsOf(call.mainServer, call.deviceID)) {
             ServerAccountListInfoClass row;
             row.server = a.server;
             row.slot = a.slot;
@@ -400,13 +411,15 @@ bool DevServer::Start(const Options& options, std::string* error) {
     options_ = options;
     if (!store_.Open(options.dataFolder, error)) return false;
     impl_ = std::make_unique<Impl>();
-    auto& http = impl_->http;
-    http.set_payload_max_length(options.maxRequestBytes * 2);
-    http.set_read_timeout(10, 0);
-    http.set_write_timeout(10, 0);
+    GuardedHttpServer::Limits limits;
+    limits.maxRequestBytes = options.maxRequestBytes;
+    limits.requestDeadlineMs = options.requestDeadlineMs;
+    limits.readTimeoutMs = options.readTimeoutMs;
+    limits.maxWorkers = options.maxWorkers;
+    impl_->http = std::make_unique<GuardedHttpServer>(limits, cpuNs_);
+    auto& http = *impl_->http;
     http.set_tcp_nodelay(true);       // answers in one go, not held back for the client's delayed ack
     http.set_keep_alive_timeout(1);  // idle connections go soon, so that a stop never waits long
-    http.new_task_queue = [this] { return new MeteredPool(8, cpuNs_); };
 
     auto handlers = std::make_shared<Handlers>(Handlers{*this});
     // Form bodies are read here, bounded, rather than by the HTTP library (which caps forms at 8 KB).
@@ -416,17 +429,18 @@ bool DevServer::Start(const Options& options, std::string* error) {
                                const httplib::ContentReader& read) {
             httplib::Request full = req;
             bool tooLarge = false;
-            read([&](const char* data, size_t length) {
-                if (tooLarge || full.body.size() + length > limit) {
-                    tooLarge = true;  // drained but not kept; the library stops at twice the limit
-                    full.body.clear();
-                    return true;
+            bool complete = read([&](const char* data, size_t length) {
+                if (full.body.size() + length > limit) {
+                    tooLarge = true;  // a chunked body beyond the limit: the rest is not read
+                    return false;
                 }
                 full.body.append(data, length);
                 return true;
             });
-            if (tooLarge) {
-                res.status = 413;
+            if (!complete) {
+                // Too large, or not all there by the deadline: refused, and the connection goes.
+                res.status = tooLarge ? 413 : 400;
+                GuardedHttpServer::CloseAfterReply();
                 return;
             }
             handle(full, res);
@@ -449,9 +463,7 @@ bool DevServer::Start(const Options& options, std::string* error) {
         handlers->Ping(res);
     });
 
-    port_ = options.port == 0 ? http.bind_to_any_port(options.host) : (http.bind_to_port(options.host, options.port)
-                                                                            ? options.port
-                                                                            : -1);
+    port_ = http.Bind(options.host, options.port);
     if (port_ <= 0) {
         if (error) *error = "cannot listen on " + options.host + ":" + std::to_string(options.port);
         port_ = 0;
@@ -462,15 +474,15 @@ bool DevServer::Start(const Options& options, std::string* error) {
         if (webServers_.empty()) webServers_ = {HostPort()};
     }
     running_ = true;
-    thread_ = std::thread([this] { impl_->http.listen_after_bind(); });
+    thread_ = std::thread([this] { impl_->http->listen_after_bind(); });
     // A stop that came before the loop runs would be lost (the library ignores it), so wait for the loop.
-    for (int i = 0; i < 5000 && !impl_->http.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 5000 && !impl_->http->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
 void DevServer::Stop() {
     if (thread_.joinable()) {
-        impl_->http.stop();
+        impl_->http->stop();
         thread_.join();
     }
     running_ = false;

@@ -11,7 +11,8 @@
 // list for the watchdog), one game-server page per main server "/ms{N}/Server77.aspx" (every request type),
 // the community page "/ms{N}/community5/Write2.aspx" and the probe page "/ms{N}/Ping.htm".
 // Every form value on the game-server and community pages is packed text; every type gets a well-formed
-// answer: a packed empty record for typed replies, "OK" for text replies.
+// answer: a packed empty record for typed replies, "OK" for text replies. A request that reads or changes
+// an account must come from the device that owns it (see AccountCheck): otherwise it is refused with 403.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -43,8 +44,12 @@ public:
         std::string host = "127.0.0.1";
         int port = 0;                           // 0: any free port
         std::string dataFolder;                 // "": an in-memory store
-        size_t maxRequestBytes = 4u << 20;      // request bodies beyond this are refused (413)
-        size_t maxUnpackedBytes = 16u << 20;    // a packed field declaring more is refused (400)
+        size_t maxRequestBytes = 4u << 20;      // request bodies beyond this, sent or declared, are refused (413)
+        size_t maxUnpackedBytes = 16u << 20;    // the packed fields of one request together unpack to at
+                                                // most this; a request declaring more is refused (413)
+        int requestDeadlineMs = 10000;          // each request must have arrived, head and body, by then
+        int readTimeoutMs = 5000;               // the longest wait for any one read
+        size_t maxWorkers = 128;                // connections served at once
         std::vector<int> mainServers = {1, 20, 99};  // listed by the server list
         Version minVersion{3, 6, 0};            // the oldest client allowed to play
         Version latestVersion{3, 6, 8};         // the newest client

@@ -88,7 +88,7 @@ bool DevStore::Open(const std::string& folder, std::string* error) {
     sqlite3_busy_timeout(db_, 2000);
     const char* schema =
         "PRAGMA journal_mode=WAL;"
-        "PRAGMA synchronous=NORMAL;"
+        "PRAGMA synchronous=FULL;"  // an acknowledged save survives a power loss, not just a killed process
         "CREATE TABLE IF NOT EXISTS accounts ("
         "  userNo INTEGER PRIMARY KEY AUTOINCREMENT,"
         "  mainServer INTEGER NOT NULL, server INTEGER NOT NULL, slot INTEGER NOT NULL,"

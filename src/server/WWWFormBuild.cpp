@@ -27,3 +27,11 @@ void BuildCommonForm(WWWFormBuild& build) {
     build.AddCommonFields();
     if (build.withBody) build.Add("Data", build.jsonData);
 }
+
+void BuildOwnAccountForm(WWWFormBuild& build) {
+    // These read or change the player's own account and their body (if any) does not name the device, so
+    // the device id goes last in a field of its own: without it the server could not tell the owner from
+    // anyone who knows the user number.
+    BuildCommonForm(build);
+    build.Add("UserID", DataManager::GetUserID());
+}

@@ -36,6 +36,9 @@ using WWWFormBuilder = void (*)(WWWFormBuild&);
 
 // The common fields, then "Data" when the request has a body.
 void BuildCommonForm(WWWFormBuild& build);
+// The common form, then "UserID" (the device identifier): the types that read or change the player's own
+// account on the server without naming the device in their body.
+void BuildOwnAccountForm(WWWFormBuild& build);
 // The families whose types post forms of their own.
 void BuildStartupForm(WWWFormBuild& build);
 void BuildEventForm(WWWFormBuild& build);

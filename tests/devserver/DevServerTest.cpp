@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "DevServer.h"
 #include "codec/Base64.h"
@@ -11,29 +18,100 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using FieldList = std::vector<std::pair<std::string, std::string>>;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// A client that writes raw bytes to the server and reads what comes back, as a stalling peer would.
+class RawConnection {
+public:
+    explicit RawConnection(int port) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(static_cast<uint16_t>(port));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    }
+    ~RawConnection() { ::close(fd_); }
+    bool connected() const { return connected_; }
+    bool Send(const std::string& bytes) { return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size()); }
+
+    // What arrives until the server closes the connection or `seconds` pass; `closed` says which.
+    std::string Receive(double seconds, bool* closed = nullptr) {
+        std::string got;
+        const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+        if (closed) *closed = false;
+        while (Clock::now() < until) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            char buf[4096];
+            ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+            if (n <= 0) {
+                if (closed) *closed = true;
+                break;
+            }
+            got.append(buf, static_cast<size_t>(n));
+        }
+        return got;
+    }
+
+private:
+    int fd_ = -1;
+    bool connected_ = false;
+};
+
+std::string PostHead(const std::string& path, const std::string& contentLength) {
+    return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
+           "Content-Length: " + contentLength + "\r\n\r\n";
+}
+
+// The process's peak resident size in KiB since the last ResetPeakResident.
+int64_t PeakResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6));
+    return -1;
+}
+void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 // The server side on its own, spoken to directly: what the client tests cannot reach.
 class DevServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         devserver::DevServer::Options options;
         options.maxRequestBytes = 64 * 1024;
+        Start(options);
+    }
+
+    void Start(const devserver::DevServer::Options& options) {
         ASSERT_TRUE(server_.Start(options, &error_)) << error_;
         client_ = std::make_unique<httplib::Client>("127.0.0.1", server_.port());
         client_->set_read_timeout(5, 0);
     }
 
-    // Posts packed fields to the game-server page of main server 1.
-    httplib::Result Post(std::initializer_list<std::pair<const char*, std::string>> fields) {
+    // Posts packed fields to the game-server page of a main server; the answer's status (0: no answer).
+    int Post(const FieldList& fields, int mainServer = 1, std::string* body = nullptr) {
         net::HttpForm form;
         for (auto& [k, v] : fields) form.AddField(k, ExtensionMethods::ToZip(v));
-        return client_->Post("/ms1/Server77.aspx", form.data(), "application/x-www-form-urlencoded");
+        auto res = client_->Post("/ms" + std::to_string(mainServer) + "/Server77.aspx", form.data(),
+                                 "application/x-www-form-urlencoded");
+        if (res && body) *body = ExtensionMethods::ToUnZip(res->body).value_or("");
+        return res ? res->status : 0;
     }
 
-    std::string Load(const std::string& userID, int slot) {
-        auto res = Post({{"Mode", "5"}, {"Request", ""}, {"Server", "0"}, {"Slot", std::to_string(slot)},
-                         {"Data", R"({"userID":")" + userID + R"("})"}});
-        EXPECT_TRUE(res && res->status == 200);
-        return res ? ExtensionMethods::ToUnZip(res->body).value_or("") : "";
+    // Loads (creating when new) the account of a device on a main server, slot 0; its user number.
+    int64_t Load(const std::string& userID, int mainServer = 1) {
+        std::string body;
+        EXPECT_EQ(Post({{"Mode", "5"}, {"Request", ""}, {"Server", "0"}, {"Slot", "0"},
+                        {"Data", R"({"userID":")" + userID + R"("})"}},
+                       mainServer, &body),
+                  200);
+        SaveDataClass record;
+        if (!codec::FromJsonText(body, record)) return 0;
+        return nlohmann::json::parse(record._userSaveData.value_or("{}"), nullptr, false).value("no", int64_t{0});
     }
 
     devserver::DevServer server_;
@@ -70,32 +148,153 @@ TEST_F(DevServerTest, RefusesOversizedAndMalformedRequests) {
     form.AddField("Mode", codec::Base64Encode(raw));
     auto declared = client_->Post("/ms1/Server77.aspx", form.data(), "application/x-www-form-urlencoded");
     ASSERT_TRUE(declared);
-    EXPECT_EQ(declared->status, 400);
+    EXPECT_EQ(declared->status, 413);
+}
+
+TEST_F(DevServerTest, ManyFieldsEachWithinTheLimitAreRefusedTogether) {
+    // 192 fields of 16 MiB of zeros each: every one within the limit, 3 GiB together, 4 MB on the wire.
+    server_.Stop();
+    devserver::DevServer::Options options;
+    options.maxRequestBytes = 8u << 20;  // lets the body through, so that the unpacked total is what refuses
+    Start(options);
+    const std::string zeros = ExtensionMethods::ToZip(std::string(16u << 20, '\0'));
+    net::HttpForm form;
+    form.AddField("Mode", ExtensionMethods::ToZip("76"));
+    for (int i = 0; i < 192; ++i) form.AddField("F" + std::to_string(i), zeros);
+    ASSERT_GT(form.data().size(), 3u << 20);
+    ASSERT_LT(form.data().size(), 8u << 20);
+
+    ResetPeakResident();
+    const int64_t before = PeakResidentKiB();
+    const auto start = Clock::now();
+    auto res = client_->Post("/ms1/Server77.aspx", form.data(), "application/x-www-form-urlencoded");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 413);
+    EXPECT_LT(SecondsSince(start), 5.0);
+    // The body and its copies, not the unpacked gigabytes.
+    EXPECT_LT(PeakResidentKiB() - before, 256 * 1024) << "KiB";
+    EXPECT_EQ(Post({{"Mode", "76"}}), 200);  // and it goes on serving
+}
+
+TEST_F(DevServerTest, ServesOthersWhileConnectionsStall) {
+    // Each sends the head of a request and then nothing.
+    std::vector<std::unique_ptr<RawConnection>> stalled;
+    for (int i = 0; i < 32; ++i) {
+        stalled.push_back(std::make_unique<RawConnection>(server_.port()));
+        ASSERT_TRUE(stalled.back()->connected());
+        ASSERT_TRUE(stalled.back()->Send(PostHead("/ms1/Server77.aspx", "1000")));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // all of them taken up by the server
+    const auto start = Clock::now();
+    auto ping = client_->Get("/ms1/Ping.htm");
+    ASSERT_TRUE(ping);
+    EXPECT_EQ(ping->status, 200);
+    EXPECT_LT(SecondsSince(start), 1.0);
+}
+
+TEST_F(DevServerTest, ARequestMustArriveByItsDeadline) {
+    server_.Stop();
+    devserver::DevServer::Options options;
+    options.requestDeadlineMs = 600;
+    options.readTimeoutMs = 400;
+    Start(options);
+    // Every read comes well within the read timeout, yet the request as a whole never ends.
+    RawConnection trickle(server_.port());
+    ASSERT_TRUE(trickle.Send(PostHead("/ms1/Server77.aspx", "1000")));
+    const auto start = Clock::now();
+    bool closed = false;
+    while (!closed && SecondsSince(start) < 5.0) {
+        trickle.Send("a");
+        trickle.Receive(0.1, &closed);
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_LT(SecondsSince(start), 3.0);
+}
+
+TEST_F(DevServerTest, AnUnacceptableDeclaredLengthIsRefusedBeforeTheBody) {
+    RawConnection peer(server_.port());
+    ASSERT_TRUE(peer.Send(PostHead("/ms1/Server77.aspx", "99999999999") + "Mode=7"));
+    const auto start = Clock::now();
+    bool closed = false;
+    std::string reply = peer.Receive(3.0, &closed);
+    EXPECT_EQ(reply.rfind("HTTP/1.1 413", 0), 0u) << reply;
+    EXPECT_TRUE(closed);  // and the connection is dropped rather than read on
+    EXPECT_LT(SecondsSince(start), 1.0);
+}
+
+TEST_F(DevServerTest, AccountRequestsComeOnlyFromTheDeviceThatOwnsTheAccount) {
+    const int64_t a = Load("device-a");
+    ASSERT_GT(a, 0);
+    ASSERT_GT(Load("device-b"), a);
+    const std::string no = std::to_string(a);
+    auto& store = server_.store();
+
+    // Mail deletion: only mails handed out, only by the owner.
+    store.AddMail(a, R"({"title":"t"})");
+    ASSERT_EQ(store.TakeMails(a).size(), 1u);
+    const FieldList deleteBy[] = {
+        {{"Mode", "25"}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", no}, {"UserID", "device-b"}},
+        {{"Mode", "25"}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", no}},  // no device id at all
+        {{"Mode", "25"}, {"Server", "0"}, {"Slot", "1"}, {"UserNo", no}, {"UserID", "device-a"}},  // another slot
+    };
+    for (const FieldList& fields : deleteBy) EXPECT_EQ(Post(fields), 403);
+    EXPECT_EQ(store.CountMails(a), 1);
+    EXPECT_EQ(Post({{"Mode", "25"}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", no}, {"UserID", "device-a"}}), 200);
+    EXPECT_EQ(store.CountMails(a), 0);
+
+    // The heartbeat hands the mails only to the owner.
+    store.AddMail(a, R"({"title":"t"})");
+    auto beat = [&](const std::string& device) {
+        return Post({{"Mode", "1"}, {"Server", "0"}, {"Slot", "0"},
+                     {"Data", R"({"userNo":)" + no + R"(,"userID":")" + device + R"(","requestMailList":true})"}});
+    };
+    EXPECT_EQ(beat("device-b"), 403);
+    EXPECT_EQ(store.CountMails(a), 1);
+    EXPECT_EQ(beat("device-a"), 200);
+
+    // A load naming another device's account by its number.
+    const std::string loadData = R"({"userID":"device-b"})";
+    EXPECT_EQ(Post({{"Mode", "5"}, {"Request", ""}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", no}, {"Data", loadData}}),
+              403);
+    std::string body;
+    EXPECT_EQ(Post({{"Mode", "5"}, {"Request", ""}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", no},
+                    {"Data", R"({"userID":"device-a"})"}},
+                   1, &body),
+              200);
+    EXPECT_NE(body.find(R"(\"no\":)" + no), std::string::npos) << body;
+
+    // The transfer off a main server being merged (5 goes to 1).
+    const int64_t moving = Load("device-a", 5);
+    ASSERT_GT(moving, 0);
+    const std::string movingNo = std::to_string(moving);
+    EXPECT_EQ(Post({{"Mode", "100"}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", movingNo}, {"UserID", "device-b"}}, 5),
+              403);
+    EXPECT_EQ(store.FindAccountByUserNo(moving)->mainServer, 5);
+    EXPECT_EQ(Post({{"Mode", "100"}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", movingNo}, {"UserID", "device-a"}}, 5),
+              200);
+    EXPECT_EQ(store.FindAccountByUserNo(moving)->mainServer, 1);
 }
 
 TEST_F(DevServerTest, SavesOnlyIntoTheAccountThatOwnsThem) {
     // A new account's load hands out its number; the save must name the same account and device.
-    SaveDataClass fresh;
-    ASSERT_TRUE(codec::FromJsonText(Load("device-a", 0), fresh));
-    auto profile = nlohmann::json::parse(fresh._userSaveData.value_or("{}"));
-    int userNo = profile["no"];
+    const int64_t userNo = Load("device-a");
     EXPECT_GT(userNo, 0);
-    EXPECT_EQ(profile["userID"], "device-a");
 
-    auto save = [&](const std::string& owner, int no, int slot) {
+    auto save = [&](const std::string& owner, int64_t no, int slot) {
         SaveDataClass record;
         record._userSaveData = R"({"no":)" + std::to_string(no) + R"(,"userID":")" + owner + R"(","nickName":"Kim"})";
-        auto res = Post({{"Mode", "6"}, {"Server", "0"}, {"Slot", std::to_string(slot)}, {"UserNo", std::to_string(no)},
-                         {"Data", codec::ToJsonText(record)}});
-        return res ? res->status : 0;
+        return Post({{"Mode", "6"}, {"Server", "0"}, {"Slot", std::to_string(slot)}, {"UserNo", std::to_string(no)},
+                     {"Data", codec::ToJsonText(record)}});
     };
     EXPECT_EQ(save("device-b", userNo, 0), 403);  // another device
     EXPECT_EQ(save("device-a", userNo + 1, 0), 403);  // another account number
     EXPECT_EQ(save("device-a", userNo, 1), 403);  // another slot
     EXPECT_EQ(save("device-a", userNo, 0), 200);
-    SaveDataClass back;
-    ASSERT_TRUE(codec::FromJsonText(Load("device-a", 0), back));
-    EXPECT_NE(back._userSaveData->find("Kim"), std::string::npos);
+    std::string back;
+    EXPECT_EQ(Post({{"Mode", "5"}, {"Request", ""}, {"Server", "0"}, {"Slot", "0"}, {"Data", R"({"userID":"device-a"})"}},
+                   1, &back),
+              200);
+    EXPECT_NE(back.find("Kim"), std::string::npos);
 }
 
 }  // namespace

@@ -92,6 +92,13 @@ TEST_F(FormLayoutTest, FieldsOfTheStartUpAccountAndIslandTypes) {
         {T::SaveGuildDefaultBattlePosition, "{}", true,
          {{"Mode", "66"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "55"}, {"Data", "{}"}}},
         {T::RequestGuildAttendanceInfo, nullptr, true, {{"Mode", "74"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "55"}}},
+        // Bodiless changes of the account name the device last, for the server to check the owner.
+        {T::DeleteMail, nullptr, true,
+         {{"Mode", "25"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "321"}, {"UserID", id}}},
+        {T::ServerTransfer, nullptr, true,
+         {{"Mode", "100"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "321"}, {"UserID", id}}},
+        {T::DeleteAccount, nullptr, true,
+         {{"Mode", "105"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "321"}, {"UserID", id}}},
     };
     DataManager::Instance()->userData->userGuildData.guildInfo.guildNo = 55;
     for (const Case& c : cases) {
@@ -121,7 +128,7 @@ TEST_F(FormLayoutTest, FieldsOfTheStartUpAccountAndIslandTypes) {
 // types by their plain fields, the community page, the game-server page by "Mode"), so a type that
 // reaches LastBody(number) was posted to its page.
 TEST_F(FormLayoutTest, EveryTypePostsItsFormAndDecodesItsReply) {
-    enum Layout { Common, CommonData, Own };
+    enum Layout { Common, CommonData, CommonId, CommonDataId, Own };  // Id: "UserID" last
     struct Row {
         T type;
         int mode;
@@ -156,25 +163,25 @@ TEST_F(FormLayoutTest, EveryTypePostsItsFormAndDecodesItsReply) {
         {T::SendGuildBattleWin, 11, "{}", CommonData, &typeid(std::string)},
         {T::RankingList, 12, "{}", CommonData, &typeid(RankingDataClass)},
         {T::GuildRankingList, 13, "{}", CommonData, &typeid(GuildRankingDataClass)},
-        {T::GetUserInfo, 14, "{}", CommonData, &typeid(SaveDataClass)},
+        {T::GetUserInfo, 14, "{}", CommonDataId, &typeid(SaveDataClass)},
         {T::GetPvPInfo, 16, nullptr, Common, &typeid(PvPInfoClass)},
         {T::GetGuildBattleInfo, 17, nullptr, Common, &typeid(GuildBattleInfoClass)},
-        {T::GetMyPvPInfo, 18, nullptr, Common, &typeid(MyPvPInfoClass)},
-        {T::GetRefreshMyPvPInfo, 19, nullptr, Common, &typeid(MyPvPInfoClass)},
+        {T::GetMyPvPInfo, 18, nullptr, CommonId, &typeid(MyPvPInfoClass)},
+        {T::GetRefreshMyPvPInfo, 19, nullptr, CommonId, &typeid(MyPvPInfoClass)},
         {T::BattleLogList, 20, "{}", CommonData, &typeid(BattleLogDataClass)},
         {T::GuildBattleLogList, 21, "{}", CommonData, &typeid(GuildBattleLogDataClass)},
         {T::GetPvPRewardInfo, 23, nullptr, Common, &typeid(PvPRewardInfoClass)},
         {T::GetGuildBattleRewardInfo, 24, nullptr, Common, &typeid(GuildBattleRewardInfoClass)},
-        {T::DoRespect, 31, "{}", CommonData, &typeid(std::string)},
-        {T::GetRespectLog, 32, nullptr, Common, &typeid(RespectLogClass)},
-        {T::RequestSeasonBestUser, 37, nullptr, Common, &typeid(SeasonBestUserClass)},
+        {T::DoRespect, 31, "{}", CommonDataId, &typeid(std::string)},
+        {T::GetRespectLog, 32, nullptr, CommonId, &typeid(RespectLogClass)},
+        {T::RequestSeasonBestUser, 37, nullptr, CommonId, &typeid(SeasonBestUserClass)},
         {T::RequestBasementDungeonEnemy, 95, "{}", CommonData, &typeid(SearchPvPResultClass)},
         {T::StageClearRankingList, 101, "{}", CommonData, &typeid(RankingDataClass)},
     // Event
         {T::SendEventInfo, 7, "{}", CommonData, &typeid(std::string)},
         {T::VertifyBilling, 22, "{}", CommonData, &typeid(RequestBillingClass)},
-        {T::DeleteMail, 25, nullptr, Common, &typeid(std::string)},
-        {T::GetEventList, 26, nullptr, Common, &typeid(EventDataClass)},
+        {T::DeleteMail, 25, nullptr, Own, &typeid(std::string)},
+        {T::GetEventList, 26, nullptr, CommonId, &typeid(EventDataClass)},
         {T::SendContact, 27, "{}", CommonData, &typeid(std::string)},
         {T::SetSendDailyPackage, 28, "{}", CommonData, &typeid(SetSendDailyPackageInfo)},
         {T::AdLog, 33, "{}", CommonData, &typeid(std::string)},
@@ -185,24 +192,24 @@ TEST_F(FormLayoutTest, EveryTypePostsItsFormAndDecodesItsReply) {
         {T::RequestStageProgress, 39, nullptr, Own, &typeid(SeasonBestUserClass)},
         {T::RequestWorldMapBattleFriendList, 40, "{}", CommonData, &typeid(WorldMapBattleFriendListClass)},
         {T::RequestCoupon, 41, "{}", CommonData, &typeid(CouponResultClass)},
-        {T::SetGetAttendanceReward, 45, "{}", CommonData, &typeid(std::string)},
+        {T::SetGetAttendanceReward, 45, "{}", CommonDataId, &typeid(std::string)},
         {T::QuickMessage, 46, "{}", Own, &typeid(std::string)},
     // Guild
         {T::RequestGuildList, 47, "{}", Own, &typeid(GuildListDataClass)},
         {T::CreateGuild, 48, "{}", CommonData, &typeid(std::string)},
         {T::ChangeGuild, 49, "{}", CommonData, &typeid(std::string)},
         {T::RequestGuildJoin, 51, "{}", CommonData, &typeid(RequestGuildJoinResultClass)},
-        {T::RequestGuildRequestJoinDecision, 52, "{}", CommonData, &typeid(RequestGuildRequestJoinDecisionResultClass)},
+        {T::RequestGuildRequestJoinDecision, 52, "{}", CommonDataId, &typeid(RequestGuildRequestJoinDecisionResultClass)},
         {T::RequestGuildInfo, 55, "{}", CommonData, &typeid(UserGuildInfo)},
-        {T::RequestLeaveGuild, 56, "{}", CommonData, &typeid(std::string)},
-        {T::RequestSetGuildMaster, 57, "{}", CommonData, &typeid(std::string)},
-        {T::RequestGuildRequestJoinList, 58, "{}", CommonData, &typeid(GuildRequestJoinListClass)},
+        {T::RequestLeaveGuild, 56, "{}", CommonDataId, &typeid(std::string)},
+        {T::RequestSetGuildMaster, 57, "{}", CommonDataId, &typeid(std::string)},
+        {T::RequestGuildRequestJoinList, 58, "{}", CommonDataId, &typeid(GuildRequestJoinListClass)},
         {T::RequestGuildExperienceLog, 59, "{}", CommonData, &typeid(GuildExperienceLogDataClass)},
         {T::RequestChangeRepresentationHero, 60, "{}", CommonData, &typeid(std::string)},
         {T::RequestGuildResearchInfo, 61, "{}", CommonData, &typeid(UserGuildResearchInfoClass)},
         {T::RequestGuildResearchLevelUp, 62, "{}", CommonData, &typeid(GuildResearchLevelUpResultClass)},
         {T::RequestGuildResearchAbort, 63, "{}", CommonData, &typeid(std::string)},
-        {T::RequestGuildDetailInfo, 64, "{}", CommonData, &typeid(GuildDetailInfoClass)},
+        {T::RequestGuildDetailInfo, 64, "{}", CommonDataId, &typeid(GuildDetailInfoClass)},
         {T::RequestGuildArmy, 65, "{}", CommonData, &typeid(GuildArmyInfoClass)},
         {T::SaveGuildDefaultBattlePosition, 66, "{}", Own, &typeid(std::string)},
         {T::SaveGuildBattlePosition, 67, "{}", CommonData, &typeid(std::string)},
@@ -213,12 +220,12 @@ TEST_F(FormLayoutTest, EveryTypePostsItsFormAndDecodesItsReply) {
         {T::RequestSetGuildBattleEliteSquad, 72, "{}", CommonData, &typeid(std::string)},
         {T::RequestGuildCurrentBattleInfo, 73, "{}", CommonData, &typeid(GuildCurrentBattleInfoClass)},
         {T::RequestGuildAttendanceInfo, 74, nullptr, Own, &typeid(GuildAttendanceInfoClass)},
-        {T::SendGuildGift, 99, "{}", CommonData, &typeid(std::string)},
+        {T::SendGuildGift, 99, "{}", CommonDataId, &typeid(std::string)},
     // Chat
         {T::RequestChatList, 50, "{}", CommonData, &typeid(ChatListClass)},
         {T::RequestGuildChatList, 53, "{}", CommonData, &typeid(ChatListClass)},
         {T::RequestGuildChatSend, 54, "{}", CommonData, &typeid(std::string)},
-        {T::SendChatMessage, 102, "{}", CommonData, &typeid(SendChatMessageResultInfoClass)},
+        {T::SendChatMessage, 102, "{}", CommonDataId, &typeid(SendChatMessageResultInfoClass)},
     // Island
         {T::JustCheckConnect, 76, nullptr, Common, &typeid(std::string)},
         {T::GetIslandInfo, 77, nullptr, Own, &typeid(IslandAllInfoClass)},
@@ -233,23 +240,23 @@ TEST_F(FormLayoutTest, EveryTypePostsItsFormAndDecodesItsReply) {
         {T::IslandBattleLogList, 87, nullptr, Common, &typeid(IslandBattleLogDataClass)},
     // Store
         {T::RequestRestorePurchase, 85, nullptr, Common, &typeid(RestorePurchaseClass)},
-        {T::RequestBilling, 86, "{}", CommonData, &typeid(BillingInfoClass)},
+        {T::RequestBilling, 86, "{}", CommonDataId, &typeid(BillingInfoClass)},
         {T::RequestNeedToUpdatePriceData, 89, "{}", CommonData, &typeid(NeedToUpdatePriceDataResult)},
         {T::RequestUpdatePriceData, 90, "{}", CommonData, &typeid(std::string)},
         {T::RequestSaleData, 91, nullptr, Common, &typeid(SaleProductDataClass)},
-        {T::RequestLastGetGiftDate, 93, nullptr, Common, &typeid(LastGetGiftDate)},
-        {T::RequestCheckCanGetGift, 94, nullptr, Common, &typeid(std::string)},
-        {T::GetRandomADLastDate, 106, nullptr, Common, &typeid(RandomADInfoClass)},
-        {T::UpdateADLastRequestDate, 108, nullptr, Common, &typeid(RandomADInfoClass)},
-        {T::GetADLastRequestDate, 109, nullptr, Common, &typeid(RandomADInfoClass)},
+        {T::RequestLastGetGiftDate, 93, nullptr, CommonId, &typeid(LastGetGiftDate)},
+        {T::RequestCheckCanGetGift, 94, nullptr, CommonId, &typeid(std::string)},
+        {T::GetRandomADLastDate, 106, nullptr, CommonId, &typeid(RandomADInfoClass)},
+        {T::UpdateADLastRequestDate, 108, nullptr, CommonId, &typeid(RandomADInfoClass)},
+        {T::GetADLastRequestDate, 109, nullptr, CommonId, &typeid(RandomADInfoClass)},
     // Log
-        {T::RequestSendError, 92, "{}", CommonData, &typeid(std::string)},
-        {T::SendGameLog, 96, "{}", CommonData, &typeid(std::string)},
-        {T::CheckAttendance, 98, nullptr, Common, &typeid(CheckAttendanceResult)},
-        {T::SendLog, 103, "{}", CommonData, &typeid(std::string)},
-        {T::SendLogIOS, 104, "{}", CommonData, &typeid(std::string)},
-        {T::DeleteAccount, 105, nullptr, Common, &typeid(std::string)},
-        {T::CheckPassableQuest, 107, nullptr, Common, &typeid(CheckQuestPassableInfoClass)},
+        {T::RequestSendError, 92, "{}", CommonDataId, &typeid(std::string)},
+        {T::SendGameLog, 96, "{}", CommonDataId, &typeid(std::string)},
+        {T::CheckAttendance, 98, nullptr, CommonId, &typeid(CheckAttendanceResult)},
+        {T::SendLog, 103, "{}", CommonDataId, &typeid(std::string)},
+        {T::SendLogIOS, 104, "{}", CommonDataId, &typeid(std::string)},
+        {T::DeleteAccount, 105, nullptr, Own, &typeid(std::string)},
+        {T::CheckPassableQuest, 107, nullptr, CommonId, &typeid(CheckQuestPassableInfoClass)},
     };
     const int userNo = LoadAccount();
     ASSERT_NE(userNo, 0);
@@ -271,7 +278,8 @@ TEST_F(FormLayoutTest, EveryTypePostsItsFormAndDecodesItsReply) {
         ASSERT_FALSE(posted.empty());
         if (row.layout == Own) continue;
         F expected = {{"Mode", std::to_string(row.mode)}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", no}};
-        if (row.layout == CommonData) expected.push_back({"Data", row.body});
+        if (row.layout == CommonData || row.layout == CommonDataId) expected.push_back({"Data", row.body});
+        if (row.layout == CommonId || row.layout == CommonDataId) expected.push_back({"UserID", DataManager::GetUserID()});
         EXPECT_EQ(Fields(posted, true), expected);
     }
 }

@@ -1,0 +1,43 @@
+#pragma once
+// The one check of who may read or change an account: a request's user number must name an account of
+// the page's main server, with the request's server and slot, that belongs to the device id the request
+// carries. The request dispatch runs it for every request type before its handler, from the type's rule.
+//
+//   AccountCheck::Result who = AccountCheck::Authorise(store, rule, mainServer, fields);
+//   if (!who.allowed) answer 403;  // else who.account (when named) and who.deviceID are the sender's
+#include <map>
+#include <optional>
+#include <string>
+
+#include "DevStore.h"
+#include "eAccountBy.h"
+
+namespace devserver {
+
+// Where a request type names its account and its device. The default is the rule of most types: the
+// field "UserNo" names the account, the field "UserID" (or else the body's "userID") the device.
+struct AccountRule {
+    eAccountBy by = eAccountBy::UserNo;
+    bool userNoInBody = false;         // the body's "userNo" rather than the field "UserNo" (the heartbeat)
+    bool deviceInSaveProfile = false;  // the save record's profile names the device (the save)
+};
+
+class AccountCheck {
+public:
+    using Fields = std::map<std::string, std::string>;  // the request's form, unpacked
+
+    struct Result {
+        bool allowed = false;
+        std::string deviceID;            // the device the request names ("" when the rule needs none)
+        std::optional<Account> account;  // the account it names, that device's; none when it names none
+    };
+
+    static Result Authorise(DevStore& store, const AccountRule& rule, int mainServer, const Fields& fields);
+
+    // The device id a request carries under the rule; "" when it carries none.
+    static std::string DeviceOf(const AccountRule& rule, const Fields& fields);
+    // The user number a request gives under the rule; 0 when it gives none or not a number.
+    static int64_t UserNoOf(const AccountRule& rule, const Fields& fields);
+};
+
+}  // namespace devserver
