@@ -72,7 +72,8 @@ std::string Clock() {
 void Progress(const std::string& what) {
     const DataManager* data = DataManager::Instance();
     const UserData* user = data->userData.get();
-    std::string line = "[" + Clock() + "] " + what;
+    std::string line = "[";
+    line += Clock() + "] " + what;
     if (user && user->initLoadUserDataResult == eLoadingDataResult::Done) {
         line += " | account " + std::to_string(user->GetUserNo()) + " on main server " +
                 std::to_string(DataManager::settedMainServer) + ", gold " +

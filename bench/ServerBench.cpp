@@ -39,9 +39,9 @@ struct Counter : iWWWResult {
     }
 };
 
-// A save record of about `bytes` of JSON whose parts compress like real ones (numbers, not one repeated
+// About `bytes` of save-part JSON that compresses like real parts (numbers, not one repeated
 // letter).
-std::string MakeRecord(int userNo, size_t bytes) {
+std::string MakeBulk(size_t bytes) {
     std::mt19937 random(7);
     nlohmann::ordered_json items = nlohmann::ordered_json::array();
     size_t size = 0;
@@ -51,10 +51,7 @@ std::string MakeRecord(int userNo, size_t bytes) {
         items.push_back({{"i1", {{"a", a}, {"b", {0, 0, 0, 0, 0, 0, 0}}}}});
         size += items.back().dump().size() + 1;
     }
-    SaveDataClass record;
-    record._userSaveData = R"({"no":)" + std::to_string(userNo) + R"(,"userID":")" + DataManager::GetUserID() + R"("})";
-    record._userInventoryData = items.dump();
-    return codec::ToJsonText(record);
+    return items.dump();
 }
 
 // Starts a server and a client talking to it; the client's account exists.
@@ -126,8 +123,11 @@ BENCHMARK(BM_Heartbeat)->UseRealTime()->MinTime(2.0);
 void BM_Save200KB(benchmark::State& state) {
     Session session;
     Counter counter;
-    const std::string record = MakeRecord(session.userNo, 200 * 1024);
-    WWWManager::saveRecordSource = [&] { return record; };
+    // The player's record carries the bulk in a part that keeps its text as it is; each upload builds the
+    // record from the player, as the game's saves do.
+    UserData& player = *DataManager::Instance()->userData;
+    player.questData.SetData(MakeBulk(200 * 1024));
+    const std::string record = player.saveData.ToJson();
     WWWManager::Instance();
     Session::Start start{.server = session.server.HandlerCpuNs()};
     for (auto _ : state)
@@ -135,7 +135,6 @@ void BM_Save200KB(benchmark::State& state) {
     if (counter.last != eServerResult::OK) state.SkipWithError(("save failed: " + counter.text).c_str());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(record.size()));
     session.Report(state, start);
-    WWWManager::saveRecordSource = nullptr;
 }
 BENCHMARK(BM_Save200KB)->UseRealTime()->MinTime(2.0);
 

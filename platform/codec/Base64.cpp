@@ -46,10 +46,22 @@ bool Base64Decode(std::string_view text, std::string& out) {
     if (text.size() % 4 != 0) return false;
     std::size_t pad = 0;
     if (!text.empty() && text.back() == '=') pad = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
-    std::string result;
-    result.reserve(text.size() / 4 * 3);
     const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; i += 4) {
+    std::string result(n / 4 * 3 - pad, '\0');
+    std::size_t w = 0;
+    std::size_t i = 0;
+    // Whole groups before the last one: four digits, three bytes.
+    for (; i + 4 < n; i += 4) {
+        const int a = kDecode[static_cast<unsigned char>(text[i])], b = kDecode[static_cast<unsigned char>(text[i + 1])];
+        const int c = kDecode[static_cast<unsigned char>(text[i + 2])], d = kDecode[static_cast<unsigned char>(text[i + 3])];
+        if ((a | b | c | d) < 0) return false;  // outside the alphabet, or '=' before the end
+        const unsigned v = (static_cast<unsigned>(a) << 18) | (static_cast<unsigned>(b) << 12) |
+                           (static_cast<unsigned>(c) << 6) | static_cast<unsigned>(d);
+        result[w++] = static_cast<char>(v >> 16);
+        result[w++] = static_cast<char>((v >> 8) & 0xFF);
+        result[w++] = static_cast<char>(v & 0xFF);
+    }
+    for (; i < n; i += 4) {
         const bool last = i + 4 == n;
         const std::size_t digits = last ? 4 - pad : 4;
         unsigned v = 0;
@@ -63,9 +75,9 @@ bool Base64Decode(std::string_view text, std::string& out) {
         }
         // Canonical form only: the bits that padding drops must be zero.
         if ((pad == 1 && last && (v & 0xFF)) || (pad == 2 && last && (v & 0xFFFF))) return false;
-        result += static_cast<char>(v >> 16);
-        if (digits >= 3) result += static_cast<char>((v >> 8) & 0xFF);
-        if (digits == 4) result += static_cast<char>(v & 0xFF);
+        result[w++] = static_cast<char>(v >> 16);
+        if (digits >= 3) result[w++] = static_cast<char>((v >> 8) & 0xFF);
+        if (digits == 4) result[w++] = static_cast<char>(v & 0xFF);
     }
     out = std::move(result);
     return true;

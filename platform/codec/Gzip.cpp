@@ -49,13 +49,15 @@ std::string GzipCompress(std::string_view data, int level) {
     return out;
 }
 
-bool GzipDecompress(std::string_view gz, size_t maxOutput, std::string& out, std::string* error) {
+namespace {
+
+// Inflates into a buffer of `initial` bytes that grows (doubling) up to maxOutput.
+bool Inflate(std::string_view gz, size_t maxOutput, size_t initial, std::string& out, std::string* error) {
     z_stream zs{};
     if (inflateInit2(&zs, kGzipWindow) != Z_OK) return Fail(error, "gzip: cannot start the decoder");
     std::string result;
     std::size_t inPos = 0, outPos = 0;
-    // Grow with the output actually produced; the size the stream declares is never trusted.
-    result.resize(std::min(maxOutput, std::max(kChunk, gz.size() * 4)));
+    result.resize(initial);
     int rc = Z_OK;
     const char* failure = nullptr;
     while (true) {
@@ -112,6 +114,24 @@ bool GzipDecompress(std::string_view gz, size_t maxOutput, std::string& out, std
     }
     if (trailing) return Fail(error, "gzip: data after the end of the stream");
     result.resize(outPos);
+    out = std::move(result);
+    return true;
+}
+
+}  // namespace
+
+bool GzipDecompress(std::string_view gz, size_t maxOutput, std::string& out, std::string* error) {
+    // Grow with the output actually produced; the size the stream declares is never trusted.
+    return Inflate(gz, maxOutput, std::min(maxOutput, std::max(kChunk, gz.size() * 4)), out, error);
+}
+
+bool GzipDecompressSized(std::string_view gz, size_t size, std::string& out, std::string* error) {
+    std::string result;
+    if (!Inflate(gz, size, size, result, error)) return false;
+    if (result.size() != size) {
+        if (error) *error = "gzip: inflates to " + std::to_string(result.size()) + " bytes, not " + std::to_string(size);
+        return false;
+    }
     out = std::move(result);
     return true;
 }

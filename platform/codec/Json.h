@@ -156,6 +156,14 @@ std::string DumpJson(const Json& json);
 // nested deeper than 512 levels.
 bool ParseJson(std::string_view text, Json& out, std::string* error = nullptr);
 
+// "[i]": the path step of a list element in read errors.
+inline std::string IndexText(std::size_t i) {
+    std::string text = "[";
+    text += std::to_string(i);
+    text += ']';
+    return text;
+}
+
 // ---- Mapping internals --------------------------------------------------------------------------------
 
 namespace detail {
@@ -490,7 +498,7 @@ bool Read(const Json& j, T& v, ReadContext& ctx) {
         for (std::size_t i = 0; i < items.size(); ++i) {
             typename T::value_type e{};
             if (!Read(items[i], e, ctx)) {
-                ctx.path.push_back("[" + std::to_string(i) + "]");
+                ctx.path.push_back(IndexText(i));
                 return false;
             }
             result.push_back(std::move(e));

@@ -15,6 +15,8 @@ namespace net {
 struct HttpRequestAccess {
     static void MarkCancelled(HttpRequest& r) { r.cancelled_ = true; }
     static bool IsCancelled(const HttpRequest& r) { return r.cancelled_; }
+    static void SetTicket(HttpRequest& r, engine::MainThread::Ticket ticket) { r.ticket_ = ticket; }
+    static engine::MainThread::Ticket Ticket(const HttpRequest& r) { return r.ticket_; }
     static const HttpReply& Complete(HttpRequest& r, HttpReply reply) {
         r.reply_ = std::move(reply);
         r.done_ = true;
@@ -50,8 +52,8 @@ public:
         curl_multi_wakeup(multi_);
         thread_.join();
         for (auto& [easy, job] : active_) curl_multi_remove_handle(multi_, easy);
-        for (auto& [easy, job] : active_) HttpRequestAccess::MarkCancelled(*job->request);
-        for (auto& job : queue_) HttpRequestAccess::MarkCancelled(*job->request);
+        for (auto& [easy, job] : active_) Drop(*job->request);
+        for (auto& job : queue_) Drop(*job->request);
         active_.clear();
         queue_.clear();
         curl_multi_cleanup(multi_);
@@ -76,12 +78,19 @@ public:
     // Hands the reply to the main thread. The request and callback travel with the posted work; the
     // transfer is released by the caller, on the network thread.
     static void Deliver(Job& job, HttpReply reply) {
-        engine::MainThread::Post([request = job.request, done = std::move(job.done), generation = job.generation,
-                                  reply = std::move(reply)]() mutable {
+        const engine::MainThread::Ticket ticket = HttpRequestAccess::Ticket(*job.request);
+        engine::MainThread::Post(ticket, [request = job.request, done = std::move(job.done),
+                                          generation = job.generation, reply = std::move(reply)]() mutable {
             if (generation != g_generation.load() || HttpRequestAccess::IsCancelled(*request)) return;
             const HttpReply& stored = HttpRequestAccess::Complete(*request, std::move(reply));
             if (done) done(stored);
         });
+    }
+
+    // A request that will never be delivered: cancelled, and no frame waits for it.
+    static void Drop(HttpRequest& request) {
+        HttpRequestAccess::MarkCancelled(request);
+        engine::MainThread::Abandon(HttpRequestAccess::Ticket(request));
     }
 
 private:
@@ -153,6 +162,8 @@ std::shared_ptr<HttpRequest> HttpClient::Post(const std::string& url, std::strin
     job->done = std::move(done);
     job->transfer = std::make_unique<CurlTransfer>(url, g_timeoutMs.load(), g_maxReplyBytes.load());
     std::shared_ptr<HttpRequest> request = job->request;
+    // In lockstep the frame that takes the reply waits at most the transfer's own time-out (and a margin).
+    HttpRequestAccess::SetTicket(*request, engine::MainThread::Begin(g_timeoutMs.load() / 1000.0 + 5.0));
     std::lock_guard lock(g_mutex);
     job->generation = g_generation.load();
     if (!job->transfer->valid()) {
@@ -172,7 +183,7 @@ std::shared_ptr<HttpRequest> HttpClient::Post(const std::string& url, std::strin
 
 void HttpClient::Cancel(const std::shared_ptr<HttpRequest>& request) {
     if (!request) return;
-    HttpRequestAccess::MarkCancelled(*request);
+    Worker::Drop(*request);
     std::lock_guard lock(g_mutex);
     if (g_worker) g_worker->Cancel(request);
 }

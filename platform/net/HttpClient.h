@@ -1,6 +1,7 @@
 #pragma once
 // Form posts off the main thread. One network thread carries every transfer; each reply is handed back
-// on the main thread through engine::MainThread::Post (run at the start of the next frame).
+// on the main thread through engine::MainThread::Post (run at the start of the next frame; in lockstep,
+// the frame a fixed game time after the post, which waits for the reply within the request's time-out).
 // Redirects are not followed and only http/https addresses are fetched.
 #include <cstddef>
 #include <functional>

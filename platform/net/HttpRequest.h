@@ -2,6 +2,7 @@
 // Handle of one posted request. A routine may poll it once per frame instead of taking the callback;
 // it turns done on the main thread, in the same step that runs the callback.
 #include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "net/HttpReply.h"
@@ -22,6 +23,7 @@ private:
     std::string url_;
     std::atomic<bool> done_{false};
     std::atomic<bool> cancelled_{false};
+    uint64_t ticket_ = 0;  // its lockstep ticket on the main thread (engine::MainThread), 0 without
     HttpReply reply_;
 };
 

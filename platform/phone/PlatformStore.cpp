@@ -93,7 +93,9 @@ void PlatformStore::Purchase(std::string_view storeId) {
         State& s = S();
         if (outcome.result == Result::Cancel) return Fail(product, "UserCancelled");
         if (outcome.result == Result::Fail) return Fail(product, outcome.error.empty() ? "PaymentDeclined" : outcome.error);
-        StorePurchase purchase{product, "T" + std::to_string(++s.transactions), {}};
+        std::string transaction = "T";
+        transaction += std::to_string(++s.transactions);
+        StorePurchase purchase{product, std::move(transaction), {}};
         purchase.receipt = nlohmann::json{{"store", "standin"},
                                           {"productId", product.storeId},
                                           {"transactionId", purchase.transactionId},

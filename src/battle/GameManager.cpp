@@ -4,6 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "battle/UnitManager.h"
+#include "combat/BulletManager.h"
+#include "combat/CombatTextManager.h"
 #include "core/DeviceManager.h"
 #include "core/FadeInOut.h"
 #include "core/Format.h"
@@ -59,9 +62,17 @@ void GameManager::FixedUpdate() {
         }
         sumTimeForFrame = std::clamp(sumTimeForFrame + dt - step, 0.0f, step);
     }
-    // The roster, the projectiles and the combat text come with the stage flow; the window layer's panels
-    // are here already.
-    if (!stopBattle) UIManager::Instance()->BattleUpdate();
+    if (stopBattle) return;
+    UnitManager::Instance()->BattleUpdate();
+    BulletManager::Instance()->BattleUpdate();
+    UIManager::Instance()->BattleUpdate();
+    CombatTextManager::Instance()->BattleUpdate();
+}
+
+void GameManager::FinishBattle(eBattleResult result) {
+    finishedBattle = true;
+    battleResult = result;
+    // The stage ladder (FinishStage) and every other mode's finish take the result from here as they come.
 }
 
 float GameManager::GetDeltaTime(bool applyGameSpeed) const {
@@ -218,8 +229,10 @@ engine::Routine GameManager::coInit() {
         co_await engine::NextFrame{};
     }
 
-    // Not built yet, in the order they join: the season best-player banner is hidden, the battle roster,
-    // the projectiles and the boost bar are initialised.
+    // Not built yet: the season best-player banner is hidden.
+    UnitManager::Instance()->Init();
+    BulletManager::Instance()->Init();
+    // Not built yet: the boost bar is initialised.
     UIManager::Instance()->Init();
     // Not built yet: in-app purchases; the mission bar is hidden; notices.
     SyncToServer::Instance()->Init();

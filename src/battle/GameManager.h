@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "codec/Json.h"
+#include "battle/eGameType.h"
+#include "battle/eStageMode.h"
+#include "server/WireEnums.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -22,14 +24,6 @@ class Font;
 }
 class FadeInOut;
 
-#define E_GAME_TYPE(X)                                                                                   \
-    X(Stage, 0) X(PvP, 1) X(Dungeon, 2) X(WorldMapDungeon, 3) X(TestMatch, 4) X(GuildHeadHeroBattle, 5)         \
-    X(GuildEliteBattle, 6) X(InfinityDungeon, 7) X(ResourcesIslandVSCom, 8) X(ResourcesIslandVsPlayer, 9)      \
-    X(MaterialDungeon, 10) X(BasementDungeon, 11) X(Training, 12) X(Raid, 13)
-CODEC_ENUM(eGameType, int, E_GAME_TYPE)
-
-#define E_STAGE_MODE(X) X(Forest, 0) X(IceKingdom, 1) X(Hellfire, 2)
-CODEC_ENUM(eStageMode, int, E_STAGE_MODE)
 
 class GameManager : public SingletonMono_Destroyable<GameManager> {
 public:
@@ -67,6 +61,8 @@ public:
     bool calledInit = false;     // the start-up routine has been started
     std::string lastSaveTime;    // the record's last save time as loaded
     int islandLevel = 0;         // of the resource island being fought
+    int dungeonLevel = 0;        // of the battle-menu dungeon being fought
+    eBattleResult battleResult = eBattleResult::Lose;  // of the last decided battle
     float battleCameraOffsetY = 0;  // the battle cameras' downward offset for narrow screens
 
     // ---- scene references
@@ -112,6 +108,11 @@ public:
     // ceil((2 l)^2.2) beyond.
     int GetCurrentIslandLevel() const;
     bool IsFinishedBattle() const { return finishedBattle; }
+    // The roster reports a decided battle: finishedBattle is set and the running mode's finish takes the
+    // result (the stage ladder and the modes add theirs).
+    void FinishBattle(eBattleResult result);
+    // The size of a full team: 36 in the world-map dungeon, else 9.
+    int GetTotalMemberCount() const { return currentGameType == eGameType::WorldMapDungeon ? 36 : 9; }
     float GameSumTimeForBattle() const { return sumtimeForBattle; }
     const std::string& GetLastSaveTime() const { return lastSaveTime; }
     float GetBattleCameraOffsetY() const { return battleCameraOffsetY; }

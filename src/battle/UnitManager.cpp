@@ -1,10 +1,462 @@
 #include "battle/UnitManager.h"
 
-#include "combat/Unit.h"
+#include <algorithm>
 
-Unit* UnitManager::GetHero(const UserCharacterInfo* hero) const {
-    if (!hero) return nullptr;
-    for (const engine::Ref<Unit>& ref : allyList)
-        if (Unit* unit = ref.get(); unit && unit->characterInfo == hero) return unit;
-    return nullptr;
+#include "battle/GameManager.h"
+#include "combat/BulletManager.h"
+#include "combat/Mage.h"
+#include "combat/Melee.h"
+#include "combat/Range.h"
+#include "core/Locale.h"
+#include "core/PoolingManager.h"
+#include "core/UtilNumber.h"
+#include "engine/Random.h"
+#include "engine/Transform.h"
+#include "player/DataManager.h"
+#include "player/UserArtifactData.h"
+#include "player/UserCharacterData.h"
+#include "player/UserCharacterInfo.h"
+#include "player/UserData.h"
+
+namespace {
+
+using U = eUnitID;
+
+constexpr U kDungeonBoss[] = {U::Dshaman2, U::Dmara43, U::Minotaur, U::Siegeyeti, U::Titaniumdrake, U::Dchaoswyvern,
+                              U::Dwatergod, U::Dwyvern, U::Woseancient, U::Ddestroyer, U::Wosearch, U::Warriortt,
+                              U::Warmonger, U::Ddemondespot, U::Goblinking, U::Goblinravager, U::Emperor, U::Destroyer,
+                              U::Decimator, U::Deathmarshal, U::Deathlord, U::Grimknight, U::Blackknight, U::Dgoliath,
+                              U::Dlordofthedeep, U::Dmystic, U::Dxfireshaman, U::Dfireshaman3};
+
+constexpr U kSpecialEnemy[31] = {U::Flameheart, U::DragonBoss, U::SeaserpentBoss, U::Ancientdragon, U::Youngdragon,
+                                 U::Golddragon, U::Grimknight, U::Blackknight, U::Deathlord, U::Deathmarshal,
+                                 U::Decimator, U::Destroyer, U::Emperor, U::Gobocaravan, U::Goblinravager,
+                                 U::Goblinking, U::Slitherblade, U::Warmonger, U::Warriortt, U::Wosearch,
+                                 U::Ddestroyer, U::Dtriplehydra, U::Minotaur, U::Siegeyeti, U::Titaniumdrake,
+                                 U::Dchaoswyvern, U::Dwatergod, U::Dwyvern, U::Dmara43, U::Dshaman2, U::Woseancient};
+
+struct FormationCell {
+    float x, y;
+};
+// Slots A..I on the enemy side; allies stand at -x.
+constexpr FormationCell kFormation[9] = {{1.07f, 0.81f}, {1.07f, 0},    {1.07f, -0.81f}, {2.0f, 0.81f}, {2.0f, 0},
+                                         {2.0f, -0.81f},  {2.87f, 0.81f}, {2.87f, 0},     {2.87f, -0.81f}};
+
+// Forest waves by stage: the upper bound of the row (exclusive), the count and the slots.
+struct ForestRow {
+    int below;
+    std::vector<eUnitPosition> slots;
+};
+using P = eUnitPosition;
+const std::vector<ForestRow>& ForestRows() {
+    static const std::vector<ForestRow> rows = {
+        {10, {P::B, P::D, P::F}},
+        {20, {P::B, P::D, P::E, P::F}},
+        {40, {P::B, P::D, P::E, P::F, P::H}},
+        {70, {P::A, P::B, P::C, P::D, P::E, P::F}},
+        {150, {P::A, P::B, P::C, P::D, P::E, P::F, P::H}},
+        {200, {P::A, P::B, P::C, P::D, P::E, P::F, P::H, P::I}},
+    };
+    return rows;
+}
+
+void AppendRange(std::vector<U>& list, int from, int to) {
+    for (int id = from; id <= to; ++id) list.push_back(static_cast<U>(id));
+}
+
+int Uniform(int lo, int hi) { return engine::Random::Range(lo, hi + 1); }  // both ends
+
+GameManager* Game() { return GameManager::Instance(); }
+
+}  // namespace
+
+UnitManager::UnitManager() { std::copy(std::begin(kSpecialEnemy), std::end(kSpecialEnemy), specialEnemyList.begin()); }
+
+void UnitManager::Awake() {
+    if (!allyContainer) allyContainer = engine::GameObject::Create("AllyContainer", gameObject());
+    if (!enemyContainer) enemyContainer = engine::GameObject::Create("EnemyContainer", gameObject());
+    if (!flagContainer) flagContainer = engine::GameObject::Create("FlagContainer", gameObject());
+}
+
+// ---- tables
+
+void UnitManager::Init() {
+    infinityDungeonBoss.insert(infinityDungeonBoss.end(), std::begin(kDungeonBoss), std::end(kDungeonBoss));
+    AppendRange(infinityDungeonMonsterMelee, 313, 372);
+    AppendRange(infinityDungeonMonsterMelee, 398, 407);
+    AppendRange(infinityDungeonMonsterMelee, 103, 104);
+    AppendRange(infinityDungeonMonsterMelee, 386, 390);
+    AppendRange(infinityDungeonMonsterRange, 498, 504);
+    AppendRange(infinityDungeonMonsterRange, 479, 481);
+    for (U id : {U::Dhighlord, U::Dincarnation, U::Dsatyrarcher, U::Baroncrossbow, U::Hummingbird, U::Banebow, U::Xoverlordbow})
+        infinityDungeonMonsterRange.push_back(id);
+    materialDungeonMonster.insert(materialDungeonMonster.end(), infinityDungeonBoss.begin(), infinityDungeonBoss.end());
+    materialDungeonMonster.insert(materialDungeonMonster.end(), infinityDungeonMonsterMelee.begin(),
+                                  infinityDungeonMonsterMelee.end());
+    materialDungeonMonster.insert(materialDungeonMonster.end(), infinityDungeonMonsterRange.begin(),
+                                  infinityDungeonMonsterRange.end());
+
+    InfinityDungeonEnemy infinity;
+    for (P p : {P::A, P::B, P::C, P::D, P::E, P::F, P::G, P::H, P::I})
+        infinity.list.push_back({p == P::E ? eUnitLevelType::InfinityDungeonBoss : eUnitLevelType::Elite, p});
+    infinityDungeonEnemy.push_back(infinity);
+    InfinityDungeonEnemy material;
+    for (P p : {P::A, P::B, P::C, P::G, P::H, P::I}) material.list.push_back({eUnitLevelType::MaterialEnemy, p});
+    materialDungeonEnemy.push_back(material);
+
+    priorityHeroJobList = {eUnitJob::WarriorTanker, eUnitJob::Knight, eUnitJob::WarriorDelaer,
+                           eUnitJob::Assassin,      eUnitJob::Buffer, eUnitJob::Healer,
+                           eUnitJob::Mage,          eUnitJob::DarkMage, eUnitJob::Range};
+
+    for (const auto& container : {allyContainer, enemyContainer})
+        if (engine::GameObject* c = container.get())
+            for (size_t i = c->childCount(); i-- > 0;) engine::Destroy(c->GetChild(i));
+}
+
+int UnitManager::GetEnemyCount() const {
+    if (Game()->GetCurrentStageMode() != eStageMode::Forest) return 9;
+    const int stage = Game()->GetCurrentStage();
+    for (const ForestRow& row : ForestRows())
+        if (stage < row.below) return static_cast<int>(row.slots.size());
+    return 9;
+}
+
+eUnitPosition UnitManager::GetEnemyPosition(int index) const {
+    if (Game()->GetCurrentStageMode() == eStageMode::Forest) {
+        const int stage = Game()->GetCurrentStage();
+        for (const ForestRow& row : ForestRows())
+            if (stage < row.below) return row.slots[std::min<size_t>(static_cast<size_t>(std::max(index, 0)), row.slots.size() - 1)];
+    }
+    return static_cast<eUnitPosition>(std::clamp(index + 1, 1, 9));
+}
+
+eUnitID UnitManager::GetRandomEnemy() const {
+    const int r = Uniform(0, 9);
+    switch (r) {
+        case 0: case 1: case 2: case 3: return static_cast<U>(Uniform(108, 373));
+        case 4:
+            switch (Uniform(0, 2)) {
+                case 0: return static_cast<U>(Uniform(376, 391));
+                case 1: return static_cast<U>(Uniform(394, 408));
+                default: return static_cast<U>(Uniform(95, 105));
+            }
+        case 5: return static_cast<U>(Uniform(411, 446));
+        case 6: return static_cast<U>(Uniform(508, 520));
+        case 7: return static_cast<U>(Uniform(523, 532));
+        case 8: return static_cast<U>(Uniform(486, 505));
+        default: return static_cast<U>(Uniform(449, 483));
+    }
+}
+
+bool UnitManager::IsInfinityDungeonBoss(eUnitID id) const {
+    return std::find(infinityDungeonBoss.begin(), infinityDungeonBoss.end(), id) != infinityDungeonBoss.end();
+}
+
+bool UnitManager::IsSpecialEnemy(eUnitID id) const {
+    const int v = static_cast<int>(id);
+    if ((v >= 313 && v <= 373) || (v >= 398 && v <= 408) || (v >= 479 && v <= 482) || (v >= 498 && v <= 505)) return true;
+    // The boss table is filled by Init; its ids are looked up from the fixed list so that the rule holds before.
+    if (std::find(std::begin(kDungeonBoss), std::end(kDungeonBoss), id) != std::end(kDungeonBoss)) return true;
+    return std::find(specialEnemyList.begin(), specialEnemyList.end(), id) != specialEnemyList.end();
+}
+
+eUnitID UnitManager::GetStageBoss(int stage) const {
+    if (stage == 0) stage = Game()->GetCurrentStage();
+    return (stage / 500) % 2 == 1 ? U::Ancientdragon : U::Golddragon;
+}
+
+eUnitID UnitManager::GetRandomInfinityDungeonBoss() const {
+    return infinityDungeonBoss[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(infinityDungeonBoss.size())))];
+}
+
+eUnitID UnitManager::GetRandomInfinityDungeonMonster() const {
+    for (;;) {
+        const auto& table = Uniform(0, 1) == 1 ? infinityDungeonMonsterRange : infinityDungeonMonsterMelee;
+        const U id = table[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(table.size())))];
+        if (!IsInfinityDungeonBoss(id)) return id;
+    }
+}
+
+eUnitID UnitManager::GetRandomMaterialDungeonMonster() const {
+    return materialDungeonMonster[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(materialDungeonMonster.size())))];
+}
+
+int UnitManager::GetBasementDungeonEnemyCount() const {
+    const int stage = Game()->GetCurrentStage();
+    return stage < 20 ? 3 : stage < 30 ? 4 : 5;
+}
+
+std::vector<UserCharacterInfo*> UnitManager::GetRandomHeroList(std::vector<UserCharacterInfo*> heroList, int count) const {
+    // Never more than the formation holds: drawing distinct heroes from fewer would never end.
+    count = std::min<int>(count, static_cast<int>(heroList.size()));
+    std::vector<UserCharacterInfo*> drawn;
+    while (static_cast<int>(drawn.size()) < count) {
+        UserCharacterInfo* pick = heroList[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(heroList.size())))];
+        if (std::find(drawn.begin(), drawn.end(), pick) == drawn.end()) drawn.push_back(pick);
+    }
+    return drawn;
+}
+
+UserCharacterInfo* UnitManager::GetPriorityHero(std::vector<UserCharacterInfo*>& heroList, eUnitJob job) const {
+    auto it = std::find_if(heroList.begin(), heroList.end(), [job](UserCharacterInfo* h) { return h->GetJob() == job; });
+    if (it == heroList.end()) return nullptr;
+    UserCharacterInfo* hero = *it;
+    heroList.erase(it);
+    return hero;
+}
+
+eUnitPosition UnitManager::GetRandomHeroPosition(eUnitTeam team) const {
+    switch (TeamList(team).size()) {
+        case 0: return P::B;
+        case 1: return P::D;
+        case 2: return P::F;
+        case 3: return P::E;
+        case 4: return P::H;
+        default: return P::B;
+    }
+}
+
+engine::Vector2 UnitManager::GetFormationPos(eUnitTeam team, eUnitPosition position) {
+    const int slot = static_cast<int>(position);
+    if (slot < 1 || slot > 9) return {0, 0};
+    const FormationCell& c = kFormation[slot - 1];
+    return {team == eUnitTeam::Ally ? -c.x : c.x, c.y};
+}
+
+engine::Vector2 UnitManager::GetInitPos(const Unit* unit, int group) const {
+    engine::Vector2 p;
+    // The world-map dungeon's and the guild elite battle's anchor groups come with those modes.
+    if (group == -1) p = GetFormationPos(unit->unitTeam, unit->unitPosition);
+    p.y += START_Y_OFFSET;
+    return p;
+}
+
+std::string UnitManager::GetUnitName(eUnitID id) {
+    struct Name {
+        U id;
+        const char* key;
+    };
+    static constexpr Name kNames[] = {
+        {U::Efraim, "다크 어쌔신"},       {U::Slitherblade, "슬리셔"},    {U::Armouredtroll, "트롤킹"},
+        {U::Bloodwarrior, "광전사"},      {U::Brazierimp, "임프"},        {U::Decimator, "중갑 학살자"},
+        {U::Eldercactosewose, "선인장"},  {U::Emperor, "엠페러"},         {U::Forager, "킹크랩"},
+        {U::Gargantuanclam, "거대 조개"}, {U::Goblinking, "고블린 킹"},   {U::Golem, "스톤 골렘"},
+        {U::Greateogre, "오거"},          {U::Prowler, "여도적"},         {U::Siegeyeti, "공성 설인"},
+        {U::Sylphxx, "실프"},             {U::Tyrserker, "버서커"},       {U::Unicorn, "유니콘"},
+        {U::Xxcrab, "거대 가재"},         {U::Heavyprotector, "중갑병"},  {U::Warriortt, "거북 전사"},
+        {U::Major, "나가 족장"},          {U::Boneshooter, "본 슈터"},    {U::Forestwardenbow, "이교도 궁수"},
+        {U::Horsearcher, "기마 궁수"},    {U::Hummingbird, "석궁병"},     {U::Hunternewx, "나가 헌터"},
+        {U::Marksmanewx, "나가 궁수"},    {U::Soulshooter, "소울 슈터"},  {U::Xoverlordbow, "오크 정예 궁수"},
+        {U::Maiden, "나가 마법사"},       {U::Sorceressmn, "나가 마술사"}, {U::Elderlichlord, "엘더 리치"},
+        {U::Warlockx, "워락"},            {U::White, "나가 제사장"},      {U::Cleric, "이교도 사제"},
+        {U::Prophetoflight, "이교도 대사제"}, {U::Eldershaman, "샤먼"},
+    };
+    for (const Name& n : kNames)
+        if (n.id == id) return Locale::Text(n.key);
+    return std::string(codec::EnumName(id));
+}
+
+// ---- spawning
+
+Unit* UnitManager::CreateUnit(eUnitTeam team, eUnitID unitID, eUnitPosition unitPosition, UserCharacterInfo* characterInfo,
+                              eUnitLevelType unitLevel, int group) {
+    const std::string idName(codec::EnumName(unitID));
+    std::shared_ptr<PoolingObjectInfo> poi = PoolingManager::Instance()->GetPoolingObject(eGamePrefabType::Unit, idName);
+    if (!poi || !poi->go) return nullptr;
+    engine::GameObject* go = poi->go.get();
+    go->SetName(idName + std::to_string(unitList.size()));
+
+    Unit* unit = nullptr;
+    switch (Util::GetUnitClass(unitID)) {
+        case eUnitClass::Mage: unit = go->AddComponent<Mage>(); break;
+        case eUnitClass::Range: unit = go->AddComponent<Range>(); break;
+        default: unit = go->AddComponent<Melee>(); break;
+    }
+    if (characterInfo) unit->characterInfo = characterInfo;
+    engine::GameObject* container = (team == eUnitTeam::Enemy ? enemyContainer : allyContainer).get();
+    go->SetParent(container, false);
+    (team == eUnitTeam::Enemy ? enemyList : allyList).push_back(unit);
+    go->transform().SetLocalPosition({0, 0, 0});
+    go->transform().SetLocalScale({1, 1, 1});
+
+    unit->poi = poi;
+    unit->unitPosition = unitPosition;
+    unit->unitLevelType = unitLevel;
+    unit->unitID = unitID;
+    unit->unitTeam = team;
+
+    const eGameType gt = Game()->GetCurrentGameType();
+    if (gt == eGameType::MaterialDungeon && team == eUnitTeam::Enemy) {
+        engine::Vector2 p = GetFormationPos(team, unitPosition);
+        if (unitPosition == P::A || unitPosition == P::G) p.y += 0.6f;
+        if (unitPosition == P::C || unitPosition == P::I) p.y -= 0.6f;
+        if (unitPosition == P::A || unitPosition == P::B || unitPosition == P::C) p.x -= 0.2f;
+        if (unitPosition == P::G || unitPosition == P::H || unitPosition == P::I) p.x += 0.2f;
+        p.x += 1.0f;
+        p.y += START_Y_OFFSET;
+        unit->initPos = p;
+    } else {
+        // The guild head-hero battle, the material dungeon's heroes and the raid place by their anchors.
+        unit->initPos = GetInitPos(unit, group);
+    }
+
+    unit->Init();
+    unit->SetDepth(static_cast<int>(unitPosition) + 3);
+    if (gt == eGameType::MaterialDungeon && team == eUnitTeam::Enemy) unit->SetOrgScale(1.8f);
+    unitList.push_back(unit);
+    return unit;
+}
+
+void UnitManager::CreateAllUnit() {
+    DestroyAll();
+    CreateUnit(eUnitTeam::Ally, false);
+    CreateUnit(eUnitTeam::Enemy, false);
+}
+
+void UnitManager::CreateUnit(eUnitTeam team, bool destroy) {
+    if (destroy) DestroyTeam(team);
+    if (team == eUnitTeam::Ally) {
+        CreateHero(eUnitTeam::Ally);
+        return;
+    }
+    // The raid boss comes with the raid.
+    GameManager* game = Game();
+    const int stage = game->GetCurrentStage();
+    if (stage >= 500 && stage % 500 == 0) {
+        if (Unit* boss = CreateUnit(eUnitTeam::Enemy, GetStageBoss(0), P::E, nullptr, eUnitLevelType::StageBoss, -1))
+            boss->SetEffectScale(2);
+        return;
+    }
+    const bool elite = game->GetCurrentGameType() == eGameType::InfinityDungeon || stage % 50 == 0;
+    for (int i = 0; i < GetEnemyCount(); ++i) {
+        eUnitID id;
+        do id = GetRandomEnemy();
+        while (IsSpecialEnemy(id) || OnField(id));
+        CreateUnit(eUnitTeam::Enemy, id, GetEnemyPosition(i), nullptr, elite ? eUnitLevelType::Elite : eUnitLevelType::Normal, -1);
+    }
+}
+
+bool UnitManager::OnField(eUnitID id) const {
+    return std::any_of(enemyList.begin(), enemyList.end(), [id](const Unit* u) { return u->unitID == id; });
+}
+
+UserData* UnitManager::SideUser(eUnitTeam side) const {
+    DataManager* data = DataManager::Instance();
+    return side == eUnitTeam::Ally ? data->userData.get() : data->otherUserData.get();
+}
+
+void UnitManager::CreateHero(eUnitTeam unitTeam) {
+    UserData* user = SideUser(unitTeam);
+    if (!user) return;
+    const eGameType gt = Game()->GetCurrentGameType();
+    const int index = gt == eGameType::ResourcesIslandVSCom || gt == eGameType::ResourcesIslandVsPlayer
+                          ? 3
+                          : user->userSaveData.teamFormatinoIndex;
+    for (UserCharacterInfo* hero : user->userCharacterData.GetAllocatedCharacterList(index))
+        CreateUnit(unitTeam, hero->unitID, hero->GetUnitPosition(index), hero, eUnitLevelType::Hero, -1);
+    // The raid's first ally becomes its leader with the raid.
+}
+
+void UnitManager::ReviveHero() {
+    UserData* user = SideUser(eUnitTeam::Ally);
+    if (!user) return;
+    const float bonus = user->userArtifactData.GetAbilityValue(eArtifactAbilityType::DeadHeroHPRecoveryWhenStageClear);
+    for (UserCharacterInfo* hero : user->userCharacterData.GetAllocatedCharacterList(-1)) {
+        if (GetHero(hero)) continue;
+        Unit* unit = CreateUnit(eUnitTeam::Ally, hero->unitID, hero->GetUnitPosition(-1), hero, eUnitLevelType::Hero, -1);
+        if (!unit) continue;
+        int64_t hp = Util::ToLongMulti(unit->maxHP, 0.1f);
+        if (bonus > 0) hp += Util::ToLongMulti(unit->maxHP, bonus);
+        unit->SetHP(hp);
+    }
+}
+
+void UnitManager::CreateAllBasementUnit() {
+    DestroyAll();
+    CreateBasementDungeonHero(eUnitTeam::Ally);
+    CreateBasementDungeonHero(eUnitTeam::Enemy);
+}
+
+void UnitManager::CreateBasementDungeonHero(eUnitTeam side) {
+    UserData* user = SideUser(side);
+    if (!user) return;
+    std::vector<UserCharacterInfo*> formation = user->userCharacterData.GetAllocatedCharacterList(-1);
+    int count = 3;
+    if (side == eUnitTeam::Enemy) {
+        const int enemies = GetBasementDungeonEnemyCount();
+        count = enemies <= 0 ? 1 : std::min<int>(enemies, static_cast<int>(formation.size()));
+    }
+    std::vector<UserCharacterInfo*> drawn = GetRandomHeroList(formation, count);
+    for (int spawned = 0; spawned < count && !drawn.empty(); ++spawned) {
+        UserCharacterInfo* hero = nullptr;
+        for (eUnitJob job : priorityHeroJobList)
+            if ((hero = GetPriorityHero(drawn, job))) break;
+        if (!hero) break;
+        CreateUnit(side, hero->unitID, GetRandomHeroPosition(side), hero, eUnitLevelType::Hero, -1);
+    }
+}
+
+void UnitManager::CreateAllUnitForInfinityDungeon() {
+    DestroyAll();
+    CreateUnit(eUnitTeam::Ally, false);
+    CreateInfinityDungeonMonster();
+}
+
+void UnitManager::CreateInfinityDungeonMonster() {
+    for (const InfinityDungeonEnemyInfo& slot : infinityDungeonEnemy.front().list) {
+        eUnitID id;
+        do id = slot.level == eUnitLevelType::InfinityDungeonBoss ? GetRandomInfinityDungeonBoss() : GetRandomInfinityDungeonMonster();
+        while (OnField(id));
+        CreateUnit(eUnitTeam::Enemy, id, slot.position, nullptr, slot.level, -1);
+    }
+}
+
+void UnitManager::CreateAllUnitForIsland() {
+    DestroyAll();
+    CreateUnit(eUnitTeam::Ally, false);
+    CreateResourceIslandMonster();
+}
+
+void UnitManager::CreateResourceIslandMonster() {
+    const int level = Game()->GetCurrentIslandLevel();
+    const auto& slots = infinityDungeonEnemy.front().list;
+    const size_t n = level == 1 ? std::min<size_t>(3, slots.size()) : slots.size();
+    for (size_t i = 0; i < n; ++i) {
+        const InfinityDungeonEnemyInfo& slot = slots[i];
+        const bool boss = slot.level == eUnitLevelType::InfinityDungeonBoss && level != 1;
+        eUnitID id;
+        do id = boss ? GetRandomInfinityDungeonBoss() : GetRandomInfinityDungeonMonster();
+        while (OnField(id));
+        CreateUnit(eUnitTeam::Enemy, id, slot.position, nullptr, slot.level, -1);
+    }
+}
+
+void UnitManager::CreateMaterialDungeonMonster() {
+    for (const InfinityDungeonEnemyInfo& slot : materialDungeonEnemy.front().list) {
+        eUnitID id;
+        do id = GetRandomMaterialDungeonMonster();
+        while (OnField(id));
+        CreateUnit(eUnitTeam::Enemy, id, slot.position, nullptr, eUnitLevelType::MaterialEnemy, -1);
+    }
+}
+
+void UnitManager::DestroyTeam(eUnitTeam team) {
+    std::vector<Unit*>& list = team == eUnitTeam::Ally ? allyList : enemyList;
+    while (!list.empty()) {
+        Unit* unit = list.back();
+        const size_t before = list.size();
+        unit->ProcessDieImmediately();
+        if (list.size() == before) list.pop_back();  // already gone from the lists
+    }
+}
+
+void UnitManager::DestroyAll() {
+    DestroyTeam(eUnitTeam::Ally);
+    DestroyTeam(eUnitTeam::Enemy);
+    if (engine::GameObject* flags = flagContainer.get())
+        for (size_t i = flags->childCount(); i-- > 0;) engine::Destroy(flags->GetChild(i));
+    unitList.clear();
+    allyList.clear();
+    enemyList.clear();
+    BulletManager::Instance()->DestroyAll();
 }

@@ -1,20 +1,132 @@
 #pragma once
-// The battle roster: what the hero records and the device layer need of it so far (the player's units,
-// the lookup of a hero's unit, a tap on the field). Spawning, targeting and the battle tick come with the stage flow.
+// The battle roster: spawns the units of both teams for the stage ladder and the floor dungeons, keeps the
+// list of every unit of the running battle and the per-team lists, holds the fixed monster tables and the
+// formation start positions, steps the units once per fixed battle step, decides when a battle is won or
+// lost, and answers the position questions of units, skills and projectiles.
+//
+// Sections: spawning and tables (UnitManager.cpp), the battle step and the queries (UnitManagerQueries.cpp).
+// The world-map dungeon, guild battle, training, dungeon boss and raid spawns come with those modes.
+#include <array>
 #include <vector>
 
+#include "battle/eUnitLevelType.h"
+#include "battle/eUnitTeam.h"
+#include "combat/eUnitID.h"
+#include "core/UnitVocabulary.h"
 #include "core/Singleton.h"
+#include "engine/AnimationCurve.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
+#include "server/WireEnums.h"
 
 class Unit;
 class UserCharacterInfo;
+class UserData;
+
+// One slot of a wave layout.
+struct InfinityDungeonEnemyInfo {
+    eUnitLevelType level = eUnitLevelType::Elite;
+    eUnitPosition position = eUnitPosition::None;
+};
+// One wave layout.
+struct InfinityDungeonEnemy {
+    std::vector<InfinityDungeonEnemyInfo> list;
+};
 
 class UnitManager : public SingletonMono_Destroyable<UnitManager> {
 public:
-    std::vector<engine::Ref<Unit>> allyList;  // the player's side of the running battle
+    static constexpr float START_Y_OFFSET = 3.52f;  // every start position but the raid's is raised by it
 
-    // The ally unit of that hero record, or null.
+    engine::Ref<engine::GameObject> allyContainer, enemyContainer;
+    engine::AnimationCurve curveForScale = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    engine::Ref<engine::GameObject> flagContainer;
+    std::vector<InfinityDungeonEnemy> infinityDungeonEnemy;
+    std::vector<InfinityDungeonEnemy> materialDungeonEnemy;
+    std::vector<eUnitID> infinityDungeonBoss;
+    std::vector<eUnitID> infinityDungeonMonsterMelee;
+    std::vector<eUnitID> infinityDungeonMonsterRange;
+    std::vector<eUnitID> materialDungeonMonster;
+    std::vector<Unit*> unitList;   // every unit of the running battle, in creation order
+    std::vector<Unit*> allyList;   // the player's side, in creation order
+    std::vector<Unit*> enemyList;  // the other side, in creation order
+    std::vector<eUnitJob> priorityHeroJobList;
+    float sumTimeForPicking = 0.2f;
+    std::array<eUnitID, 31> specialEnemyList;
+
+    UnitManager();
+
+    // ---- spawning
+    void Init();  // fills the fixed tables and clears both team containers; once at start-up
+    void CreateAllUnit();
+    void CreateUnit(eUnitTeam team, bool destroy);
+    void CreateHero(eUnitTeam unitTeam);
+    void CreateAllBasementUnit();
+    void CreateBasementDungeonHero(eUnitTeam side);
+    void CreateAllUnitForInfinityDungeon();
+    void CreateInfinityDungeonMonster();
+    void CreateAllUnitForIsland();
+    void CreateResourceIslandMonster();
+    void CreateMaterialDungeonMonster();
+    void ReviveHero();
+    void DestroyTeam(eUnitTeam team);
+    void DestroyAll();
+    Unit* CreateUnit(eUnitTeam team, eUnitID unitID, eUnitPosition unitPosition, UserCharacterInfo* characterInfo,
+                     eUnitLevelType unitLevel, int group);
+
+    // ---- tables
+    int GetEnemyCount() const;
+    eUnitPosition GetEnemyPosition(int index) const;
+    eUnitID GetRandomEnemy() const;
+    bool IsSpecialEnemy(eUnitID id) const;
+    bool IsInfinityDungeonBoss(eUnitID id) const;
+    eUnitID GetStageBoss(int stage) const;
+    eUnitID GetRandomInfinityDungeonMonster() const;
+    eUnitID GetRandomInfinityDungeonBoss() const;
+    eUnitID GetRandomMaterialDungeonMonster() const;
+    int GetBasementDungeonEnemyCount() const;
+    std::vector<UserCharacterInfo*> GetRandomHeroList(std::vector<UserCharacterInfo*> heroList, int count) const;
+    UserCharacterInfo* GetPriorityHero(std::vector<UserCharacterInfo*>& heroList, eUnitJob job) const;
+    eUnitPosition GetRandomHeroPosition(eUnitTeam team) const;
+    engine::Vector2 GetInitPos(const Unit* unit, int group) const;
+    static engine::Vector2 GetFormationPos(eUnitTeam team, eUnitPosition position);  // before the y raise
+    static std::string GetUnitName(eUnitID id);
+
+    // ---- the battle step and the queries
+    void BattleUpdate();
+    bool IsAllReadyToBattle() const;
+    int GetAliveUnitCount(eUnitTeam team) const;
+    Unit* GetNearestEnemy(const Unit* searcher, float searchRange) const;
+    std::vector<Unit*> GetNearestEnemy(const Unit* searcher, int cnt) const;
+    std::vector<Unit*> GetEnemies(const Unit* searcher) const;
+    Unit* GetRandomEnemy(const Unit* searcher) const;
+    std::vector<Unit*> GetRandomEnemy(const Unit* searcher, int count) const;
+    std::vector<Unit*> GetInRangeEnemyTeamUnit(const Unit* searcher, const Unit* target, engine::Vector2 pivotPos,
+                                               float range) const;
+    std::vector<Unit*> GetInRangeEnemyTeamUnit(const Unit* searcher, engine::Vector2 pivotPos, float range) const;
+    std::vector<Unit*> GetInRangeSameTeamUnit(eUnitTeam team, engine::Vector2 pivotPos, float range) const;
+    std::vector<Unit*> GetInRangeSameTeamUnit(const Unit* pivotUnit, float range) const;
+    std::vector<Unit*> GetRangeInUnit(engine::Vector2 pos, float range, eUnitTeam team) const;
+    std::vector<Unit*> GetRandomAlly(eUnitTeam team, int searchCount) const;
+    std::vector<Unit*> GetSortyMinHPSameTeamUnitList(eUnitTeam team, int searchCount) const;
     Unit* GetHero(const UserCharacterInfo* hero) const;
-    // A tap on the battle field at that world position; picking a unit comes with the stage flow.
-    void PickUnit(float /*x*/, float /*y*/) {}
+    UserCharacterInfo* GetMineHero() const;
+    bool IsWalkableUnit(const Unit* unit) const;
+    void RemoveUnit(Unit* unit);
+    void ResetAllUnitAttackSumTime();
+    void StopProcess(bool justStop);
+    void DoHealAliveHero();
+    void PickUnit(float x, float y);
+    void DoMove(eUnitTeam team, engine::Vector2 pos, bool forceMove);
+    engine::Vector2 GetMovePos(const Unit* hero, engine::Vector2 pos, bool setReverse) const;
+    engine::Vector2 GetMoveOffset(eUnitPosition position) const;
+
+protected:
+    void Awake() override;
+
+private:
+    const std::vector<Unit*>& TeamList(eUnitTeam team) const { return team == eUnitTeam::Ally ? allyList : enemyList; }
+    const std::vector<Unit*>& OpposingList(const Unit* unit) const;
+    bool OnField(eUnitID id) const;  // a unit of enemyList has that id
+    UserData* SideUser(eUnitTeam side) const;
 };

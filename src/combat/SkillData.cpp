@@ -152,3 +152,23 @@ int64_t SkillData::GetTotalCost(int n) const {
     for (int i = 0; i < n; ++i) sum = AddClamped(sum, GetCost(level + i));
     return sum;
 }
+
+eUnitState SkillData::GetCastingSkillState() const {
+    switch (skillIndex) {
+        case 0: return eUnitState::CASTING_SKILL1;
+        case 1: return eUnitState::CASTING_SKILL2;
+        default: return eUnitState::CASTING_SKILL3;
+    }
+}
+
+eUnitState SkillData::GetSkillState() const {
+    switch (skillIndex) {
+        case 0: return eUnitState::SKILL1;
+        case 1: return eUnitState::SKILL2;
+        default: return eUnitState::SKILL3;
+    }
+}
+
+void SkillData::SetAndUseSkill(Unit* /*caster*/) {
+    // The casting routines of the 52 skills come with the skills.
+}

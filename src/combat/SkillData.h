@@ -5,8 +5,11 @@
 #include <cstdint>
 
 #include "codec/Json.h"
+#include "combat/eTargetingType.h"
+#include "combat/eUnitState.h"
 #include "server/SaveRecords.h"
 
+class Unit;
 class UserCharacterInfo;
 
 #define E_SKILL_TYPE_LIST(X) X(Active, 0) X(ActiveDebuff, 1) X(Passive, 2) X(Buff, 3) X(Debuff, 4) X(ActiveStand, 5)
@@ -21,6 +24,7 @@ public:
     int limitLevel = 0;       // highest level; 0: none
     int skillIndex = 0;       // slot in the owner's skill list
     UserCharacterInfo* hero = nullptr;  // the owning hero record; none for monster skills
+    eTargetingType targetingType = eTargetingType::NearestEnemy;
 
     SkillData() = default;
     // A hero's skill: the definition is filled at once; the level stays 0 until a saved level is applied.
@@ -33,6 +37,14 @@ public:
     int GetAdditionalSkillLevel() const;  // the owner's AllSkillLevelIncrease; 0 without owner
     int GetTotalSkillLevel() const { return level + GetAdditionalSkillLevel(); }
     eSkillType GetSkillType() const { return skillType; }
+    eTargetingType GetTargetingType() const { return targetingType; }
+
+    // ---- in battle (the casting routines come with the skills; a unit's skill lists stay empty until then)
+    // The casting state and the animation state of the skill's slot: 0, 1 or any other.
+    eUnitState GetCastingSkillState() const;
+    eUnitState GetSkillState() const;
+    void SetAndUseSkill(Unit* caster);  // casts the skill from the caster
+    void BattleUpdate() {}              // the skill's cool-down step
 
     void SetLevel(int newLevel);  // clamped to 0..limit (0..600 without limit); 0 changes nothing
     bool CanLevelUp(int increaseLevel) const;

@@ -191,7 +191,9 @@ std::string GetStageModeTitle(eStageMode stageMode) {
 }
 
 std::string GetPortraitIndex(int32_t index) {
-    return index > 9 ? std::to_string(index) : "0" + std::to_string(index);
+    if (index > 9) return std::to_string(index);
+    std::string text = "0";
+    return text += std::to_string(index);
 }
 
 std::string GetPortrait(int32_t index) { return Format::Str("m_{0}", GetPortraitIndex(index)); }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/GameManager.h"
+#include "battle/eStageMode.h"
 #include "codec/Json.h"
 #include "engine/Math.h"
 #include "player/eAssetType.h"

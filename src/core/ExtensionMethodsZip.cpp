@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -99,12 +100,15 @@ void ReadAsUtf8(std::string& bytes) {
 }
 
 // Base64 as the peer may send it: blanks and line breaks between the groups are ignored.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 bool DecodeBase64(std::string_view s, std::string& out) {
-    if (s.find_first_of(" \t\r\n") == std::string_view::npos) return codec::Base64Decode(s, out);
+    // One plain pass for the usual text without blanks (find_first_of looks each byte up in the set).
+    if (std::none_of(s.begin(), s.end(), IsBlank)) return codec::Base64Decode(s, out);
     std::string compact;
     compact.reserve(s.size());
     for (char c : s)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') compact += c;
+        if (!IsBlank(c)) compact += c;
     return codec::Base64Decode(compact, out);
 }
 
@@ -142,13 +146,9 @@ std::optional<std::string> ToUnZip(std::string_view s, std::string* error) {
     }
     std::string text;
     std::string reason;
-    if (!codec::GzipDecompress(std::string_view(bytes).substr(4), static_cast<size_t>(length), text, &reason)) {
+    // The length field is bounded above, so the text is inflated into a buffer sized once from it.
+    if (!codec::GzipDecompressSized(std::string_view(bytes).substr(4), static_cast<size_t>(length), text, &reason)) {
         Fail(error, "packed text: " + reason);
-        return std::nullopt;
-    }
-    if (text.size() != static_cast<size_t>(length)) {
-        Fail(error, "packed text: inflates to " + std::to_string(text.size()) + " bytes, length field says " +
-                        std::to_string(length));
         return std::nullopt;
     }
     ReadAsUtf8(text);

@@ -2,8 +2,8 @@
 // Switches scenes through the small Bridge scene, which loads the target behind its own progress bar.
 // Persists across scene loads, so the target survives the switch into the bridge.
 #include "core/Singleton.h"
+#include "core/eSCENE.h"
 #include "engine/Routine.h"
-#include "scenes/Scenes.h"
 
 class BridgeSceneManager;
 

@@ -30,6 +30,9 @@ public:
     static bool LoadLocaleDataFromText(std::string_view xml, Table& dict);
 
     static std::string Text(std::string_view key);  // the lookup every caller uses
+    // Marks a source text kept in a table and looked up later through Text: the table generator
+    // collects it like a Text call's (Locale::Text(row.key) on a variable is invisible to it).
+    static constexpr std::string_view Key(std::string_view key) { return key; }
     std::string GetText(std::string_view text);
 
     static eSupportLanguage GetCurrentSupportLanguage();  // read again at every lookup
@@ -45,7 +48,8 @@ public:
     // receives the new texts in order of first appearance.
     static std::string MakeXML(std::string_view sourceText, const Table& table,
                                std::vector<std::string>* added = nullptr);
-    // The text of each Locale::Text call on one constant string literal, in order (escapes resolved).
+    // The text of each Locale::Text or Locale::Key call on one constant string literal, in order of
+    // appearance (escapes resolved).
     static std::vector<std::string> CollectSourceTexts(std::string_view sourceText);
 
     static inline Table dictLocale;                                     // filled by Init, read-only after

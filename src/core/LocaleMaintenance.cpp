@@ -7,6 +7,7 @@
 namespace {
 
 constexpr std::string_view kCall = "Locale::Text(";
+constexpr std::string_view kKeyCall = "Locale::Key(";  // a table's text, looked up later
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -88,8 +89,12 @@ void AppendEntry(std::string& out, int32_t key, const Locale::Texts& texts) {
 
 std::vector<std::string> Locale::CollectSourceTexts(std::string_view source) {
     std::vector<std::string> texts;
-    for (size_t at = source.find(kCall); at != std::string_view::npos; at = source.find(kCall, at + 1)) {
-        size_t i = SkipSpace(source, at + kCall.size());
+    auto next = [&](size_t from) {
+        return std::min(source.find(kCall, from), source.find(kKeyCall, from));
+    };
+    for (size_t at = next(0); at != std::string_view::npos; at = next(at + 1)) {
+        const size_t callLength = source.compare(at, kCall.size(), kCall) == 0 ? kCall.size() : kKeyCall.size();
+        size_t i = SkipSpace(source, at + callLength);
         if (i >= source.size() || source[i] != '"') continue;  // not a constant text
         std::string text;
         bool ok = true;

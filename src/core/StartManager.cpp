@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "battle/GameManager.h"
 #include "core/DeviceManager.h"
 #include "core/Format.h"
 #include "core/GPGSManager.h"

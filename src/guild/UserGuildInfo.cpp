@@ -13,3 +13,5 @@ bool UserGuildInfo::CanRewardGuildLevel(int level) const {
 float UserGuildInfo::GetIslandHeroAttackIncrease() const { return CanRewardGuildLevel(13) ? 0.05f : 0.0f; }
 
 float UserGuildInfo::GetIslandHeroDefenceIncrease() const { return CanRewardGuildLevel(11) ? 0.1f : 0.0f; }
+
+float UserGuildInfo::GetStageSilverGain() const { return CanRewardGuildLevel(1) ? 0.1f : 0.0f; }

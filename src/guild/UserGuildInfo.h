@@ -10,4 +10,5 @@ public:
     bool CanRewardGuildLevel(int level) const;
     float GetIslandHeroAttackIncrease() const;   // 0.05 from guild level 13
     float GetIslandHeroDefenceIncrease() const;  // 0.1 from guild level 11
+    float GetStageSilverGain() const;            // 0.1 from guild level 1: the stage silver bonus
 };

@@ -6,8 +6,8 @@
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "engine/Debug.h"
-#include "itemui/Item.h"
 #include "items/ItemData.h"
+#include "itemui/Item.h"  // SetEmpty empties the slot widget showing the item
 
 namespace {
 

@@ -5,131 +5,143 @@
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "core/UnitVocabulary.h"
-#include "itemui/Enchantress.h"
+#include "items/EnchantTitle.h"
 #include "items/ItemInfo.h"
 
 namespace {
 
 bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-// Fixed names by id (the dungeon items' names also serve their raid twins, 80 ids higher).
+// Fixed names by id; the dungeon items' names (10003..10022) also serve their raid twins, 80 ids higher.
+struct FixedNameRow {
+    int32_t id;
+    std::string_view key;  // Korean source text
+};
+constexpr FixedNameRow kFixedNames[] = {
+    {1, Locale::Key("사냥꾼의 활")},
+    {2, Locale::Key("고대의 지팡이")},
+    {3, Locale::Key("성기사의 검")},
+    {4, Locale::Key("암살자의 검")},
+    {5, Locale::Key("탐험대 모자")},
+    {6, Locale::Key("자객의 모자")},
+    {7, Locale::Key("검투사의 투구")},
+    {8, Locale::Key("공포 투구")},
+    {9, Locale::Key("비전 로브")},
+    {10, Locale::Key("유령 튜닉")},
+    {11, Locale::Key("전쟁 갑옷")},
+    {12, Locale::Key("불멸의 갑옷")},
+    {13, Locale::Key("영혼의 바지")},
+    {14, Locale::Key("용 가죽 바지")},
+    {15, Locale::Key("용 비늘 바지")},
+    {16, Locale::Key("판금 바지")},
+    {17, Locale::Key("마법사 신발")},
+    {18, Locale::Key("사냥꾼의 신발")},
+    {19, Locale::Key("검투사의 장화")},
+    {20, Locale::Key("황금 장화")},
+    {21, Locale::Key("어둠의 장갑")},
+    {22, Locale::Key("추적자의 장갑")},
+    {23, Locale::Key("경비대장의 장갑")},
+    {24, Locale::Key("죽음의 장갑")},
+    {25, Locale::Key("마법사의 목걸이")},
+    {26, Locale::Key("사냥꾼의 목걸이")},
+    {27, Locale::Key("암살자의 목걸이")},
+    {28, Locale::Key("강인함의 목걸이")},
+    {29, Locale::Key("마법사의 장신구")},
+    {30, Locale::Key("사냥꾼의 장신구")},
+    {31, Locale::Key("전사의 장신구")},
+    {32, Locale::Key("수호자의 장신구")},
+    {33, Locale::Key("대마법사의 반지")},
+    {34, Locale::Key("사냥꾼의 인장")},
+    {35, Locale::Key("암살의 인장")},
+    {36, Locale::Key("대장장의 고리")},
+    {37, Locale::Key("요정의 수정")},
+    {38, Locale::Key("천사의 날개")},
+    {39, Locale::Key("망각의 구슬")},
+    {40, Locale::Key("닉네임 변경권")},
+    {41, Locale::Key("축복의 보석")},
+    {49, Locale::Key("이상한 알")},
+    {50, Locale::Key("마력깃든 꽃")},
+    {51, Locale::Key("고대의 돌")},
+    {52, Locale::Key("용의 이빨")},
+    {53, Locale::Key("용의 날개")},
+    {54, Locale::Key("용의 심장")},
+    {55, Locale::Key("악마의 정수")},
+    {56, Locale::Key("검은 피")},
+    {57, Locale::Key("망자의 영혼")},
+    {10000, Locale::Key("엑스칼리버")},
+    {10001, Locale::Key("영혼의 장궁")},
+    {10002, Locale::Key("태양의 스태프")},
+    {10003, Locale::Key("현자의 모자")},
+    {10004, Locale::Key("암살단 모자")},
+    {10005, Locale::Key("군단의 투구")},
+    {10006, Locale::Key("무적의 투구")},
+    {10007, Locale::Key("신비한 로브")},
+    {10008, Locale::Key("암살단 튜닉")},
+    {10009, Locale::Key("용비늘 갑옷")},
+    {10010, Locale::Key("드래곤 갑옷")},
+    {10011, Locale::Key("불멸의 바지")},
+    {10012, Locale::Key("암살단 바지")},
+    {10013, Locale::Key("티타늄 사슬 바지")},
+    {10014, Locale::Key("왕의 바지")},
+    {10015, Locale::Key("현자의 신발")},
+    {10016, Locale::Key("암살의 장화")},
+    {10017, Locale::Key("드래곤 신발")},
+    {10018, Locale::Key("멸망의 장화")},
+    {10019, Locale::Key("암흑 장갑")},
+    {10020, Locale::Key("드래곤 비늘 장갑")},
+    {10021, Locale::Key("기사단의 장갑")},
+    {10022, Locale::Key("티타늄 장갑")},
+    {10033, Locale::Key("보라꽃")},
+    {10034, Locale::Key("장미")},
+    {10035, Locale::Key("마법초")},
+    {10036, Locale::Key("태양초")},
+    {10037, Locale::Key("사막 장미")},
+    {10038, Locale::Key("참나무 가지")},
+    {10039, Locale::Key("통나무")},
+    {10040, Locale::Key("마법깃든 목재")},
+    {10041, Locale::Key("영혼의 가루")},
+    {10043, Locale::Key("엘레멘티움 광석")},
+    {10044, Locale::Key("이터늄 광석")},
+    {10045, Locale::Key("티타늄 광석")},
+    {10046, Locale::Key("산의 정수")},
+    {10047, Locale::Key("사파이어 광석")},
+    {10048, Locale::Key("강화된 티타늄 주괴")},
+    {10049, Locale::Key("강화된 천사의 옷감")},
+    {10050, Locale::Key("강화된 티타늄 판")},
+    {10051, Locale::Key("강화된 마법 가루")},
+    {10052, Locale::Key("강화된 다이아몬드 조각")},
+    {10053, Locale::Key("강화 이전권")},
+    {10054, Locale::Key("100% 반환권")},
+    {10055, Locale::Key("마법 물고기")},
+    {10056, Locale::Key("드래곤의 눈")},
+    {10057, Locale::Key("유령 구슬")},
+    {10058, Locale::Key("마력 가루")},
+    {10059, Locale::Key("더럽혀진 수정")},
+    {10060, Locale::Key("정화된 수정")},
+    {10061, Locale::Key("흑요석")},
+    {10062, Locale::Key("빛나는 흑요석")},
+    {10063, Locale::Key("마력석")},
+    {10064, Locale::Key("강화된 축복의 보석")},
+    {10074, Locale::Key("살아있는 불")},
+    {10075, Locale::Key("태초의 얼음")},
+    {10076, Locale::Key("생명의 열매")},
+    {10077, Locale::Key("정령 결정체")},
+    {10078, Locale::Key("암흑석")},
+    {10079, Locale::Key("고대의 양피지")},
+    {10080, Locale::Key("드래곤 슬레이어")},
+    {10081, Locale::Key("소울 스트라이커")},
+    {10082, Locale::Key("해븐 스태프")},
+};
+
 std::string FixedName(int32_t id) {
-    switch (id) {
-        case 1: return Locale::Text("사냥꾼의 활");
-        case 2: return Locale::Text("고대의 지팡이");
-        case 3: return Locale::Text("성기사의 검");
-        case 4: return Locale::Text("암살자의 검");
-        case 5: return Locale::Text("탐험대 모자");
-        case 6: return Locale::Text("자객의 모자");
-        case 7: return Locale::Text("검투사의 투구");
-        case 8: return Locale::Text("공포 투구");
-        case 9: return Locale::Text("비전 로브");
-        case 10: return Locale::Text("유령 튜닉");
-        case 11: return Locale::Text("전쟁 갑옷");
-        case 12: return Locale::Text("불멸의 갑옷");
-        case 13: return Locale::Text("영혼의 바지");
-        case 14: return Locale::Text("용 가죽 바지");
-        case 15: return Locale::Text("용 비늘 바지");
-        case 16: return Locale::Text("판금 바지");
-        case 17: return Locale::Text("마법사 신발");
-        case 18: return Locale::Text("사냥꾼의 신발");
-        case 19: return Locale::Text("검투사의 장화");
-        case 20: return Locale::Text("황금 장화");
-        case 21: return Locale::Text("어둠의 장갑");
-        case 22: return Locale::Text("추적자의 장갑");
-        case 23: return Locale::Text("경비대장의 장갑");
-        case 24: return Locale::Text("죽음의 장갑");
-        case 25: return Locale::Text("마법사의 목걸이");
-        case 26: return Locale::Text("사냥꾼의 목걸이");
-        case 27: return Locale::Text("암살자의 목걸이");
-        case 28: return Locale::Text("강인함의 목걸이");
-        case 29: return Locale::Text("마법사의 장신구");
-        case 30: return Locale::Text("사냥꾼의 장신구");
-        case 31: return Locale::Text("전사의 장신구");
-        case 32: return Locale::Text("수호자의 장신구");
-        case 33: return Locale::Text("대마법사의 반지");
-        case 34: return Locale::Text("사냥꾼의 인장");
-        case 35: return Locale::Text("암살의 인장");
-        case 36: return Locale::Text("대장장의 고리");
-        case 37: return Locale::Text("요정의 수정");
-        case 38: return Locale::Text("천사의 날개");
-        case 39: return Locale::Text("망각의 구슬");
-        case 40: return Locale::Text("닉네임 변경권");
-        case 41: return Locale::Text("축복의 보석");
-        case 49: return Locale::Text("이상한 알");
-        case 50: return Locale::Text("마력깃든 꽃");
-        case 51: return Locale::Text("고대의 돌");
-        case 52: return Locale::Text("용의 이빨");
-        case 53: return Locale::Text("용의 날개");
-        case 54: return Locale::Text("용의 심장");
-        case 55: return Locale::Text("악마의 정수");
-        case 56: return Locale::Text("검은 피");
-        case 57: return Locale::Text("망자의 영혼");
-        case 10000: return Locale::Text("엑스칼리버");
-        case 10001: return Locale::Text("영혼의 장궁");
-        case 10002: return Locale::Text("태양의 스태프");
-        case 10033: return Locale::Text("보라꽃");
-        case 10034: return Locale::Text("장미");
-        case 10035: return Locale::Text("마법초");
-        case 10036: return Locale::Text("태양초");
-        case 10037: return Locale::Text("사막 장미");
-        case 10038: return Locale::Text("참나무 가지");
-        case 10039: return Locale::Text("통나무");
-        case 10040: return Locale::Text("마법깃든 목재");
-        case 10041: return Locale::Text("영혼의 가루");
-        case 10043: return Locale::Text("엘레멘티움 광석");
-        case 10044: return Locale::Text("이터늄 광석");
-        case 10045: return Locale::Text("티타늄 광석");
-        case 10046: return Locale::Text("산의 정수");
-        case 10047: return Locale::Text("사파이어 광석");
-        case 10048: return Locale::Text("강화된 티타늄 주괴");
-        case 10049: return Locale::Text("강화된 천사의 옷감");
-        case 10050: return Locale::Text("강화된 티타늄 판");
-        case 10051: return Locale::Text("강화된 마법 가루");
-        case 10052: return Locale::Text("강화된 다이아몬드 조각");
-        case 10053: return Locale::Text("강화 이전권");
-        case 10054: return Locale::Text("100% 반환권");
-        case 10055: return Locale::Text("마법 물고기");
-        case 10056: return Locale::Text("드래곤의 눈");
-        case 10057: return Locale::Text("유령 구슬");
-        case 10058: return Locale::Text("마력 가루");
-        case 10059: return Locale::Text("더럽혀진 수정");
-        case 10060: return Locale::Text("정화된 수정");
-        case 10061: return Locale::Text("흑요석");
-        case 10062: return Locale::Text("빛나는 흑요석");
-        case 10063: return Locale::Text("마력석");
-        case 10064: return Locale::Text("강화된 축복의 보석");
-        case 10074: return Locale::Text("살아있는 불");
-        case 10075: return Locale::Text("태초의 얼음");
-        case 10076: return Locale::Text("생명의 열매");
-        case 10077: return Locale::Text("정령 결정체");
-        case 10078: return Locale::Text("암흑석");
-        case 10079: return Locale::Text("고대의 양피지");
-        case 10080: return Locale::Text("드래곤 슬레이어");
-        case 10081: return Locale::Text("소울 스트라이커");
-        case 10082: return Locale::Text("해븐 스태프");
-        case 10003: case 10083: return Locale::Text("현자의 모자");
-        case 10004: case 10084: return Locale::Text("암살단 모자");
-        case 10005: case 10085: return Locale::Text("군단의 투구");
-        case 10006: case 10086: return Locale::Text("무적의 투구");
-        case 10007: case 10087: return Locale::Text("신비한 로브");
-        case 10008: case 10088: return Locale::Text("암살단 튜닉");
-        case 10009: case 10089: return Locale::Text("용비늘 갑옷");
-        case 10010: case 10090: return Locale::Text("드래곤 갑옷");
-        case 10011: case 10091: return Locale::Text("불멸의 바지");
-        case 10012: case 10092: return Locale::Text("암살단 바지");
-        case 10013: case 10093: return Locale::Text("티타늄 사슬 바지");
-        case 10014: case 10094: return Locale::Text("왕의 바지");
-        case 10015: case 10095: return Locale::Text("현자의 신발");
-        case 10016: case 10096: return Locale::Text("암살의 장화");
-        case 10017: case 10097: return Locale::Text("드래곤 신발");
-        case 10018: case 10098: return Locale::Text("멸망의 장화");
-        case 10019: case 10099: return Locale::Text("암흑 장갑");
-        case 10020: case 10100: return Locale::Text("드래곤 비늘 장갑");
-        case 10021: case 10101: return Locale::Text("기사단의 장갑");
-        case 10022: case 10102: return Locale::Text("티타늄 장갑");
-        default: return "";
-    }
+    static const std::unordered_map<int32_t, std::string_view> byId = [] {
+        std::unordered_map<int32_t, std::string_view> m;
+        for (const FixedNameRow& row : kFixedNames) m.emplace(row.id, row.key);
+        return m;
+    }();
+    if (Between(id, 10083, 10102)) id -= 80;
+    auto it = byId.find(id);
+    return it == byId.end() ? std::string() : Locale::Text(it->second);
 }
 
 // Names by quality of the basic materials 42..46 (other qualities take the C name).
@@ -235,7 +247,7 @@ std::string Cached(std::string& cache, const std::string& value) {
 
 std::string ItemInfo::GetItemName(bool needShort) {
     if (IsMagicScrollI() && needShort)
-        return Format::Str("{0}({1})", Enchantress::GetTitle(static_cast<int>(GetMagicScrollID()), true), GetMagicScrollRateText());
+        return Format::Str("{0}({1})", EnchantTitle::Get(static_cast<int>(GetMagicScrollID()), true), GetMagicScrollRateText());
     return GetJustItemName();
 }
 
@@ -255,7 +267,7 @@ std::string ItemInfo::BuildJustItemName() {
     if (Between(id, 10023, 10032))
         return Format::Str("{0}({1})", PotionName(id), id <= 10027 ? Locale::Text("하급") : Locale::Text("중급"));
     if (Between(id, 10065, 10073))
-        return Format::Str("{0}({1})", Enchantress::GetTitle(static_cast<int>(GetMagicScrollID()), false), GetMagicScrollRateText());
+        return Format::Str("{0}({1})", EnchantTitle::Get(static_cast<int>(GetMagicScrollID()), false), GetMagicScrollRateText());
     return FixedName(id);
 }
 

@@ -251,11 +251,15 @@ ItemRandomManager::Entry ParseEntry(const ItemRandomInfo& info) {
     const auto a = std::from_chars(first, first + comma, e.minValue);
     const auto b = std::from_chars(first + comma + 1, last, e.maxValue);
     if (a.ec != std::errc() || a.ptr != first + comma || b.ec != std::errc() || b.ptr != last) return e;
-    char buffer[32];
-    auto w = std::to_chars(buffer, buffer + sizeof buffer, e.minValue).ptr;
+    char buffer[32];  // two 32-bit numbers and the comma
+    char* const end = buffer + sizeof buffer;
+    const auto low = std::to_chars(buffer, end - 1, e.minValue);  // room left for the comma
+    if (low.ec != std::errc()) return e;
+    char* w = low.ptr;
     *w++ = ',';
-    w = std::to_chars(w, buffer + sizeof buffer, e.maxValue).ptr;
-    e.keyed = std::string_view(buffer, static_cast<size_t>(w - buffer)) == k;
+    const auto high = std::to_chars(w, end, e.maxValue);
+    if (high.ec != std::errc()) return e;
+    e.keyed = std::string_view(buffer, static_cast<size_t>(high.ptr - buffer)) == k;
     return e;
 }
 

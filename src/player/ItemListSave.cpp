@@ -42,7 +42,7 @@ bool Read(std::string_view text, const ReadRules& rules, std::vector<ItemInfo::P
         loaded.i1 = entry.i1;
         if (!loaded.LoadSaveData()) continue;
         if (!HasKnownVocabulary(loaded)) {
-            if (error) *error = "[" + std::to_string(i) + "]: an unknown quality grade or ability";
+            if (error) *error = codec::IndexText(i) + ": an unknown quality grade or ability";
             return false;
         }
         if (rules.skipEmpty && loaded.count == 0) continue;

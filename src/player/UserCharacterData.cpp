@@ -368,7 +368,7 @@ bool ValidCell(eUnitPosition p) { return static_cast<int>(p) >= 0 && static_cast
 // per equipment set and fourteen stat levels.
 bool CheckRecord(const UserCharacterInfoClass& r, size_t index, std::string* error) {
     auto fail = [&](const std::string& what) {
-        if (error) *error = "[" + std::to_string(index) + "]." + what;
+        if (error) *error = codec::IndexText(index) + "." + what;
         return false;
     };
     for (eUnitPosition p : {r.allPosition, r.stagePosition, r.pvpPosition, r.islandPosition})

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/GameManager.h"
 #include "codec/Json.h"
 #include "combat/SkillData.h"
 #include "core/UtilKeys.h"

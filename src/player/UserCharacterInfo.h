@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/GameManager.h"
+#include "battle/eGameType.h"
 #include "core/UnitVocabulary.h"
 #include "items/ItemInfo.h"
 #include "server/SaveRecords.h"
@@ -57,7 +57,8 @@ public:
     bool isMyHero = false;  // fights on the player's side
 
     // The rate that the potions of the running world-map dungeon run add to a stat, answered by the
-    // dungeon window of that mode; no potions while unset.
+    // dungeon window of that mode; no potions while unset. Only tests set it until the world-map
+    // dungeons are built: their window sets it once, where it is made.
     static inline std::function<float(eGameType, eStatType)> potionStatPlusRate;
 
     UserCharacterInfo() = default;

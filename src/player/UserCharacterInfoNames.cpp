@@ -1,94 +1,102 @@
 // The display names of the heroes (and of three ids outside the catalogue), by their Korean keys.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/Locale.h"
 #include "player/UserCharacterInfo.h"
 
 namespace {
 
+struct HeroNameRow {
+    eUnitID unitID;
+    std::string_view key;  // Korean source text
+};
+constexpr HeroNameRow kHeroNames[] = {
+    {eUnitID::GrandKnight, Locale::Key("키프트")},
+    {eUnitID::Necromancer, Locale::Key("테르스미스")},
+    {eUnitID::Windlasher, Locale::Key("살란")},
+    {eUnitID::Marksman, Locale::Key("바트")},
+    {eUnitID::Master, Locale::Key("토렌크")},
+    {eUnitID::Whitemage, Locale::Key("애레인")},
+    {eUnitID::Druid, Locale::Key("크리스틴")},
+    {eUnitID::Lord, Locale::Key("마르가르")},
+    {eUnitID::Champion, Locale::Key("듀란")},
+    {eUnitID::Bowrider, Locale::Key("카이")},
+    {eUnitID::Hknight, Locale::Key("프렌크")},
+    {eUnitID::Spearmanx, Locale::Key("테론")},
+    {eUnitID::Archmagef, Locale::Key("이제클")},
+    {eUnitID::NightBlade, Locale::Key("제니스")},
+    {eUnitID::Enchantress, Locale::Key("로딘비")},
+    {eUnitID::Redmage, Locale::Key("위르드")},
+    {eUnitID::OrcAssassin, Locale::Key("카딘")},
+    {eUnitID::Shaman, Locale::Key("바르톰")},
+    {eUnitID::Whitecleric, Locale::Key("케인")},
+    {eUnitID::Masterofdarkness, Locale::Key("베디오르")},
+    {eUnitID::Ranger, Locale::Key("토니")},
+    {eUnitID::Elfranger, Locale::Key("로딘")},
+    {eUnitID::Horseman, Locale::Key("지프렌")},
+    {eUnitID::Fencer, Locale::Key("칼브")},
+    {eUnitID::Masterbowman, Locale::Key("샤크")},
+    {eUnitID::Heavycamelrider, Locale::Key("히모")},
+    {eUnitID::Scribe, Locale::Key("세이")},
+    {eUnitID::Seeress, Locale::Key("세레스")},
+    {eUnitID::Hunteress, Locale::Key("아마존")},
+    {eUnitID::Greatmagef, Locale::Key("비부스")},
+    {eUnitID::Sentry, Locale::Key("글란")},
+    {eUnitID::Shyde, Locale::Key("라라")},
+    {eUnitID::Blackknight, Locale::Key("가이스")},
+    {eUnitID::Goldenwarrior, Locale::Key("브릭")},
+    {eUnitID::Fanatic, Locale::Key("프나틱")},
+    {eUnitID::Fireslicer1, Locale::Key("로민")},
+    {eUnitID::Xslayer, Locale::Key("킹크")},
+    {eUnitID::Slicer, Locale::Key("아르빈")},
+    {eUnitID::Mountedbowman, Locale::Key("스타인")},
+    {eUnitID::Strongbowbow, Locale::Key("브리엘")},
+    {eUnitID::Darkwizard, Locale::Key("아도레")},
+    {eUnitID::Prophetess, Locale::Key("리스")},
+    {eUnitID::Enlightenedarchmage, Locale::Key("에메르")},
+    {eUnitID::Msorcerer, Locale::Key("티린")},
+    {eUnitID::Tempestmage, Locale::Key("브리카")},
+    {eUnitID::Menchantress, Locale::Key("아스니스")},
+    {eUnitID::Xadept, Locale::Key("세르")},
+    {eUnitID::Celestial, Locale::Key("아르나")},
+    {eUnitID::Rogueknightfemale, Locale::Key("리오")},
+    {eUnitID::Blizzard, Locale::Key("산드라")},
+    {eUnitID::Acolyte, Locale::Key("베스")},
+    {eUnitID::Cotinga, Locale::Key("라바니")},
+    {eUnitID::Assassinbow, Locale::Key("테오")},
+    {eUnitID::Icefairy, Locale::Key("실리")},
+    {eUnitID::Woodlandenchanter, Locale::Key("프리아")},
+    {eUnitID::Efraim, Locale::Key("테스")},
+    {eUnitID::Adeptn, Locale::Key("아나")},
+    {eUnitID::Elvengs, Locale::Key("엘로스")},
+    {eUnitID::Archnecromancer, Locale::Key("사타")},
+    {eUnitID::Elvishbladedancer, Locale::Key("듀인")},
+    {eUnitID::Mysticdeadshot, Locale::Key("비엘")},
+    {eUnitID::Zealot, Locale::Key("나르드")},
+    {eUnitID::Vanquisher, Locale::Key("딘")},
+    {eUnitID::Wisp, Locale::Key("린")},
+    {eUnitID::Humanqueen, Locale::Key("린다")},
+    {eUnitID::Grandknightx, Locale::Key("라딘칼")},
+    {eUnitID::Melime, Locale::Key("멜라임")},
+    {eUnitID::Sylpharcher, Locale::Key("어빌리")},
+    {eUnitID::Chaosrider, Locale::Key("퓨론")},
+    {eUnitID::Gryphonbow, Locale::Key("루번")},
+    {eUnitID::Elynia, Locale::Key("엘리아")},
+    {eUnitID::Highelvesfaerie, Locale::Key("루크")},
+    {eUnitID::Commanderx, Locale::Key("지크")},
+    {eUnitID::Bloodswordsman, Locale::Key("샤크")},
+    {eUnitID::Highlord, Locale::Key("비부스")},
+    {eUnitID::Navenger, Locale::Key("우이스")},
+    {eUnitID::Sylph, Locale::Key("슈이키")},
+};
+
 // The localised name of a unit id; nothing for ids without a name.
 std::optional<std::string> HeroName(eUnitID unitID) {
-    switch (unitID) {
-        case eUnitID::GrandKnight: return Locale::Text("키프트");
-        case eUnitID::Necromancer: return Locale::Text("테르스미스");
-        case eUnitID::Windlasher: return Locale::Text("살란");
-        case eUnitID::Marksman: return Locale::Text("바트");
-        case eUnitID::Master: return Locale::Text("토렌크");
-        case eUnitID::Whitemage: return Locale::Text("애레인");
-        case eUnitID::Druid: return Locale::Text("크리스틴");
-        case eUnitID::Lord: return Locale::Text("마르가르");
-        case eUnitID::Champion: return Locale::Text("듀란");
-        case eUnitID::Bowrider: return Locale::Text("카이");
-        case eUnitID::Hknight: return Locale::Text("프렌크");
-        case eUnitID::Spearmanx: return Locale::Text("테론");
-        case eUnitID::Archmagef: return Locale::Text("이제클");
-        case eUnitID::NightBlade: return Locale::Text("제니스");
-        case eUnitID::Enchantress: return Locale::Text("로딘비");
-        case eUnitID::Redmage: return Locale::Text("위르드");
-        case eUnitID::OrcAssassin: return Locale::Text("카딘");
-        case eUnitID::Shaman: return Locale::Text("바르톰");
-        case eUnitID::Whitecleric: return Locale::Text("케인");
-        case eUnitID::Masterofdarkness: return Locale::Text("베디오르");
-        case eUnitID::Ranger: return Locale::Text("토니");
-        case eUnitID::Elfranger: return Locale::Text("로딘");
-        case eUnitID::Horseman: return Locale::Text("지프렌");
-        case eUnitID::Fencer: return Locale::Text("칼브");
-        case eUnitID::Masterbowman: return Locale::Text("샤크");
-        case eUnitID::Heavycamelrider: return Locale::Text("히모");
-        case eUnitID::Scribe: return Locale::Text("세이");
-        case eUnitID::Seeress: return Locale::Text("세레스");
-        case eUnitID::Hunteress: return Locale::Text("아마존");
-        case eUnitID::Greatmagef: return Locale::Text("비부스");
-        case eUnitID::Sentry: return Locale::Text("글란");
-        case eUnitID::Shyde: return Locale::Text("라라");
-        case eUnitID::Blackknight: return Locale::Text("가이스");
-        case eUnitID::Goldenwarrior: return Locale::Text("브릭");
-        case eUnitID::Fanatic: return Locale::Text("프나틱");
-        case eUnitID::Fireslicer1: return Locale::Text("로민");
-        case eUnitID::Xslayer: return Locale::Text("킹크");
-        case eUnitID::Slicer: return Locale::Text("아르빈");
-        case eUnitID::Mountedbowman: return Locale::Text("스타인");
-        case eUnitID::Strongbowbow: return Locale::Text("브리엘");
-        case eUnitID::Darkwizard: return Locale::Text("아도레");
-        case eUnitID::Prophetess: return Locale::Text("리스");
-        case eUnitID::Enlightenedarchmage: return Locale::Text("에메르");
-        case eUnitID::Msorcerer: return Locale::Text("티린");
-        case eUnitID::Tempestmage: return Locale::Text("브리카");
-        case eUnitID::Menchantress: return Locale::Text("아스니스");
-        case eUnitID::Xadept: return Locale::Text("세르");
-        case eUnitID::Celestial: return Locale::Text("아르나");
-        case eUnitID::Rogueknightfemale: return Locale::Text("리오");
-        case eUnitID::Blizzard: return Locale::Text("산드라");
-        case eUnitID::Acolyte: return Locale::Text("베스");
-        case eUnitID::Cotinga: return Locale::Text("라바니");
-        case eUnitID::Assassinbow: return Locale::Text("테오");
-        case eUnitID::Icefairy: return Locale::Text("실리");
-        case eUnitID::Woodlandenchanter: return Locale::Text("프리아");
-        case eUnitID::Efraim: return Locale::Text("테스");
-        case eUnitID::Adeptn: return Locale::Text("아나");
-        case eUnitID::Elvengs: return Locale::Text("엘로스");
-        case eUnitID::Archnecromancer: return Locale::Text("사타");
-        case eUnitID::Elvishbladedancer: return Locale::Text("듀인");
-        case eUnitID::Mysticdeadshot: return Locale::Text("비엘");
-        case eUnitID::Zealot: return Locale::Text("나르드");
-        case eUnitID::Vanquisher: return Locale::Text("딘");
-        case eUnitID::Wisp: return Locale::Text("린");
-        case eUnitID::Humanqueen: return Locale::Text("린다");
-        case eUnitID::Grandknightx: return Locale::Text("라딘칼");
-        case eUnitID::Melime: return Locale::Text("멜라임");
-        case eUnitID::Sylpharcher: return Locale::Text("어빌리");
-        case eUnitID::Chaosrider: return Locale::Text("퓨론");
-        case eUnitID::Gryphonbow: return Locale::Text("루번");
-        case eUnitID::Elynia: return Locale::Text("엘리아");
-        case eUnitID::Highelvesfaerie: return Locale::Text("루크");
-        case eUnitID::Commanderx: return Locale::Text("지크");
-        case eUnitID::Bloodswordsman: return Locale::Text("샤크");
-        case eUnitID::Highlord: return Locale::Text("비부스");
-        case eUnitID::Navenger: return Locale::Text("우이스");
-        case eUnitID::Sylph: return Locale::Text("슈이키");
-        default: return std::nullopt;
-    }
+    for (const HeroNameRow& row : kHeroNames)
+        if (row.unitID == unitID) return Locale::Text(row.key);
+    return std::nullopt;
 }
 
 }  // namespace

@@ -175,9 +175,6 @@ void UserData::OnResult(eServerAPIType apiType, eServerResult result, const std:
         case eServerAPIType::JustCheckConnect:
             mailData.ProcessTempRemoveMail();
             // The upload takes the record when it is built, so the mails just removed stay removed.
-            WWWManager::saveRecordSource = [] { return DataManager::Instance()->userData
-                                                          ? DataManager::Instance()->userData->saveData.ToJson()
-                                                          : std::string("{}"); };
             WWWManager::Instance()->CallServerAPI(this, eServerAPIType::SaveUserData);
             return;
         case eServerAPIType::SaveUserData:

@@ -23,7 +23,7 @@
 #include "quests/DailyQuestData.h"
 #include "quests/MissionData.h"
 #include "quests/QuestData.h"
-#include "battle/GameManager.h"
+#include "battle/eStageMode.h"
 #include "server/eLoadingDataResult.h"
 #include "server/iWWWResult.h"
 #include "social/MailData.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "codec/Json.h"
-#include "battle/GameManager.h"
+#include "battle/eStageMode.h"
 #include "server/PvPRecords.h"
 
 // type, name, default; in the order of the saved JSON object.

@@ -3,6 +3,9 @@
 #include <functional>
 
 #include "battle/GameManager.h"
+#include "battle/UnitManager.h"
+#include "combat/BattleTemplates.h"
+#include "combat/BulletManager.h"
 #include "core/ConfirmSelectServer.h"
 #include "core/DeviceManager.h"
 #include "core/DragScrollView.h"
@@ -166,6 +169,7 @@ void RegisterGameTemplates() {
     GameUI::RegisterTemplates();
     ConfirmSelectServer::RegisterTemplate();
     ServerTransfer::RegisterTemplate();
+    BattleTemplates::RegisterTemplates();
     engine::Templates::Register("Prefabs/UI/NewMainServerListItem",
                                 [](GameObject* parent) { return MainServerRow(parent, "NewMainServerListItem"); });
     engine::Templates::Register("Prefabs/UI/MainServerListItem",
@@ -263,6 +267,10 @@ void BuildGame() {
     fpsObject->SetActive(false);
     GameObject::Create("GPGSManager")->AddComponent<GPGSManager>();
     GameObject::Create("OnlineServicesManager")->AddComponent<OnlineServicesManager>();
+
+    // The battle field's roster and projectile layer.
+    GameObject::Create("UnitManager")->AddComponent<UnitManager>();
+    GameObject::Create("BulletManager")->AddComponent<BulletManager>();
 
     GameObject* driver = GameObject::Create("GameManager");
     auto* game = driver->AddComponent<GameManager>();

@@ -1,7 +1,6 @@
 #include "scenes/HeadlessRun.h"
 
 #include <chrono>
-#include <thread>
 
 #include "battle/GameManager.h"
 #include "codec/Json.h"
@@ -13,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/MainThread.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "items/ItemData.h"
@@ -41,6 +41,8 @@ bool SaveLoaded() {
 
 HeadlessRun::HeadlessRun(Options options) : options_(std::move(options)) {}
 
+HeadlessRun::~HeadlessRun() { engine::MainThread::SetLockstepLatency(0); }
+
 void HeadlessRun::Launch() {
     touched_ = loaded_ = quitting_ = false;
     failure_.clear();
@@ -52,6 +54,7 @@ void HeadlessRun::Launch() {
         engine::Engine::UseRealClock();
     else
         engine::Engine::UseVirtualClock();
+    engine::MainThread::SetLockstepLatency(options_.realtime ? 0 : options_.requestLatencySeconds);
     DeploymentConfig::SetBootstrapServerUrl(options_.bootstrapUrl);
     Scenes::RegisterAll();
     engine::SceneManager::LoadScene("Start");
@@ -98,8 +101,6 @@ bool HeadlessRun::Quit() {
 
 bool HeadlessRun::Step() {
     engine::Engine::Step();
-    if (!options_.realtime && options_.frameNapMicroseconds > 0)
-        std::this_thread::sleep_for(std::chrono::microseconds(options_.frameNapMicroseconds));
 
     // A start-up that hangs (server gone) or stops at a popup ends the run instead of spinning for ever.
     if (WallSeconds() > wallDeadline_)
@@ -150,7 +151,6 @@ void HeadlessRun::ForgetPreviousLaunch() {
     StartManager::initServerTime.clear();
     ServerAccountManager::createTimeForDefaultAccount.clear();
     SystemPopupManager::isShow = false;
-    WWWManager::saveRecordSource = nullptr;
     WebServerManager::waitForCheckDelay = 0.0f;
     TimeManager::serverTime = {};
     TimeManager::playTime = 0.0f;

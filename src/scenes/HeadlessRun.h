@@ -20,13 +20,17 @@ public:
         bool realtime = false;         // wall-clock frames instead of fast-forward
         double wallLimitSeconds = 0;   // the whole run, in wall time; 0: 120 s fast-forward, 600 s real time
         double progressEvery = 30;     // game seconds between "playing" lines
-        // Wall time slept after each fast-forward frame, so that game time cannot run far ahead of the
-        // server's replies on a loaded machine; 0 steps flat out.
-        int frameNapMicroseconds = 0;
+        // Fast-forward only: the game time each request in flight costs. The loop waits for a reply (within
+        // the request's time-out) rather than step ahead of it, so the run's game times do not depend on
+        // the machine's load; 0 steps flat out.
+        double requestLatencySeconds = 0.1;
         Progress progress;
     };
 
     explicit HeadlessRun(Options options);
+    ~HeadlessRun();  // the loop no longer waits for requests
+    HeadlessRun(const HeadlessRun&) = delete;
+    HeadlessRun& operator=(const HeadlessRun&) = delete;
 
     // Resets the engine's world and clock, points the client at the bootstrap server and starts loading
     // the Start scene.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/eSCENE.h"
 #include "engine/SceneManager.h"
 #include "scenes/CoreScenes.h"
 #include "scenes/GameScene.h"

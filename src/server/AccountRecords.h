@@ -6,7 +6,7 @@
 
 #include "codec/Json.h"
 #include "server/WireEnums.h"
-#include "store/eStoreItemID.h"
+#include "server/eStoreItemID.h"
 
 // One account of the device.
 struct AccountInfoClass {

@@ -4,6 +4,7 @@
 #include "player/UserData.h"
 #include "server/WWWFormBuild.h"
 #include "server/WWWManager.h"
+#include "social/ChatManager.h"
 
 void BuildEventForm(WWWFormBuild& build) {
     using T = eServerAPIType;
@@ -24,10 +25,9 @@ void BuildEventForm(WWWFormBuild& build) {
         case T::QuickMessage: {
             RequestSendQuickMessage message;
             codec::FromJsonText(build.jsonData, message);
-            auto& language = WWWManager::chatLanguageSource;
             build.Add("UserNo", number(DataManager::Instance()->GetUserNo()));
             build.Add("Mode", "QuickMessage");
-            build.Add("Language", language ? language() : std::string());
+            build.Add("Language", ChatManager::GetActiveLanguage(false));
             build.Add("ChatType", number(static_cast<int>(message.chatType)));
             build.Add("GuildNo", number(message.guildNo));
             build.Add("ToUserNo", number(message.toUserNo));

@@ -5,6 +5,7 @@
 #include "core/LoadSceneManager.h"
 #include "engine/Settings.h"
 #include "player/DataManager.h"
+#include "player/UserData.h"
 #include "server/WWWFormBuild.h"
 #include "server/WWWManager.h"
 
@@ -45,8 +46,8 @@ void BuildStartupForm(WWWFormBuild& build) {
             return;
         case T::SaveUserData: {
             // The state at the moment of the call, packed exactly once.
-            auto& source = WWWManager::saveRecordSource;
-            std::string packed = ExtensionMethods::ToZip(source ? source() : std::string("{}"));
+            auto* player = DataManager::Instance()->userData.get();
+            std::string packed = ExtensionMethods::ToZip(player ? player->saveData.ToJson() : std::string("{}"));
             build.key = WWWManager::HashCode(packed);
             build.saveRecord = ++build.www.saveRecordsTaken;
             build.AddCommonFields();

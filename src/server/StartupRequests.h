@@ -5,8 +5,8 @@
 #include <string>
 
 #include "codec/Json.h"
+#include "core/eSCENE.h"
 #include "core/eSupportLanguage.h"
-#include "scenes/Scenes.h"
 #include "server/Version.h"
 #include "server/WireEnums.h"
 

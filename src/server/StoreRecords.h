@@ -5,7 +5,7 @@
 
 #include "codec/Json.h"
 #include "server/WireEnums.h"
-#include "store/eRealStoreItemID.h"
+#include "server/eRealStoreItemID.h"
 
 // Reply of RequestBilling.
 struct BillingInfoClass {

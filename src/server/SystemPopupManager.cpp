@@ -20,6 +20,7 @@
 #include "server/TimeManager.h"
 #include "server/WWWManager.h"
 #include "server/WebServerManager.h"
+#include "social/ChatManager.h"
 #include "social/MailInfo.h"
 #include "ui/SystemMessage.h"
 #include "ui/SystemPopup.h"
@@ -83,7 +84,7 @@ void SystemPopupManager::CheckConnect(bool forceCheck) {
     request.requestMailList = finishCheck && mailHandover.CanTakeMails();
     request.lastChatNo = engine::Settings::GetInt(QuickMessageKey(), 0);
     request.lastGuildChatNo = engine::Settings::GetInt(GuildMessageKey(), 0);
-    if (GameManager::inited && savedChatLanguageSource) request.communityLang = savedChatLanguageSource();
+    if (GameManager::inited) request.communityLang = ChatManager::GetSavedActiveLanguage();
     WWWManager::Instance()->CallServerAPI(this, eServerAPIType::CheckConnect, request.ToJson());
     if (finishCheck) ++checkConnectCount;
 }

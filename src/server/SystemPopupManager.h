@@ -4,7 +4,6 @@
 // address, the newest chat lines, mails, the client versions, a server popup and the sale event. It decides
 // the start screen's version gate and is the single router of system popups: the blocking popup window
 // that stops the game, or the non-blocking in-game message.
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,9 +39,6 @@ public:
     MailHandover mailHandover;        // the server's mails: granted, saved, deleted, each once
     int64_t mailSaveAfter = 0;        // the save records taken before the last mails arrived
     bool mailDeleteInFlight = false;  // a DeleteMail waits for its answer
-
-    // The saved chat language sent as communityLang; wired by the chat once it exists.
-    static inline std::function<std::string()> savedChatLanguageSource;
 
     void Init();
     void CheckConnect(bool forceCheck);

@@ -10,7 +10,6 @@
 // inside the call, after the toast "인터넷 연결을 확인하세요.". Nothing is retried, queued or shown here;
 // every request has the transfer time-out of the HTTP client.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,10 +45,6 @@ public:
     std::map<eServerAPIType, std::vector<WWWFormInfo>> dictPooledWWWForm;
     int64_t saveRecordsTaken = 0;  // save records taken by SaveUserData in this run, numbered from 1
     int64_t lastSavedRecord = 0;   // the number of the newest record whose upload succeeded
-
-    // ---- values owned by subsystems that are not built yet; their owners wire them
-    static inline std::function<std::string()> saveRecordSource;    // the save record's JSON (SaveData.ToJson())
-    static inline std::function<std::string()> chatLanguageSource;  // the chat's active language
 
     // ---- entry points
     void CallServerAPI(iWWWResult* caller, eServerAPIType apiType);

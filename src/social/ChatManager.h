@@ -31,4 +31,9 @@ public:
             default: return "";
         }
     }
+    // The language of the active language button; the panel has no buttons yet, so none is active: the
+    // empty text when only the list is asked, else the saved language.
+    static std::string GetActiveLanguage(bool justCheckInList) {
+        return justCheckInList ? std::string() : GetSavedActiveLanguage();
+    }
 };

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/PassThroughDataPart.h"
 #include "store/StoreInfo.h"
-#include "player/PassThroughDataPart.h"
 
 class StoreData : public PassThroughDataPart {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // One store offer. Only what the main menu reads of it so far: which offer, on which tab.
-#include "store/eStoreItemID.h"
+#include "server/eStoreItemID.h"
 #include "store/eStoreType.h"
 
 struct StoreInfo {

@@ -1,7 +1,7 @@
 #pragma once
 // One row of the store view. Only what the main menu asks of it so far: whether the offer can be taken now.
 #include "engine/Behaviour.h"
-#include "store/eStoreItemID.h"
+#include "server/eStoreItemID.h"
 
 class StoreItem : public engine::Behaviour {
 public:

@@ -8,8 +8,8 @@
 
 #include "engine/Settings.h"
 #include "server/StoreRecords.h"
+#include "server/eStoreItemID.h"
 #include "store/StoreItem.h"
-#include "store/eStoreItemID.h"
 
 class StoreUI {
 public:

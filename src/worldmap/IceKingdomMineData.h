@@ -3,6 +3,6 @@
 // text unchanged, so a save keeps what the last load brought.
 #include <string>
 
-#include "player/PassThroughDataPart.h"
+#include "core/PassThroughDataPart.h"
 
 class IceKingdomMineData : public PassThroughDataPart {};

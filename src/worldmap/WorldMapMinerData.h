@@ -3,7 +3,7 @@
 // text unchanged, so a save keeps what the last load brought.
 #include <string>
 
-#include "player/PassThroughDataPart.h"
+#include "core/PassThroughDataPart.h"
 
 class WorldMapMinerData : public PassThroughDataPart {
 public:

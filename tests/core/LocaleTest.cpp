@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "core/GameOption.h"
 #include "core/Locale.h"
@@ -197,14 +199,35 @@ TEST_F(LocaleTest, AMissingTableLeavesTheMapEmptyAndLogsOnce) {
     EXPECT_EQ(Locale::Text("사과"), "");
 }
 
-// The build's table holds every Locale::Text("...") text of our sources, in Korean.
-TEST_F(LocaleTest, TheGeneratedTableHoldsOurSourceTexts) {
-    Locale::Init();
+// Every text that the game's sources hand to Locale::Text or keep in a table under Locale::Key is in the
+// build's table, its Korean child holding the text itself; no other language is filled (stand-in data).
+TEST_F(LocaleTest, TheGeneratedTableHoldsEveryTextOfOurSources) {
+    Locale::dictLocale.clear();
+    ASSERT_TRUE(Locale::LoadLocaleData(Locale::dictLocale));
+    std::string sources;
+    for (const char* folder : {"src", "app"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(SOURCE_ROOT) / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".cpp" && ext != ".h") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            sources += std::string(std::istreambuf_iterator<char>(in), {}) + "\n";
+        }
+    }
+    const std::vector<std::string> texts = Locale::CollectSourceTexts(sources);
+    ASSERT_FALSE(texts.empty()) << "no sources under " << SOURCE_ROOT;
+    for (const std::string& text : texts) {
+        auto entry = Locale::dictLocale.find(Locale::GetHashCode(text));
+        ASSERT_NE(entry, Locale::dictLocale.end()) << "not in the table: " << text;
+        std::string stored = text;
+        for (size_t at = stored.find("\r\n"); at != std::string::npos; at = stored.find("\r\n", at + 4))
+            stored.replace(at, 2, "/r/n");
+        EXPECT_EQ(entry->second[1], stored);
+        EXPECT_EQ(entry->second[2], "") << text;
+    }
     SetLanguage(1);
-    for (const char* text : {"일반 서버", "초보자 서버", "키프트", "온라인", "분 전", "일"})
-        EXPECT_EQ(Locale::Text(text), text);
+    for (const char* text : {"일반 서버", "키프트", "사냥꾼의 활", "분 전"}) EXPECT_EQ(Locale::Text(text), text);
     SetLanguage(2);
-    EXPECT_EQ(Locale::Text("일반 서버"), "");  // stand-in data: no other language is filled
+    EXPECT_EQ(Locale::Text("일반 서버"), "");
 }
 
 TEST(LocaleMaintenance, CollectsConstantTextsIntoNewEntries) {
@@ -213,23 +236,24 @@ TEST(LocaleMaintenance, CollectsConstantTextsIntoNewEntries) {
         other = Locale::Text( "두 " "조각" );
         again = Locale::Text("새 글");
         dynamic = Locale::Text(name);
+        {eUnitID::Kai, Locale::Key("카이")}, {0, Locale::Key(row.key)},
         joined = Locale::Text("a" + b);
         broken = Locale::Text("줄\r\n바꿈 \"따옴표\" <태그> & 끝");
         known = Locale::Text("사과");
     )src";
     EXPECT_EQ(Locale::CollectSourceTexts(source),
-              (std::vector<std::string>{"새 글", "두 조각", "새 글", "줄\r\n바꿈 \"따옴표\" <태그> & 끝", "사과"}));
+              (std::vector<std::string>{"새 글", "두 조각", "새 글", "카이", "줄\r\n바꿈 \"따옴표\" <태그> & 끝", "사과"}));
 
     Locale::Table existing;
     existing[Locale::GetHashCode("사과")][0] = "apple";
     std::vector<std::string> added;
     std::string xml = Locale::MakeXML(source, existing, &added);
-    EXPECT_EQ(added, (std::vector<std::string>{"새 글", "두 조각", "줄\r\n바꿈 \"따옴표\" <태그> & 끝"}));
+    EXPECT_EQ(added, (std::vector<std::string>{"새 글", "두 조각", "카이", "줄\r\n바꿈 \"따옴표\" <태그> & 끝"}));
     EXPECT_EQ(xml.rfind("<resources>\r\n\t<string name=\"", 0), 0u);
 
     Locale::Table back;
     ASSERT_TRUE(Locale::LoadLocaleDataFromText(xml, back));
-    ASSERT_EQ(back.size(), 4u);
+    ASSERT_EQ(back.size(), 5u);
     EXPECT_EQ(back.at(Locale::GetHashCode("사과"))[0], "apple");
     const Locale::Texts& broken = back.at(Locale::GetHashCode("줄\r\n바꿈 \"따옴표\" <태그> & 끝"));
     EXPECT_EQ(broken[1], "줄/r/n바꿈 \"따옴표\" <태그> & 끝");

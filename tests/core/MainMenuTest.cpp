@@ -103,7 +103,7 @@ TEST_F(MainMenuTest, InitPreparesCaptionsBadgesAndButtons) {
     GameOption::SetOptionValue(eOptionType::GameLanguage, 5);  // German
     menu->Init();
     EXPECT_EQ(menu->menuButtonLabel[6]->font, widgets::Font::Get("Trajan"));
-    EXPECT_EQ(menu->menuButtonLabel[6]->spacingX(), MainMenu::LATIN_LETTER_SPACING);
+    EXPECT_EQ(menu->menuButtonLabel[6]->spacingX(), -2);
     for (int i = 0; i < MainMenu::COUNT; ++i) {
         EXPECT_FALSE(menu->newIcon[i]->activeSelf());
         EXPECT_TRUE(menu->menuButton[i]->isEnabled()) << "the prologue counts as seen";
@@ -121,7 +121,7 @@ TEST_F(MainMenuTest, SwitchingHidesEveryViewShowsOneAndTintsItsButton) {
     for (int i = 0; i < MainMenu::COUNT; ++i) EXPECT_EQ(views[i]->hides, 1);
     EXPECT_EQ(View(eMainManu::Quest)->shows, 1);
     EXPECT_TRUE(View(eMainManu::Quest)->lastReload);
-    EXPECT_EQ(Button(eMainManu::Quest)->defaultColor, MainMenu::CURRENT_TINT);
+    EXPECT_EQ(Button(eMainManu::Quest)->defaultColor, engine::Color(225 / 255.0f, 200 / 255.0f, 150 / 255.0f, 1));
     EXPECT_EQ(Button(eMainManu::Store)->defaultColor, engine::Color::white());
     EXPECT_FALSE(Badge(eMainManu::Quest)) << "showing a tab drops its badge";
     EXPECT_TRUE(DeviceManager::backMenuQueue.empty());
@@ -207,7 +207,7 @@ TEST_F(MainMenuTest, GuideArrowPointsAtTheButtonPicture) {
     menu->ShowArrow(eMainManu::Quest);
     EXPECT_TRUE(SelectArrow::shown);
     EXPECT_EQ(SelectArrow::target.get(), menu->menuButtonSprite[2]->gameObject());
-    EXPECT_EQ(SelectArrow::depth, MainMenu::ARROW_DEPTH);
+    EXPECT_EQ(SelectArrow::depth, 300);
 
     SelectArrow::DoHide();
     GameManager::Instance()->currentGameType = eGameType::Dungeon;

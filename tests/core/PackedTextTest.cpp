@@ -75,7 +75,9 @@ TEST(PackedText, InvalidUtf8ReadsAsReplacementCharacters) {
     EXPECT_EQ(ToUnZip(Pack(3, codec::GzipCompress(bytes))), "a\xEF\xBF\xBD" "b");
     EXPECT_EQ(ExtensionMethods::ToStringData(codec::GzipCompress(bytes)), "a\xEF\xBF\xBD" "b");
     EXPECT_FALSE(ExtensionMethods::ToStringData("not gzip").has_value());
-    EXPECT_EQ(ToUnZip(std::string(" ") + ToZip("spaced") + "\r\n"), "spaced");  // blanks around groups
+    std::string spaced = " ";
+    spaced += ToZip("spaced") + "\r\n";
+    EXPECT_EQ(ToUnZip(spaced), "spaced");  // blanks around groups
 }
 
 TEST(PackedText, Base64TextOperations) {

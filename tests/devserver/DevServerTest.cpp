@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -160,7 +162,7 @@ TEST_F(DevServerTest, ManyFieldsEachWithinTheLimitAreRefusedTogether) {
     const std::string zeros = ExtensionMethods::ToZip(std::string(16u << 20, '\0'));
     net::HttpForm form;
     form.AddField("Mode", ExtensionMethods::ToZip("76"));
-    for (int i = 0; i < 192; ++i) form.AddField("F" + std::to_string(i), zeros);
+    for (int i = 0; i < 192; ++i) form.AddField(fmt::format("F{}", i), zeros);
     ASSERT_GT(form.data().size(), 3u << 20);
     ASSERT_LT(form.data().size(), 8u << 20);
 

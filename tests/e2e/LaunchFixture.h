@@ -9,12 +9,15 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "DevServer.h"
 #include "battle/GameManager.h"
 #include "core/DeploymentConfig.h"
 #include "engine/Application.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "scenes/HeadlessRun.h"
@@ -48,7 +51,8 @@ protected:
         HeadlessRun::ForgetPreviousLaunch();
         testsupport::ResetPlatform();
         DeploymentConfig::Reset();
-        const std::string client = (root / "client").string();
+        const std::string client = (root / device).string();
+        std::filesystem::create_directories(client);
         engine::Application::SetPersistentDataPath(client);
         ASSERT_TRUE(engine::Settings::OpenFile(client));
         engine::Application::SetIdentifier(DeploymentConfig::Get().packageId);
@@ -66,9 +70,11 @@ protected:
         NewProcess();
         HeadlessRun::Options options;
         options.bootstrapUrl = server.BaseUrl();
-        options.frameNapMicroseconds = 200;  // sanitizer builds answer slowly; keep game time near the replies
         options.wallLimitSeconds = 20;
-        options.progress = [this](const std::string& what) { log += what + "\n"; };
+        options.progress = [this](const std::string& what) {
+            log += what + "\n";
+            gameTimes.emplace_back(what, engine::Time::timeAsDouble());
+        };
         run = std::make_unique<HeadlessRun>(options);
         run->Launch();
     }
@@ -80,4 +86,6 @@ protected:
     devserver::DevServer server;
     std::unique_ptr<HeadlessRun> run;
     std::string log;
+    std::string device = "client";  // the device's data folder under root
+    std::vector<std::pair<std::string, double>> gameTimes;  // each progress line and its game time
 };

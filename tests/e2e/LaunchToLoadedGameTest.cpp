@@ -134,3 +134,21 @@ TEST_F(LaunchToLoadedGame, ARecordThatCannotBeReadStopsTheRunAtThePopupAndTheQui
     EXPECT_TRUE(engine::Application::IsQuitRequested());
     EXPECT_EQ(server.store().LoadSave(userNo), before);
 }
+
+// Each request costs the same game time however long its reply takes in wall time, and the loop waits for
+// the reply instead of stepping ahead of it: a new device's start-up reaches "touch to start" and the
+// loaded game at the same game times against a server that answers every request 150 ms late.
+TEST_F(LaunchToLoadedGame, StartUpGameTimesDoNotDependOnHowFastTheServerAnswers) {
+    LaunchToGame();
+    const auto prompt = gameTimes;
+    ASSERT_GE(prompt.size(), 3u) << log;  // launch, touch to start, loaded the game
+
+    device = "client2";  // another new device
+    gameTimes.clear();
+    devserver::Fault late;
+    late.kind = devserver::FaultKind::Delay;
+    late.delayMs = 150;
+    server.SetFault(-1, late);
+    LaunchToGame();
+    EXPECT_EQ(gameTimes, prompt) << log;
+}

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/Settings.h"
 
 using engine::Settings;
@@ -98,11 +100,11 @@ TEST_F(SettingsTest, FloatsRoundTripBitExactThroughTheFile) {
         -std::numeric_limits<float>::infinity(), std::bit_cast<float>(0x7fc01234u) /* NaN with payload */,
         16777217.0f, 1.0f / 3.0f};
     ASSERT_TRUE(Settings::OpenFile(folder_));
-    for (size_t i = 0; i < values.size(); ++i) Settings::SetFloat("f" + std::to_string(i), values[i]);
+    for (size_t i = 0; i < values.size(); ++i) Settings::SetFloat(fmt::format("f{}", i), values[i]);
     Settings::Close();
     ASSERT_TRUE(Settings::OpenFile(folder_));
     for (size_t i = 0; i < values.size(); ++i)
-        EXPECT_EQ(std::bit_cast<uint32_t>(Settings::GetFloat("f" + std::to_string(i), 9.0f)),
+        EXPECT_EQ(std::bit_cast<uint32_t>(Settings::GetFloat(fmt::format("f{}", i), 9.0f)),
                   std::bit_cast<uint32_t>(values[i]))
             << "value " << i;
 }
@@ -186,7 +188,7 @@ TEST_F(SettingsTest, ConcurrentWritersLoseNothing) {
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([t] {
             for (int i = 0; i < kKeys; ++i) {
-                std::string key = "t" + std::to_string(t) + "_" + std::to_string(i);
+                std::string key = fmt::format("t{}_{}", t, i);
                 Settings::SetInt(key, i);
                 EXPECT_EQ(Settings::GetInt(key, -1), i);
             }
@@ -194,7 +196,7 @@ TEST_F(SettingsTest, ConcurrentWritersLoseNothing) {
     for (auto& th : threads) th.join();
     for (int t = 0; t < kThreads; ++t)
         for (int i = 0; i < kKeys; ++i)
-            EXPECT_EQ(Settings::GetInt("t" + std::to_string(t) + "_" + std::to_string(i), -1), i);
+            EXPECT_EQ(Settings::GetInt(fmt::format("t{}_{}", t, i), -1), i);
 }
 
 }  // namespace

@@ -96,7 +96,9 @@ TEST_F(InventoryManagerTest, StacksFillToTheirMaximumThenTakeNewCells) {
         SCOPED_TRACE(c.name);
         SetUp();  // a fresh game for each case
         InventoryManager* bag = Bag();
-        if (c.existing) ASSERT_TRUE(bag->AddItem(Make(eItemID::Essence, Q::C, c.existing)));
+        if (c.existing) {
+            ASSERT_TRUE(bag->AddItem(Make(eItemID::Essence, Q::C, c.existing)));
+        }
         EXPECT_TRUE(bag->AddItem(Make(eItemID::Essence, Q::C, c.added)));
         EXPECT_EQ(Counts(), c.counts);
         EXPECT_EQ(bag->GetItemCount(*Make(eItemID::Essence, Q::C)), c.existing + c.added);
@@ -243,8 +245,9 @@ TEST_F(InventoryManagerTest, SortOptionsChooseTheKeyAndTheOrder) {
         bag->AddItem(a1);
         bag->Sort();
         EXPECT_EQ(Ids(bag), c.order);
-        if (c.flags.size() == 2 && c.flags[1] == O::OptionItemQuality)
+        if (c.flags.size() == 2 && c.flags[1] == O::OptionItemQuality) {
             EXPECT_EQ(bag->GetItemDataList().front()->itemQuality, c.flags[0] == O::OrderByDesc ? Q::S : Q::C);
+        }
     }
 }
 

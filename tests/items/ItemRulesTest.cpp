@@ -39,29 +39,32 @@ TEST_F(ItemRulesTest, SuccessRatesAndFailedTryBonus) {
         int reinforce, failed;
         float rate;
         int bonus;
+        int percent;  // with the bonus
+        int plain;    // without it
     };
+    // Rates: 1 - (0 + 0.02 + 0.03) * 3 = 0.85; 1 - 0.05 * 3 = 0.85; 1 - (0.02 + 0.02 + 0.1) * 5 = 0.3;
+    // 1 - 11 * 0.05 = 0.45; 1 - 11 * 0.02 = 0.78; 1 - 46 * 0.03 is below the floor 0.03; 1 - 6 * 0.08 = 0.52.
     const Case cases[] = {
-        {1, eItemID::Sword, eItemQuality::C, 0, 0, 1.0f, 0},
-        {1, eItemID::Sword, eItemQuality::C, 3, 2, 1.0f - (0.0f * 0.01f + 0.02f + 0.03f) * 3.0f, 10},
-        {1, eItemID::PlateHat, eItemQuality::B, 2, 1, 1.0f - 0.05f * 3.0f, 4},
-        {1, eItemID::Sword, eItemQuality::A, 4, 3, 1.0f - (2.0f * 0.01f + 0.02f + 0.1f) * 5.0f, 9},
-        {1, eItemID::Sword, eItemQuality::S, 10, 3, 1.0f - 11.0f * 0.05f, 6},
-        {7, eItemID::Sword, eItemQuality::S, 10, 9, 11.0f * -0.02f + 1.0f, 10},
-        {30, eItemID::PlateHat, eItemQuality::S, 80, 0, 0.03f, 0},
-        {30, eItemID::PlateHat, eItemQuality::S, 45, 9, 1.0f - 46.0f * 0.03f < 0.03f ? 0.03f : 1.0f - 46.0f * 0.03f, 15},
-        {30, eItemID::Sword, eItemQuality::S, 5, 20, 6.0f * -0.08f + 1.0f, 30},
-        {30, eItemID::Sword, eItemQuality::S, 30, 20, 0.01f, 20},
-        {30, eItemID::Sword, eItemQuality::S, 55, 20, 0.01f, 10},
+        {1, eItemID::Sword, eItemQuality::C, 0, 0, 1.0f, 0, 100, 100},
+        {1, eItemID::Sword, eItemQuality::C, 3, 2, 0.85f, 10, 95, 85},
+        {1, eItemID::PlateHat, eItemQuality::B, 2, 1, 0.85f, 4, 89, 85},
+        {1, eItemID::Sword, eItemQuality::A, 4, 3, 0.3f, 9, 39, 30},
+        {1, eItemID::Sword, eItemQuality::S, 10, 3, 0.45f, 6, 51, 45},
+        {7, eItemID::Sword, eItemQuality::S, 10, 9, 0.78f, 10, 88, 78},
+        {30, eItemID::PlateHat, eItemQuality::S, 80, 0, 0.03f, 0, 3, 3},
+        {30, eItemID::PlateHat, eItemQuality::S, 45, 9, 0.03f, 15, 18, 3},
+        {30, eItemID::Sword, eItemQuality::S, 5, 20, 0.52f, 30, 82, 52},
+        {30, eItemID::Sword, eItemQuality::S, 30, 20, 0.01f, 20, 21, 1},
+        {30, eItemID::Sword, eItemQuality::S, 55, 20, 0.01f, 10, 11, 1},
     };
     for (const Case& c : cases) {
         UseMainServer(c.mainServer);
         auto item = Make(c.id, c.quality, c.reinforce);
         item->failedCount = c.failed;
-        EXPECT_EQ(item->GetSuccessRateForReinforce(), c.rate) << c.mainServer << " +" << c.reinforce;
+        EXPECT_FLOAT_EQ(item->GetSuccessRateForReinforce(), c.rate) << c.mainServer << " +" << c.reinforce;
         EXPECT_EQ(item->GetFailedPlusPercentForReinforce(), c.bonus) << c.mainServer << " +" << c.reinforce;
-        EXPECT_EQ(item->GetSuccessPercentForReinforce(false),
-                  static_cast<int>(std::floor(c.rate * 100.0f)) + c.bonus);
-        EXPECT_EQ(item->GetSuccessPercentForReinforce(true), static_cast<int>(std::floor(c.rate * 100.0f)));
+        EXPECT_EQ(item->GetSuccessPercentForReinforce(false), c.percent) << c.mainServer << " +" << c.reinforce;
+        EXPECT_EQ(item->GetSuccessPercentForReinforce(true), c.plain) << c.mainServer << " +" << c.reinforce;
     }
 }
 

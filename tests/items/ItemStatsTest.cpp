@@ -90,13 +90,13 @@ TEST_F(ItemStatsTest, PercentageLinesReadByQualityLevelAndMainServer) {
 
 TEST_F(ItemStatsTest, FloatLinesAndTheirShareOfBattlePower) {
     auto bow = Make(eItemID::Bow, eItemQuality::B);
-    EXPECT_EQ(bow->statAddList->at(1).statFloatValue, 0.007f * 3.0f);
-    EXPECT_EQ(bow->GetStatFloatValue(eStatType::Haste), 0.007f * 3.0f * 1.0f * 2.0f);
+    EXPECT_FLOAT_EQ(bow->statAddList->at(1).statFloatValue, 0.021f);  // 0.007 x 3
+    EXPECT_FLOAT_EQ(bow->GetStatFloatValue(eStatType::Haste), 0.042f);  // 0.021 x 1.0 x 2.0
     const int64_t attack = bow->GetStatLongValue(eStatType::Attack, eStatValueCalcType::Value);
     EXPECT_EQ(bow->GetItemBattlePower(), attack + 42);
     UseMainServer(2);
     bow = Make(eItemID::Bow, eItemQuality::B);
-    EXPECT_EQ(bow->statAddList->at(1).statFloatValue, 0.005f * 3.0f);
+    EXPECT_FLOAT_EQ(bow->statAddList->at(1).statFloatValue, 0.015f);  // 0.005 x 3
     EXPECT_EQ(bow->GetItemBattlePower(), bow->GetStatLongValue(eStatType::Attack, eStatValueCalcType::Value) + 30);
 
     // Scale of a float line at +80: 2 on main server 1, 3.0 on 2 to 4, 2.6 from 5.
@@ -133,9 +133,10 @@ TEST_F(ItemStatsTest, RunesJewelsAndRaidItems) {
     jewel->randomSeed = 123;
     jewel->randomSeed2 = 456;
     jewel->SetData();
-    EXPECT_EQ(jewel->statAddList->at(0).statLongValue, Util::ToLong(1.0f * Util::GetRandom(123, 10, 200) * 2.0f));
-    EXPECT_EQ(jewel->statAddList->at(1).statLongValue, Util::ToLong(1.5f * Util::GetRandom(456 * 2, 10, 200) * 2.0f));
-    EXPECT_EQ(jewel->GetStatLongRating(eStatType::Attack, 0), Util::GetRandom(123, 10, 200) / 200.0f * 10.0f);
+    // The draws: GetRandom(123, 10, 200) = 197 and GetRandom(456 x 2, 10, 200) = 43.
+    EXPECT_EQ(jewel->statAddList->at(0).statLongValue, 394);   // 1.0 x 197 x 2
+    EXPECT_EQ(jewel->statAddList->at(1).statLongValue, 129);   // 1.5 x 43 x 2
+    EXPECT_FLOAT_EQ(jewel->GetStatLongRating(eStatType::Attack, 0), 9.85f);  // 197 / 200 x 10
 
     // A raid weapon's attack base rises by its rolled percent.
     UseMainServer(1);

@@ -8,7 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/MainThread.h"
+#include "engine/Time.h"
 #include "net/HttpClient.h"
 #include "net/LoopbackServer.h"
 
@@ -78,6 +80,7 @@ protected:
     }
 
     void TearDown() override {
+        engine::MainThread::SetLockstepLatency(0);
         Release();
         HttpClient::Shutdown();
         engine::MainThread::RunPending();
@@ -180,6 +183,49 @@ TEST_F(HttpClientTest, ReplyIsHandedOverOnlyWhenTheMainThreadRunsPendingWork) {
     EXPECT_TRUE(onMain);
     EXPECT_TRUE(request->isDone());
     EXPECT_EQ(request->reply().body, "pong");
+}
+
+// In lockstep a reply is handed over in the frame a fixed game time after its post, however long it took:
+// a fast reply waits for that frame, that frame waits for a slow one, and a cancelled request holds no
+// frame up.
+TEST_F(HttpClientTest, InLockstepEachReplyComesAFixedGameTimeAfterItsPost) {
+    engine::Engine::Reset();
+    engine::Engine::UseVirtualClock(1.0 / 60.0);
+    engine::MainThread::SetLockstepLatency(0.1);  // six frames
+    struct Got {
+        int64_t frame = -1;
+        std::string body;
+    };
+    auto record = [](Got& got) {
+        return [&got](const HttpReply& reply) {
+            got.frame = engine::Time::frameCount();
+            got.body = reply.body;
+        };
+    };
+    Got fast, slow;
+    HttpClient::PostForm(server_.Url("/echo"), HttpForm{}, record(fast));
+    for (int i = 0; i < 2500 && Count([this] { return static_cast<int>(bodies_.size()); }) == 0; ++i)
+        std::this_thread::sleep_for(2ms);
+    std::this_thread::sleep_for(100ms);  // the reply is back by now
+    engine::Engine::RunFrames(5);
+    EXPECT_EQ(fast.frame, -1) << "not before its game time";
+    engine::Engine::Step();
+    EXPECT_EQ(fast.frame, 6);
+    EXPECT_EQ(fast.body, "pong");
+
+    HttpClient::PostForm(server_.Url("/stall"), HttpForm{}, record(slow));
+    auto cancelled = HttpClient::PostForm(server_.Url("/stall"), HttpForm{},
+                                          [](const HttpReply&) { ADD_FAILURE() << "a cancelled request called back"; });
+    HttpClient::Cancel(cancelled);
+    std::thread releaser([this] {
+        std::this_thread::sleep_for(300ms);
+        Release();
+    });
+    engine::Engine::RunFrames(6);  // posted at frame 6: due at frame 12, which waits for the release
+    releaser.join();
+    EXPECT_EQ(slow.frame, 12);
+    EXPECT_EQ(slow.body, "late");
+    engine::Engine::RunFrames(12);
 }
 
 TEST_F(HttpClientTest, FailuresComeBackAsErrorTexts) {

@@ -114,6 +114,7 @@ TEST_F(HeroEquipmentTest, EquipmentChangesKeepTheUnitsHpShare) {
     auto* go = engine::GameObject::Create("unit");
     Unit* unit = go->AddComponent<Unit>();
     unit->characterInfo = &hero;
+    unit->unitLevelType = eUnitLevelType::Hero;
     UnitManager::Instance()->allyList.push_back(unit);
     unit->SetHP(18);  // half of 36
     ASSERT_EQ(unit->maxHP, 36);

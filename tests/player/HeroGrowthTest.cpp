@@ -143,6 +143,7 @@ TEST_F(HeroGrowthTest, LevelUpGivesTheLiveUnitTheGainedMaximumHp) {
     auto* go = engine::GameObject::Create("unit");
     Unit* unit = go->AddComponent<Unit>();
     unit->characterInfo = &hero;
+    unit->unitLevelType = eUnitLevelType::Hero;
     unit->SetHP(20);
     unit->maxHP = 1000;  // room to grow
     UnitManager::Instance()->allyList.push_back(unit);
@@ -152,7 +153,7 @@ TEST_F(HeroGrowthTest, LevelUpGivesTheLiveUnitTheGainedMaximumHp) {
     EXPECT_EQ(hero.level, 11);
     EXPECT_EQ(unit->curHP, 20 + hero.GetTotalStatLongValue(eStatType::Stamina) - before);
 
-    unit->dead = true;
+    unit->curHP = 0;  // dead
     const int64_t hp = unit->curHP;
     hero.DoLevelUp(1);
     EXPECT_EQ(unit->curHP, hp);  // a dead unit is left alone

@@ -7,6 +7,15 @@ protected:
         return Format::Str(R"({{"i1":{{"a":[{0},{1},{2},{3},{4},{5},0,0,0,0,0],"b":[{6},2,3,1,0,5,6]}}}})", id, quality,
                            reinforce, count, lock, seed, jewel);
     }
+    // The entries as one saved array.
+    static std::string List(std::initializer_list<std::string> entries) {
+        std::string text = "[";
+        for (const std::string& e : entries) {
+            if (text.size() > 1) text += ',';
+            text += e;
+        }
+        return text += ']';
+    }
 };
 
 TEST_F(ItemSavePartsTest, EmptyPartsAreEmptyArraysAndEmptyTextsLoadNothing) {
@@ -20,7 +29,7 @@ TEST_F(ItemSavePartsTest, EmptyPartsAreEmptyArraysAndEmptyTextsLoadNothing) {
 
 TEST_F(ItemSavePartsTest, AnEntryWithAnUnknownQualityOrAbilityIsALoadError) {
     const int hat = static_cast<int>(eItemID::PlateHat);
-    const std::string badQuality = "[" + Entry(hat, 0, 0, 1) + "," + Entry(hat, 9, 0, 1) + "]";
+    const std::string badQuality = List({Entry(hat, 0, 0, 1), Entry(hat, 9, 0, 1)});
     const std::string badAbility =
         Format::Str(R"([{{"i1":{{"a":[{0},0,0,1,0,0,0,0,77,0,0],"b":[0,0,0,0,0,0,0]}}}}])", hat);
     for (const std::string& text : {badQuality, badAbility}) {
@@ -36,8 +45,8 @@ TEST_F(ItemSavePartsTest, AnEntryWithAnUnknownQualityOrAbilityIsALoadError) {
 TEST_F(ItemSavePartsTest, LoadingDropsEmptyAndUnknownEntriesAndAppliesEachPartsRules) {
     const int plateHat = static_cast<int>(eItemID::PlateHat);
     const int blessing = static_cast<int>(eItemID::BlessingJewel);
-    const std::string text = "[" + Entry(plateHat, 3, 7, 1, 1, 99) + "," + Entry(plateHat, 1, 0, 0) + "," +
-                             Entry(9999, 0, 0, 1) + "," + Entry(blessing, 0, 0, 4) + "]";
+    const std::string text = List({Entry(plateHat, 3, 7, 1, 1, 99), Entry(plateHat, 1, 0, 0), Entry(9999, 0, 0, 1),
+                                   Entry(blessing, 0, 0, 4)});
     ASSERT_TRUE(data->userInventoryData.SetData(text));
     ASSERT_TRUE(data->userStorageData.SetData(text));
     const auto& bag = data->userInventoryData.initItemList;
@@ -64,8 +73,8 @@ TEST_F(ItemSavePartsTest, WritingIsStableAndOnlyTheBagClearsItsArrays) {
     data->userInventoryData.itemList = {hat};
     data->userStorageData.itemList = {ore};
     const std::string bag = data->userInventoryData.ToJson();
-    EXPECT_EQ(bag, "[" + Format::Str(R"({{"i1":{{"a":[{0},{1},0,1,0,5,0,0,0,0,0],"b":[0,0,0,0,0,0,0]}}}})",
-                                     static_cast<int>(eItemID::PlateHat), static_cast<int>(hat->itemQuality)) + "]");
+    EXPECT_EQ(bag, Format::Str(R"([{{"i1":{{"a":[{0},{1},0,1,0,5,0,0,0,0,0],"b":[0,0,0,0,0,0,0]}}}}])",
+                               static_cast<int>(eItemID::PlateHat), static_cast<int>(hat->itemQuality)));
     EXPECT_EQ(data->userInventoryData.ToJson(), bag);
     EXPECT_EQ(hat->i1->a[5], 0);  // zeroed between saves
     const std::string stored = data->userStorageData.ToJson();

@@ -57,6 +57,7 @@ TEST_F(FormLayoutTest, FieldsOfTheStartUpAccountAndIslandTypes) {
     DataManager::server = 1;
     DataManager::slot = 2;
     engine::Settings::SetInt("MainServer", 20);
+    engine::Settings::SetString("1CommunityLanguage", "JP");  // the chat language of main server 1
     const std::string id = DataManager::GetUserID();
     struct Case {
         T type;
@@ -81,10 +82,6 @@ TEST_F(FormLayoutTest, FieldsOfTheStartUpAccountAndIslandTypes) {
          {{"Mode", "78"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "321"}, {"Data", "{\"level\":1}"}}},
         {T::GetPvPInfo, nullptr, true, {{"Mode", "16"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "321"}}},
         {T::GetNewAppURL, nullptr, true, {{"Mode", "0"}, {"Data", R"({"package":"dev.test","clientOS":"Android"})"}}},
-        // A whisper's chat type goes as its number, and "Mode" as a word.
-        {T::QuickMessage, R"({"chatType":"Whisper","message":"hi","guildNo":0,"toUserNo":9})", true,
-         {{"UserNo", "321"}, {"Mode", "QuickMessage"}, {"Language", ""}, {"ChatType", "2"}, {"GuildNo", "0"},
-          {"ToUserNo", "9"}, {"Message", "hi"}}},
         {T::RequestGuildList, "abc", true,
          {{"Mode", "47"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "321"}, {"UserID", id},
           {"Data", R"({"search":"abc","language":"English"})"}}},
@@ -92,6 +89,9 @@ TEST_F(FormLayoutTest, FieldsOfTheStartUpAccountAndIslandTypes) {
         {T::SaveGuildDefaultBattlePosition, "{}", true,
          {{"Mode", "66"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "55"}, {"Data", "{}"}}},
         {T::RequestGuildAttendanceInfo, nullptr, true, {{"Mode", "74"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "55"}}},
+        {T::QuickMessage, R"({"chatType":"Guild","message":"안녕","guildNo":3,"toUserNo":4})", true,
+         {{"UserNo", "321"}, {"Mode", "QuickMessage"}, {"Language", "JP"}, {"ChatType", "1"}, {"GuildNo", "3"},
+          {"ToUserNo", "4"}, {"Message", "안녕"}}},
         // Bodiless changes of the account name the device last, for the server to check the owner.
         {T::DeleteMail, nullptr, true,
          {{"Mode", "25"}, {"Server", "1"}, {"Slot", "2"}, {"UserNo", "321"}, {"UserID", id}}},

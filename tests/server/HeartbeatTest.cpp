@@ -206,6 +206,26 @@ TEST_F(HeartbeatTest, ServerMailsAreDeletedOnlyAfterASaveThatKeepsThem) {
     EXPECT_EQ(mails.size(), 3u);
 }
 
+// The chat language saved for the main server travels with the heartbeat, once in play.
+TEST_F(HeartbeatTest, HeartbeatCarriesTheSavedChatLanguage) {
+    std::string sent;
+    auto capture = [&](CheckConnectClass&, const RequestCheckConnectClass& request) { sent = request.communityLang; };
+    server.SetCheckConnectHook(capture);
+    engine::Settings::SetString("1CommunityLanguage", "JP");
+    popups->CheckConnect(false);
+    ASSERT_TRUE(RunUntil([&] { return popups->canSendCheckConnect; }));
+    EXPECT_EQ(sent, "") << "not before the game is initialised";
+
+    GameManager::inited = true;
+    auto account = server.store().FindOrCreateAccount(1, 0, 0, DataManager::GetUserID(), "2024-01-01 00:00:00");
+    ASSERT_TRUE(account);
+    MakePlayer(static_cast<int>(account->userNo));  // the server answers only the account's own device
+    popups->CheckConnect(false);
+    ASSERT_TRUE(RunUntil([&] { return popups->canSendCheckConnect; }));
+    EXPECT_EQ(sent, "JP");
+
+}
+
 TEST_F(HeartbeatTest, BeforePlayTheReplySetsTheServerClock) {
     Beat([](CheckConnectClass& r) { r.serverTime = "2024-05-06 07:08:09"; });
     EXPECT_EQ(TimeManager::Instance()->Now(), "2024-05-06 07:08:09");

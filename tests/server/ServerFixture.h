@@ -51,7 +51,6 @@ protected:
         GameManager::inited = false;
         SystemPopupManager::isShow = false;
         WebServerManager::waitForCheckDelay = 0.0f;
-        WWWManager::saveRecordSource = nullptr;
         DataManager::Instance()->userData.reset();
         DataManager::Instance()->savedDataResult = eServerResult::NONE;
         Global::LATEST_VERSION = Version(1, 0, 0);

@@ -36,7 +36,6 @@ protected:
         bea = Open("bea", "Bea");
     }
     void TearDown() override {
-        WWWManager::saveRecordSource = nullptr;
         engine::Application::SetPersistentDataPath("");
         std::filesystem::remove_all(root);
         ServerFixture::TearDown();
@@ -53,11 +52,6 @@ protected:
         c.id = DataManager::GetUserID();
         c.userNo = LoadAccount();
         Use(c);
-        WWWManager::saveRecordSource = [c] {
-            SaveDataClass record;
-            record._userSaveData = nlohmann::json{{"no", c.userNo}, {"userID", c.id}, {"nickName", c.nickname}}.dump();
-            return codec::ToJsonText(record);
-        };
         EXPECT_EQ(Call(T::SaveUserData).result, eServerResult::OK);
         return c;
     }
@@ -65,6 +59,7 @@ protected:
     void Use(const Client& c) {
         engine::Application::SetPersistentDataPath(c.folder);
         DataManager::Instance()->userData->userSaveData.no = c.userNo;
+        DataManager::Instance()->userData->userSaveData.nickName = c.nickname;
     }
 
     Recorder::Call Call(T type, const std::string* body = nullptr) {

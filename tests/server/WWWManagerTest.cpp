@@ -70,14 +70,13 @@ TEST_F(WWWManagerTest, SaveThenLoadReturnsTheSameRecord) {
     int userNo = LoadAccount();
     ASSERT_GT(userNo, 0);
     MakePlayer(userNo);
-    SaveDataClass record;
-    record._userSaveData = R"({"no":)" + std::to_string(userNo) + R"(,"userID":")" + DataManager::GetUserID() +
-                           R"(","nickName":"용사"})";
-    // A record of real size (the HTTP library alone would refuse forms above 8 KB).
+    UserData& player = *DataManager::Instance()->userData;
+    player.userSaveData.nickName = "용사";
+    // A record of real size (the HTTP library alone would refuse forms above 8 KB), carried by a part
+    // that keeps its text as it is.
     std::string parts;
     for (uint32_t x = 1; parts.size() < 200 * 1024; x = x * 1103515245u + 12345u) parts += std::to_string(x >> 8) + ",";
-    record._userInventoryData = parts;
-    WWWManager::saveRecordSource = [&] { return codec::ToJsonText(record); };
+    player.questData.SetData(parts);
 
     Recorder saved;
     www()->CallServerAPI(&saved, T::SaveUserData);
@@ -93,7 +92,9 @@ TEST_F(WWWManagerTest, SaveThenLoadReturnsTheSameRecord) {
     ASSERT_TRUE(Wait(loaded));
     const auto* back = WWWRecord<SaveDataClass>(loaded.calls[0].data);
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(codec::ToJsonText(*back), codec::ToJsonText(record));
+    EXPECT_EQ(back->_questData, parts);
+    EXPECT_NE(back->_userSaveData.value_or("").find(R"("nickName":"용사")"), std::string::npos);
+    EXPECT_EQ(codec::ToJsonText(*back), player.saveData.ToJson());
 }
 
 TEST_F(WWWManagerTest, SaveFailuresSetTheResultBeforeTheReceiver) {

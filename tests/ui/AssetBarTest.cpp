@@ -148,7 +148,7 @@ TEST_F(AssetBarTest, AWindowShowsTheTopBarWhichThenCountsAndPopsAboveEverything)
     data->UpdateAsset(A::Jewel, 50);
     ASSERT_EQ(Effects(), 1u);  // on the top bar only
     AssetUpdateEffect* effect = AssetUpdateEffectManager::Instance()->effectList.front().get();
-    EXPECT_EQ(effect->panel->depth, AssetUpdateEffect::DEPTH_OVER_WINDOWS);
+    EXPECT_EQ(effect->panel->depth, 50001);
     const float y0 = effect->gameObject()->transform().localPosition().y;
     engine::Engine::RunSeconds(0.5);
     EXPECT_LT(effect->gameObject()->transform().localPosition().y, y0);  // drifts down out of the bar
@@ -174,8 +174,8 @@ TEST_F(AssetBarTest, WithoutAWindowEffectsRiseAtTheirCurrencysDepth) {
     auto& list = AssetUpdateEffectManager::Instance()->effectList;
     AssetUpdateEffect* jewel = list[0].get();
     AssetUpdateEffect* silver = list[1].get();
-    EXPECT_EQ(jewel->panel->depth, AssetUpdateEffect::DEPTH_JEWEL);
-    EXPECT_EQ(silver->panel->depth, AssetUpdateEffect::DEPTH_OTHER);
+    EXPECT_EQ(jewel->panel->depth, 15);
+    EXPECT_EQ(silver->panel->depth, 13);
     EXPECT_EQ(jewel->amount->text(), "+10");
     const float y0 = jewel->gameObject()->transform().localPosition().y;
     engine::Engine::RunSeconds(0.5);

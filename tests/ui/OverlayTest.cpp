@@ -46,9 +46,10 @@ TEST_F(OverlayTest, NarrowScreensGetOffsetsAndTheBattleCamerasFollow) {
     ui->mainCamera[0] = cameraObject->AddComponent<engine::Camera>();
     SetScreen(1080, 2340);
     ui->ScreenSizeChangeFirstEvent();
-    EXPECT_FLOAT_EQ(GameManager::Instance()->battleCameraOffsetY, 130 * 0.0040816325f);
-    EXPECT_FLOAT_EQ(ui->mainCamera[0]->orthographicSize, 130 * 0.008265306f + 6.7f);
-    EXPECT_FLOAT_EQ(cameraObject->transform().localPosition().y, -130 * 0.0040816325f);
+    // An offset of 130: 130 x 0.0040816325 = 0.5306122, and the size 130 x 0.008265306 + 6.7 = 7.7744898.
+    EXPECT_FLOAT_EQ(GameManager::Instance()->battleCameraOffsetY, 0.5306122f);
+    EXPECT_FLOAT_EQ(ui->mainCamera[0]->orthographicSize, 7.7744898f);
+    EXPECT_FLOAT_EQ(cameraObject->transform().localPosition().y, -0.5306122f);
 }
 
 TEST_F(OverlayTest, CutOutsMoveTheTopMenuAndABottomBarRaisesTheBottomInterface) {

@@ -77,7 +77,9 @@ TEST_F(SystemPopupTest, EachKindFillsItsTextsAndButtons) {
         EXPECT_EQ(Text(w->content).rfind(c.contentStart, 0), 0u) << Text(w->content);
         EXPECT_EQ(Shown(w->confirmButtonObject), c.group == 1);
         EXPECT_EQ(Shown(w->confirmAndDownloadObject), c.group == 2);
-        if (c.group == 1) EXPECT_EQ(Text(w->buttonLabel1), c.left);
+        if (c.group == 1) {
+            EXPECT_EQ(Text(w->buttonLabel1), c.left);
+        }
         if (c.group == 2) {
             EXPECT_EQ(Text(w->buttonLabel2), c.left);
             EXPECT_EQ(Text(w->buttonLabel3), c.right);

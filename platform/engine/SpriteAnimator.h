@@ -1,0 +1,63 @@
+#pragma once
+// Plays sprite clips by name (timings from SpriteClip's table) on engine time, at a frame rate the caller
+// may change while a clip plays; pause and resume; raises a frame-event callback when a frame that carries
+// an event text is entered and a clip-completed callback when a clip that does not loop has shown its
+// last frame.
+//
+//   animator->onFrameEvent = [this](const std::string& text) { if (text == "attack") Hit(); };
+//   animator->Play("ArcherAttackSE");  // the clip's own rate; ClipFps may be set right after
+//
+// With updateMode Update the clip advances in every frame's Update by Time::deltaTime(); with Manual its
+// owner calls Advance (a battle unit does so in its fixed step, so that its hits land inside the step).
+// Frame 0's event comes with the first advance after Play, never inside Play. A callback may play another
+// clip or pause; the rest of that advance is then dropped.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/SpriteClip.h"
+
+namespace engine {
+
+class SpriteAnimator : public Behaviour {
+public:
+    enum class UpdateMode { Update, Manual };
+    UpdateMode updateMode = UpdateMode::Update;
+
+    std::function<void(const std::string& eventText)> onFrameEvent;
+    std::function<void()> onClipCompleted;
+
+    // Starts the clip from its first frame at its own rate. A name the table does not know keeps what plays
+    // (the states without a clip play the empty name) and returns false.
+    bool Play(const std::string& clipName);
+    void Stop();  // no clip
+    void Pause() { paused_ = true; }
+    void Resume() { paused_ = false; }
+    bool Paused() const { return paused_; }
+    bool IsPlaying() const { return clip_ && !paused_ && !finished_; }
+
+    const SpriteClip* CurrentClip() const { return clip_.get(); }
+    std::string CurrentClipName() const { return clip_ ? clip_->name() : std::string(); }
+    int CurrentFrame() const { return frame_; }
+    float ClipFps() const { return fps_; }
+    void SetClipFps(float fps) { fps_ = fps > 0 ? fps : 0; }  // 0 holds the frame
+
+    // Moves the clip on by `seconds` of engine time, raising the events of every frame entered.
+    void Advance(float seconds);
+
+protected:
+    void Update() override;
+
+private:
+    std::shared_ptr<const SpriteClip> clip_;
+    float fps_ = 0;
+    double position_ = 0;  // in frames since the clip started
+    int frame_ = 0;        // frame shown
+    int firedUpTo_ = -1;   // last frame (counted since the start, loops included) whose events were raised
+    bool paused_ = false;
+    bool finished_ = false;
+    unsigned serial_ = 0;  // changes with every Play and Stop
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+// The sprite clip table and the animator: frame events by engine time at a changed rate, the end of a clip
+// that plays once, loops, pause, unknown names, a callback that replaces the clip, and the generated table.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteAnimator.h"
+#include "engine/SpriteClip.h"
+
+using namespace engine;
+
+namespace {
+class SpriteAnimatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        Engine::UseVirtualClock(0.1);
+        Debug::Clear();
+        SpriteClip::LoadTimingTable(
+            "# clips\n"
+            "HitOnce\t10\t5\tonce\t2=attack\r\n"
+            "Spin\t10\t2\tloop\t0=step\n"
+            "BadRate\tfast\t5\tonce\n"
+            "BadFrame\t10\t5\tonce\t7=attack\n"
+            "BadWrap\t10\t5\tbounce\n");
+        animator = GameObject::Create("unit")->AddComponent<SpriteAnimator>();
+        animator->onFrameEvent = [this](const std::string& text) { log.push_back(text); };
+        animator->onClipCompleted = [this] { log.push_back("done"); };
+    }
+    void TearDown() override {
+        SpriteClip::ClearTable();
+        Engine::Reset();
+    }
+    SpriteAnimator* animator = nullptr;
+    std::vector<std::string> log;
+};
+}  // namespace
+
+TEST_F(SpriteAnimatorTest, TableReadsClipsAndSkipsBadLines) {
+    auto clip = SpriteClip::Load("HitOnce");
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->fps(), 10);
+    EXPECT_EQ(clip->frameCount(), 5);
+    EXPECT_FALSE(clip->loop());
+    ASSERT_EQ(clip->events().size(), 1u);
+    EXPECT_EQ(clip->events()[0].frame, 2);
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+    EXPECT_FALSE(SpriteClip::Load("BadRate"));
+    EXPECT_FALSE(SpriteClip::Load("BadFrame"));  // an event beyond the last frame
+    EXPECT_FALSE(SpriteClip::Load("BadWrap"));
+    EXPECT_EQ(Debug::CountContaining("clip timing table line", LogLevel::Warning), 3);
+}
+
+TEST_F(SpriteAnimatorTest, OnceClipRaisesItsEventThenCompletesOnEngineTime) {
+    ASSERT_TRUE(animator->Play("HitOnce"));
+    Engine::RunFrames(1);  // frames 0, 1
+    EXPECT_TRUE(log.empty());
+    Engine::Step();        // frame 2 carries the event
+    EXPECT_EQ(log, (std::vector<std::string>{"attack"}));
+    Engine::RunFrames(1);  // frame 3
+    Engine::RunFrames(1);  // frame 4, the last, still showing
+    EXPECT_EQ(log.size(), 1u);
+    Engine::Step();        // 0.5 s: the clip has shown all five frames
+    EXPECT_EQ(log, (std::vector<std::string>{"attack", "done"}));
+    EXPECT_FALSE(animator->IsPlaying());
+    Engine::RunFrames(5);  // completed once only
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(SpriteAnimatorTest, RateChangeAfterPlayAndPauseHoldTheClip) {
+    animator->updateMode = SpriteAnimator::UpdateMode::Manual;
+    animator->Play("HitOnce");
+    animator->SetClipFps(20);  // twice its own rate: the whole clip in 0.25 s
+    Engine::RunFrames(5);      // manual mode: the frame loop does not move it
+    EXPECT_EQ(animator->CurrentFrame(), 0);
+    animator->Advance(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"attack"}));
+    animator->Pause();
+    animator->Advance(1.0f);
+    EXPECT_EQ(animator->CurrentFrame(), 2);
+    animator->Resume();
+    animator->Advance(0.15f);
+    EXPECT_EQ(log, (std::vector<std::string>{"attack", "done"}));
+}
+
+TEST_F(SpriteAnimatorTest, LoopRepeatsEventsAndUnknownNameKeepsTheClip) {
+    animator->updateMode = SpriteAnimator::UpdateMode::Manual;
+    animator->Play("Spin");
+    animator->Advance(0.45f);  // frames 0, 1, 0, 1, 0
+    EXPECT_EQ(log, (std::vector<std::string>(3, "step")));
+    EXPECT_FALSE(animator->Play(""));
+    EXPECT_EQ(animator->CurrentClipName(), "Spin");
+    EXPECT_TRUE(animator->IsPlaying());
+}
+
+TEST_F(SpriteAnimatorTest, CallbackThatPlaysAnotherClipEndsTheAdvance) {
+    animator->updateMode = SpriteAnimator::UpdateMode::Manual;
+    animator->onFrameEvent = [this](const std::string& text) {
+        log.push_back(text);
+        animator->Play("Spin");
+    };
+    animator->Play("HitOnce");
+    animator->Advance(10.0f);  // would complete the clip, but the hit replaced it
+    EXPECT_EQ(log, (std::vector<std::string>{"attack"}));
+    EXPECT_EQ(animator->CurrentClipName(), "Spin");
+}
