@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "AccountCheck.h"
+#include "DevFamily.h"
 #include "GuardedHttpServer.h"
 #include "codec/Base64.h"
 #include "codec/Json.h"
@@ -290,6 +291,13 @@ struct Handlers {
         const auto& routes = Routes();
         auto route = routes.find(type);
         if (route == routes.end()) {
+            // A family's answer from its stored state, behind the same account check.
+            if (FamilyHandler family = s.options_.familyAnswers ? FindFamilyHandler(type) : nullptr) {
+                AccountCheck::Result who = AccountCheck::Authorise(s.store_, AccountRule{}, mainServer, f);
+                if (!who.allowed || !who.account) return {403, "not this account"};
+                FamilyAnswer a = RunFamily(family, s.store_, mainServer, f, *who.account);
+                return {a.status, std::move(a.body)};
+            }
             // Not built here yet: a well-formed empty answer, touching nothing.
             if (GetServerAPIInfo(type).reply == eAPIReply::Typed) return Packed("{}");
             return {200, "OK"};

@@ -55,6 +55,7 @@ public:
         Version latestVersion{3, 6, 8};         // the newest client
         int serverCheckTime = 30;               // watchdog period handed out by the heartbeat
         std::string addressPrefix = "http://";  // scheme of the addresses it hands out
+        bool familyAnswers = true;              // false: the generic empty answers, not stored state
     };
 
     DevServer();

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "DevFamily.h"
+
 namespace devserver {
 
 namespace {
@@ -100,7 +102,7 @@ bool DevStore::Open(const std::string& folder, std::string* error) {
         // User numbers start above zero so that 0 keeps meaning "no account yet" on the phone.
         "INSERT OR IGNORE INTO sqlite_sequence(name, seq) SELECT 'accounts', 1000 "
         "  WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts');";
-    if (!Exec(schema, error)) {
+    if (!Exec(schema, error) || !Exec(FamilySchema().c_str(), error)) {
         sqlite3_close(db_);
         db_ = nullptr;
         return false;

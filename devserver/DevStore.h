@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "DevSql.h"
+
 struct sqlite3;
 
 namespace devserver {
@@ -53,6 +55,14 @@ public:
     std::vector<std::string> TakeMails(int64_t userNo);  // marks them handed out
     int DeleteHandedOutMails(int64_t userNo);
     int CountMails(int64_t userNo);
+
+    // Runs f(DevSql&) under the store's lock, so that a family's reads and writes happen as one step.
+    template <class F>
+    auto Locked(F&& f) {
+        std::lock_guard guard(lock_);
+        DevSql sql(db_);
+        return f(sql);
+    }
 
 private:
     bool Exec(const char* sql, std::string* error);

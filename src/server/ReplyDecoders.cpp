@@ -2,6 +2,7 @@
 
 #include "codec/Json.h"
 #include "core/UtilTime.h"
+#include "guild/UserGuildInfo.h"
 #include "server/AccountRecords.h"
 #include "server/ArmyUserDataClass.h"
 #include "server/ChatRecords.h"
@@ -84,7 +85,7 @@ bool DecodeTypedReply(eServerAPIType apiType, bool withBody, const std::string& 
         case T::RequestGuildChatList: return Read<ChatListClass>(json, out, error);
         case T::RequestGuildJoin: return Read<RequestGuildJoinResultClass>(json, out, error);
         case T::RequestGuildRequestJoinDecision: return Read<RequestGuildRequestJoinDecisionResultClass>(json, out, error);
-        case T::RequestGuildInfo: return Read<UserGuildInfoClass>(json, out, error);
+        case T::RequestGuildInfo: return Read<UserGuildInfo>(json, out, error);  // the player's guild record
         case T::RequestGuildRequestJoinList: return Read<GuildRequestJoinListClass>(json, out, error);
         case T::RequestGuildExperienceLog: return Read<GuildExperienceLogDataClass>(json, out, error);
         case T::RequestGuildResearchInfo: return Read<UserGuildResearchInfoClass>(json, out, error);

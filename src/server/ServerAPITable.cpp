@@ -1,47 +1,152 @@
 #include "server/ServerAPITable.h"
 
+#include <array>
+
 namespace {
 
 using T = eServerAPIType;
+using B = eAPIBody;
+using R = eAPIReply;
+using P = eAPIPage;
+using S = eAPISlot;
+constexpr bool Fresh = true, Pooled = false;
+constexpr bool Strict = true, Lenient = false;
+constexpr P Game = P::GameServer;
+
+struct Row {
+    T type;
+    B body;
+    bool fresh;
+    R reply;
+    bool strict;
+    P page;
+    S slot;
+    WWWFormBuilder build;
+};
+
+// type, overload, form reuse, reply, error test, page, serial slot, form builder
+const Row kRows[] = {
+    // Startup
+    {T::GetNewAppURL, B::None, Pooled, R::Text, Lenient, Game, S::None, BuildStartupForm},
+    {T::CheckConnect, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildStartupForm},
+    {T::GetVersion, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildStartupForm},
+    {T::GetServerTime, B::None, Pooled, R::Own, Lenient, Game, S::None, BuildStartupForm},
+    {T::LoadUserData, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildStartupForm},
+    {T::SaveUserData, B::None, Fresh, R::Own, Lenient, Game, S::Save, BuildStartupForm},
+    {T::GetAccountList, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::ChangeDevice, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildCommonForm},
+    {T::GetServerAccountList, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildStartupForm},
+    {T::GetMainServerURL, B::None, Fresh, R::Text, Lenient, P::Bootstrap, S::None, BuildStartupForm},
+    {T::GetServerList, B::None, Fresh, R::Text, Lenient, P::Bootstrap, S::None, BuildStartupForm},
+    {T::GetInitServerTime, B::None, Fresh, R::Text, Lenient, P::Bootstrap, S::None, BuildStartupForm},
+    // PvP
+    {T::SearchPvP, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::SearchGuildBattle, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::SendPvPWin, B::Body, Pooled, R::Own, Lenient, Game, S::None, BuildCommonForm},
+    {T::SendGuildBattleWin, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildCommonForm},
+    {T::RankingList, B::Body, Pooled, R::Typed, Strict, Game, S::Ranking, BuildCommonForm},
+    {T::GuildRankingList, B::Body, Pooled, R::Typed, Strict, Game, S::GuildRanking, BuildCommonForm},
+    {T::GetUserInfo, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
+    {T::GetPvPInfo, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::GetGuildBattleInfo, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::GetMyPvPInfo, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
+    {T::GetRefreshMyPvPInfo, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
+    {T::BattleLogList, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::GuildBattleLogList, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::GetPvPRewardInfo, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::GetGuildBattleRewardInfo, B::None, Fresh, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::DoRespect, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildOwnAccountForm},
+    {T::GetRespectLog, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
+    {T::RequestSeasonBestUser, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
+    {T::RequestBasementDungeonEnemy, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::StageClearRankingList, B::Body, Pooled, R::Typed, Strict, Game, S::Ranking, BuildCommonForm},
+    // Event
+    {T::SendEventInfo, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildCommonForm},
+    {T::VertifyBilling, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::DeleteMail, B::None, Pooled, R::Text, Lenient, Game, S::None, BuildOwnAccountForm},
+    {T::GetEventList, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
+    {T::SendContact, B::Body, Fresh, R::Text, Lenient, Game, S::None, BuildCommonForm},
+    {T::SetSendDailyPackage, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::AdLog, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildCommonForm},
+    {T::RequestOtherStageUser, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::RequestResetOtherStageUser, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::RequestOtherStageUserUpdate, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::RequestOtherStageUserClearStageUpdate, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildCommonForm},
+    {T::RequestStageProgress, B::None, Fresh, R::Typed, Strict, Game, S::None, BuildEventForm},
+    {T::RequestWorldMapBattleFriendList, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::RequestCoupon, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::SetGetAttendanceReward, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildOwnAccountForm},
+    {T::QuickMessage, B::Body, Fresh, R::Text, Lenient, P::Community, S::None, BuildEventForm},
+    // Guild
+    {T::RequestGuildList, B::Body, Fresh, R::Typed, Strict, Game, S::None, BuildGuildForm},
+    {T::CreateGuild, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildCommonForm},
+    {T::ChangeGuild, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildCommonForm},
+    {T::RequestGuildJoin, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::RequestGuildRequestJoinDecision, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
+    {T::RequestGuildInfo, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::RequestLeaveGuild, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildOwnAccountForm},
+    {T::RequestSetGuildMaster, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildOwnAccountForm},
+    {T::RequestGuildRequestJoinList, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
+    {T::RequestGuildExperienceLog, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::RequestChangeRepresentationHero, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildCommonForm},
+    {T::RequestGuildResearchInfo, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::RequestGuildResearchLevelUp, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::RequestGuildResearchAbort, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildCommonForm},
+    {T::RequestGuildDetailInfo, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
+    {T::RequestGuildArmy, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::SaveGuildDefaultBattlePosition, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildGuildForm},
+    {T::SaveGuildBattlePosition, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildCommonForm},
+    {T::ConsumeGuildBattleTicket, B::None, Pooled, R::Text, Lenient, Game, S::None, BuildCommonForm},
+    {T::RequestGuildMemberFormation, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::RequestGuildBattleActivityLog, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::CheckDoGuildBattle, B::None, Pooled, R::Text, Lenient, Game, S::None, BuildCommonForm},
+    {T::RequestSetGuildBattleEliteSquad, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildCommonForm},
+    {T::RequestGuildCurrentBattleInfo, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::RequestGuildAttendanceInfo, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildGuildForm},
+    {T::SendGuildGift, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildOwnAccountForm},
+    // Chat
+    {T::RequestChatList, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::RequestGuildChatList, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::RequestGuildChatSend, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildCommonForm},
+    {T::SendChatMessage, B::Body, Pooled, R::Typed, Lenient, Game, S::None, BuildOwnAccountForm},
+    // Island
+    {T::JustCheckConnect, B::None, Pooled, R::Own, Lenient, Game, S::None, BuildCommonForm},
+    {T::GetIslandInfo, B::Both, Pooled, R::Typed, Strict, Game, S::None, BuildIslandForm},
+    {T::GetIslandDetailInfo, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::CheckIslandCanFightWithMonster, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::DoIslandParticipant, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::RequestIslandDomination, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::RequestIslandCanFightWithPlayer, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::SendIslandBattleWin, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::IncreaseIslandTicket, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildCommonForm},
+    {T::IslandBattleLogList, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    // Store
+    {T::RequestRestorePurchase, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::RequestBilling, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
+    {T::RequestNeedToUpdatePriceData, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::RequestUpdatePriceData, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildCommonForm},
+    {T::RequestSaleData, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::RequestLastGetGiftDate, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
+    {T::RequestCheckCanGetGift, B::None, Pooled, R::Text, Lenient, Game, S::None, BuildOwnAccountForm},
+    {T::GetRandomADLastDate, B::None, Fresh, R::Typed, Lenient, Game, S::None, BuildOwnAccountForm},
+    {T::UpdateADLastRequestDate, B::None, Fresh, R::Typed, Lenient, Game, S::None, BuildOwnAccountForm},
+    {T::GetADLastRequestDate, B::None, Fresh, R::Typed, Lenient, Game, S::None, BuildOwnAccountForm},
+    // Log
+    {T::RequestSendError, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildOwnAccountForm},
+    {T::SendGameLog, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildOwnAccountForm},
+    {T::CheckAttendance, B::None, Fresh, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
+    {T::ServerTransfer, B::None, Fresh, R::Text, Lenient, Game, S::None, BuildOwnAccountForm},
+    {T::SendLog, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildOwnAccountForm},
+    {T::SendLogIOS, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildOwnAccountForm},
+    {T::DeleteAccount, B::None, Fresh, R::Text, Lenient, Game, S::None, BuildOwnAccountForm},
+    {T::CheckPassableQuest, B::None, Fresh, R::Typed, Lenient, Game, S::None, BuildOwnAccountForm},
+};
 
 struct Table {
     std::array<ServerAPIInfo, static_cast<size_t>(T::Max) + 1> rows{};
-
-    ServerAPIInfo& At(T t) { return rows[static_cast<size_t>(t)]; }
-
     Table() {
-        // Bodiless types, then types with a body; 77 has both.
-        for (int n : {0, 2, 4, 6, 16, 17, 18, 19, 23, 24, 25, 26, 32, 34, 35, 36, 37, 39, 42, 43, 44, 68, 71, 74,
-                      76, 77, 80, 85, 87, 88, 91, 93, 94, 98, 100, 105, 106, 107, 108, 109})
-            Serve(n, eAPIBody::None);
-        for (int n : {1,  5,  7,  8,  9,  10, 11, 12, 13, 14, 20, 21, 22, 27, 28, 29, 30, 31, 33, 38, 40, 41, 45,
-                      46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 69,
-                      70, 72, 73, 77, 78, 79, 81, 82, 83, 84, 86, 89, 90, 92, 95, 96, 99, 101, 102, 103, 104})
-            Serve(n, rows[n].served ? eAPIBody::Both : eAPIBody::Body);
-
-        for (int n : {6, 24, 27, 39, 43, 44, 46, 47, 88, 98, 100, 105, 106, 107, 108, 109}) rows[n].fresh = true;
-
-        for (int n : {1,  2,  5,  8,  9,  12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 28, 29, 32, 34,
-                      35, 36, 37, 39, 40, 41, 42, 47, 50, 51, 52, 53, 55, 58, 59, 61, 62, 64, 65, 69, 70, 73,
-                      74, 77, 78, 79, 80, 81, 82, 83, 85, 86, 87, 89, 91, 93, 95, 98, 101, 102, 106, 107, 108, 109}) {
-            rows[n].reply = eAPIReply::Typed;
-            rows[n].strict = true;
-        }
-        for (int n : {102, 106, 107, 108, 109}) rows[n].strict = false;
-        for (int n : {4, 6, 10, 76}) rows[n].reply = eAPIReply::Own;
-
-        for (int n : {43, 44, 88}) rows[n].page = eAPIPage::Bootstrap;
-        rows[46].page = eAPIPage::Community;
-
-        At(T::SaveUserData).slot = eAPISlot::Save;
-        At(T::RankingList).slot = eAPISlot::Ranking;
-        At(T::StageClearRankingList).slot = eAPISlot::Ranking;
-        At(T::GuildRankingList).slot = eAPISlot::GuildRanking;
-    }
-
-    void Serve(int n, eAPIBody body) {
-        rows[n].served = true;
-        rows[n].body = body;
+        for (const Row& r : kRows)
+            rows[static_cast<size_t>(r.type)] = {r.type, true, r.body, r.fresh, r.reply, r.strict, r.page, r.slot, r.build};
     }
 };
 

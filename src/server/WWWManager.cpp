@@ -8,27 +8,18 @@
 #include "core/DeploymentConfig.h"
 #include "core/ExtensionMethods.h"
 #include "core/Global.h"
-#include "core/LoadSceneManager.h"
-#include "core/Locale.h"
 #include "engine/Debug.h"
 #include "engine/Settings.h"
 #include "net/HttpClient.h"
 #include "net/Reachability.h"
 #include "player/DataManager.h"
-#include "player/UserData.h"
-#include "server/EventRequests.h"
-#include "server/GuildRequests.h"
 #include "server/PvPRequests.h"
 #include "server/ReplyDecoders.h"
-#include "server/StartupRequests.h"
-#include "social/ChatManager.h"
 #include "ui/Toast.h"
 
 namespace {
 
 using T = eServerAPIType;
-
-std::string Number(int64_t n) { return std::to_string(n); }
 
 // Characters as the phone counts them: UTF-16 code units of the UTF-8 text.
 int64_t Utf16Length(const std::string& text) {
@@ -60,8 +51,6 @@ engine::RoutineHandle* SlotOf(WWWManager& www, eAPISlot slot) {
     return nullptr;
 }
 
-std::string CommunityPage() { return DataManager::GetDefaultServerURL() + "/community5/Write2.aspx"; }
-
 }  // namespace
 
 // ---- receivers
@@ -88,81 +77,25 @@ bool WWWManager::CheckConnect(iWWWResult* caller, eServerAPIType apiType) {
 
 void WWWManager::CallServerAPI(iWWWResult* caller, eServerAPIType apiType) {
     if (!CheckConnect(caller, apiType)) return;
-    const ServerAPIInfo& info = GetServerAPIInfo(apiType);
-    if (!info.served || info.body == eAPIBody::Body || apiType == T::LoadAccountData) return;
-    Start(apiType, caller, nullptr);
+    const ServerAPIInfo& row = GetServerAPIInfo(apiType);
+    if (!row.served || row.body == eAPIBody::Body) return;
+    Start(row, caller, nullptr);
 }
 
 void WWWManager::CallServerAPI(iWWWResult* caller, eServerAPIType apiType, const std::string& jsonData) {
     if (!CheckConnect(caller, apiType)) return;
-    const ServerAPIInfo& info = GetServerAPIInfo(apiType);
-    if (!info.served || info.body == eAPIBody::None) return;
-    Start(apiType, caller, &jsonData);
+    const ServerAPIInfo& row = GetServerAPIInfo(apiType);
+    if (!row.served || row.body == eAPIBody::None) return;
+    Start(row, caller, &jsonData);
 }
 
-void WWWManager::Start(eServerAPIType apiType, iWWWResult* caller, const std::string* jsonData) {
+void WWWManager::Start(const ServerAPIInfo& row, iWWWResult* caller, const std::string* jsonData) {
     Receiver receiver{caller, caller ? caller->LifeToken() : std::weak_ptr<const void>()};
-    engine::RoutineHandle* slot = SlotOf(*this, GetServerAPIInfo(apiType).slot);
+    engine::RoutineHandle* slot = SlotOf(*this, row.slot);
     if (slot && slot->IsRunning()) StopCoroutine(*slot);
     engine::RoutineHandle handle =
-        StartCoroutine(coRequest(apiType, receiver, jsonData ? *jsonData : std::string(), jsonData != nullptr));
+        StartCoroutine(coRequest(row, receiver, jsonData ? *jsonData : std::string(), jsonData != nullptr));
     if (slot && handle.IsRunning()) *slot = handle;
-}
-
-// ---- the sending methods: each starts the routine of its type, as CallServerAPI does
-
-void WWWManager::GetNewAppURL(eServerAPIType, iWWWResult* caller) { Start(T::GetNewAppURL, caller, nullptr); }
-void WWWManager::CheckConnect(eServerAPIType, iWWWResult* caller, const std::string& data) {
-    Start(T::CheckConnect, caller, &data);
-}
-void WWWManager::GetVersion(eServerAPIType, iWWWResult* caller) { Start(T::GetVersion, caller, nullptr); }
-void WWWManager::GetServerTime(eServerAPIType, iWWWResult* caller) { Start(T::GetServerTime, caller, nullptr); }
-void WWWManager::LoadUserData(eServerAPIType, iWWWResult* caller, const std::string& data) {
-    Start(T::LoadUserData, caller, &data);
-}
-void WWWManager::SaveUserData(eServerAPIType, iWWWResult* caller) { Start(T::SaveUserData, caller, nullptr); }
-void WWWManager::GetAccountList(eServerAPIType, iWWWResult* caller, const std::string& data) {
-    Start(T::GetAccountList, caller, &data);
-}
-void WWWManager::ChangeDevice(eServerAPIType, iWWWResult* caller, const std::string& data) {
-    Start(T::ChangeDevice, caller, &data);
-}
-void WWWManager::GetServerAccountList(eServerAPIType, iWWWResult* caller) {
-    Start(T::GetServerAccountList, caller, nullptr);
-}
-void WWWManager::GetMainServerURL(eServerAPIType, iWWWResult* caller) { Start(T::GetMainServerURL, caller, nullptr); }
-void WWWManager::GetServerList(eServerAPIType, iWWWResult* caller) { Start(T::GetServerList, caller, nullptr); }
-void WWWManager::GetInitServerTime(eServerAPIType, iWWWResult* caller) {
-    Start(T::GetInitServerTime, caller, nullptr);
-}
-void WWWManager::JustCheckConnect(eServerAPIType, iWWWResult* caller) { Start(T::JustCheckConnect, caller, nullptr); }
-void WWWManager::GetIslandInfo(eServerAPIType, iWWWResult* caller) { Start(T::GetIslandInfo, caller, nullptr); }
-void WWWManager::GetIslandInfo(eServerAPIType, iWWWResult* caller, const std::string& data) {
-    Start(T::GetIslandInfo, caller, &data);
-}
-void WWWManager::GetIslandDetailInfo(eServerAPIType, iWWWResult* caller, const std::string& data) {
-    Start(T::GetIslandDetailInfo, caller, &data);
-}
-void WWWManager::CheckIslandCanFightWithMonster(eServerAPIType, iWWWResult* caller, const std::string& data) {
-    Start(T::CheckIslandCanFightWithMonster, caller, &data);
-}
-void WWWManager::DoIslandParticipant(eServerAPIType, iWWWResult* caller) {
-    Start(T::DoIslandParticipant, caller, nullptr);
-}
-void WWWManager::RequestIslandDomination(eServerAPIType, iWWWResult* caller, const std::string& data) {
-    Start(T::RequestIslandDomination, caller, &data);
-}
-void WWWManager::RequestIslandCanFightWithPlayer(eServerAPIType, iWWWResult* caller, const std::string& data) {
-    Start(T::RequestIslandCanFightWithPlayer, caller, &data);
-}
-void WWWManager::SendIslandBattleWin(eServerAPIType, iWWWResult* caller, const std::string& data) {
-    Start(T::SendIslandBattleWin, caller, &data);
-}
-void WWWManager::IncreaseIslandTicket(eServerAPIType, iWWWResult* caller, const std::string& data) {
-    Start(T::IncreaseIslandTicket, caller, &data);
-}
-void WWWManager::IslandBattleLogList(eServerAPIType, iWWWResult* caller) {
-    Start(T::IslandBattleLogList, caller, nullptr);
 }
 
 // ---- forms
@@ -188,13 +121,6 @@ int32_t WWWManager::HashCode(const std::string& text) {
     return static_cast<int32_t>(h);
 }
 
-void WWWManager::AddCommonFields(Fields& form, eServerAPIType apiType, bool withUserNo) {
-    AddField(form, "Mode", Number(static_cast<int>(apiType)));
-    AddField(form, "Server", Number(DataManager::server));
-    AddField(form, "Slot", Number(DataManager::slot));
-    if (withUserNo) AddField(form, "UserNo", Number(DataManager::Instance()->GetUserNo()));
-}
-
 const WWWFormInfo* WWWManager::GetPoolingWWWForm(eServerAPIType apiType, int32_t hashCode, const Fields& values) const {
     auto it = dictPooledWWWForm.find(apiType);
     if (it == dictPooledWWWForm.end()) return nullptr;
@@ -209,152 +135,30 @@ void WWWManager::AddFormInfo(WWWFormInfo info, eServerAPIType apiType) {
     list.push_back(std::move(info));
 }
 
-WWWManager::Built WWWManager::BuildForm(eServerAPIType apiType, const std::string& jsonData, bool withBody) {
-    Built built;
-    Fields& f = built.info.values;
-    built.url = DataManager::GetURL();
-    int32_t key = withBody ? HashCode(jsonData) : 0;
-    switch (apiType) {
-        case T::GetNewAppURL: {
-            RequestNewAppURLClass request;
-            request.package = Global::PACKAGE;
-            request.clientOS = eSystemOS::Android;
-            AddField(f, "Mode", Number(static_cast<int>(apiType)));
-            AddField(f, "Data", request.ToJson());
-            break;
-        }
-        case T::CheckConnect:
-            AddCommonFields(f, apiType, false);
-            AddField(f, "Data", jsonData);
-            break;
-        case T::GetVersion: {
-            Global::CLIENT_VERSION.clientOS = eSystemOS::Android;
-            RequestVersionClass request;
-            request.package = Global::PACKAGE;
-            request.requestScene = LoadSceneManager::Instance()->sceneToLoad;
-            request.userID = DataManager::GetUserID();
-            request.clientOS = eSystemOS::Android;
-            AddField(f, "Mode", Number(static_cast<int>(apiType)));
-            AddField(f, "Data", request.ToJson());
-            break;
-        }
-        case T::GetServerTime: AddField(f, "Mode", Number(static_cast<int>(apiType))); break;
-        case T::LoadUserData:
-            AddField(f, "Mode", Number(static_cast<int>(apiType)));
-            AddField(f, "Request", "");
-            AddField(f, "Server", Number(DataManager::server));
-            AddField(f, "Slot", Number(DataManager::slot));
-            AddField(f, "Data", jsonData);
-            break;
-        case T::SaveUserData: {
-            // The state at the moment of the call, packed exactly once.
-            auto* player = DataManager::Instance()->userData.get();
-            std::string packed = ExtensionMethods::ToZip(player ? player->saveData.ToJson() : std::string("{}"));
-            key = HashCode(packed);
-            built.saveRecord = ++saveRecordsTaken;
-            AddCommonFields(f, apiType, true);
-            AddFieldZippedData(f, "Data", packed);
-            break;
-        }
-        case T::RequestStageProgress: {
-            RequestStageProgressClass request;
-            request.userID = DataManager::GetUserID();
-            if (auto* data = DataManager::Instance()->userData.get())
-                request.stage = data->GetCurrentStageLevel(eStageMode::Forest);
-            std::string body = request.ToJson();
-            key = HashCode(body);
-            AddCommonFields(f, apiType, true);
-            AddField(f, "Data", body);
-            break;
-        }
-        case T::GetServerAccountList:
-            AddField(f, "Mode", Number(static_cast<int>(apiType)));
-            AddField(f, "UserID", DataManager::GetUserID());
-            break;
-        case T::GetMainServerURL:
-            built.url = DataManager::GetLoadServerURL();
-            AddNormalField(f, "MainServer", Number(engine::Settings::GetInt("MainServer", 0)));
-            AddNormalField(f, "UserID", DataManager::GetUserID());
-            AddNormalField(f, "CafeServerVersion", Number(CAFE_SERVER_VERSION));
-            break;
-        case T::GetServerList:
-            built.url = DataManager::GetLoadServerURL();
-            AddNormalField(f, "Mode", "GetServerListV5");
-            AddNormalField(f, "UserID", DataManager::GetUserID());
-            AddNormalField(f, "CafeServerVersion", Number(CAFE_SERVER_VERSION));
-            break;
-        case T::GetInitServerTime:
-            built.url = DataManager::GetLoadServerURL();
-            AddNormalField(f, "Mode", "GetInitServerTime");
-            break;
-        case T::QuickMessage: {
-            built.url = CommunityPage();
-            RequestSendQuickMessage message;
-            codec::FromJsonText(jsonData, message);
-            AddField(f, "UserNo", Number(DataManager::Instance()->GetUserNo()));
-            AddField(f, "Mode", "QuickMessage");
-            AddField(f, "Language", ChatManager::GetActiveLanguage(false));
-            AddField(f, "ChatType", Number(static_cast<int>(message.chatType)));
-            AddField(f, "GuildNo", Number(message.guildNo));
-            AddField(f, "ToUserNo", Number(message.toUserNo));
-            AddField(f, "Message", message.message.value_or(""));
-            break;
-        }
-        case T::RequestGuildList: {
-            RequestGuildListClass request;
-            request.search = jsonData;
-            request.language = Locale::GetCurrentSupportLanguage();
-            AddCommonFields(f, apiType, true);
-            AddField(f, "UserID", DataManager::GetUserID());
-            AddField(f, "Data", request.ToJson());
-            break;
-        }
-        case T::SaveGuildDefaultBattlePosition:
-        case T::RequestGuildAttendanceInfo: {
-            AddCommonFields(f, apiType, false);
-            int guildNo = 0;
-            if (auto* data = DataManager::Instance()->userData.get()) guildNo = data->userGuildData.guildInfo.guildNo;
-            AddField(f, "UserNo", Number(guildNo));
-            if (withBody) AddField(f, "Data", jsonData);
-            break;
-        }
-        case T::DeleteMail:
-        case T::ServerTransfer:
-        case T::DeleteAccount:
-            // These change the account and carry no body, so the device id goes last in a field of its
-            // own: without it the server could not tell the owner from anyone who knows the user number.
-            AddCommonFields(f, apiType, true);
-            AddField(f, "UserID", DataManager::GetUserID());
-            break;
-        case T::GetIslandInfo:
-            if (!withBody) {
-                AddField(f, "Mode", Number(static_cast<int>(apiType)));
-                AddField(f, "Server", Number(engine::Settings::GetInt("MainServer", 0)));
-                AddField(f, "Slot", Number(DataManager::slot));
-                AddField(f, "UserNo", Number(DataManager::Instance()->GetUserNo()));
-                break;
-            }
-            [[fallthrough]];
-        default:
-            AddCommonFields(f, apiType, true);
-            if (withBody) AddField(f, "Data", jsonData);
-            break;
-    }
-    built.info.key = key;
+WWWManager::Built WWWManager::BuildForm(const ServerAPIInfo& row, const std::string& jsonData, bool withBody) {
+    WWWFormBuild build(*this, row.type, jsonData, withBody);
+    build.key = withBody ? HashCode(jsonData) : 0;
+    build.url = row.page == eAPIPage::Bootstrap   ? DataManager::GetLoadServerURL()
+                : row.page == eAPIPage::Community ? DataManager::GetDefaultServerURL() + "/community5/Write2.aspx"
+                                                  : DataManager::GetURL();
+    row.build(build);
 
-    const ServerAPIInfo& info = GetServerAPIInfo(apiType);
-    if (!info.fresh) {
+    Built built;
+    built.url = std::move(build.url);
+    built.saveRecord = build.saveRecord;
+    built.info.key = build.key;
+    built.info.values = std::move(build.fields);
+    if (!row.fresh) {
         // A pooled form is posted again only when every field value is the same, so an account or body
         // change never goes out under the old values.
-        if (const WWWFormInfo* pooled = GetPoolingWWWForm(apiType, key, f)) {
+        if (const WWWFormInfo* pooled = GetPoolingWWWForm(row.type, built.info.key, built.info.values)) {
             built.info.form = pooled->form;
-            built.reused = true;
             return built;
         }
     }
-    for (const WWWField& field : f)
+    for (const WWWField& field : built.info.values)
         built.info.form.AddField(field.key, field.pack ? ExtensionMethods::ToZip(field.value) : field.value);
-    if (!info.fresh) AddFormInfo(built.info, apiType);
+    if (!row.fresh) AddFormInfo(built.info, row.type);
     return built;
 }
 
@@ -378,9 +182,9 @@ std::string WWWManager::GetTotalByte() const {
 
 // ---- the life of one request
 
-engine::Routine WWWManager::coRequest(eServerAPIType apiType, Receiver receiver, std::string jsonData, bool withBody) {
-    const ServerAPIInfo& info = GetServerAPIInfo(apiType);
-    Built built = BuildForm(apiType, jsonData, withBody);
+engine::Routine WWWManager::coRequest(const ServerAPIInfo& row, Receiver receiver, std::string jsonData, bool withBody) {
+    const eServerAPIType apiType = row.type;
+    Built built = BuildForm(row, jsonData, withBody);
     PostGuard guard{GetWWW(built.info.form.data(), built.url)};
     totalSentByte += static_cast<int64_t>(built.info.form.data().size());
     std::shared_ptr<net::HttpRequest> www = guard.request;
@@ -391,16 +195,16 @@ engine::Routine WWWManager::coRequest(eServerAPIType apiType, Receiver receiver,
     co_await engine::WaitUntil{[pending] { return pending->isDone() || pending->isCancelled(); }};
 
     // The slot empties before the receiver runs, so that a request it starts takes the slot.
-    if (engine::RoutineHandle* slot = SlotOf(*this, info.slot)) *slot = {};
+    if (engine::RoutineHandle* slot = SlotOf(*this, row.slot)) *slot = {};
     const std::string body = www->reply().body;
-    switch (info.reply) {
+    switch (row.reply) {
         case eAPIReply::Text: {
-            bool failed = IsError(*www, info.strict);
+            bool failed = IsError(*www, row.strict);
             receiver.Deliver(apiType, failed ? eServerResult::ERROR : eServerResult::OK, body);
             break;
         }
         case eAPIReply::Typed: {
-            if (IsError(*www, info.strict)) {
+            if (IsError(*www, row.strict)) {
                 receiver.Deliver(apiType, eServerResult::ERROR, body);
                 break;
             }

@@ -21,15 +21,8 @@
 #include "net/HttpForm.h"
 #include "net/HttpRequest.h"
 #include "server/ServerAPITable.h"
+#include "server/WWWField.h"
 #include "server/iWWWResult.h"
-
-// One form field before encoding: its value as given, and whether it is packed on the way.
-struct WWWField {
-    std::string key;
-    std::string value;
-    bool pack = true;
-    bool operator==(const WWWField&) const = default;
-};
 
 // One pooled form: built from these fields, posted again unchanged while a request has the same ones.
 struct WWWFormInfo {
@@ -59,31 +52,6 @@ public:
     // The offline gate: false (after the toast and an immediate ERROR to the caller) when the game is
     // initialised and the device is offline.
     bool CheckConnect(iWWWResult* caller, eServerAPIType apiType);
-
-    // ---- sending methods of the start-up, account, save, connection-check and island types
-    void GetNewAppURL(eServerAPIType apiType, iWWWResult* caller);
-    void CheckConnect(eServerAPIType apiType, iWWWResult* caller, const std::string& data);
-    void GetVersion(eServerAPIType apiType, iWWWResult* caller);
-    void GetServerTime(eServerAPIType apiType, iWWWResult* caller);
-    void LoadUserData(eServerAPIType apiType, iWWWResult* caller, const std::string& data);
-    void SaveUserData(eServerAPIType apiType, iWWWResult* caller);
-    void GetAccountList(eServerAPIType apiType, iWWWResult* caller, const std::string& data);
-    void ChangeDevice(eServerAPIType apiType, iWWWResult* caller, const std::string& data);
-    void GetServerAccountList(eServerAPIType apiType, iWWWResult* caller);
-    void GetMainServerURL(eServerAPIType apiType, iWWWResult* caller);
-    void GetServerList(eServerAPIType apiType, iWWWResult* caller);
-    void GetInitServerTime(eServerAPIType apiType, iWWWResult* caller);
-    void JustCheckConnect(eServerAPIType apiType, iWWWResult* caller);
-    void GetIslandInfo(eServerAPIType apiType, iWWWResult* caller);
-    void GetIslandInfo(eServerAPIType apiType, iWWWResult* caller, const std::string& data);
-    void GetIslandDetailInfo(eServerAPIType apiType, iWWWResult* caller, const std::string& data);
-    void CheckIslandCanFightWithMonster(eServerAPIType apiType, iWWWResult* caller, const std::string& data);
-    void DoIslandParticipant(eServerAPIType apiType, iWWWResult* caller);
-    void RequestIslandDomination(eServerAPIType apiType, iWWWResult* caller, const std::string& data);
-    void RequestIslandCanFightWithPlayer(eServerAPIType apiType, iWWWResult* caller, const std::string& data);
-    void SendIslandBattleWin(eServerAPIType apiType, iWWWResult* caller, const std::string& data);
-    void IncreaseIslandTicket(eServerAPIType apiType, iWWWResult* caller, const std::string& data);
-    void IslandBattleLogList(eServerAPIType apiType, iWWWResult* caller);
 
     // ---- form operations
     using Fields = std::vector<WWWField>;
@@ -119,12 +87,10 @@ private:
     struct Built {
         WWWFormInfo info;
         std::string url;
-        bool reused = false;
         int64_t saveRecord = 0;  // SaveUserData: the number of the record it carries
     };
 
-    void Start(eServerAPIType apiType, iWWWResult* caller, const std::string* jsonData);
-    engine::Routine coRequest(eServerAPIType apiType, Receiver receiver, std::string jsonData, bool withBody);
-    Built BuildForm(eServerAPIType apiType, const std::string& jsonData, bool withBody);
-    void AddCommonFields(Fields& form, eServerAPIType apiType, bool withUserNo);
+    void Start(const ServerAPIInfo& row, iWWWResult* caller, const std::string* jsonData);
+    engine::Routine coRequest(const ServerAPIInfo& row, Receiver receiver, std::string jsonData, bool withBody);
+    Built BuildForm(const ServerAPIInfo& row, const std::string& jsonData, bool withBody);
 };

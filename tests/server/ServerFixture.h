@@ -2,6 +2,8 @@
 // A fresh engine, settings store and local game server for every test of the server client.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <any>
 #include <functional>
 #include <string>
@@ -18,6 +20,8 @@
 #include "net/Reachability.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
+#include "server/SaveDataClass.h"
+#include "server/StartupRequests.h"
 #include "server/SystemPopupManager.h"
 #include "server/WWWManager.h"
 #include "server/WebServerManager.h"
@@ -89,6 +93,19 @@ protected:
     void MakePlayer(int userNo) {
         DataManager::Instance()->Init();
         DataManager::Instance()->userData->userSaveData.no = userNo;
+    }
+
+    // Loads (creating) the account of this device on the current server and slot; returns its number.
+    int LoadAccount() {
+        Recorder r;
+        RequestUserDataClass request;
+        request.userID = DataManager::GetUserID();
+        www()->CallServerAPI(&r, eServerAPIType::LoadUserData, request.ToJson());
+        EXPECT_TRUE(Wait(r));
+        const auto* record = WWWRecord<SaveDataClass>(r.calls.at(0).data);
+        if (!record || !record->_userSaveData) return 0;
+        auto profile = nlohmann::json::parse(*record->_userSaveData, nullptr, false);
+        return profile.is_object() && profile.contains("no") ? profile["no"].get<int>() : 0;
     }
 
     static devserver::Fault Fault(devserver::FaultKind kind, int arg = 0) {

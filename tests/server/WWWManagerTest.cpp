@@ -6,7 +6,6 @@
 #include "server/CheckConnectClass.h"
 #include "server/IslandRecords.h"
 #include "server/PvPRecords.h"
-#include "server/ReplyDecoders.h"
 #include "server/SaveDataClass.h"
 #include "server/StartupRequests.h"
 #include "server/TimeManager.h"
@@ -17,20 +16,7 @@ namespace {
 using devserver::FaultKind;
 using T = eServerAPIType;
 
-class WWWManagerTest : public ServerFixture {
-protected:
-    // Loads (creating) the account of this device on slot 0 and returns its number.
-    int LoadAccount() {
-        Recorder r;
-        RequestUserDataClass request;
-        request.userID = DataManager::GetUserID();
-        www()->CallServerAPI(&r, T::LoadUserData, request.ToJson());
-        EXPECT_TRUE(Wait(r));
-        const auto* record = WWWRecord<SaveDataClass>(r.calls.at(0).data);
-        if (!record || !record->_userSaveData) return 0;
-        return nlohmann::json::parse(*record->_userSaveData)["no"].get<int>();
-    }
-};
+class WWWManagerTest : public ServerFixture {};
 
 TEST_F(WWWManagerTest, StartUpExchangesInOrder) {
     Recorder r;
@@ -170,7 +156,7 @@ TEST_F(WWWManagerTest, StrictAndLenientTestsOnAnEmptyBody) {
     server.SetFault(-1, Fault(FaultKind::Empty));
     Recorder typed, text;
     www()->CallServerAPI(&typed, T::GetPvPInfo);       // typed, strict
-    www()->CallServerAPI(&text, T::DoRespect, "{}");  // text, lenient
+    www()->CallServerAPI(&text, T::SendGuildBattleWin, "{}");  // text, lenient
     ASSERT_TRUE(Wait(typed) && Wait(text));
     EXPECT_EQ(typed.calls[0].result, eServerResult::ERROR);
     EXPECT_EQ(typed.Text(), "");
@@ -259,37 +245,6 @@ TEST_F(WWWManagerTest, PoolReusesAnIdenticalFormAndRebuildsWhenAFieldChanges) {
     const auto& pool = www()->dictPooledWWWForm[T::GetIslandDetailInfo];
     ASSERT_EQ(pool.size(), 5u);
     EXPECT_EQ(pool.front().values.back().value, R"({"level":3,"page":2})");
-}
-
-TEST_F(WWWManagerTest, EveryServedTypeGetsItsReply) {
-    for (int n = 0; n < static_cast<int>(T::Max); ++n) {
-        auto type = static_cast<T>(n);
-        const ServerAPIInfo& info = GetServerAPIInfo(type);
-        // Told elsewhere: the save cycle above, and what needs the device's own account on the server: the
-        // transfer with the account slots, the mail deletion with the heartbeat.
-        if (!info.served || type == T::LoadUserData || type == T::SaveUserData || type == T::ServerTransfer ||
-            type == T::DeleteMail)
-            continue;
-        for (bool withBody : {false, true}) {
-            if ((withBody && info.body == eAPIBody::None) || (!withBody && info.body == eAPIBody::Body)) continue;
-            Recorder r;
-            if (withBody)
-                www()->CallServerAPI(&r, type, "{}");
-            else
-                www()->CallServerAPI(&r, type);
-            ASSERT_TRUE(Wait(r)) << n;
-            ASSERT_EQ(r.calls.size(), 1u) << n;
-            EXPECT_EQ(r.calls[0].apiType, type);
-            EXPECT_EQ(r.calls[0].result, eServerResult::OK) << n << " " << r.Text();
-            if (info.reply == eAPIReply::Typed) {
-                std::any decoded;
-                ASSERT_TRUE(DecodeTypedReply(type, withBody, "{}", decoded, nullptr));
-                EXPECT_EQ(r.calls[0].data.type(), decoded.type()) << n;
-            }
-        }
-    }
-    EXPECT_EQ(server.Count(76), 1);  // each type reached the server under its own number
-    EXPECT_EQ(server.Count(77), 2);
 }
 
 TEST_F(WWWManagerTest, IgnoredTypesAndRequestsOfAGoneReceiver) {

@@ -1,0 +1,130 @@
+// Chat: messages per main server, channel and language (normal chat) or guild (guild chat), numbered in
+// the order they arrive; a list returns what came after the last number the client holds.
+#include "DevFamily.h"
+#include "DevServer.h"
+#include "server/ChatRecords.h"
+#include "server/GuildRequests.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr size_t kMaxMessage = 100, kMaxLanguage = 8;
+constexpr int64_t kListLength = 30;
+
+const char* const kSchema =
+    "CREATE TABLE IF NOT EXISTS chats ("
+    "  chatNo INTEGER PRIMARY KEY AUTOINCREMENT, mainServer INTEGER NOT NULL, chatType INTEGER NOT NULL,"
+    "  language TEXT NOT NULL DEFAULT '', guildNo INTEGER NOT NULL DEFAULT 0, toUserNo INTEGER NOT NULL DEFAULT 0,"
+    "  userNo INTEGER NOT NULL, nickname TEXT NOT NULL, message TEXT NOT NULL, date TEXT NOT NULL);"
+    "CREATE INDEX IF NOT EXISTS chats_channel ON chats (mainServer, chatType, language, guildNo, chatNo);";
+
+std::optional<int64_t> Post(DevSql& sql, const FamilyRequest& r, eChatType type, const std::string& language,
+                            int64_t guildNo, int64_t toUserNo, const std::string& message) {
+    if (!sql.Run("INSERT INTO chats (mainServer, chatType, language, guildNo, toUserNo, userNo, nickname, message, date)"
+                 "  VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+                 {static_cast<int64_t>(r.mainServer), static_cast<int64_t>(type), language, guildNo, toUserNo,
+                  r.caller.userNo, r.caller.nickname, message, DevServer::NowText()}))
+        return std::nullopt;
+    return sql.LastId();
+}
+
+// The newest messages of a channel after lastChatNo, oldest first.
+FamilyAnswer List(DevSql& sql, const FamilyRequest& r, eChatType type, const std::string& language, int64_t guildNo,
+                  int64_t lastChatNo) {
+    auto rows = sql.Query(
+        "SELECT * FROM (SELECT chatNo, userNo, nickname, message, date FROM chats"
+        "  WHERE mainServer = ?1 AND chatType = ?2 AND language = ?3 AND guildNo = ?4 AND chatNo > ?5"
+        "  ORDER BY chatNo DESC LIMIT ?6) ORDER BY chatNo",
+        {static_cast<int64_t>(r.mainServer), static_cast<int64_t>(type), language, guildNo, lastChatNo, kListLength});
+    if (!rows) return Refused(500, "storage error");
+    ChatListClass reply;
+    reply.lang = language;
+    for (const SqlRow& row : *rows) {
+        ChatInfo chat;
+        chat.mainServer = r.mainServer;
+        chat.chatNo = static_cast<int>(row.Int(0));
+        chat.userNo = static_cast<int>(row.Int(1));
+        chat.userNickname = row.Text(2);
+        chat.message = row.Text(3);
+        chat.date = row.Text(4);
+        reply.chatList.push_back(std::move(chat));
+    }
+    return PackedRecord(reply);
+}
+
+FamilyAnswer SendChatMessage(const FamilyRequest& r) {
+    SendChatMessageInfoClass request;
+    if (!ReadBody(r, request)) return Refused(400, "bad chat message");
+    if (!TextFits(request.message, kMaxMessage) || !TextFits(request.language, kMaxLanguage, true))
+        return Refused(400, "message too long");
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        int64_t guildNo = 0, toUserNo = 0;
+        std::string language = request.language;
+        switch (request.chatType) {
+            case eChatType::Normal: break;
+            case eChatType::Guild:
+                guildNo = GuildOf(sql, r.caller.userNo);
+                if (guildNo == 0 || guildNo != request.guildNo) return Refused(403, "not a member of that guild");
+                language.clear();
+                break;
+            case eChatType::Whisper:
+                toUserNo = request.toUserNo;
+                if (!sql.One("SELECT 1 FROM accounts WHERE userNo = ?1 AND mainServer = ?2",
+                             {toUserNo, static_cast<int64_t>(r.mainServer)}))
+                    return Refused(404, "no such player");
+                language.clear();
+                break;
+            default: return Refused(400, "bad chat type");
+        }
+        auto no = Post(sql, r, request.chatType, language, guildNo, toUserNo, request.message);
+        if (!no) return Refused(500, "storage error");
+        SendChatMessageResultInfoClass reply;
+        reply.no = static_cast<int>(*no);
+        return PackedRecord(reply);
+    });
+}
+
+FamilyAnswer ChatList(const FamilyRequest& r) {
+    RequestChatListClass request;
+    if (!ReadBody(r, request)) return Refused(400, "bad chat list");
+    std::string language = request.communityLang.value_or("");
+    if (!TextFits(language, kMaxLanguage, true)) return Refused(400, "bad language");
+    return r.store.Locked([&](DevSql& sql) { return List(sql, r, eChatType::Normal, language, 0, request.lastChatNo); });
+}
+
+FamilyAnswer GuildChatList(const FamilyRequest& r) {
+    RequestGuildChatListClass request;
+    if (!ReadBody(r, request)) return Refused(400, "bad guild chat list");
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        int64_t guildNo = GuildOf(sql, r.caller.userNo);
+        if (guildNo == 0 || guildNo != request.guildNo) return Refused(403, "not a member of that guild");
+        return List(sql, r, eChatType::Guild, "", guildNo, request.lastChatNo);
+    });
+}
+
+FamilyAnswer GuildChatSend(const FamilyRequest& r) {
+    RequestGuildChatSendClass request;
+    if (!ReadBody(r, request)) return Refused(400, "bad guild chat");
+    std::string message = request.message.value_or("");
+    if (!TextFits(message, kMaxMessage)) return Refused(400, "message too long");
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        int64_t guildNo = GuildOf(sql, r.caller.userNo);
+        if (guildNo == 0 || guildNo != request.guildNo) return Refused(403, "not a member of that guild");
+        return Post(sql, r, eChatType::Guild, "", guildNo, 0, message) ? Ok() : Refused(500, "storage error");
+    });
+}
+
+using T = eServerAPIType;
+const FamilyRoute kRoutes[] = {
+    {T::SendChatMessage, SendChatMessage},
+    {T::RequestChatList, ChatList},
+    {T::RequestGuildChatList, GuildChatList},
+    {T::RequestGuildChatSend, GuildChatSend},
+};
+
+}  // namespace
+
+const Family kChatFamily{kSchema, kRoutes};
+
+}  // namespace devserver

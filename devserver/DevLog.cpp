@@ -1,0 +1,96 @@
+// Logs, attendance, account deletion and quests: reports kept per account (bounded), the daily
+// attendance count, and the removal of an account with everything stored for it.
+#include "DevFamily.h"
+#include "DevServer.h"
+#include "server/AccountRecords.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr size_t kMaxLog = 4000;
+
+const char* const kSchema =
+    "CREATE TABLE IF NOT EXISTS logs ("
+    "  id INTEGER PRIMARY KEY AUTOINCREMENT, userNo INTEGER NOT NULL, apiType INTEGER NOT NULL, text TEXT NOT NULL,"
+    "  date TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS attendance ("
+    "  userNo INTEGER PRIMARY KEY, count INTEGER NOT NULL DEFAULT 0, lastDate TEXT NOT NULL DEFAULT '');";
+
+template <eServerAPIType Type>
+FamilyAnswer StoreLog(const FamilyRequest& r) {
+    if (!TextFits(r.data, kMaxLog, true)) return Refused(413, "log too long");
+    return r.store.Locked([&](DevSql& sql) {
+        bool stored = sql.Run("INSERT INTO logs (userNo, apiType, text, date) VALUES (?1, ?2, ?3, ?4)",
+                              {r.caller.userNo, static_cast<int64_t>(Type), r.data, DevServer::NowText()});
+        return stored ? Ok() : Refused(500, "storage error");
+    });
+}
+
+// Today's attendance: a reward is due when the last one was taken on another day.
+CheckAttendanceResult Attendance(DevSql& sql, int64_t userNo) {
+    CheckAttendanceResult result;
+    auto row = sql.One("SELECT count, lastDate FROM attendance WHERE userNo = ?1", {userNo});
+    const int count = row ? static_cast<int>(row->Int(0)) : 0;
+    result.checkAttendanceDate = Today();
+    result.canGetReward = !row || row->Text(1) != result.checkAttendanceDate;
+    result.attendanceCount = result.canGetReward ? count + 1 : count;
+    return result;
+}
+
+FamilyAnswer CheckAttendance(const FamilyRequest& r) {
+    return r.store.Locked([&](DevSql& sql) { return PackedRecord(Attendance(sql, r.caller.userNo)); });
+}
+
+// The reward is the server's to count: the body only says which check it answers.
+FamilyAnswer SetGetAttendanceReward(const FamilyRequest& r) {
+    CheckAttendanceResult request;
+    if (!ReadBody(r, request)) return Refused(400, "bad attendance");
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        CheckAttendanceResult now = Attendance(sql, r.caller.userNo);
+        if (!now.canGetReward || request.checkAttendanceDate != now.checkAttendanceDate)
+            return Refused(409, "no attendance reward due");
+        bool stored = sql.Run("INSERT INTO attendance (userNo, count, lastDate) VALUES (?1, ?2, ?3)"
+                              "  ON CONFLICT(userNo) DO UPDATE SET count = excluded.count, lastDate = excluded.lastDate",
+                              {r.caller.userNo, static_cast<int64_t>(now.attendanceCount), now.checkAttendanceDate});
+        return stored ? Ok() : Refused(500, "storage error");
+    });
+}
+
+FamilyAnswer DeleteAccount(const FamilyRequest& r) {
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        const int64_t no = r.caller.userNo;
+        if (GuildOf(sql, no) != 0) return Refused(409, "leave the guild first");
+        for (const char* statement :
+             {"DELETE FROM saves WHERE userNo = ?1", "DELETE FROM mails WHERE userNo = ?1",
+              "DELETE FROM pvp_standings WHERE userNo = ?1", "DELETE FROM guild_join_requests WHERE userNo = ?1",
+              "DELETE FROM attendance WHERE userNo = ?1", "DELETE FROM store_dates WHERE userNo = ?1",
+              "DELETE FROM accounts WHERE userNo = ?1"})
+            if (!sql.Run(statement, {no})) return Refused(500, "storage error");
+        return Ok();
+    });
+}
+
+FamilyAnswer CheckPassableQuest(const FamilyRequest&) {
+    CheckQuestPassableInfoClass reply;
+    reply.canQuestPass = true;
+    return PackedRecord(reply);
+}
+
+using T = eServerAPIType;
+const FamilyRoute kRoutes[] = {
+    {T::RequestSendError, StoreLog<T::RequestSendError>},
+    {T::SendGameLog, StoreLog<T::SendGameLog>},
+    {T::SendLog, StoreLog<T::SendLog>},
+    {T::SendLogIOS, StoreLog<T::SendLogIOS>},
+    {T::CheckAttendance, CheckAttendance},
+    {T::SetGetAttendanceReward, SetGetAttendanceReward},
+    {T::DeleteAccount, DeleteAccount},
+    {T::CheckPassableQuest, CheckPassableQuest},
+};
+
+}  // namespace
+
+const Family kLogFamily{kSchema, kRoutes};
+
+}  // namespace devserver
