@@ -35,7 +35,6 @@ using K = eMessageBoxType;
 
 namespace {
 
-std::string LevelText(int level) { return level == 0 ? std::string() : "+" + std::to_string(level); }
 
 void Toggle(const engine::Ref<engine::GameObject>& go, bool on) { P::SetActive(go, on); }
 
@@ -212,7 +211,7 @@ void DetailItemInfo::UpdateInfo() {
     Toggle(socketItemContainer, hasJewel);
     if (hasJewel) {
         if (widgets::Sprite* s = socketIcon.get()) s->SetSpriteName(record->GetSocketItemSprite());
-        P::SetText(socketReinforce, LevelText(record->GetSocketItemReinforceLevel()));
+        P::SetText(socketReinforce, Item::LevelText(record->GetSocketItemReinforceLevel()));
     }
     if (widgets::Sprite* s = icon.get()) {
         s->atlas = HudScene::GetAtlas(record->GetAtlas());
@@ -220,7 +219,7 @@ void DetailItemInfo::UpdateInfo() {
     }
     if (widgets::Sprite* s = qualityFrame.get())
         s->SetSpriteName(Util::GetItemQualityFrame(record->itemType == eItemType::Equipment ? eItemQuality::C : record->itemQuality));
-    P::SetText(reinforce, LevelText(record->reinforceLevel));
+    P::SetText(reinforce, Item::LevelText(record->reinforceLevel));
     Toggle(countContainer, record->canStack);
     if (record->canStack) {
         P::SetText(count, std::to_string(record->count));

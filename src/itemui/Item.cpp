@@ -4,6 +4,7 @@
 
 #include "core/AssetVocabulary.h"
 #include "core/DragScrollView.h"
+#include "core/Format.h"
 #include "core/Locale.h"
 #include "core/SoundManager.h"
 #include "core/UnitVocabulary.h"
@@ -41,7 +42,6 @@ void SetText(const engine::Ref<widgets::Label>& ref, const std::string& text) {
     if (widgets::Label* l = ref.get()) l->SetText(text);
 }
 
-std::string LevelText(int level) { return level == 0 ? std::string() : "+" + std::to_string(level); }
 
 widgets::Sprite* MakeSprite(engine::GameObject* parent, const char* name) {
     return engine::GameObject::Create(name, parent)->AddComponent<widgets::Sprite>();
@@ -247,3 +247,5 @@ void Item::Subscribe(const void* owner, ItemUpdateEventHandler handler) {
 void Item::Unsubscribe(const void* owner) {
     std::erase_if(itemUpdateEvent, [owner](const auto& e) { return e.first == owner; });
 }
+
+std::string Item::LevelText(int level) { return level == 0 ? std::string() : Format::Str("+{0}", level); }

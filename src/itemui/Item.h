@@ -6,6 +6,7 @@
 // upgrade information or a tooltip.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -82,6 +83,7 @@ public:
     static void RegisterTemplate();
     // A new widget from the template under `parent` (scale 1, position 0); null when it cannot be made.
     static Item* Create(engine::GameObject* parent);
+    static std::string LevelText(int level);  // "+N" for a reinforce level above 0, "" for 0
 
 private:
     std::vector<std::pair<const void*, ItemUpdateEventHandler>> itemUpdateEvent;

@@ -26,8 +26,8 @@ class Panel;
 // The data some kinds are opened with; each belongs to the subsystem that owns the window.
 class ItemInfo;
 class UserCharacterInfo;
-class SelectItemInfo;
-class StoreInfo;
+struct SelectItemInfo;
+struct StoreInfo;
 class SpecialMarketInfo;
 class WorldMapNPCInfo;
 class UserGuildUserResearchInfo;
