@@ -371,7 +371,9 @@ TEST_F(WindowStackTest, AWindowOpenedAgainWhileClosingStaysOpen) {
 TEST_F(WindowStackTest, ANinthAnimationTakesTheFirstSlot) {
     std::vector<engine::GameObject*> bodies;
     for (int i = 0; i < 9; ++i) {
-        engine::GameObject* go = engine::GameObject::Create("w" + std::to_string(i), root);
+        std::string name = "w";
+        name += std::to_string(i);
+        engine::GameObject* go = engine::GameObject::Create(name, root);
         bodies.push_back(engine::GameObject::Create("body", go));
         go->SetActive(false);
     }
