@@ -17,6 +17,7 @@
 #include "battle/eUnitLevelType.h"
 #include "battle/eUnitTeam.h"
 #include "combat/BulletInfo.h"
+#include "combat/eCombatTextType.h"
 #include "combat/eDamageType.h"
 #include "combat/eEffectContainerType.h"
 #include "combat/eSkillEffectType.h"
@@ -247,6 +248,10 @@ private:
     void UpdateHitFlash(float dt);
     engine::Routine coSpawnEffect();
     void RefreshHPBar(bool show);
+    bool IsInvincibleTo(bool physical) const;  // an invincibility effect blocks hits of that kind
+    void TakePureLoss(int64_t loss);           // HP down by a loss already capped at the HP left
+    // The hit's number over the unit; not for world-map dungeon teammates' heroes that are not the player's.
+    void ShowHitText(const Unit* attacker, eCombatTextType textType, eDamageType damageType, int64_t shown);
     int HeroWeaponAbility() const;  // the weapon's eItemAbility value; 0 without one
     bool removed_ = false;
 };

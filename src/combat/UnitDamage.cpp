@@ -122,9 +122,7 @@ void Unit::SetDamage(Unit* attacker, eDamageType damageType, int64_t damage, eSk
 
     if (damageType == eDamageType::PhysicsDamage || damageType == eDamageType::MagicDamage) {
         const bool physical = damageType == eDamageType::PhysicsDamage;
-        if (IsExistEffect(eSkillEffectType::InvincibleAll)) return;
-        if (physical && IsExistEffect(eSkillEffectType::InvinciblePhysics)) return;
-        if (!physical && IsExistEffect(eSkillEffectType::InvincibleMagic)) return;
+        if (IsInvincibleTo(physical)) return;
 
         // Enemy hits grow in the long battles of some modes.
         if (attacker->IsEnemy()) {
@@ -274,7 +272,23 @@ void Unit::SetDamage(Unit* attacker, eDamageType damageType, int64_t damage, eSk
         shown = h;
     }
 
-    if (gt == eGameType::WorldMapDungeon && attacker->IsAlly() && !(attacker->characterInfo && attacker->characterInfo->IsMine()))
+    ShowHitText(attacker, textType, damageType, shown);
+}
+
+bool Unit::IsInvincibleTo(bool physical) const {
+    if (IsExistEffect(eSkillEffectType::InvincibleAll)) return true;
+    return IsExistEffect(physical ? eSkillEffectType::InvinciblePhysics : eSkillEffectType::InvincibleMagic);
+}
+
+void Unit::TakePureLoss(int64_t loss) {
+    curHP = std::clamp<int64_t>(curHP - loss, 0, maxHP);
+    damageEffectTime = damageEffectTime1 + damageEffectTime2;
+    RefreshHPBar(true);
+}
+
+void Unit::ShowHitText(const Unit* attacker, eCombatTextType textType, eDamageType damageType, int64_t shown) {
+    if (Game()->GetCurrentGameType() == eGameType::WorldMapDungeon && attacker->IsAlly() &&
+        !(attacker->characterInfo && attacker->characterInfo->IsMine()))
         return;
     CombatTextManager::Instance()->Show(textType, damageType, this, shown);
 }
@@ -284,9 +298,7 @@ void Unit::SetPureDamage(Unit* attacker, eDamageType damageType, int64_t damage)
     int64_t shown = damage;
     if (damageType == eDamageType::PhysicsDamage || damageType == eDamageType::MagicDamage) {
         const bool physical = damageType == eDamageType::PhysicsDamage;
-        if (IsExistEffect(eSkillEffectType::InvincibleAll)) return;
-        if (physical && IsExistEffect(eSkillEffectType::InvinciblePhysics)) return;
-        if (!physical && IsExistEffect(eSkillEffectType::InvincibleMagic)) return;
+        if (IsInvincibleTo(physical)) return;
         if (unitTeam != attacker->unitTeam) {
             const eStatType defence = physical ? eStatType::Defence : eStatType::MagicDefence;
             int64_t d = Util::ToLong(static_cast<float>(damage) - static_cast<float>(GetStatLongValue(defence)));
@@ -294,16 +306,11 @@ void Unit::SetPureDamage(Unit* attacker, eDamageType damageType, int64_t damage)
             if (d >= 1 && e != 0) d += Util::ToLong(e * static_cast<float>(d) * 0.01f);
             if (d >= curHP) d = curHP;
             if (d <= 0) return;
-            curHP = std::clamp<int64_t>(curHP - d, 0, maxHP);
-            damageEffectTime = damageEffectTime1 + damageEffectTime2;
-            RefreshHPBar(true);
+            TakePureLoss(d);
             shown = d;
         }
     }
-    if (Game()->GetCurrentGameType() == eGameType::WorldMapDungeon && attacker->IsAlly() &&
-        !(attacker->characterInfo && attacker->characterInfo->IsMine()))
-        return;
-    CombatTextManager::Instance()->Show(eCombatTextType::NormalDamage, damageType, this, shown);
+    ShowHitText(attacker, eCombatTextType::NormalDamage, damageType, shown);
 }
 
 void Unit::SetPureDamage2(Unit* attacker, eDamageType damageType, int64_t damage) {
@@ -311,22 +318,15 @@ void Unit::SetPureDamage2(Unit* attacker, eDamageType damageType, int64_t damage
     int64_t shown = damage;
     if (damageType == eDamageType::PhysicsDamage || damageType == eDamageType::MagicDamage) {
         const bool physical = damageType == eDamageType::PhysicsDamage;
-        if (IsExistEffect(eSkillEffectType::InvincibleAll)) return;
-        if (physical && IsExistEffect(eSkillEffectType::InvinciblePhysics)) return;
-        if (!physical && IsExistEffect(eSkillEffectType::InvincibleMagic)) return;
+        if (IsInvincibleTo(physical)) return;
         if (unitTeam != attacker->unitTeam) {
             const int64_t d = std::min(damage, curHP);
             if (d <= 0) return;
-            curHP = std::clamp<int64_t>(curHP - d, 0, maxHP);
-            damageEffectTime = damageEffectTime1 + damageEffectTime2;
-            RefreshHPBar(true);
+            TakePureLoss(d);
             shown = d;
         }
     }
-    if (Game()->GetCurrentGameType() == eGameType::WorldMapDungeon && attacker->IsAlly() &&
-        !(attacker->characterInfo && attacker->characterInfo->IsMine()))
-        return;
-    CombatTextManager::Instance()->Show(eCombatTextType::NormalDamage, damageType, this, shown);
+    ShowHitText(attacker, eCombatTextType::NormalDamage, damageType, shown);
 }
 
 int64_t Unit::GetAttack() {

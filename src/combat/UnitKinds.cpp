@@ -121,31 +121,37 @@ void Mage::ProcessAttack() {
     else SoundManager::Instance()->PlayAttackSound(unitID, 0);
 }
 
+namespace {
+
+// A mage's shot: a catalogue effect's projectile with its finishing effect, or a plain sprite pair.
+BulletInfo::Ptr EffectShot(eEffectType effect, eEffectType finish) {
+    BulletInfo::Ptr shot = EffectManager::GetEffect(effect)->GetBulletInfo();
+    shot->finishEffect = EffectManager::GetEffect(finish);
+    return shot;
+}
+BulletInfo::Ptr SpriteShot(const char* ani, const char* finishAni) {
+    auto shot = std::make_shared<BulletInfo>();
+    shot->ani = ani;
+    shot->finishAni = finishAni;
+    return shot;
+}
+
+}  // namespace
+
 BulletInfo::Ptr Mage::GetBulletInfo() {
     if (bi) return bi;
     using E = eEffectType;
-    auto fromEffect = [](E effect, E finish) {
-        BulletInfo::Ptr shot = EffectManager::GetEffect(effect)->GetBulletInfo();
-        shot->finishEffect = EffectManager::GetEffect(finish);
-        return shot;
-    };
-    auto sprite = [](const char* ani, const char* finishAni) {
-        auto shot = std::make_shared<BulletInfo>();
-        shot->ani = ani;
-        shot->finishAni = finishAni;
-        return shot;
-    };
     switch (unitID) {
         case eUnitID::Greatmagef:
         case eUnitID::Enchantress:
-        case eUnitID::Redmagef: bi = fromEffect(E::FireballFlash, E::FireballExplosion), attackSound = "flame-big-miss"; break;
-        case eUnitID::Archmage: bi = fromEffect(E::GreenfireFlash, E::GreenFireExplosion), attackSound = "flame-big-miss"; break;
+        case eUnitID::Redmagef: bi = EffectShot(E::FireballFlash, E::FireballExplosion), attackSound = "flame-big-miss"; break;
+        case eUnitID::Archmage: bi = EffectShot(E::GreenfireFlash, E::GreenFireExplosion), attackSound = "flame-big-miss"; break;
         case eUnitID::Eldermage:
-        case eUnitID::Greatmage: bi = fromEffect(E::RainbowBall, E::RainbowExplosion), attackSound = "flame-big-miss"; break;
-        case eUnitID::Mage: bi = sprite("Magicball2", "MagicballEnd"); break;
+        case eUnitID::Greatmage: bi = EffectShot(E::RainbowBall, E::RainbowExplosion), attackSound = "flame-big-miss"; break;
+        case eUnitID::Mage: bi = SpriteShot("Magicball2", "MagicballEnd"); break;
         case eUnitID::Initiate:
-        case eUnitID::Silvermage: bi = fromEffect(E::CFX3_IceBall_A, E::IceExplosion); break;
-        case eUnitID::Silvermagef: bi = fromEffect(E::ArcaneFlash2, E::IceExplosion); break;
+        case eUnitID::Silvermage: bi = EffectShot(E::CFX3_IceBall_A, E::IceExplosion); break;
+        case eUnitID::Silvermagef: bi = EffectShot(E::ArcaneFlash2, E::IceExplosion); break;
         default: bi = GetRandomBullet(); break;
     }
     bi->damageType = eDamageType::MagicDamage;
@@ -159,28 +165,17 @@ BulletInfo::Ptr Mage::GetBulletInfo() {
 
 BulletInfo::Ptr Mage::GetRandomBullet() {
     using E = eEffectType;
-    auto fromEffect = [](E effect, E finish) {
-        BulletInfo::Ptr shot = EffectManager::GetEffect(effect)->GetBulletInfo();
-        shot->finishEffect = EffectManager::GetEffect(finish);
-        return shot;
-    };
-    auto sprite = [](const char* ani, const char* finishAni) {
-        auto shot = std::make_shared<BulletInfo>();
-        shot->ani = ani;
-        shot->finishAni = finishAni;
-        return shot;
-    };
     switch (engine::Random::Range(0, 8)) {
-        case 0: attackSound = "flame-big-miss"; return fromEffect(E::GreenfireFlash, E::GreenFireExplosion);
-        case 1: attackSound = "flame-big-miss"; return fromEffect(E::RainbowBall, E::RainbowExplosion);
+        case 0: attackSound = "flame-big-miss"; return EffectShot(E::GreenfireFlash, E::GreenFireExplosion);
+        case 1: attackSound = "flame-big-miss"; return EffectShot(E::RainbowBall, E::RainbowExplosion);
         case 2:
-        case 5: attackSound = "flame-big-miss"; return fromEffect(E::FireballFlash, E::FireballExplosion);
-        case 3: return fromEffect(E::CFX3_IceBall_A, E::IceExplosion);
-        case 4: attackSound = "magic-missile-2-miss"; return fromEffect(E::ArcaneFlash2, E::ArcaneFlashExplosion);
-        case 6: return sprite("Magicball2", "MagicballEnd");
+        case 5: attackSound = "flame-big-miss"; return EffectShot(E::FireballFlash, E::FireballExplosion);
+        case 3: return EffectShot(E::CFX3_IceBall_A, E::IceExplosion);
+        case 4: attackSound = "magic-missile-2-miss"; return EffectShot(E::ArcaneFlash2, E::ArcaneFlashExplosion);
+        case 6: return SpriteShot("Magicball2", "MagicballEnd");
         default: {
             static const char* kEnds[] = {"FireballEnd", "Firebreath", "Fireburst"};
-            return sprite("Fireball", kEnds[engine::Random::Range(0, 3)]);
+            return SpriteShot("Fireball", kEnds[engine::Random::Range(0, 3)]);
         }
     }
 }
