@@ -95,19 +95,7 @@ void ItemSell::AddItem() {
 
 void ItemSell::ResetView() { list.ResetView({0, -106.3f, 0}, {0, 0}); }
 
-void ItemSell::UpdateSellButton() {
-    P::SetEnabled(sellButton, false);
-    for (const auto& ref : sellItemList) {
-        ItemSellItem* row = ref.get();
-        if (!row) continue;
-        Item* w = row->GetItem();
-        if (w && !w->IsEmpty())
-            P::SetEnabled(sellButton, true);
-        else
-            row->SetActive(false);
-    }
-    if (widgets::Grid* g = list.grid.get()) g->Reposition();
-}
+void ItemSell::UpdateSellButton() { P::UpdateSellRows(list, sellItemList, sellButton); }
 
 void ItemSell::ShowItemExtractQuestArrow() {
     if (MissionManager::GetCurrentMissionID() == eMissionID::ItemExtract && itemExtractFrame)

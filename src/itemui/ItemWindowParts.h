@@ -54,4 +54,22 @@ bool IsActive(const engine::Ref<engine::GameObject>& go);
 // the scene brought none); null when it cannot be made.
 engine::GameObject* MakeRow(const List& list, const char* name);
 
+// The sell windows' rows: the sell button is enabled while some row still shows an item, rows left
+// empty are hidden, then the grid is re-laid. Row has GetItem() (its item widget) and SetActive(bool).
+template <class Row>
+void UpdateSellRows(const List& list, const std::vector<engine::Ref<Row>>& rows,
+                    const engine::Ref<widgets::Button>& sellButton) {
+    SetEnabled(sellButton, false);
+    for (const auto& ref : rows) {
+        Row* row = ref.get();
+        if (!row) continue;
+        auto* widget = row->GetItem();
+        if (widget && !widget->IsEmpty())
+            SetEnabled(sellButton, true);
+        else
+            row->SetActive(false);
+    }
+    if (widgets::Grid* g = list.grid.get()) g->Reposition();
+}
+
 }  // namespace ItemWindowParts

@@ -89,19 +89,7 @@ void StorageItemSell::AddItem() {
 
 void StorageItemSell::ResetView() { list.ResetView({0, -106.3f, 0}, {0, 0}); }
 
-void StorageItemSell::UpdateSellButton() {
-    P::SetEnabled(sellButton, false);
-    for (const auto& ref : sellItemList) {
-        StorageItemSellItem* row = ref.get();
-        if (!row) continue;
-        Item* w = row->GetItem();
-        if (w && !w->IsEmpty())
-            P::SetEnabled(sellButton, true);
-        else
-            row->SetActive(false);
-    }
-    if (widgets::Grid* g = list.grid.get()) g->Reposition();
-}
+void StorageItemSell::UpdateSellButton() { P::UpdateSellRows(list, sellItemList, sellButton); }
 
 void StorageItemSell::OnClick_Sell() {
     SoundManager::PlayButtonClick();
