@@ -68,6 +68,8 @@ std::string Clock() {
     return text;
 }
 
+const HeadlessRun* theRun = nullptr;  // the run whose ladder the lines show
+
 // One short line of what the game is doing.
 void Progress(const std::string& what) {
     const DataManager* data = DataManager::Instance();
@@ -75,6 +77,8 @@ void Progress(const std::string& what) {
     std::string line = "[";
     line += Clock() + "] " + what;
     if (user && user->initLoadUserDataResult == eLoadingDataResult::Done) {
+        const std::string ladder = theRun ? theRun->LadderLine() : std::string();
+        if (!ladder.empty()) line += " | " + ladder;
         line += " | account " + std::to_string(user->GetUserNo()) + " on main server " +
                 std::to_string(DataManager::settedMainServer) + ", gold " +
                 std::to_string(data->GetAssetAmount(eAssetType::Gold)) + ", record saved before this run: " +
@@ -137,6 +141,7 @@ int main(int argc, char** argv) {
     runOptions.realtime = options.realtime;
     runOptions.progress = Progress;
     HeadlessRun run(runOptions);
+    theRun = &run;
     run.Launch();
     const bool ok = run.RunToLoadedGame() && run.Play(options.minutes * 60) && run.Quit();
     const int exitCode = ok ? 0 : 1;

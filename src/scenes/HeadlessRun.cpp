@@ -6,6 +6,7 @@
 #include "codec/Json.h"
 #include "core/DeploymentConfig.h"
 #include "core/DeviceManager.h"
+#include "core/Format.h"
 #include "core/Global.h"
 #include "core/ServerAccountManager.h"
 #include "core/StartManager.h"
@@ -44,7 +45,8 @@ HeadlessRun::HeadlessRun(Options options) : options_(std::move(options)) {}
 HeadlessRun::~HeadlessRun() { engine::MainThread::SetLockstepLatency(0); }
 
 void HeadlessRun::Launch() {
-    touched_ = loaded_ = quitting_ = false;
+    touched_ = loaded_ = quitting_ = decided_ = false;
+    wins_ = losses_ = 0;
     failure_.clear();
     const double limit = options_.wallLimitSeconds > 0 ? options_.wallLimitSeconds : options_.realtime ? 600 : 120;
     wallDeadline_ = WallSeconds() + limit;
@@ -87,9 +89,7 @@ bool HeadlessRun::Quit() {
     if (!engine::Application::IsQuitRequested()) {
         quitting_ = true;
         Report("quitting (saving first)");
-        GameManager* game = GameManager::Instance();
-        game->pause = true;
-        game->StartCoroutine(game->coQuit());
+        GameManager::Instance()->Quit();
         while (!engine::Application::IsQuitRequested())
             if (!Step()) return false;
     }
@@ -122,7 +122,24 @@ bool HeadlessRun::Step() {
         nextLine_ = loadedAt_ + options_.progressEvery;
         Report("loaded the game");
     }
+    CountBattle();
     return true;
+}
+
+void HeadlessRun::CountBattle() {
+    const GameManager* game = GameManager::Instance();
+    const bool decided = GameManager::allInited && game->finishedBattle && game->currentGameType == eGameType::Stage;
+    if (decided && !decided_) ++(game->battleResult == eBattleResult::Win ? wins_ : losses_);
+    decided_ = decided;
+}
+
+std::string HeadlessRun::LadderLine() const {
+    const GameManager* game = GameManager::Instance();
+    const UserData* user = DataManager::Instance()->userData.get();
+    if (!user || !GameManager::allInited) return {};
+    const eStageMode mode = game->currentStageMode;
+    return Format::Str("{0} stage {1} (best {2}), {3} won, {4} lost", codec::EnumName(mode), game->currentStage,
+                       user->GetClearedMaxStageLevel(mode), wins_, losses_);
 }
 
 bool HeadlessRun::Fail(const std::string& why) {

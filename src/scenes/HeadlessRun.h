@@ -45,6 +45,10 @@ public:
     bool Quit();
 
     bool loaded() const { return loaded_; }
+    int wins() const { return wins_; }      // stage battles won since this launch
+    int losses() const { return losses_; }  // and lost
+    // The ladder as a progress line shows it: "Forest stage 12 (best 13), 11 won, 1 lost".
+    std::string LadderLine() const;
     const std::string& failure() const { return failure_; }  // why the last step returned false
     double loadedAt() const { return loadedAt_; }             // game time when the game was loaded
 
@@ -55,6 +59,7 @@ public:
 
 private:
     bool Step();  // one frame and its checks; false on a failure
+    void CountBattle();  // a stage battle decided in this frame counts once, as won or lost
     bool Fail(const std::string& why);
     void Report(const std::string& what) const;
 
@@ -65,5 +70,7 @@ private:
     bool touched_ = false;
     bool loaded_ = false;
     bool quitting_ = false;
+    bool decided_ = false;  // the running stage battle was decided (counted once)
+    int wins_ = 0, losses_ = 0;
     std::string failure_;
 };
