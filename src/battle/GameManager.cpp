@@ -122,9 +122,15 @@ int GameManager::GetCurrentIslandLevel() const {
     }
 }
 
-void GameManager::SetCurrentStageMode(eStageMode stageMode, bool /*needToChangeBG*/) {
+void GameManager::SetCurrentStageMode(eStageMode stageMode, bool needToChangeBG) {
     currentStageMode = stageMode;
     if (UserData* user = DataManager::Instance()->userData.get()) user->SetStageMode(stageMode);
+    if (!needToChangeBG) {
+        SetBGSprite(0);
+        return;
+    }
+    curBgIndex = 0;
+    StartCoroutine(coChangeBG(0, true));
 }
 
 void GameManager::SetBattleFieldPos(float x, float y) {

@@ -83,6 +83,7 @@ class RareDropTest : public StageRewardsTest {
 protected:
     void SetUp() override {
         StageRewardsTest::SetUp();
+        ItemData::Instance()->Init();  // the catalogue the drop is made from
         GameUI::RegisterTemplates();
         ItemUIScene::RegisterTemplates();
         ItemUIScene::Build(GameUI::Build());
