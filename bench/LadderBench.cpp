@@ -58,4 +58,4 @@ void BM_PlayTheLadder(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PlayTheLadder)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PlayTheLadder)->Arg(600)->Arg(3600)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -44,6 +44,21 @@ TEST_F(StageRewardsTest, StageGoldForNewAndClearedStages) {
     EXPECT_EQ(game->GetRewardGoldAmount(0), 48);  // one share at least
 }
 
+TEST_F(StageRewardsTest, EquipmentThatRaisesStageGoldCountsForThePlacedHeroes) {
+    Best(eStageMode::Forest, 100);  // cleared stage 100: 91
+    UserCharacterInfo* hero = user->userCharacterData.GetAllocatedCharacterList(-1).front();
+    auto ring = std::make_shared<ItemInfo>();
+    ring->itemType = eItemType::Equipment;
+    ring->equipmentType = eEquipmentType::Ring;
+    ring->itemID = eItemID::DragonSlayer;  // a raid item: its special ability counts
+    ring->itemSpecialAbility = eItemSpecialAbility::GoldIncreaseWhenStageClear;
+    ring->randomSeed2 = 50;
+    hero->GetCharacterItemList()[static_cast<int>(eEquipSlotType::Ring1)] = ring;
+    game->currentStage = 100;
+    EXPECT_EQ(game->GetGoldDropAmount(), 137);  // 91 + 45.5 taken to the even 46
+    EXPECT_EQ(Paid(100), 137);
+}
+
 TEST_F(StageRewardsTest, GuildResearchAndBoostRaiseTheStageGold) {
     Best(eStageMode::Forest, 100);  // cleared stage 100: 91 before bonuses
     UserGuildData& guild = user->userGuildData;

@@ -6,6 +6,9 @@
 #include "battle/BattleFixture.h"
 #include "battle/StageTreasureBox.h"
 #include "battle/StageTreasureItemEffect.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "ui/UIManager.h"
 #include "scenes/GameScene.h"
 #include "widgets/Sprite.h"
 
@@ -55,6 +58,25 @@ TEST_F(StageTreasureBoxTest, OnlyATouchWithinTheCircleCounts) {
     EXPECT_FALSE(chest->IsPosInBox(at.x + 0.4f, at.y + 0.4f));  // 0.57 from the middle, radius 0.5
     chest->Hide();
     EXPECT_FALSE(chest->IsPosInBox(at.x, at.y));  // a hidden chest takes no touch
+}
+
+TEST_F(StageTreasureBoxTest, ATapOnTheChestOpensItThroughTheBattleCamera) {
+    engine::Camera* camera = engine::GameObject::Create("MainCamera")->AddComponent<engine::Camera>();
+    UIManager::Instance()->mainCamera[0] = camera;
+    chest->SetShow();
+    const engine::Vector3 at = chest->sprite->gameObject()->transform().position();
+    auto tap = [camera](engine::Vector3 world) {
+        const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+        engine::Input::InjectPointerDown({screen.x, screen.y});
+        engine::Engine::Step();
+        engine::Input::InjectPointerUp({screen.x, screen.y});
+        engine::Engine::Step();
+    };
+    tap({at.x + 0.8f, at.y, 0});  // beside it
+    EXPECT_FALSE(chest->opened);
+    tap(at);
+    EXPECT_TRUE(chest->opened);
+    EXPECT_NE(Sprite(), "stage_chast_1");
 }
 
 TEST_F(StageTreasureBoxTest, RewardTableByTheStageLevel) {
