@@ -45,7 +45,8 @@ HeadlessRun::HeadlessRun(Options options) : options_(std::move(options)) {}
 HeadlessRun::~HeadlessRun() { engine::MainThread::SetLockstepLatency(0); }
 
 void HeadlessRun::Launch() {
-    touched_ = loaded_ = quitting_ = decided_ = false;
+    touched_ = loaded_ = quitting_ = decided_ = closed_ = closeSaveStored_ = false;
+    platformClose_ = false;
     wins_ = losses_ = 0;
     failure_.clear();
     const double limit = options_.wallLimitSeconds > 0 ? options_.wallLimitSeconds : options_.realtime ? 600 : 120;
@@ -100,6 +101,7 @@ bool HeadlessRun::Quit() {
 }
 
 bool HeadlessRun::Step() {
+    if (platformClose_ && !closed_) return Close();
     engine::Engine::Step();
 
     // A start-up that hangs (server gone) or stops at a popup ends the run instead of spinning for ever.
@@ -140,6 +142,21 @@ std::string HeadlessRun::LadderLine() const {
     const eStageMode mode = game->currentStageMode;
     return Format::Str("{0} stage {1} (best {2}), {3} won, {4} lost", codec::EnumName(mode), game->currentStage,
                        user->GetClearedMaxStageLevel(mode), wins_, losses_);
+}
+
+bool HeadlessRun::Close() {
+    closed_ = true;
+    Report("closed by the platform (saving at once)");
+    DataManager* data = DataManager::Instance();
+    const bool saving = GameManager::inited && data->userData;
+    engine::Engine::SendApplicationQuit();
+    while (saving && data->savedDataResult == eServerResult::NONE) {
+        engine::Engine::Step();
+        if (WallSeconds() > wallDeadline_) break;
+    }
+    closeSaveStored_ = saving && data->savedDataResult == eServerResult::OK;
+    engine::Application::Quit();
+    return Fail(closeSaveStored_ ? "closed by the platform, last save stored" : "closed by the platform without a stored save");
 }
 
 bool HeadlessRun::Fail(const std::string& why) {

@@ -1,5 +1,6 @@
 // How the game leaves: the quit waits for its save's answer and quits whether the server stored it or
-// not, and the last save when the platform closes the app goes out also from behind a pausing window.
+// not, and the last save when the platform closes the app (the headless run's Ctrl-C) goes out also from
+// behind a pausing window.
 #include "e2e/LaunchFixture.h"
 #include "engine/Engine.h"
 #include "ui/UIManager.h"
@@ -46,9 +47,12 @@ TEST_F(Quitting, ThePlatformClosingTheAppSavesAlsoBehindAPausingWindow) {
     const int64_t jewels = data()->GetAssetAmount(eAssetType::Jewel);
     const int saves = Saves();
 
-    engine::Engine::SendApplicationQuit();
-    EXPECT_EQ(data()->savedDataResult, eServerResult::NONE);  // started, not refused
-    for (int i = 0; i < 600 && data()->savedDataResult == eServerResult::NONE; ++i) engine::Engine::Step();
+    // As the app's signal handler does: the run hands the close to the game at its next step.
+    HeadlessRun::RequestPlatformClose();
+    EXPECT_FALSE(run->Play(5));
+    EXPECT_TRUE(run->closedByPlatform());
+    EXPECT_TRUE(run->closeSaveStored()) << run->failure();
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
     EXPECT_EQ(data()->savedDataResult, eServerResult::OK);
     EXPECT_EQ(Saves(), saves + 1);
 
