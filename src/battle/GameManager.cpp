@@ -308,7 +308,7 @@ engine::Routine GameManager::coRunStartStage(float delay) {
 
     // Four stages below the best since the last rebirth.
     UserData* user = DataManager::Instance()->userData.get();
-    currentStage = std::max(user->GetClearedMaxStageLevel(currentStageMode) - STAGE_FALL_ON_LOSS, 1);
+    currentStage = std::max(user->GetClearedMaxStageLevel(currentStageMode) - FIRST_STAGE_BELOW_BEST, 1);
     SetCurrentStage(currentStage);
 
     // The time away is taken before the record's last save time is stamped anew.

@@ -48,6 +48,7 @@ public:
     static constexpr int LIMIT_CLEAR_BASEMENT_DUNGEON = 5;  // floors of the basement dungeon
     static constexpr int OFFLINE_RESULT_MINUTES = 9;         // away longer: the offline result opens
     static constexpr int STAGE_FALL_ON_LOSS = 4;             // a lost stage throws the party back that far
+    static constexpr int FIRST_STAGE_BELOW_BEST = 4;         // a launch starts that far below the best
     static constexpr int RARE_DROP_MIN_FOREST_STAGE = 5000;  // best Forest stage ever the rare drop needs
 
     // ---- process-wide flags
