@@ -1,7 +1,8 @@
 #pragma once
 // The local game server's storage: accounts (one per main server, server, slot and device identifier),
 // their save records and the mails waiting for the heartbeat. SQLite with parameterised statements only;
-// one connection behind a lock, since the HTTP server answers on several threads.
+// one connection behind a lock, since the HTTP server answers on several threads, with its statements
+// prepared once.
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -50,6 +51,9 @@ public:
     std::optional<std::string> LoadSave(int64_t userNo);
     bool StoreSave(int64_t userNo, const std::string& saveJson, const std::string& nickname, const std::string& now);
 
+    // What others see of the player: its portrait and stages, from its save.
+    bool StoreProfile(int64_t userNo, int portrait, int realMaxStage, int currentStage);
+
     // Mails: queued by tests, handed out by the heartbeat, dropped by DeleteMail once handed out.
     void AddMail(int64_t userNo, const std::string& mailJson);
     std::vector<std::string> TakeMails(int64_t userNo);  // marks them handed out
@@ -60,7 +64,7 @@ public:
     template <class F>
     auto Locked(F&& f) {
         std::lock_guard guard(lock_);
-        DevSql sql(db_);
+        DevSql sql(db_, statements_);
         return f(sql);
     }
 
@@ -68,6 +72,7 @@ private:
     bool Exec(const char* sql, std::string* error);
     std::mutex lock_;
     sqlite3* db_ = nullptr;
+    StatementCache statements_;  // of db_, under lock_
 };
 
 }  // namespace devserver
