@@ -171,7 +171,7 @@ FamilyAnswer NeedToUpdatePriceData(const FamilyRequest& r) {
     });
 }
 
-// The first list sent for a platform and currency stands; later ones change nothing.
+// The first list a player sends for a platform and currency stands; later ones change nothing.
 FamilyAnswer UpdatePriceData(const FamilyRequest& r) {
     UpdatePriceDataClass request;
     if (!ReadBody(r, request) || !TextFits(request.currencyCode, kMaxCurrency) || request.prices.empty() ||
@@ -216,7 +216,7 @@ const FamilyRoute kRoutes[] = {
     {T::UpdateADLastRequestDate, UpdateADDate},
     {T::RequestRestorePurchase, RestorePurchase},
     {T::RequestNeedToUpdatePriceData, NeedToUpdatePriceData, eFamilyAccess::Public},
-    {T::RequestUpdatePriceData, UpdatePriceData, eFamilyAccess::Public},
+    {T::RequestUpdatePriceData, UpdatePriceData},
     {T::RequestSaleData, SaleData, eFamilyAccess::Public},
 };
 

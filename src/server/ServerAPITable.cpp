@@ -124,7 +124,7 @@ const Row kRows[] = {
     {T::RequestRestorePurchase, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
     {T::RequestBilling, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
     {T::RequestNeedToUpdatePriceData, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
-    {T::RequestUpdatePriceData, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildCommonForm},
+    {T::RequestUpdatePriceData, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildOwnAccountForm},
     {T::RequestSaleData, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
     {T::RequestLastGetGiftDate, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
     {T::RequestCheckCanGetGift, B::None, Pooled, R::Text, Lenient, Game, S::None, BuildOwnAccountForm},

@@ -243,7 +243,7 @@ TEST_F(FormLayoutTest, EveryTypePostsItsFormAndDecodesItsReply) {
         {T::RequestRestorePurchase, 85, nullptr, CommonId, &typeid(RestorePurchaseClass)},
         {T::RequestBilling, 86, "{}", CommonDataId, &typeid(BillingInfoClass)},
         {T::RequestNeedToUpdatePriceData, 89, "{}", CommonData, &typeid(NeedToUpdatePriceDataResult)},
-        {T::RequestUpdatePriceData, 90, "{}", CommonData, &typeid(std::string)},
+        {T::RequestUpdatePriceData, 90, "{}", CommonDataId, &typeid(std::string)},
         {T::RequestSaleData, 91, nullptr, Common, &typeid(SaleProductDataClass)},
         {T::RequestLastGetGiftDate, 93, nullptr, CommonId, &typeid(LastGetGiftDate)},
         {T::RequestCheckCanGetGift, 94, nullptr, CommonId, &typeid(std::string)},
