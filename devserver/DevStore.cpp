@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 #include "DevFamily.h"
 
 namespace devserver {
@@ -86,6 +88,12 @@ bool DevStore::Open(const std::string& folder, std::string* error) {
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
+    {
+        std::unique_lock write(cacheLock_);
+        accountCache_.clear();
+    }
+    // Every change of an account row, by whichever statement, drops it from the account cache.
+    sqlite3_update_hook(db_, &DevStore::OnRowChanged, this);
     const char* schema =
         "PRAGMA journal_mode=WAL;"
         "PRAGMA synchronous=FULL;"  // an acknowledged save survives a power loss, not just a killed process
@@ -117,6 +125,10 @@ bool DevStore::Open(const std::string& folder, std::string* error) {
 
 void DevStore::Close() {
     std::lock_guard guard(lock_);
+    {
+        std::unique_lock write(cacheLock_);
+        accountCache_.clear();
+    }
     statements_.Clear();
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
@@ -146,11 +158,27 @@ std::optional<Account> DevStore::FindOrCreateAccount(int mainServer, int server,
 }
 
 std::optional<Account> DevStore::FindAccountByUserNo(int64_t userNo) {
+    {
+        std::shared_lock read(cacheLock_);
+        if (auto it = accountCache_.find(userNo); it != accountCache_.end()) return it->second;
+    }
     std::lock_guard guard(lock_);
     Statement s(statements_, db_, (std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE userNo = ?1").c_str());
     s.Bind(1, userNo);
     if (!s.Step()) return std::nullopt;
-    return ReadAccount(s);
+    Account account = ReadAccount(s);
+    // Entered under the store's lock, so that no change of the row can come between the read and this.
+    std::unique_lock write(cacheLock_);
+    if (accountCache_.size() >= kMaxCachedAccounts) accountCache_.clear();
+    accountCache_.emplace(userNo, account);
+    return account;
+}
+
+void DevStore::OnRowChanged(void* self, int, const char*, const char* table, sqlite3_int64 rowid) {
+    if (std::strcmp(table, "accounts") != 0) return;
+    auto* store = static_cast<DevStore*>(self);
+    std::unique_lock write(store->cacheLock_);
+    store->accountCache_.erase(rowid);  // the account's user number is its row id
 }
 
 std::vector<Account> DevStore::AccountsOf(int mainServer, const std::string& userID) {

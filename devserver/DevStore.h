@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -70,9 +72,15 @@ public:
 
 private:
     bool Exec(const char* sql, std::string* error);
+    static void OnRowChanged(void* self, int op, const char* db, const char* table, long long rowid);
     std::mutex lock_;
     sqlite3* db_ = nullptr;
     StatementCache statements_;  // of db_, under lock_
+    // Accounts by user number, read without the store's lock (every request's account check asks);
+    // filled under lock_, and a row's change drops it (an update hook on db_).
+    static constexpr size_t kMaxCachedAccounts = 100000;
+    std::shared_mutex cacheLock_;
+    std::unordered_map<int64_t, Account> accountCache_;
 };
 
 }  // namespace devserver
