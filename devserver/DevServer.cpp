@@ -392,9 +392,8 @@ struct Handlers {
                        ? static_cast<int>(std::clamp<int64_t>(it->get<int64_t>(), 0, INT32_MAX))
                        : 0;
         };
-        if (!s.store_.StoreSave(call.account->userNo, data, nickname, DevServer::NowText()) ||
-            !s.store_.StoreProfile(call.account->userNo, number("portraitIndex"), number("realMaxStageLevel"),
-                                   number("currentStageLevel")))
+        const SaveProfile seen{number("portraitIndex"), number("realMaxStageLevel"), number("currentStageLevel")};
+        if (!s.store_.StoreSave(call.account->userNo, data, nickname, DevServer::NowText(), seen))
             return {500, "storage error"};
         return {200, "OK"};
     }

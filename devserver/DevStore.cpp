@@ -222,26 +222,24 @@ std::optional<std::string> DevStore::LoadSave(int64_t userNo) {
 }
 
 bool DevStore::StoreSave(int64_t userNo, const std::string& saveJson, const std::string& nickname,
-                         const std::string& now) {
+                         const std::string& now, const SaveProfile& profile) {
     std::lock_guard guard(lock_);
+    // One transaction: the record, the nickname and the profile land together, with one sync to disk.
+    if (!Exec("BEGIN IMMEDIATE", nullptr)) return false;
     Statement s(statements_, db_,
                 "INSERT INTO saves (userNo, data, savedTime) VALUES (?1, ?2, ?3) "
                 "ON CONFLICT(userNo) DO UPDATE SET data = excluded.data, savedTime = excluded.savedTime");
     s.Bind(1, userNo).Bind(2, saveJson).Bind(3, now);
-    if (!s.Run()) return false;
     Statement n(statements_, db_, "UPDATE accounts SET nickname = ?1 WHERE userNo = ?2");
     n.Bind(1, nickname).Bind(2, userNo);
-    return n.Run();
-}
-
-bool DevStore::StoreProfile(int64_t userNo, int portrait, int realMaxStage, int currentStage) {
-    std::lock_guard guard(lock_);
-    Statement s(statements_, db_,
+    Statement p(statements_, db_,
                 "INSERT INTO profiles (userNo, portrait, realMaxStage, currentStage) VALUES (?1, ?2, ?3, ?4) "
                 "ON CONFLICT(userNo) DO UPDATE SET portrait = excluded.portrait, realMaxStage = excluded.realMaxStage,"
                 "  currentStage = excluded.currentStage");
-    s.Bind(1, userNo).Bind(2, portrait).Bind(3, realMaxStage).Bind(4, currentStage);
-    return s.Run();
+    p.Bind(1, userNo).Bind(2, profile.portrait).Bind(3, profile.realMaxStage).Bind(4, profile.currentStage);
+    if (s.Run() && n.Run() && p.Run() && Exec("COMMIT", nullptr)) return true;
+    Exec("ROLLBACK", nullptr);
+    return false;
 }
 
 void DevStore::AddMail(int64_t userNo, const std::string& mailJson) {

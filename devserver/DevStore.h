@@ -27,6 +27,13 @@ struct Account {
     std::string createTime;
 };
 
+// What others see of a player, taken from its save: its portrait and stages.
+struct SaveProfile {
+    int portrait = 0;
+    int realMaxStage = 0;
+    int currentStage = 0;
+};
+
 class DevStore {
 public:
     DevStore() = default;
@@ -51,10 +58,8 @@ public:
 
     // The stored save record (JSON text) of an account, if any.
     std::optional<std::string> LoadSave(int64_t userNo);
-    bool StoreSave(int64_t userNo, const std::string& saveJson, const std::string& nickname, const std::string& now);
-
-    // What others see of the player: its portrait and stages, from its save.
-    bool StoreProfile(int64_t userNo, int portrait, int realMaxStage, int currentStage);
+    bool StoreSave(int64_t userNo, const std::string& saveJson, const std::string& nickname, const std::string& now,
+                   const SaveProfile& profile = {});
 
     // Mails: queued by tests, handed out by the heartbeat, dropped by DeleteMail once handed out.
     void AddMail(int64_t userNo, const std::string& mailJson);
