@@ -243,6 +243,18 @@ void Strike(SkillData& s, Unit* c, Unit* t) {
     Fire(s.bi);
 }
 
+// A hit placed at a unit's spot with the skill's damage and area.
+void AimedHit(SkillData& s, Unit* c, Unit* u, bool addLayerOrder, float finishTime) {
+    BulletInfo& b = *s.bi;
+    b.attacker = c;
+    b.addLayerOrder = addLayerOrder;
+    AimAt(b, u);
+    b.damage = s.GetDamage();
+    Area(b, s);
+    Stamp(b, s);
+    b.finishTime = finishTime;
+}
+
 // An effect on a unit's container that hurts it when it shows, for the skill's duration.
 void BurstOn(SkillData& s, Unit* c, Unit* u) {
     BulletInfo& b = *s.bi;
@@ -502,13 +514,7 @@ void SkillData::SetAndUseSkillDirect(Unit* c) {
         case S::ThundClap:
         case S::Extermination:
             if (!t) return;
-            b.attacker = c;
-            b.addLayerOrder = false;
-            AimAt(b, t);
-            b.damage = GetDamage();
-            Stamp(b, *this);
-            Area(b, *this);
-            b.finishTime = skillID == S::Extermination ? 2 : durationTime;
+            AimedHit(*this, c, t, false, skillID == S::Extermination ? 2 : durationTime);
             if (skillID == S::Extermination) b.fixedDamage = GetSkillEffectValue();
             if (skillID == S::ThundClap && t->CanStun()) {
                 b.finishEffect = EffectManager::GetEffect(FX::StunEffect);
@@ -519,13 +525,7 @@ void SkillData::SetAndUseSkillDirect(Unit* c) {
             return;
         case S::Slaughter:
             if (!t) return;
-            b.attacker = c;
-            b.addLayerOrder = true;
-            b.finishTime = durationTime;
-            AimAt(b, t);
-            b.damage = GetDamage();
-            b.damageType = damageType;
-            Area(b, *this);
+            AimedHit(*this, c, t, true, durationTime);
             Fire(bi);
             return;
         case S::IceExplosion: {
@@ -562,13 +562,7 @@ void SkillData::SetAndUseSkillDirect(Unit* c) {
                                        GetSkillEffectValue(SE::MagicDamageRateIncrease));
             Unit* u = c->GetRandomTarget();
             if (!u) return;
-            b.attacker = c;
-            AimAt(b, u);
-            b.damage = GetDamage();
-            Area(b, *this);
-            b.damageType = damageType;
-            b.finishTime = 2;
-            b.skillType = skillType;
+            AimedHit(*this, c, u, true, 2);
             Fire(bi);
             return;
         }
@@ -597,27 +591,13 @@ void SkillData::SetAndUseSkillDirect(Unit* c) {
             return;
         case S::LightExplosion:
             if (!t) return;
-            b.attacker = c;
-            b.addLayerOrder = true;
-            AimAt(b, t);
-            b.damageType = damageType;
-            Area(b, *this);
+            AimedHit(*this, c, t, true, 2);
             b.delayDamageTime = 0.6f;
-            b.damage = GetDamage();
-            b.finishTime = 2;
-            b.skillType = skillType;
             Fire(bi);
             return;
         case S::BoomInstall:
             if (!t) return;
-            b.attacker = c;
-            b.addLayerOrder = true;
-            AimAt(b, t);
-            b.damageType = damageType;
-            Area(b, *this);
-            b.damage = GetDamage();
-            b.skillType = skillType;
-            b.finishTime = durationTime;
+            AimedHit(*this, c, t, true, durationTime);
             b.finishEffect = EffectManager::GetEffect(FX::InterruptSkillCasting);
             b.finishSkillEffectType = SE::InterruptSkillCasting;
             b.finishSkillEffectValue = GetDurationTime();
@@ -921,15 +901,8 @@ void SkillData::SetAndUseSkillDelayDirect(Unit* c) {
     if (!c) return;
     Unit* t = c->target.get();
     if (!t) return;
-    BulletInfo& b = *bi;
-    b.attacker = c;
-    b.finishTime = 5;
-    b.addLayerOrder = false;
-    AimAt(b, t);
-    Area(b, *this);
-    b.delayDamageTime = 0.6f;
-    b.damage = GetDamage();
-    Stamp(b, *this);
+    AimedHit(*this, c, t, false, 5);
+    bi->delayDamageTime = 0.6f;
     Fire(bi);
 }
 
