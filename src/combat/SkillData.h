@@ -9,6 +9,7 @@
 // growth and costs (SkillGrowth.cpp), texts (SkillText.cpp).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 

@@ -10,6 +10,7 @@
 #include "combat/SkillData.h"
 #include "core/UnitVocabulary.h"
 #include "engine/Settings.h"
+#include "heroes/HeroSkillUI.h"
 #include "player/UserCharacterInfo.h"
 
 namespace {
@@ -372,4 +373,49 @@ TEST_F(SkillRulesTest, StageBattleUnitsCastTheirSkills) {
         if (u->IsHero()) EXPECT_EQ(u->skillList.size(), u->characterInfo->GetSkillList().size());
         else EXPECT_EQ(u->skillList.size(), 2u);
     }
+}
+
+TEST_F(SkillRulesTest, HeroSkillsFromTheRecordWaitForTheTapWhenAutoIsOff) {
+    UserCharacterInfo* healer = nullptr;
+    for (const auto& hero : user->userCharacterData.characterList)
+        if (hero->GetJob() == eUnitJob::Healer) healer = hero.get();
+    ASSERT_NE(healer, nullptr);
+    healer->grade = 1;
+    Unit* u = roster->CreateUnit(eUnitTeam::Ally, healer->unitID, eUnitPosition::A, healer, eUnitLevelType::Hero, -1);
+    EXPECT_EQ(IdsOf(u), (std::vector<S>{S::MinorHeal, S::HolyDefense, S::LightExplosion}));
+    SkillData* heal = u->skillList[0].get();
+    EXPECT_EQ(heal->GetCaster(), u);
+    EXPECT_EQ(heal->skillReadyEvent.Count(), 1u);
+
+    // Switched off: ready but not queued until the player taps it; two taps queue it once.
+    HeroSkillUI::selectedHero = healer;
+    heal->SetAuto(false);
+    heal->SetReadySkill();
+    EXPECT_TRUE(u->skillQueue.empty());
+    u->CastSkill(heal);
+    u->CastSkill(heal);
+    EXPECT_EQ(u->skillQueue.size(), 1u);
+    ASSERT_EQ(HeroSkillUI::readySkillRow.size(), 1u);
+    EXPECT_EQ(HeroSkillUI::readySkillRow[0].get(), heal);
+    u->currentSkill = u->skillQueue.front();
+    u->skillQueue.pop_front();
+    u->SetUseSkill();
+    EXPECT_TRUE(HeroSkillUI::readySkillRow.empty());
+    EXPECT_EQ(u->currentSkill, nullptr);
+
+    // A promotion that brings the fourth skill while the hero fights.
+    healer->grade = 3;
+    u->AddNewSkill();
+    EXPECT_EQ(IdsOf(u).back(), S::Blessing);
+
+    // Leaving the battle lets go of the record's skills.
+    u->Remove();
+    EXPECT_EQ(heal->skillReadyEvent.Count(), 0u);
+    HeroSkillUI::selectedHero = nullptr;
+
+    // The basement dungeon leaves the healing shields out.
+    game->SetCurrentGameType(eGameType::BasementDungeon);
+    healer->grade = 5;
+    Unit* below = roster->CreateUnit(eUnitTeam::Ally, healer->unitID, eUnitPosition::B, healer, eUnitLevelType::Hero, -1);
+    EXPECT_EQ(IdsOf(below), (std::vector<S>{S::MinorHeal, S::LightExplosion}));
 }
