@@ -3,6 +3,7 @@
 // by job, stage mode and stage, their levels by level type; the queue of a unit; the Korean texts; and a
 // stage battle in which the spawned units cast their skills on their own.
 #include <set>
+#include <tuple>
 #include <string>
 
 #include "battle/BattleFixture.h"
@@ -418,4 +419,41 @@ TEST_F(SkillRulesTest, HeroSkillsFromTheRecordWaitForTheTapWhenAutoIsOff) {
     healer->grade = 5;
     Unit* below = roster->CreateUnit(eUnitTeam::Ally, healer->unitID, eUnitPosition::B, healer, eUnitLevelType::Hero, -1);
     EXPECT_EQ(IdsOf(below), (std::vector<S>{S::MinorHeal, S::LightExplosion}));
+}
+
+TEST_F(SkillRulesTest, DefinitionsThatFollowTheServerAndTheRaid) {
+    struct Case {
+        int mainServer;  // 1: group 1 and main server 1; 3: group 1; 7: group 2; 12: group 3
+        float shieldHitStun, thundClapStun, blackHoleStun, spikyReflect, godShieldCool;
+        int multiShotTargets;
+        float multiShotFactor, multiShotPerArrow;
+    };
+    for (const Case& c : {Case{1, 3, 5, 5, 30, 65, 3, 1, 0.8f}, Case{3, 1, 5, 2, 30, 65, 2, 0.5f, 0.6f},
+                          Case{7, 1, 2, 2, 15, 88, 2, 0.5f, 0.6f}, Case{12, 1, 1, 2, 15, 88, 2, 0.5f, 0.6f}}) {
+        DataManager::settedMainServer = c.mainServer;
+        SkillData shield(nullptr, S::ShieldHit, 0), clap(nullptr, S::ThundClap, 0), hole(nullptr, S::BlackHole, 0),
+            spiky(nullptr, S::SpikyAura, 0), god(nullptr, S::GodShield, 0), multi(nullptr, S::MultiShot, 0);
+        EXPECT_FLOAT_EQ(shield.skillEffectValue, c.shieldHitStun) << c.mainServer;
+        EXPECT_FLOAT_EQ(clap.skillEffectValue, c.thundClapStun) << c.mainServer;
+        EXPECT_FLOAT_EQ(hole.skillEffectValue, c.blackHoleStun) << c.mainServer;
+        EXPECT_FLOAT_EQ(spiky.skillEffectValue, c.spikyReflect) << c.mainServer;
+        EXPECT_FLOAT_EQ(god.coolTime, c.godShieldCool) << c.mainServer;
+        EXPECT_EQ(multi.targetCount, c.multiShotTargets) << c.mainServer;
+        EXPECT_FLOAT_EQ(multi.baseDamageFactor, c.multiShotFactor) << c.mainServer;
+        EXPECT_FLOAT_EQ(multi.damagePerTarget, c.multiShotPerArrow) << c.mainServer;
+    }
+    DataManager::settedMainServer = 1;
+
+    // The raid boss's ground areas by the raid level, read at every pass.
+    SkillData gate(nullptr, S::HellGate, 0), blood(nullptr, S::BloodArea, 0);
+    for (auto [level, range, seconds, bloodValue] : {std::tuple{4, 1.5f, 5.0f, 1.0f}, {5, 1.6f, 6.0f, 1.5f},
+                                                     {49, 1.8f, 7.0f, 2.0f}, {100, 2.0f, 10.0f, 3.0f}}) {
+        Raid::Instance()->level = level;
+        gate.SetDefinition();
+        blood.SetDefinition();
+        EXPECT_FLOAT_EQ(gate.affectRange, range) << level;
+        EXPECT_FLOAT_EQ(gate.durationTime, seconds) << level;
+        EXPECT_FLOAT_EQ(blood.skillEffectValue, bloodValue) << level;
+    }
+    Raid::Instance()->level = 0;
 }
