@@ -8,6 +8,7 @@
 #include "battle/BattleFixture.h"
 #include "combat/Bullet.h"
 #include "combat/SkillData.h"
+#include "core/UnitVocabulary.h"
 
 namespace {
 
@@ -198,4 +199,46 @@ TEST_F(SkillCastTest, EverySkillCastOnceAtLevelOne) {
         Run(row.wait + life + 0.6f - elapsed);
         check(false, "gone");
     }
+}
+
+TEST_F(SkillCastTest, ChoosesItsTargetsByTheRules) {
+    // EarthQuake against twelve enemies: the nine nearest.
+    Field();
+    std::vector<Unit*> enemies{target, next, far};
+    for (int i = 0; i < 9; ++i)
+        enemies.push_back(Place(eUnitTeam::Enemy, eUnitPosition::D, {3.0f + 0.5f * static_cast<float>(i), 1}, HP));
+    SkillData quake(S::EarthQuake, caster, 0);
+    quake.SetLevel(1);
+    quake.SetAndUseSkill(caster);
+    Run(1.5f);
+    int hit = 0;
+    for (Unit* u : enemies) hit += u->curHP < HP;
+    EXPECT_EQ(hit, 9);
+    EXPECT_EQ(far->curHP, HP);  // the three farthest of the twelve are left out
+    EXPECT_EQ(enemies.back()->curHP, HP);
+
+    // Sleep passes over a buffer without taking another in its place.
+    Field();
+    Unit* buffer = Place(eUnitTeam::Enemy, eUnitPosition::D, {3, 0}, HP);
+    for (eUnitID id : codec::EnumValues<eUnitID>())
+        if (Util::GetUnitJob(id) == eUnitJob::Buffer) buffer->unitID = id;
+    SkillData sleep(S::Sleep, caster, 0);
+    sleep.SetLevel(125);  // four targets (one more every 125 levels): all four enemies drawn
+    sleep.SetAndUseSkill(caster);
+    Run(0.5f);
+    EXPECT_FALSE(buffer->IsExistEffect(E::Stun));
+    for (Unit* u : {target, next, far}) EXPECT_TRUE(u->IsExistEffect(E::Stun)) << u->gameObject()->name();
+
+    // DotHeal cast by an enemy in a world-map dungeon heals at most 10 % over its time; an ally's is not held.
+    game->SetCurrentGameType(eGameType::WorldMapDungeon);
+    Field();
+    SkillData allyHeal(S::DotHeal, caster, 0), enemyHeal(S::DotHeal, target, 0);
+    allyHeal.SetLevel(500);
+    enemyHeal.SetLevel(500);
+    allyHeal.SetAndUseSkill(caster);
+    target->target = caster;
+    enemyHeal.SetAndUseSkill(target);
+    EXPECT_NEAR(allyHeal.bi->skillEffectValue, 0.4992f, 1e-4);  // 10 + 499 / 500 x 40 percent
+    EXPECT_FLOAT_EQ(enemyHeal.bi->skillEffectValue, 0.1f);
+    game->SetCurrentGameType(eGameType::Stage);
 }
