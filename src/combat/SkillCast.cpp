@@ -635,37 +635,25 @@ void SkillData::SetAndUseSkillDirect(Unit* c) {
             return;
         case S::PhysicsShield:
         case S::MagicShield:
-            for (Unit* u : LowestHPAllies(c, GetTargetCount())) {
-                bi = NewEffect(FindRow(skillID)->tmpl);
-                BulletInfo& m = *bi;
-                m.attacker = c;
-                m.justEffect = true;
-                m.buffType = buffType;
-                AttachTo(m, u);
-                m.finishTime = GetDurationTime();
-                m.damageType = damageType;
-                m.skillEffectType = skillEffectType;
-                m.skillEffectValue = skillEffectValue;
-                m.skillType = skillType;
-                Fire(bi);
-            }
-            return;
         case S::GodShield:
         case S::HolyDefense:
         case S::BloodLust:
             for (Unit* u : skillID == S::BloodLust ? roster->GetRandomAlly(c->unitTeam, GetTargetCount())
                                                    : LowestHPAllies(c, GetTargetCount())) {
-                b.justEffect = true;
-                b.attacker = c;
-                b.buffType = buffType;
-                AttachTo(b, u);
-                b.finishTime = GetDurationTime();
-                b.damageType = damageType;
-                b.skillEffectType = skillEffectType;
+                // The two shields make a new effect per unit; the others fire one record again and again.
+                if (skillID == S::PhysicsShield || skillID == S::MagicShield) bi = NewEffect(FindRow(skillID)->tmpl);
+                BulletInfo& m = *bi;
+                m.justEffect = true;
+                m.attacker = c;
+                m.buffType = buffType;
+                AttachTo(m, u);
+                m.finishTime = GetDurationTime();
+                m.damageType = damageType;
+                m.skillEffectType = skillEffectType;
                 // GodShield carries its duration; the others their defined value (HolyDefense's 30 is a
                 // percent the unit reads as such).
-                b.skillEffectValue = skillID == S::GodShield ? GetDurationTime() : skillEffectValue;
-                b.skillType = skillType;
+                m.skillEffectValue = skillID == S::GodShield ? GetDurationTime() : skillEffectValue;
+                m.skillType = skillType;
                 Fire(bi);
             }
             return;
