@@ -254,6 +254,7 @@ protected:
 private:
     void AdoptSkill(const std::shared_ptr<SkillData>& skill);  // a hero record's skill joins the list
     std::shared_ptr<SkillData> Owned(SkillData* skill) const;  // the list's shared handle of a skill
+    void SubscribeReady(SkillData& skill);
     void UnsubscribeSkills();
     void DoIdle();
     void DoMoveStep();

@@ -111,7 +111,7 @@ void Unit::SetSkillList() {
 void Unit::AdoptSkill(const std::shared_ptr<SkillData>& skill) {
     skill->SetCaster(this);
     skill->ResetSkill();
-    skill->skillReadyEvent.Subscribe(this, [this](SkillData* s) { Skill_skillReadyEvent(s); });
+    SubscribeReady(*skill);
     skillList.push_back(skill);
 }
 
@@ -123,7 +123,7 @@ void Unit::AddSkill(eSkillID skillID, int level) {
     }
     auto skill = std::make_shared<SkillData>(skillID, this, static_cast<int>(skillList.size()));
     skill->SetLevel(level);
-    skill->skillReadyEvent.Subscribe(this, [this](SkillData* s) { Skill_skillReadyEvent(s); });
+    SubscribeReady(*skill);
     skillList.push_back(std::move(skill));
 }
 
@@ -143,6 +143,14 @@ void Unit::AddNewSkill() {
     if (!characterInfo) return;
     const auto& list = characterInfo->GetSkillList();
     if (!list.empty()) AdoptSkill(list.back());
+}
+
+void Unit::SubscribeReady(SkillData& skill) {
+    // Held by handle: a hero's skill outlives the unit, which may go without leaving the battle first.
+    engine::Ref<Unit> self(this);
+    skill.skillReadyEvent.Subscribe(this, [self](SkillData* s) {
+        if (Unit* u = self.get()) u->Skill_skillReadyEvent(s);
+    });
 }
 
 void Unit::UnsubscribeSkills() {
