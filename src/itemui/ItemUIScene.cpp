@@ -27,6 +27,13 @@
 #include "itemui/StorageUI.h"
 #include "ui/MessageBoxManager.h"
 
+// Reinforce, promotion, synthesis, conversion and the upgrade information.
+#include "itemui/ContinuityReinforce.h"
+#include "itemui/ItemReinforce.h"
+#include "itemui/ItemReinforceTest.h"
+#include "itemui/ReinforceProgress.h"
+#include "itemui/UpgradeLimitReinforceLevel.h"
+
 namespace ItemUIScene {
 
 namespace {
@@ -58,6 +65,13 @@ void RegisterTemplates() {
     RegisterWindow<AllEquipment>("AllEquipment");
     RegisterWindow<RuneStatInfo>("RuneStatInfo");
     RegisterWindow<SocketItemSelect>("SocketItemSelect");
+
+    // Reinforce, promotion, synthesis, conversion and the upgrade information.
+    RegisterWindow<ItemReinforce>("ItemReinforce");
+    RegisterWindow<ReinforceProgress>("ReinforceProgress");
+    RegisterWindow<ItemReinforceTest>("ItemReinforceTest");
+    RegisterWindow<UpgradeLimitReinforceLevel>("UpgradeLimitReinforceLevel");
+    RegisterWindow<ContinuityReinforce>("ContinuityReinforce");
 }
 
 void Build(engine::GameObject* uiRoot) {

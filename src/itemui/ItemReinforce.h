@@ -1,0 +1,93 @@
+#pragma once
+// The reinforce window ("아이템 강화", window ItemReinforce): one try at the next reinforce level of an item
+// or of the jewel in its socket, paid with materials and optional blessing jewels (+3 points each). A try
+// at 100 % is applied here at once; any other goes to the progress window, which rolls it. It also leads
+// to continuous reinforce, the material shop, the rate test and the limit upgrade.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "itemui/eReinforceMaterialType.h"
+#include "server/iWWWResult.h"
+#include "ui/iMessageBox.h"
+#include "ui/iWindowShow.h"
+
+class Item;
+class ItemInfo;
+
+namespace widgets {
+class Button;
+class Label;
+}  // namespace widgets
+
+class ItemReinforce : public engine::Behaviour,
+                      public iWindowShow<std::shared_ptr<ItemInfo>, bool, bool>,
+                      public iMessageBox,
+                      public iWWWResult {
+public:
+    static constexpr int JEWEL_PERCENT = 3;       // points one blessing jewel adds
+    static constexpr int GUIDE_ARROW_DEPTH = 3000;
+
+    std::shared_ptr<ItemInfo> item;  // the opened item
+    bool reinforceSocket = false;    // the try works on the jewel in the item's socket
+    int jewelCount = 0;
+    eReinforceMaterialType currentReinforceMaterialType = eReinforceMaterialType::Type1;
+
+    engine::Ref<Item> currentItem, nextItem;
+    engine::Ref<engine::GameObject> materialItemType1, materialItemType2;
+    engine::Ref<Item> material1, material2, materialType21, materialType22, materialType23, jewel;
+    engine::Ref<widgets::Label> materialAmount1, materialAmount2, materialType2Amount1, materialType2Amount2,
+        materialType2Amount3, successAmount, successRate, okButtonLabel, limitLabel, title;
+    engine::Ref<widgets::Button> successRateMaxButton, successRatePlusButton, successRateMinusButton, reinforceButton,
+        continuityReinforceButton;
+    engine::Ref<engine::GameObject> normalContent, limitContent, reinforceFrame;
+
+    void Show(std::shared_ptr<ItemInfo> item, bool reinforceSocket, bool needToShowQuestArrow) override;
+    std::shared_ptr<ItemInfo> GetReinforceItem() const;
+    eReinforceMaterialType GetReinforceMaterialType() const;
+    Item* GetMaterialItem(int index) const;
+    widgets::Label* GetMaterialAmountLabel(int index) const;
+    int GetSuccessPercentage(bool withOutFailedPlus) const;
+    bool CanImmediatelyReinforcement() const;
+    void SetMaterialType();
+    void UpdateCount();
+    void SetMaxJewel();
+    void ConsumeMaterial();
+
+    void OnClick_MaterialPlus1();
+    void OnClick_MaterialPlus2();
+    void OnClick_PurchaseJewel();
+    void OnClick_MaxSuccessRate();
+    void OnClick_PlusSuccessRate();
+    void OnClick_MinusSuccessRate();
+    void OnClick_Reinforce();
+    void OnClick_ReinforceTest();
+    void OnClick_ContinuityReinforce();
+    void OnClick_UpgradeLimitReinforceLevel();
+    void OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject* go) override;
+    void OnResult(eServerAPIType, eServerResult, const std::any&) override {}
+
+    // ---- the rules both reinforce windows share
+    static eReinforceMaterialType MaterialTypeOf(const ItemInfo& reinforced);
+    static int MaterialCountOf(eReinforceMaterialType type) { return type == eReinforceMaterialType::Type2 ? 3 : 2; }
+    // Material `index` of a try as the slot shows it (a catalogue copy) and the count one try needs.
+    static std::shared_ptr<ItemInfo> MaterialOf(const ItemInfo& reinforced, int index);
+    static int NeedCountOf(const ItemInfo& reinforced, int index);
+    static bool IsEnoughMaterial(const ItemInfo& reinforced);
+    static void ConsumeMaterialOf(const ItemInfo& reinforced);  // the materials of one try, no jewels
+    static void CountReinforceArchivement(const ItemInfo& reinforced);
+    // The text shown in place of the try controls once the player's limit is reached.
+    static std::string LimitText();
+    // Redraws the opened item's slot and the bag's detail popup after a change, and the shown hero's panel
+    // when asked.
+    static void RefreshAfterChange(const ItemInfo& item, bool heroPanel);
+    static void RefreshHeroPanel();  // only while the hero equipment window shows a hero
+
+    static void RegisterTemplate();  // "Prefabs/MessageBox/ItemReinforce"
+
+private:
+    engine::Ref<widgets::Label> continuityLabel_, maxLabel_, testLabel_, limitButtonLabel_;
+    void ShowItemReinforceQuestArrow();
+};
