@@ -29,9 +29,15 @@
 
 // Reinforce, promotion, synthesis, conversion and the upgrade information.
 #include "itemui/ContinuityReinforce.h"
+#include "itemui/ItemConvert.h"
+#include "itemui/ItemPromotion.h"
+#include "itemui/ItemPromotionProgress.h"
 #include "itemui/ItemReinforce.h"
 #include "itemui/ItemReinforceTest.h"
+#include "itemui/ItemSynthesis.h"
+#include "itemui/ItemUpgradeInfo.h"
 #include "itemui/ReinforceProgress.h"
+#include "itemui/SynthesisItemSelect.h"
 #include "itemui/UpgradeLimitReinforceLevel.h"
 
 namespace ItemUIScene {
@@ -72,6 +78,12 @@ void RegisterTemplates() {
     RegisterWindow<ItemReinforceTest>("ItemReinforceTest");
     RegisterWindow<UpgradeLimitReinforceLevel>("UpgradeLimitReinforceLevel");
     RegisterWindow<ContinuityReinforce>("ContinuityReinforce");
+    RegisterWindow<ItemPromotion>("ItemPromotion");
+    RegisterWindow<ItemPromotionProgress>("ItemPromotionProgress");
+    RegisterWindow<ItemSynthesis>("ItemSynthesis");
+    RegisterWindow<SynthesisItemSelect>("SynthesisItemSelect");
+    RegisterWindow<ItemConvert>("ItemConvert");
+    RegisterWindow<ItemUpgradeInfo>("ItemUpgradeInfo");
 }
 
 void Build(engine::GameObject* uiRoot) {
