@@ -136,8 +136,8 @@ void ContinuityReinforce::Show(std::shared_ptr<ItemInfo> opened, bool socket) {
     log.SetDepthAbove(gameObject());
     Util::SetTitleFont(title.get());
     P::SetText(title, Locale::Text("아이템 연속 강화"));
-    P::SetText(info, Locale::Text("아이템의 최대 강화 레벨까지 계속 강화를 시도합니다.\r\n시작 시 필요 재료가 자동 소모되고, 더 이상 "
-                                  "재료가 없을 경우 연속 강화가 중단됩니다.(축복의 보석은 사용되지 않습니다.)"));
+    // One literal: the table generator reads each text as written.
+    P::SetText(info, Locale::Text("아이템의 최대 강화 레벨까지 계속 강화를 시도합니다.\r\n시작 시 필요 재료가 자동 소모되고, 더 이상 재료가 없을 경우 연속 강화가 중단됩니다.(축복의 보석은 사용되지 않습니다.)"));
     SetStartLabel();
     P::SetText(logInfo, Locale::Text("로그가 없습니다."));
     P::SetText(maxReinforceLevelTitleLabel, Format::Str("{0}:", Locale::Text("최대 강화 레벨")));

@@ -47,7 +47,7 @@ void ItemConvert::Show(std::shared_ptr<ItemInfo> record) {
     list.SetDepthAbove(gameObject());
     Util::SetTitleFont(title.get());
     P::SetText(title, Locale::Text("아이템 변환"));
-    const char* grades[3] = {"B 등급", "A 등급", "S 등급"};
+    constexpr std::string_view grades[3] = {Locale::Key("B 등급"), Locale::Key("A 등급"), Locale::Key("S 등급")};
     const char* heads[3] = {"C  ▶ {0}", "B  ▶ {0}", "A  ▶ {0}"};
     for (size_t i = 0; i < 3 && i < tabLabel.size(); ++i) P::SetText(tabLabel[i], Format::Str(heads[i], Locale::Text(grades[i])));
     item = std::move(record);

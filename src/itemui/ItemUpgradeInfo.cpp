@@ -78,7 +78,8 @@ void ItemUpgradeInfo::Show(std::shared_ptr<ItemInfo> record) {
     list.SetDepthAbove(gameObject());
     Util::SetTitleFont(title.get());
     P::SetText(title, Locale::Text("아이템 업그레이드 정보"));
-    const char* names[4] = {"C 등급", "B 등급", "A 등급", "S 등급"};
+    constexpr std::string_view names[4] = {Locale::Key("C 등급"), Locale::Key("B 등급"), Locale::Key("A 등급"),
+                                           Locale::Key("S 등급")};
     for (size_t i = 0; i < 4 && i < tabLabel.size(); ++i) P::SetText(tabLabel[i], Locale::Text(names[i]));
 }
 

@@ -17,7 +17,7 @@
 namespace P = ItemWindowParts;
 
 namespace {
-const char* kPlacedHeroesNote = "스테이지 배치 중인 영웅들의 S급 장비 아이템 강화 레벨 합계만 적용됩니다.";
+constexpr std::string_view kPlacedHeroesNote = Locale::Key("스테이지 배치 중인 영웅들의 S급 장비 아이템 강화 레벨 합계만 적용됩니다.");
 }
 
 void UpgradeLimitReinforceLevel::RegisterTemplate() {
