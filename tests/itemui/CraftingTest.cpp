@@ -17,6 +17,8 @@
 #include "itemui/ItemWindowsFixture.h"
 #include "itemui/ReinforceProgress.h"
 #include "itemui/SynthesisItemSelect.h"
+#include "itemui/UpgradeLimitReinforceLevel.h"
+#include "player/UserCharacterInfo.h"
 #include "widgets/Sprite.h"
 
 namespace {
@@ -540,7 +542,7 @@ TEST_F(CraftingTest, ConversionHoldRepeatsFasterTheLongerItIsHeld) {
 }
 
 TEST_F(CraftingTest, ConversionTabsFollowTheMaterialItIsOpenedFor) {
-    stack->Show(nullptr, K::ItemConvert, ItemInfo::Ptr());  // the bag's button
+    bag->OnClick_ItemConvert();
     Seconds(0.2);
     auto* w = Window<ItemConvert>(K::ItemConvert);
     ASSERT_TRUE(w);
@@ -623,6 +625,53 @@ TEST_F(CraftingTest, UpgradeInformationTabsForJewelsRunesAndUpgradeRanges) {
         EXPECT_EQ((std::vector<bool>{w->IsTabEnabled(0), w->IsTabEnabled(1), w->IsTabEnabled(2), w->IsTabEnabled(3)}),
                   (std::vector<bool>{false, true, true, true}));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the player's reinforce limit
+
+TEST_F(CraftingTest, LimitContentReplacesTheTryAndTheUpgradeRaisesTheLimitWhenTheTotalIsMet) {
+    auto sword = AddToBag(Make(eItemID::Sword, Q::S, 1, 5));  // at the first limit, +5
+    ItemReinforce* w = OpenReinforce(sword);
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(Active(w->normalContent));
+    EXPECT_TRUE(Active(w->limitContent));
+    EXPECT_EQ(Text(w->limitLabel),
+              "최대 아이템 강화 한계 레벨(5 레벨)에 도달했습니다.\r\n\r\n- 현재 아이템 강화 레벨 합계: [A9A9A9]0 레벨[-]\r\n"
+              "- 필요한 아이템 강화 레벨 합계: 100 레벨");
+
+    // Below the required total: nothing changes.
+    w->OnClick_UpgradeLimitReinforceLevel();
+    auto* limit = Window<UpgradeLimitReinforceLevel>(K::UpgradeLimitReinforceLevel);
+    ASSERT_TRUE(limit && stack->IsShowMessageBox(K::UpgradeLimitReinforceLevel));
+    EXPECT_EQ(Text(limit->info).substr(0, std::string("최대 아이템 강화 한계 레벨을 업그레이드 할 수 없습니다.").size()),
+              "최대 아이템 강화 한계 레벨을 업그레이드 할 수 없습니다.");
+    EXPECT_EQ(user->GetReinforceLimitLevel(), 5);
+    limit->OnClick_Ok();
+    Frames(30);
+
+    // A placed hero wearing S items worth 100 levels: the limit rises at once, the text after 2 s.
+    user->userCharacterData.characterList.push_back(std::make_unique<UserCharacterInfo>());
+    UserCharacterInfo* hero = user->userCharacterData.characterList.back().get();
+    hero->userData = user;
+    hero->allPosition = eUnitPosition::A;
+    user->userSaveData.teamFormatinoIndex = 0;
+    hero->liveItemList[0] = Make(eItemID::Sword, Q::S, 1, 60);
+    hero->liveItemList[1] = Make(eItemID::PlateArmor, Q::S, 1, 40);
+    ASSERT_EQ(user->GetTotalReinforceLevel(), 100);
+    w->OnClick_UpgradeLimitReinforceLevel();
+    EXPECT_EQ(user->GetReinforceLimitLevel(), 6);  // (1 x 3) + 3
+    EXPECT_TRUE(Active(limit->progressContainer));
+    Seconds(2.1);
+    EXPECT_FALSE(Active(limit->progressContainer));
+    EXPECT_NE(Text(limit->info).find("- 최대 아이템 강화 한계 레벨: 5 레벨 -> 6 레벨"), std::string::npos);
+    limit->OnClick_Ok();
+    Frames(30);
+    EXPECT_TRUE(Active(w->normalContent));  // +5 can go on to +6 now
+    EXPECT_FALSE(Active(w->limitContent));
 }
 
 }  // namespace
