@@ -59,22 +59,8 @@ void ContinuityReinforce::RegisterTemplate() {
                      ->gameObject(),
                  "Label")
             ->SetText(Locale::Text("최대 아이템 강화 한계 레벨 업그레이드"));
-        w->materialItemType1 = P::Object(normal, "MaterialType1");
-        w->material1 = Item::Create(P::Object(w->materialItemType1.get(), "Material1"));
-        w->material2 = Item::Create(P::Object(w->materialItemType1.get(), "Material2"));
-        w->materialAmount1 = P::Label(w->materialItemType1.get(), "Amount1");
-        w->materialAmount2 = P::Label(w->materialItemType1.get(), "Amount2");
-        w->materialItemType2 = P::Object(normal, "MaterialType2");
-        w->materialType21 = Item::Create(P::Object(w->materialItemType2.get(), "Material1"));
-        w->materialType22 = Item::Create(P::Object(w->materialItemType2.get(), "Material2"));
-        w->materialType23 = Item::Create(P::Object(w->materialItemType2.get(), "Material3"));
-        w->materialType2Amount1 = P::Label(w->materialItemType2.get(), "Amount1");
-        w->materialType2Amount2 = P::Label(w->materialItemType2.get(), "Amount2");
-        w->materialType2Amount3 = P::Label(w->materialItemType2.get(), "Amount3");
-        for (engine::GameObject* group : {w->materialItemType1.get(), w->materialItemType2.get()}) {
-            w->plusButton.emplace_back(P::Button(group, "Plus1", tap(&ContinuityReinforce::OnClick_MaterialPlus1)));
-            w->plusButton.emplace_back(P::Button(group, "Plus2", tap(&ContinuityReinforce::OnClick_MaterialPlus2)));
-        }
+        w->MakeMaterialParts(normal, tap(&ContinuityReinforce::OnClick_MaterialPlus1),
+                             tap(&ContinuityReinforce::OnClick_MaterialPlus2), &w->plusButton);
         w->button = P::Button(normal, "Button", tap(&ContinuityReinforce::OnClick_Button));
         w->buttonLabel = P::Label(w->button->gameObject(), "Label");
         w->reinforceMinusButton = P::Button(normal, "Minus", tap(&ContinuityReinforce::OnClick_MinusButton));
@@ -100,26 +86,6 @@ bool ContinuityReinforce::NeedToCheckItem() const {
 bool ContinuityReinforce::IsEnoughMaterial() const {
     ItemInfo::Ptr r = GetReinforceItem();
     return r && ItemReinforce::IsEnoughMaterial(*r);
-}
-
-Item* ContinuityReinforce::GetMaterialItem(int index) const {
-    const bool type2 = currentReinforceMaterialType == eReinforceMaterialType::Type2;
-    switch (index) {
-        case 0: return (type2 ? materialType21 : material1).get();
-        case 1: return (type2 ? materialType22 : material2).get();
-        case 2: return type2 ? materialType23.get() : nullptr;
-        default: return nullptr;
-    }
-}
-
-widgets::Label* ContinuityReinforce::GetMaterialAmountLabel(int index) const {
-    const bool type2 = currentReinforceMaterialType == eReinforceMaterialType::Type2;
-    switch (index) {
-        case 0: return (type2 ? materialType2Amount1 : materialAmount1).get();
-        case 1: return (type2 ? materialType2Amount2 : materialAmount2).get();
-        case 2: return type2 ? materialType2Amount3.get() : nullptr;
-        default: return nullptr;
-    }
 }
 
 void ContinuityReinforce::SetStartLabel() { P::SetText(buttonLabel, Locale::Text("연속 강화 시작")); }
@@ -219,35 +185,20 @@ void ContinuityReinforce::UpdateNextItem() {
 void ContinuityReinforce::SetMaterialType() {
     ItemInfo::Ptr reinforced = GetReinforceItem();
     if (!reinforced) return;
-    currentReinforceMaterialType = ItemReinforce::MaterialTypeOf(*reinforced);
-    P::SetActive(materialItemType1, currentReinforceMaterialType == eReinforceMaterialType::Type1);
-    P::SetActive(materialItemType2, currentReinforceMaterialType == eReinforceMaterialType::Type2);
     SetMaterial();
 }
 
 void ContinuityReinforce::SetMaterial() {
     ItemInfo::Ptr reinforced = GetReinforceItem();
     if (!reinforced) return;
-    for (int i = 0; i < ItemReinforce::MaterialCountOf(currentReinforceMaterialType); ++i)
-        if (Item* slot = GetMaterialItem(i))
-            slot->SetItem(ItemReinforce::MaterialOf(*reinforced, i), false, false, true, false, false);
+    ShowMaterials(*reinforced);
     UpdateCount(true);
 }
 
 void ContinuityReinforce::UpdateCount(bool justUpdate) {
     ItemInfo::Ptr reinforced = GetReinforceItem();
     if (!reinforced) return;
-    InventoryManager* bag = InventoryManager::Instance();
-    for (int i = 0; i < ItemReinforce::MaterialCountOf(currentReinforceMaterialType); ++i) {
-        Item* slot = GetMaterialItem(i);
-        if (!slot || !slot->itemInfo) continue;
-        const int owned = bag->GetItemCount(*slot->itemInfo);
-        const int need = ItemReinforce::NeedCountOf(*reinforced, i);
-        slot->SetItemCount(owned);
-        if (widgets::Label* l = GetMaterialAmountLabel(i)) l->SetText(Format::Str("x{0}", need));
-        slot->SetEnable(owned >= need);
-        if (owned < need) P::SetEnabled(button, false);
-    }
+    if (!UpdateMaterialCounts(*reinforced)) P::SetEnabled(button, false);
     if (reinforced->IsMaxReinforceLevel()) {
         P::SetEnabled(button, false);
         ShowContent();
@@ -436,22 +387,11 @@ engine::Routine ContinuityReinforce::coDoReinforce() {
                 const int roll = engine::Random::Range(0, 100);
                 ConsumeMaterial();
                 success = successPercentage_ >= roll;
-                if (!success) {
-                    reinforced->IncreaseFailedCount();
-                } else {
-                    reinforced->SetReinforceLevel(std::clamp(reinforced->reinforceLevel + 1, 0,
-                                                             reinforced->GetReinforceMaxLevelForUpgrade(true)));
-                    reinforced->SetData();
-                    reinforced->ResetFailedCount();
-                }
+                ItemReinforce::ApplyTry(*reinforced, success);
                 if (NeedToCheckItem()) {
                     data->ForceSaveData(true, false, true);
                     while (data->savedDataResult == eServerResult::NONE) co_await engine::NextFrame{};
-                    if (data->savedDataResult == eServerResult::ERROR) {
-                        Toast::Show(eToastType::CenterMessage, eToastMessage::OccurError, 2.3f);
-                        MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Cancel);
-                        co_return;
-                    }
+                    if (ItemReinforce::CloseOnFailedSave()) co_return;
                 }
             }
             co_await engine::NextFrame{};

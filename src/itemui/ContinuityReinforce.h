@@ -12,7 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "itemui/ItemWindowParts.h"
-#include "itemui/eReinforceMaterialType.h"
+#include "itemui/ReinforceMaterialView.h"
 #include "server/iWWWResult.h"
 #include "ui/iMessageBox.h"
 #include "ui/iWindowShow.h"
@@ -22,6 +22,7 @@ class Item;
 class ItemInfo;
 
 class ContinuityReinforce : public engine::Behaviour,
+                            public ReinforceMaterialView,
                             public iWindowShow<std::shared_ptr<ItemInfo>, bool>,
                             public iWWWResult,
                             public iMessageBox {
@@ -35,16 +36,11 @@ public:
     int maxReinforceLevel = 0;  // the run's target
     bool startedReinforce = false;
     bool checkedConnection = false;
-    eReinforceMaterialType currentReinforceMaterialType = eReinforceMaterialType::Type1;
     engine::RoutineHandle ieDoReinforce;
     std::vector<engine::Ref<ContinuityReinforceLogItem>> logList;
     engine::Ref<ContinuityReinforceLogItem> lastLogItem;
 
     engine::Ref<Item> currentItem, nextItem;
-    engine::Ref<engine::GameObject> materialItemType1, materialItemType2;
-    engine::Ref<Item> material1, material2, materialType21, materialType22, materialType23;
-    engine::Ref<widgets::Label> materialAmount1, materialAmount2, materialType2Amount1, materialType2Amount2,
-        materialType2Amount3;
     engine::Ref<widgets::Button> button;
     engine::Ref<widgets::Label> buttonLabel;
     std::vector<engine::Ref<widgets::Button>> plusButton;
@@ -57,8 +53,6 @@ public:
     std::shared_ptr<ItemInfo> GetReinforceItem() const;
     bool NeedToCheckItem() const;
     bool IsEnoughMaterial() const;
-    Item* GetMaterialItem(int index) const;
-    widgets::Label* GetMaterialAmountLabel(int index) const;
 
     void OnClick_Button();
     void OnClick_PlusButton() { UpdateMaxReinforceLevel(true); }

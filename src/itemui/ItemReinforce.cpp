@@ -82,11 +82,28 @@ void ItemReinforce::ConsumeMaterialOf(const ItemInfo& reinforced) {
         if (ItemInfo::Ptr material = MaterialOf(reinforced, i)) bag->ConsumeItem(*material, NeedCountOf(reinforced, i));
 }
 
+void ItemReinforce::ApplyTry(ItemInfo& reinforced, bool success) {
+    if (!success) {
+        reinforced.IncreaseFailedCount();
+        return;
+    }
+    reinforced.SetReinforceLevel(std::clamp(reinforced.reinforceLevel + 1, 0, reinforced.GetReinforceMaxLevelForUpgrade(true)));
+    reinforced.SetData();
+    reinforced.ResetFailedCount();
+}
+
 void ItemReinforce::CountReinforceArchivement(const ItemInfo& reinforced) {
     static constexpr eArchivementID kByQuality[] = {eArchivementID::ReinforceCQuality, eArchivementID::ReinforceBQuality,
                                                     eArchivementID::ReinforceAQuality, eArchivementID::ReinforceSQuality};
     const int q = static_cast<int>(reinforced.itemQuality);
     if (q >= 0 && q < 4) DataManager::Instance()->IncreaseArchivementCount(kByQuality[q], 1);
+}
+
+bool ItemReinforce::CloseOnFailedSave() {
+    if (DataManager::Instance()->savedDataResult != eServerResult::ERROR) return false;
+    Toast::Show(eToastType::CenterMessage, eToastMessage::OccurError, 2.3f);
+    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Cancel);
+    return true;
 }
 
 std::string ItemReinforce::LimitText() {
@@ -139,22 +156,8 @@ void ItemReinforce::RegisterTemplate() {
             P::Button(w->limitContent.get(), "UpgradeLimit", tap(&ItemReinforce::OnClick_UpgradeLimitReinforceLevel))
                 ->gameObject(),
             "Label");
-        w->materialItemType1 = P::Object(normal, "MaterialType1");
-        w->material1 = Item::Create(P::Object(w->materialItemType1.get(), "Material1"));
-        w->material2 = Item::Create(P::Object(w->materialItemType1.get(), "Material2"));
-        w->materialAmount1 = P::Label(w->materialItemType1.get(), "Amount1");
-        w->materialAmount2 = P::Label(w->materialItemType1.get(), "Amount2");
-        P::Button(w->materialItemType1.get(), "Plus1", tap(&ItemReinforce::OnClick_MaterialPlus1));
-        P::Button(w->materialItemType1.get(), "Plus2", tap(&ItemReinforce::OnClick_MaterialPlus2));
-        w->materialItemType2 = P::Object(normal, "MaterialType2");
-        w->materialType21 = Item::Create(P::Object(w->materialItemType2.get(), "Material1"));
-        w->materialType22 = Item::Create(P::Object(w->materialItemType2.get(), "Material2"));
-        w->materialType23 = Item::Create(P::Object(w->materialItemType2.get(), "Material3"));
-        w->materialType2Amount1 = P::Label(w->materialItemType2.get(), "Amount1");
-        w->materialType2Amount2 = P::Label(w->materialItemType2.get(), "Amount2");
-        w->materialType2Amount3 = P::Label(w->materialItemType2.get(), "Amount3");
-        P::Button(w->materialItemType2.get(), "Plus1", tap(&ItemReinforce::OnClick_MaterialPlus1));
-        P::Button(w->materialItemType2.get(), "Plus2", tap(&ItemReinforce::OnClick_MaterialPlus2));
+        w->MakeMaterialParts(normal, tap(&ItemReinforce::OnClick_MaterialPlus1), tap(&ItemReinforce::OnClick_MaterialPlus2),
+                             nullptr);
         w->jewel = Item::Create(P::Object(normal, "Jewel"));
         w->successAmount = P::Label(normal, "SuccessAmount");
         P::Button(normal, "PurchaseJewel", tap(&ItemReinforce::OnClick_PurchaseJewel));
@@ -182,26 +185,6 @@ std::shared_ptr<ItemInfo> ItemReinforce::GetReinforceItem() const {
 eReinforceMaterialType ItemReinforce::GetReinforceMaterialType() const {
     ItemInfo::Ptr reinforced = GetReinforceItem();
     return reinforced ? MaterialTypeOf(*reinforced) : eReinforceMaterialType::Type1;
-}
-
-Item* ItemReinforce::GetMaterialItem(int index) const {
-    const bool type2 = currentReinforceMaterialType == eReinforceMaterialType::Type2;
-    switch (index) {
-        case 0: return (type2 ? materialType21 : material1).get();
-        case 1: return (type2 ? materialType22 : material2).get();
-        case 2: return type2 ? materialType23.get() : nullptr;
-        default: return nullptr;
-    }
-}
-
-widgets::Label* ItemReinforce::GetMaterialAmountLabel(int index) const {
-    const bool type2 = currentReinforceMaterialType == eReinforceMaterialType::Type2;
-    switch (index) {
-        case 0: return (type2 ? materialType2Amount1 : materialAmount1).get();
-        case 1: return (type2 ? materialType2Amount2 : materialAmount2).get();
-        case 2: return type2 ? materialType2Amount3.get() : nullptr;
-        default: return nullptr;
-    }
 }
 
 int ItemReinforce::GetSuccessPercentage(bool withOutFailedPlus) const {
@@ -244,16 +227,12 @@ void ItemReinforce::ShowItemReinforceQuestArrow() {
 void ItemReinforce::SetMaterialType() {
     ItemInfo::Ptr reinforced = GetReinforceItem();
     if (!reinforced) return;
-    currentReinforceMaterialType = GetReinforceMaterialType();
-    P::SetActive(materialItemType1, currentReinforceMaterialType == eReinforceMaterialType::Type1);
-    P::SetActive(materialItemType2, currentReinforceMaterialType == eReinforceMaterialType::Type2);
+    ShowMaterials(*reinforced);
     ShowPlain(currentItem, reinforced);
     ItemInfo::Ptr next = reinforced->ShallowCopy(false);
     next->itemSlot.reset();
     next->IncreaseReinforceLevel();
     ShowPlain(nextItem, next);
-    for (int i = 0; i < MaterialCountOf(currentReinforceMaterialType); ++i)
-        if (Item* slot = GetMaterialItem(i)) slot->SetItem(MaterialOf(*reinforced, i), false, false, true, false, false);
     ShowPlain(jewel, ItemData::Instance()->GetItem(reinforced->GetBlessingJewelItemID()));
     UpdateCount();
 }
@@ -262,17 +241,7 @@ void ItemReinforce::UpdateCount() {
     ItemInfo::Ptr reinforced = GetReinforceItem();
     if (!reinforced) return;
     InventoryManager* bag = InventoryManager::Instance();
-    P::SetEnabled(reinforceButton, true);
-    for (int i = 0; i < MaterialCountOf(currentReinforceMaterialType); ++i) {
-        Item* slot = GetMaterialItem(i);
-        if (!slot || !slot->itemInfo) continue;
-        const int owned = bag->GetItemCount(*slot->itemInfo);
-        const int need = NeedCountOf(*reinforced, i);
-        slot->SetItemCount(owned);
-        if (widgets::Label* l = GetMaterialAmountLabel(i)) l->SetText(Format::Str("x{0}", need));
-        slot->SetEnable(owned >= need);
-        if (owned < need) P::SetEnabled(reinforceButton, false);
-    }
+    P::SetEnabled(reinforceButton, UpdateMaterialCounts(*reinforced));
     const int jewelsOwned = bag->GetItemCount(reinforced->GetBlessingJewelItemID());
     if (Item* j = jewel.get()) j->SetItemCount(jewelsOwned);
     P::SetText(successAmount, Format::Str("x{0}", jewelCount));
@@ -370,9 +339,7 @@ void ItemReinforce::OnClick_Reinforce() {
     }
     P::SetEnabled(reinforceButton, false);
     ConsumeMaterial();
-    reinforced->ResetFailedCount();
-    reinforced->SetReinforceLevel(reinforced->reinforceLevel + 1);
-    reinforced->SetData();
+    ApplyTry(*reinforced, true);
     CountReinforceArchivement(*reinforced);
     RefreshAfterChange(*item, false);
     Toast::Show(eToastType::CenterMessage, Locale::Text("아이템 강화가 성공했습니다."), 0, 2.3f);

@@ -9,6 +9,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "itemui/ReinforceMaterialView.h"
 #include "itemui/eReinforceMaterialType.h"
 #include "server/iWWWResult.h"
 #include "ui/iMessageBox.h"
@@ -23,6 +24,7 @@ class Label;
 }  // namespace widgets
 
 class ItemReinforce : public engine::Behaviour,
+                      public ReinforceMaterialView,
                       public iWindowShow<std::shared_ptr<ItemInfo>, bool, bool>,
                       public iMessageBox,
                       public iWWWResult {
@@ -33,13 +35,9 @@ public:
     std::shared_ptr<ItemInfo> item;  // the opened item
     bool reinforceSocket = false;    // the try works on the jewel in the item's socket
     int jewelCount = 0;
-    eReinforceMaterialType currentReinforceMaterialType = eReinforceMaterialType::Type1;
 
-    engine::Ref<Item> currentItem, nextItem;
-    engine::Ref<engine::GameObject> materialItemType1, materialItemType2;
-    engine::Ref<Item> material1, material2, materialType21, materialType22, materialType23, jewel;
-    engine::Ref<widgets::Label> materialAmount1, materialAmount2, materialType2Amount1, materialType2Amount2,
-        materialType2Amount3, successAmount, successRate, okButtonLabel, limitLabel, title;
+    engine::Ref<Item> currentItem, nextItem, jewel;
+    engine::Ref<widgets::Label> successAmount, successRate, okButtonLabel, limitLabel, title;
     engine::Ref<widgets::Button> successRateMaxButton, successRatePlusButton, successRateMinusButton, reinforceButton,
         continuityReinforceButton;
     engine::Ref<engine::GameObject> normalContent, limitContent, reinforceFrame;
@@ -47,8 +45,6 @@ public:
     void Show(std::shared_ptr<ItemInfo> item, bool reinforceSocket, bool needToShowQuestArrow) override;
     std::shared_ptr<ItemInfo> GetReinforceItem() const;
     eReinforceMaterialType GetReinforceMaterialType() const;
-    Item* GetMaterialItem(int index) const;
-    widgets::Label* GetMaterialAmountLabel(int index) const;
     int GetSuccessPercentage(bool withOutFailedPlus) const;
     bool CanImmediatelyReinforcement() const;
     void SetMaterialType();
@@ -77,7 +73,13 @@ public:
     static int NeedCountOf(const ItemInfo& reinforced, int index);
     static bool IsEnoughMaterial(const ItemInfo& reinforced);
     static void ConsumeMaterialOf(const ItemInfo& reinforced);  // the materials of one try, no jewels
+    // The outcome of a rolled try: a success raises the level (never past the player's limit) and clears
+    // the failures, a failure counts one more.
+    static void ApplyTry(ItemInfo& reinforced, bool success);
     static void CountReinforceArchivement(const ItemInfo& reinforced);
+    // After the forced save of a valuable try: on a failed save the error toast and the top window closed
+    // with Cancel (the applied try stays); true then.
+    static bool CloseOnFailedSave();
     // The text shown in place of the try controls once the player's limit is reached.
     static std::string LimitText();
     // Redraws the opened item's slot and the bag's detail popup after a change, and the shown hero's panel

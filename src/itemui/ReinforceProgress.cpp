@@ -99,22 +99,11 @@ engine::Routine ReinforceProgress::coUpdateProgress(int successPercentage) {
         if (value >= 0.7f && !saved) {
             saved = true;
             if (ItemReinforce* beneath = itemReinforce.get()) beneath->ConsumeMaterial();
-            if (!success) {
-                reinforced->IncreaseFailedCount();
-            } else {
-                reinforced->SetReinforceLevel(
-                    std::clamp(reinforced->reinforceLevel + 1, 0, reinforced->GetReinforceMaxLevelForUpgrade(true)));
-                reinforced->SetData();
-                reinforced->ResetFailedCount();
-            }
+            ItemReinforce::ApplyTry(*reinforced, success);
             if (NeedToCheckItem()) {
                 data->ForceSaveData(true, false, true);
                 while (data->savedDataResult == eServerResult::NONE) co_await engine::NextFrame{};
-                if (data->savedDataResult == eServerResult::ERROR) {
-                    Toast::Show(eToastType::CenterMessage, eToastMessage::OccurError, 2.3f);
-                    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Cancel);
-                    co_return;
-                }
+                if (ItemReinforce::CloseOnFailedSave()) co_return;
             }
         }
         if (sumTime >= aniTime) break;
