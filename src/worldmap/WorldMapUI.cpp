@@ -60,7 +60,14 @@ void WorldMapUI::Show(bool) {
     ReturnWorldMap();
 }
 
-void WorldMapUI::Hide() { WorldMap::SetShow(false); }
+void WorldMapUI::Hide() {
+    // The storage window is not a child of this tab here: it goes with the tab.
+    if (IsShow(eWorldMapMenu::Storage)) {
+        HideAllWorldMapMenu();
+        StorageUI::Instance()->Hide();
+    }
+    WorldMap::SetShow(false);
+}
 
 void WorldMapUI::ReturnWorldMap() {
     SetActive(menuContainer, true);

@@ -118,6 +118,13 @@ TEST_F(ItemWindowsTest, StorageOpensFromTheWorldMapBarAndTheBackKeyReturnsToTheM
     EXPECT_FALSE(map->IsShow(eWorldMapMenu::Storage));
     EXPECT_TRUE(map->menuContainer->activeSelf());
     EXPECT_TRUE(WorldMap::IsShow());
+
+    // Another tab takes the storage away with the map.
+    map->OnClick_OpenStorage();
+    ASSERT_TRUE(storage->IsShow());
+    menu->ShowMenu(eMainManu::Inventory, false);
+    EXPECT_FALSE(storage->IsShow());
+    EXPECT_FALSE(WorldMap::IsShow());
 }
 
 }  // namespace
