@@ -129,6 +129,23 @@ TEST_F(CraftingTest, AtOneHundredTheTryIsAppliedAtOnceWithoutTheProgressWindow) 
     EXPECT_EQ(Text(bag->detailItemInfo->reinforce), "+1");
     EXPECT_TRUE(stack->IsShowMessageBox(K::ItemReinforce));  // reopened for the next level
     EXPECT_EQ(w->jewelCount, 0);                             // a C item gets no jewels
+
+    // Above C the reopened window fills the jewels again as the max button does.
+    auto plate = AddToBag(Make(eItemID::PlateArmor, Q::A, 1, 2));
+    GiveMaterials(*plate, 1);
+    GiveJewels(60);
+    stack->CloseMessageBox(eMessageBoxResult::Close);
+    Frames(30);
+    bag->detailItemInfo->Close();
+    w = OpenReinforce(plate);
+    w->OnClick_MaxSuccessRate();
+    ASSERT_TRUE(w->CanImmediatelyReinforcement());
+    const int jewels = w->jewelCount;
+    w->OnClick_Reinforce();
+    EXPECT_EQ(plate->reinforceLevel, 3);
+    EXPECT_EQ(InventoryManager::Instance()->GetItemCount(eItemID::BlessingJewel), 60 - jewels);
+    EXPECT_GT(w->jewelCount, 0);
+    EXPECT_EQ(w->GetSuccessPercentage(false), 100);
 }
 
 TEST_F(CraftingTest, ThirdMaterialAppearsFromPlusSixtyOnLowServerGroupsWithTheLimitAtEighty) {
