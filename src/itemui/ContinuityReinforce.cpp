@@ -259,7 +259,13 @@ void ContinuityReinforce::ResetPanel() {
         row->gameObject()->transform().SetLocalPosition({0, -total, 0});
         total += row->Height();
     }
-    if (total > LOG_VIEW_HEIGHT) log.ResetView({0, total - LOG_VIEW_HEIGHT + LOG_PANEL_Y, 0}, {0, -(total - LOG_VIEW_HEIGHT)});
+    if (total <= LOG_VIEW_HEIGHT) return;
+    // The rows keep their own places here: the panel moves, the grid is not laid out again.
+    if (widgets::Panel* p = log.panel.get()) {
+        p->gameObject()->transform().SetLocalPosition({0, total - LOG_VIEW_HEIGHT + LOG_PANEL_Y, 0});
+        p->clipOffset = {0, -(total - LOG_VIEW_HEIGHT)};
+    }
+    if (widgets::SpringPanel* spring = log.springPanel.get()) spring->SetEnabled(false);
 }
 
 void ContinuityReinforce::ResetView() { log.ResetView({0, LOG_PANEL_Y, 0}, {0, 0}); }

@@ -320,6 +320,12 @@ TEST_F(CraftingTest, ContinuousRunStopsAtItsTargetAndWritesItsRows) {
     const std::vector<std::string> rows = {"연속 강화 시작", "[[00FF00]성공[-]] +1 강화 시도: 성공 확률(100%)",
                                            "연속 강화 중단(최대 레벨 강화 완료)"};
     EXPECT_EQ(LogTexts(*w), rows);
+    // Rows stack top down, each below the heights above it.
+    ASSERT_EQ(w->logList.size(), 3u);
+    EXPECT_FLOAT_EQ(w->logList[0]->gameObject()->transform().localPosition().y, 0);
+    EXPECT_FLOAT_EQ(w->logList[2]->gameObject()->transform().localPosition().y,
+                    -(w->logList[0]->Height() + w->logList[1]->Height()));
+    EXPECT_GT(w->logList[0]->Height(), 6);
     auto shown = [&](const std::string& s) { return std::find(seen.begin(), seen.end(), s) != seen.end(); };
     EXPECT_TRUE(shown("[2%] +1 강화 시도: 성공 확률(100%)"));  // the first frame: 1/60 of the bar
     EXPECT_TRUE(shown("[50%] +1 강화 시도: 성공 확률(100%)"));
