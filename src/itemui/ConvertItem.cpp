@@ -134,7 +134,6 @@ void ConvertItem::OnClick_Convert() {
 }
 
 void ConvertItem::OnClick_ConvertAll() {
-    SoundManager::PlayButtonClick();
     const int need = NeedPerConversion();
     const int n = need > 0 ? Owned() / need : 0;
     if (n == 0 || Owned() < n * need) {
