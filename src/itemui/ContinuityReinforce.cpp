@@ -49,16 +49,8 @@ void ContinuityReinforce::RegisterTemplate() {
         };
         w->title = P::Label(body, "Title");
         w->info = P::Label(body, "Info");
-        w->currentItem = Item::Create(P::Object(body, "CurrentItem"));
-        w->nextItem = Item::Create(P::Object(body, "NextItem"));
-        w->normalContent = P::Object(body, "NormalContent");
-        engine::GameObject* normal = w->normalContent.get();
-        w->limitContent = P::Object(body, "LimitContent");
-        w->limitLabel = P::Label(w->limitContent.get(), "Label");
-        P::Label(P::Button(w->limitContent.get(), "UpgradeLimit", tap(&ContinuityReinforce::OnClick_UpgradeLimitReinforceLevel))
-                     ->gameObject(),
-                 "Label")
-            ->SetText(Locale::Text("최대 아이템 강화 한계 레벨 업그레이드"));
+        engine::GameObject* normal =
+            w->MakeViewParts(body, tap(&ContinuityReinforce::OnClick_UpgradeLimitReinforceLevel));
         w->MakeMaterialParts(normal, tap(&ContinuityReinforce::OnClick_MaterialPlus1),
                              tap(&ContinuityReinforce::OnClick_MaterialPlus2), &w->plusButton);
         w->button = P::Button(normal, "Button", tap(&ContinuityReinforce::OnClick_Button));
@@ -105,6 +97,7 @@ void ContinuityReinforce::Show(std::shared_ptr<ItemInfo> opened, bool socket) {
     // One literal: the table generator reads each text as written.
     P::SetText(info, Locale::Text("아이템의 최대 강화 레벨까지 계속 강화를 시도합니다.\r\n시작 시 필요 재료가 자동 소모되고, 더 이상 재료가 없을 경우 연속 강화가 중단됩니다.(축복의 보석은 사용되지 않습니다.)"));
     SetStartLabel();
+    SetLimitButtonText();
     P::SetText(logInfo, Locale::Text("로그가 없습니다."));
     P::SetText(maxReinforceLevelTitleLabel, Format::Str("{0}:", Locale::Text("최대 강화 레벨")));
     UpdateMaxReinforceLevel();
@@ -113,8 +106,7 @@ void ContinuityReinforce::Show(std::shared_ptr<ItemInfo> opened, bool socket) {
     if (logInfo) logInfo->gameObject()->SetActive(true);
     ItemInfo::Ptr reinforced = GetReinforceItem();
     if (!reinforced) return;
-    if (Item* s = currentItem.get()) s->SetItem(reinforced, false, false, true, false, false);
-    UpdateNextItem();
+    ShowItems(reinforced);
     P::SetEnabled(button, !reinforced->IsMaxReinforceLevel() && IsEnoughMaterial());
     SetEnablePlusButton(true);
     ShowContent();
@@ -176,10 +168,7 @@ void ContinuityReinforce::UpdateReinforceButton() {
 void ContinuityReinforce::UpdateNextItem() {
     ItemInfo::Ptr reinforced = GetReinforceItem();
     if (!reinforced) return;
-    ItemInfo::Ptr next = reinforced->ShallowCopy(false);
-    next->itemSlot.reset();
-    next->IncreaseReinforceLevel();
-    if (Item* s = nextItem.get()) s->SetItem(next, false, false, true, false, false);
+    ShowNextItem(*reinforced);
 }
 
 void ContinuityReinforce::SetMaterialType() {
@@ -217,10 +206,7 @@ void ContinuityReinforce::UpdateCount(bool justUpdate) {
 void ContinuityReinforce::ShowContent() {
     ItemInfo::Ptr reinforced = GetReinforceItem();
     if (!reinforced) return;
-    const bool canTry = reinforced->CanReinforce(true);
-    P::SetActive(normalContent, canTry);
-    P::SetActive(limitContent, !canTry);
-    if (!canTry) P::SetText(limitLabel, ItemReinforce::LimitText());
+    ReinforceView::ShowContent(*reinforced);
 }
 
 void ContinuityReinforce::SetEnablePlusButton(bool enable) {

@@ -12,7 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "itemui/ItemWindowParts.h"
-#include "itemui/ReinforceMaterialView.h"
+#include "itemui/ReinforceView.h"
 #include "server/iWWWResult.h"
 #include "ui/iMessageBox.h"
 #include "ui/iWindowShow.h"
@@ -22,7 +22,7 @@ class Item;
 class ItemInfo;
 
 class ContinuityReinforce : public engine::Behaviour,
-                            public ReinforceMaterialView,
+                            public ReinforceView,
                             public iWindowShow<std::shared_ptr<ItemInfo>, bool>,
                             public iWWWResult,
                             public iMessageBox {
@@ -40,13 +40,11 @@ public:
     std::vector<engine::Ref<ContinuityReinforceLogItem>> logList;
     engine::Ref<ContinuityReinforceLogItem> lastLogItem;
 
-    engine::Ref<Item> currentItem, nextItem;
     engine::Ref<widgets::Button> button;
     engine::Ref<widgets::Label> buttonLabel;
     std::vector<engine::Ref<widgets::Button>> plusButton;
     engine::Ref<widgets::Button> reinforceMinusButton, reinforcePlusButton;
-    engine::Ref<widgets::Label> maxReinforceLevelTitleLabel, maxReinforceLevelLabel, info, logInfo, limitLabel, title;
-    engine::Ref<engine::GameObject> normalContent, limitContent;
+    engine::Ref<widgets::Label> maxReinforceLevelTitleLabel, maxReinforceLevelLabel, info, logInfo, title;
     ItemWindowParts::List log;
 
     void Show(std::shared_ptr<ItemInfo> item, bool reinforceSocket) override;
@@ -69,7 +67,7 @@ public:
     void SetMaterialType();
     void SetMaterial();
     void UpdateCount(bool justUpdate);
-    void ShowContent();
+    void ShowContent();  // the normal or the limit content for the reinforced item
     void InitLog();
     void AddLog();
     void SetLastLog(const std::string& s);

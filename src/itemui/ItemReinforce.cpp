@@ -106,21 +106,6 @@ bool ItemReinforce::CloseOnFailedSave() {
     return true;
 }
 
-std::string ItemReinforce::LimitText() {
-    UserData* user = DataManager::Instance()->userData.get();
-    if (!user) return {};
-    const int total = user->GetTotalReinforceLevel();
-    const int required = user->GetReinforceLevelForUpgradeLimitLevel();
-    const char* format = total < required ? "{0}\r\n\r\n- {1}: [A9A9A9]{2} {3}[-]\r\n- {4}: {5} {6}"
-                                          : "{0}\r\n\r\n- {1}: [00FF00]{2} {3}[-]\r\n- {4}: {5} {6}";
-    return Format::Str(format,
-                       Format::Str(Locale::Text("최대 아이템 강화 한계 레벨({0} 레벨)에 도달했습니다."),
-                                   user->GetReinforceLimitLevel()),
-                       Locale::Text("현재 아이템 강화 레벨 합계"), ExtensionMethods::ToNumberFormat(total),
-                       Locale::Text("레벨"), Locale::Text("필요한 아이템 강화 레벨 합계"),
-                       ExtensionMethods::ToNumberFormat(required), Locale::Text("레벨"));
-}
-
 void ItemReinforce::RefreshAfterChange(const ItemInfo& item, bool heroPanel) {
     if (Item* slot = item.itemSlot.get()) slot->UpdateInfo();
     InventoryUI::Instance()->UpdateItemInfo();
@@ -146,16 +131,7 @@ void ItemReinforce::RegisterTemplate() {
             };
         };
         w->title = P::Label(body, "Title");
-        w->currentItem = Item::Create(P::Object(body, "CurrentItem"));
-        w->nextItem = Item::Create(P::Object(body, "NextItem"));
-        w->normalContent = P::Object(body, "NormalContent");
-        engine::GameObject* normal = w->normalContent.get();
-        w->limitContent = P::Object(body, "LimitContent");
-        w->limitLabel = P::Label(w->limitContent.get(), "Label");
-        w->limitButtonLabel_ = P::Label(
-            P::Button(w->limitContent.get(), "UpgradeLimit", tap(&ItemReinforce::OnClick_UpgradeLimitReinforceLevel))
-                ->gameObject(),
-            "Label");
+        engine::GameObject* normal = w->MakeViewParts(body, tap(&ItemReinforce::OnClick_UpgradeLimitReinforceLevel));
         w->MakeMaterialParts(normal, tap(&ItemReinforce::OnClick_MaterialPlus1), tap(&ItemReinforce::OnClick_MaterialPlus2),
                              nullptr);
         w->jewel = Item::Create(P::Object(normal, "Jewel"));
@@ -208,7 +184,7 @@ void ItemReinforce::Show(std::shared_ptr<ItemInfo> opened, bool socket, bool nee
     P::SetText(continuityLabel_, Locale::Text("연속 강화"));
     P::SetText(maxLabel_, Locale::Text("최대"));
     P::SetText(testLabel_, Locale::Text("현재 강화 확률 테스트"));
-    P::SetText(limitButtonLabel_, Locale::Text("최대 아이템 강화 한계 레벨 업그레이드"));
+    SetLimitButtonText();
     P::SetText(okButtonLabel, Locale::Text("강화"));
     SetMaterialType();
     if (needToShowQuestArrow) {
@@ -228,11 +204,7 @@ void ItemReinforce::SetMaterialType() {
     ItemInfo::Ptr reinforced = GetReinforceItem();
     if (!reinforced) return;
     ShowMaterials(*reinforced);
-    ShowPlain(currentItem, reinforced);
-    ItemInfo::Ptr next = reinforced->ShallowCopy(false);
-    next->itemSlot.reset();
-    next->IncreaseReinforceLevel();
-    ShowPlain(nextItem, next);
+    ShowItems(reinforced);
     ShowPlain(jewel, ItemData::Instance()->GetItem(reinforced->GetBlessingJewelItemID()));
     UpdateCount();
 }
@@ -266,10 +238,7 @@ void ItemReinforce::UpdateCount() {
     P::SetText(okButtonLabel, CanImmediatelyReinforcement() ? Locale::Text("즉시 강화") : Locale::Text("강화"));
     P::SetEnabled(continuityReinforceButton, reinforceButton && reinforceButton->isEnabled());
 
-    const bool canTry = reinforced->CanReinforce(true);
-    P::SetActive(normalContent, canTry);
-    P::SetActive(limitContent, !canTry);
-    if (!canTry) P::SetText(limitLabel, LimitText());
+    ShowContent(*reinforced);
 }
 
 void ItemReinforce::SetMaxJewel() {

@@ -9,7 +9,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
-#include "itemui/ReinforceMaterialView.h"
+#include "itemui/ReinforceView.h"
 #include "itemui/eReinforceMaterialType.h"
 #include "server/iWWWResult.h"
 #include "ui/iMessageBox.h"
@@ -24,7 +24,7 @@ class Label;
 }  // namespace widgets
 
 class ItemReinforce : public engine::Behaviour,
-                      public ReinforceMaterialView,
+                      public ReinforceView,
                       public iWindowShow<std::shared_ptr<ItemInfo>, bool, bool>,
                       public iMessageBox,
                       public iWWWResult {
@@ -36,11 +36,11 @@ public:
     bool reinforceSocket = false;    // the try works on the jewel in the item's socket
     int jewelCount = 0;
 
-    engine::Ref<Item> currentItem, nextItem, jewel;
-    engine::Ref<widgets::Label> successAmount, successRate, okButtonLabel, limitLabel, title;
+    engine::Ref<Item> jewel;
+    engine::Ref<widgets::Label> successAmount, successRate, okButtonLabel, title;
     engine::Ref<widgets::Button> successRateMaxButton, successRatePlusButton, successRateMinusButton, reinforceButton,
         continuityReinforceButton;
-    engine::Ref<engine::GameObject> normalContent, limitContent, reinforceFrame;
+    engine::Ref<engine::GameObject> reinforceFrame;
 
     void Show(std::shared_ptr<ItemInfo> item, bool reinforceSocket, bool needToShowQuestArrow) override;
     std::shared_ptr<ItemInfo> GetReinforceItem() const;
@@ -80,8 +80,6 @@ public:
     // After the forced save of a valuable try: on a failed save the error toast and the top window closed
     // with Cancel (the applied try stays); true then.
     static bool CloseOnFailedSave();
-    // The text shown in place of the try controls once the player's limit is reached.
-    static std::string LimitText();
     // Redraws the opened item's slot and the bag's detail popup after a change, and the shown hero's panel
     // when asked.
     static void RefreshAfterChange(const ItemInfo& item, bool heroPanel);
@@ -90,6 +88,6 @@ public:
     static void RegisterTemplate();  // "Prefabs/MessageBox/ItemReinforce"
 
 private:
-    engine::Ref<widgets::Label> continuityLabel_, maxLabel_, testLabel_, limitButtonLabel_;
+    engine::Ref<widgets::Label> continuityLabel_, maxLabel_, testLabel_;
     void ShowItemReinforceQuestArrow();
 };

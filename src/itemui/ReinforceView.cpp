@@ -1,15 +1,68 @@
-#include "itemui/ReinforceMaterialView.h"
+#include "itemui/ReinforceView.h"
 
+#include "core/ExtensionMethods.h"
 #include "core/Format.h"
+#include "core/Locale.h"
 #include "itemui/Item.h"
 #include "itemui/ItemReinforce.h"
 #include "itemui/ItemWindowParts.h"
 #include "items/InventoryManager.h"
 #include "items/ItemInfo.h"
+#include "player/DataManager.h"
+#include "player/UserData.h"
 
 namespace P = ItemWindowParts;
 
-Item* ReinforceMaterialView::GetMaterialItem(int index) const {
+engine::GameObject* ReinforceView::MakeViewParts(engine::GameObject* body, const std::function<void()>& onLimitUpgrade) {
+    currentItem = Item::Create(P::Object(body, "CurrentItem"));
+    nextItem = Item::Create(P::Object(body, "NextItem"));
+    normalContent = P::Object(body, "NormalContent");
+    limitContent = P::Object(body, "LimitContent");
+    limitLabel = P::Label(limitContent.get(), "Label");
+    limitButtonLabel_ = P::Label(P::Button(limitContent.get(), "UpgradeLimit", onLimitUpgrade)->gameObject(), "Label");
+    return normalContent.get();
+}
+
+void ReinforceView::SetLimitButtonText() {
+    P::SetText(limitButtonLabel_, Locale::Text("최대 아이템 강화 한계 레벨 업그레이드"));
+}
+
+void ReinforceView::ShowItems(const std::shared_ptr<ItemInfo>& reinforced) {
+    if (!reinforced) return;
+    if (Item* s = currentItem.get()) s->SetItem(reinforced, false, false, true, false, false);
+    ShowNextItem(*reinforced);
+}
+
+void ReinforceView::ShowNextItem(const ItemInfo& reinforced) {
+    ItemInfo::Ptr next = reinforced.ShallowCopy(false);
+    next->itemSlot.reset();
+    next->IncreaseReinforceLevel();
+    if (Item* s = nextItem.get()) s->SetItem(next, false, false, true, false, false);
+}
+
+void ReinforceView::ShowContent(const ItemInfo& reinforced) {
+    const bool canTry = reinforced.CanReinforce(true);
+    P::SetActive(normalContent, canTry);
+    P::SetActive(limitContent, !canTry);
+    if (!canTry) P::SetText(limitLabel, LimitText());
+}
+
+std::string ReinforceView::LimitText() {
+    UserData* user = DataManager::Instance()->userData.get();
+    if (!user) return {};
+    const int total = user->GetTotalReinforceLevel();
+    const int required = user->GetReinforceLevelForUpgradeLimitLevel();
+    const char* format = total < required ? "{0}\r\n\r\n- {1}: [A9A9A9]{2} {3}[-]\r\n- {4}: {5} {6}"
+                                          : "{0}\r\n\r\n- {1}: [00FF00]{2} {3}[-]\r\n- {4}: {5} {6}";
+    return Format::Str(format,
+                       Format::Str(Locale::Text("최대 아이템 강화 한계 레벨({0} 레벨)에 도달했습니다."),
+                                   user->GetReinforceLimitLevel()),
+                       Locale::Text("현재 아이템 강화 레벨 합계"), ExtensionMethods::ToNumberFormat(total),
+                       Locale::Text("레벨"), Locale::Text("필요한 아이템 강화 레벨 합계"),
+                       ExtensionMethods::ToNumberFormat(required), Locale::Text("레벨"));
+}
+
+Item* ReinforceView::GetMaterialItem(int index) const {
     const bool type2 = currentReinforceMaterialType == eReinforceMaterialType::Type2;
     switch (index) {
         case 0: return (type2 ? materialType21 : material1).get();
@@ -19,7 +72,7 @@ Item* ReinforceMaterialView::GetMaterialItem(int index) const {
     }
 }
 
-widgets::Label* ReinforceMaterialView::GetMaterialAmountLabel(int index) const {
+widgets::Label* ReinforceView::GetMaterialAmountLabel(int index) const {
     const bool type2 = currentReinforceMaterialType == eReinforceMaterialType::Type2;
     switch (index) {
         case 0: return (type2 ? materialType2Amount1 : materialAmount1).get();
@@ -29,7 +82,7 @@ widgets::Label* ReinforceMaterialView::GetMaterialAmountLabel(int index) const {
     }
 }
 
-void ReinforceMaterialView::MakeMaterialParts(engine::GameObject* parent, const std::function<void()>& plus1,
+void ReinforceView::MakeMaterialParts(engine::GameObject* parent, const std::function<void()>& plus1,
                                               const std::function<void()>& plus2,
                                               std::vector<engine::Ref<widgets::Button>>* plusButtons) {
     materialItemType1 = P::Object(parent, "MaterialType1");
@@ -56,7 +109,7 @@ void ReinforceMaterialView::MakeMaterialParts(engine::GameObject* parent, const 
     }
 }
 
-void ReinforceMaterialView::ShowMaterials(const ItemInfo& reinforced) {
+void ReinforceView::ShowMaterials(const ItemInfo& reinforced) {
     currentReinforceMaterialType = ItemReinforce::MaterialTypeOf(reinforced);
     P::SetActive(materialItemType1, currentReinforceMaterialType == eReinforceMaterialType::Type1);
     P::SetActive(materialItemType2, currentReinforceMaterialType == eReinforceMaterialType::Type2);
@@ -65,7 +118,7 @@ void ReinforceMaterialView::ShowMaterials(const ItemInfo& reinforced) {
             slot->SetItem(ItemReinforce::MaterialOf(reinforced, i), false, false, true, false, false);
 }
 
-bool ReinforceMaterialView::UpdateMaterialCounts(const ItemInfo& reinforced) const {
+bool ReinforceView::UpdateMaterialCounts(const ItemInfo& reinforced) const {
     InventoryManager* bag = InventoryManager::Instance();
     bool enough = true;
     for (int i = 0; i < ItemReinforce::MaterialCountOf(currentReinforceMaterialType); ++i) {

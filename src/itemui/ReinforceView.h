@@ -1,7 +1,10 @@
 #pragma once
-// The material part of both reinforce windows: the two-material group, the three-material group of the
-// high levels, the slots with their owned counts and the "x{0}" labels of the counts one try needs.
+// What both reinforce windows show: the item before and after the try, the two-material group, the
+// three-material group of the high levels (slots with their owned counts and the "x{0}" labels of the
+// counts one try needs), and the limit content that replaces the try once the player's limit is reached.
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -15,8 +18,11 @@ class Button;
 class Label;
 }  // namespace widgets
 
-class ReinforceMaterialView {
+class ReinforceView {
 public:
+    engine::Ref<Item> currentItem, nextItem;
+    engine::Ref<engine::GameObject> normalContent, limitContent;
+    engine::Ref<widgets::Label> limitLabel;
     eReinforceMaterialType currentReinforceMaterialType = eReinforceMaterialType::Type1;
     engine::Ref<engine::GameObject> materialItemType1, materialItemType2;
     engine::Ref<Item> material1, material2, materialType21, materialType22, materialType23;
@@ -27,7 +33,19 @@ public:
     Item* GetMaterialItem(int index) const;
     widgets::Label* GetMaterialAmountLabel(int index) const;
 
+    // The text shown in place of the try controls once the player's limit is reached.
+    static std::string LimitText();
+
 protected:
+    // The item slots, the normal content and the limit content with its upgrade button under `body`;
+    // answers the normal content, where the try's controls go.
+    engine::GameObject* MakeViewParts(engine::GameObject* body, const std::function<void()>& onLimitUpgrade);
+    void SetLimitButtonText();
+    // The current slot shows the reinforced item, the next slot a copy one level higher.
+    void ShowItems(const std::shared_ptr<ItemInfo>& reinforced);
+    void ShowNextItem(const ItemInfo& reinforced);
+    // The normal content while the item can be reinforced under the player's limit, else the limit content.
+    void ShowContent(const ItemInfo& reinforced);
     // Both groups under `parent`, each with the buy buttons of materials 0 and 1 (collected in `plusButtons`).
     void MakeMaterialParts(engine::GameObject* parent, const std::function<void()>& plus1,
                            const std::function<void()>& plus2, std::vector<engine::Ref<widgets::Button>>* plusButtons);
@@ -35,4 +53,7 @@ protected:
     void ShowMaterials(const ItemInfo& reinforced);
     // Owned counts and needed labels; a short material's slot is greyed. False when any is short.
     bool UpdateMaterialCounts(const ItemInfo& reinforced) const;
+
+private:
+    engine::Ref<widgets::Label> limitButtonLabel_;
 };
