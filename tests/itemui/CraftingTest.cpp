@@ -698,3 +698,31 @@ TEST_F(CraftingTest, LimitContentReplacesTheTryAndTheUpgradeRaisesTheLimitWhenTh
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CraftingTest, ConversionIntoAFullBagNeedsAStackOfTheResultWithRoom) {
+    AddToBag(Make(eItemID::Essence, Q::C, 25));  // five stay: the bag stays full
+    AddToBag(Make(eItemID::Essence, Q::B, 5));
+    AddToBag(Make(eItemID::Powder, Q::C, 10));
+    FillBag();
+    bag->OnClick_ItemConvert();
+    Seconds(0.2);
+    auto* w = Window<ItemConvert>(K::ItemConvert);
+    ASSERT_TRUE(w);
+    ConvertItem* essence = w->convertItemList[0].get();
+    ConvertItem* powder = w->convertItemList[4].get();
+    ASSERT_EQ(powder->item->itemID, eItemID::Powder);
+
+    essence->OnClick_ConvertAll();  // two onto the B stack of five
+    EXPECT_EQ(Owned(eItemID::Essence, Q::B), 7);
+    EXPECT_EQ(Owned(eItemID::Essence, Q::C), 5);
+    ASSERT_TRUE(InventoryManager::Instance()->IsFullInventory());
+
+    powder->OnClick_Convert();  // no B powder stack to take it
+    EXPECT_EQ(CenterToastText(), "인벤토리가 가득 찼습니다. 인벤토리 정리 후 다시 시도해주세요.");
+    EXPECT_EQ(Owned(eItemID::Powder, Q::C), 10);
+    EXPECT_EQ(Owned(eItemID::Powder, Q::B), 0);
+}
+
+}  // namespace
