@@ -726,3 +726,37 @@ TEST_F(CraftingTest, ConversionIntoAFullBagNeedsAStackOfTheResultWithRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CraftingTest, SocketJewelTryReadsTheJewelWhileTheOpenedItemSetsTheBar) {
+    auto sword = AddToBag(Make(eItemID::Sword, Q::S, 1, 4));
+    sword->DoMakeSocket();
+    sword->SetSocketItem(*Make(3000, Q::A));
+    ItemInfo::Ptr jewel = sword->GetSocketItem();
+    ASSERT_TRUE(jewel);
+    GiveMaterials(*jewel, 1);
+
+    Popup(sword)->OnClick_ReinforceJewelry();
+    auto* w = Window<ItemReinforce>(K::ItemReinforce);
+    ASSERT_TRUE(w && w->reinforceSocket);
+    EXPECT_EQ(w->GetReinforceItem(), jewel);
+    ASSERT_TRUE(w->GetMaterialItem(1)->itemInfo);
+    EXPECT_EQ(w->GetMaterialItem(1)->itemInfo->itemID, eItemID::JewelPiece);
+    EXPECT_EQ(w->GetMaterialItem(1)->itemInfo->itemQuality, Q::A);
+    ASSERT_TRUE(Enabled(w->reinforceButton));
+
+    SeedRoll(w->GetSuccessPercentage(false), false);
+    w->OnClick_Reinforce();
+    auto* progress = Window<ReinforceProgress>(K::ReinforceProgress);
+    ASSERT_TRUE(progress);
+    EXPECT_FLOAT_EQ(progress->aniTime, 3.0f);  // the S sword decides the bar
+    Seconds(3.1);
+    EXPECT_EQ(jewel->failedCount, 1);
+    EXPECT_EQ(sword->failedCount, 0);
+    EXPECT_EQ(sword->reinforceLevel, 4);
+    // The S sword above +3 is the opened item: its try forced a save, which cannot start here.
+    EXPECT_EQ(data->savedDataResult, eServerResult::ERROR);
+}
+
+}  // namespace
