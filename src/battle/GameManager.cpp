@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/UnitManager.h"
+#include "combat/BuffManager.h"
 #include "combat/BulletManager.h"
 #include "combat/CombatTextManager.h"
 #include "core/DeviceManager.h"
@@ -232,7 +233,7 @@ engine::Routine GameManager::coInit() {
     // Not built yet: the season best-player banner is hidden.
     UnitManager::Instance()->Init();
     BulletManager::Instance()->Init();
-    // Not built yet: the boost bar is initialised.
+    BuffManager::Instance()->Init();
     UIManager::Instance()->Init();
     // Not built yet: in-app purchases; the mission bar is hidden; notices.
     SyncToServer::Instance()->Init();

@@ -8,8 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <array>
+#include <memory>
+
+#include "battle/eBuffInfo.h"
 #include "battle/eGameType.h"
 #include "battle/eStageMode.h"
+#include "heroes/TrainingPositionInfo.h"
 #include "server/WireEnums.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
@@ -21,8 +26,11 @@ class Camera;
 }
 namespace widgets {
 class Font;
+class Label;
 }
+class DungeonInfo;
 class FadeInOut;
+class WorldMapUnit;
 
 
 class GameManager : public SingletonMono_Destroyable<GameManager> {
@@ -64,6 +72,11 @@ public:
     int dungeonLevel = 0;        // of the battle-menu dungeon being fought
     eBattleResult battleResult = eBattleResult::Lose;  // of the last decided battle
     float battleCameraOffsetY = 0;  // the battle cameras' downward offset for narrow screens
+    // What the mode being fought set up: the battle-menu dungeon, the world-map dungeon monster, the
+    // training dummies' slots.
+    std::shared_ptr<DungeonInfo> dungeon;
+    std::shared_ptr<WorldMapUnit> worldMapDungeon;
+    TrainingPositionInfo positionInfo;
 
     // ---- scene references
     // Set on the driver the Game scene places: only its start runs the start-up and only it ticks, not an
@@ -76,6 +89,9 @@ public:
     engine::Ref<engine::GameObject> battleField;
     engine::Ref<engine::GameObject> title;
     engine::Ref<FadeInOut> fade;
+    // The battle info panel's entries and their percentage labels, by eBuffInfo.
+    std::array<engine::Ref<engine::GameObject>, 4> leftPvPBuff;
+    std::array<engine::Ref<widgets::Label>, 4> leftPvPBuffLabel;
 
     // ---- start-up
     void Init();     // the one-time set-up, then DoStart
@@ -119,6 +135,13 @@ public:
     void SetBattleFieldPos(float x, float y);
     // Re-places the battle cameras for the overlay's screen offsets and the running mode.
     void ChangeCameraSize();
+
+    // ---- the battle info panel (GameManagerBuffInfo.cpp)
+    void ShowBuffInfo(eBuffInfo buffInfo);
+    void HideBuffInfo(eBuffInfo buffInfo);
+    void UpdateBuffLabel(eBuffInfo buffInfo);  // the entry's percentage text
+    // Shows the alive-ally penalty entry while the penalty is not 0, else hides it.
+    void UpdateAllyCountDebuffInfo();
 
     // Forgets the process-wide start-up flags, as a new launch of the app would (tests and the headless
     // run's second launch).
