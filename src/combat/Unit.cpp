@@ -13,9 +13,6 @@
 #include "combat/SkillData.h"
 #include "core/PoolingManager.h"
 #include "core/SoundManager.h"
-#include "heroes/CharacterInventoryUI.h"
-#include "heroes/HeroUI.h"
-#include "player/DataManager.h"
 #include "core/UtilTime.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -23,6 +20,9 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "heroes/CharacterInventoryUI.h"
+#include "heroes/HeroUI.h"
+#include "player/DataManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -151,8 +151,8 @@ void Unit::Init() {
         if (IsEnemy()) {
             const float L = static_cast<float>(Raid::Instance()->level);
             const bool group1 = DataManager::GetServerGroup() == 1;
-            if (IsMelee()) defaultAttackRange = std::max(group1 ? std::min(0.05f * L + 2, 3.5f) : std::min(0.02f * L + 1.5f, 2.5f), 0.0f);
-            else defaultAttackRange = IsRange() ? 6.0f : 5.0f;
+            const float meleeReach = group1 ? std::min(0.05f * L + 2, 3.5f) : std::min(0.02f * L + 1.5f, 2.5f);
+            defaultAttackRange = IsMelee() ? std::max(meleeReach, 0.0f) : IsRange() ? 6.0f : 5.0f;
             velocity = group1 ? std::clamp(0.05f * L + 1.2f, 0.0f, 2.5f) : std::clamp(0.03f * L + 1, 0.0f, 2.0f);
             searchRange = 20;
         } else {
