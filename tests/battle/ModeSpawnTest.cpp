@@ -10,6 +10,7 @@
 #include "battlemenu/DungeonInfo.h"
 #include "battlemenu/Raid.h"
 #include "combat/HeroNickname.h"
+#include "core/DeviceManager.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "heroes/HeroUI.h"
@@ -271,7 +272,7 @@ TEST_F(ModeSpawnTest, SelectedHeroRingAndPickingOnTheStage) {
     ASSERT_NE(third, nullptr);
     const engine::Vector2 at = third->GetCurPos();
     roster->sumTimeForPicking = 1;
-    roster->PickUnit(at.x + 0.3f, at.y);
+    DeviceManager::Instance()->DoTouch(at.x + 0.3f, at.y, 0);  // a tap on the field
     EXPECT_EQ(HeroUI::GetSelectedHero(), formation[2]);
 
     // Not while the team management panel is open.
