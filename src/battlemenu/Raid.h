@@ -1,8 +1,8 @@
 #pragma once
-// The raid battle controller. Only what the battle roster and the units ask of it so far: the raid's
-// dungeon and level, the chosen heroes in spawn order, the control type, the camera and walking-area
-// clamps, and the hero icons' dead and selected marks. The raid window, its opening zoom and skill bar
-// come with the battle menu.
+// The raid battle controller. Only what the battle roster, the units and the skills ask of it so far: the
+// raid's dungeon and level (the raid boss's ground skills read it at every pass), the chosen heroes in
+// spawn order, the control type, the camera and walking-area clamps, and the hero icons' dead and selected
+// marks. The raid window, its opening zoom and skill bar come with the battle menu.
 #include <memory>
 #include <vector>
 

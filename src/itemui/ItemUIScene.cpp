@@ -27,6 +27,19 @@
 #include "itemui/StorageUI.h"
 #include "ui/MessageBoxManager.h"
 
+// Reinforce, promotion, synthesis, conversion and the upgrade information.
+#include "itemui/ContinuityReinforce.h"
+#include "itemui/ItemConvert.h"
+#include "itemui/ItemPromotion.h"
+#include "itemui/ItemPromotionProgress.h"
+#include "itemui/ItemReinforce.h"
+#include "itemui/ItemReinforceTest.h"
+#include "itemui/ItemSynthesis.h"
+#include "itemui/ItemUpgradeInfo.h"
+#include "itemui/ReinforceProgress.h"
+#include "itemui/SynthesisItemSelect.h"
+#include "itemui/UpgradeLimitReinforceLevel.h"
+
 namespace ItemUIScene {
 
 namespace {
@@ -58,6 +71,19 @@ void RegisterTemplates() {
     RegisterWindow<AllEquipment>("AllEquipment");
     RegisterWindow<RuneStatInfo>("RuneStatInfo");
     RegisterWindow<SocketItemSelect>("SocketItemSelect");
+
+    // Reinforce, promotion, synthesis, conversion and the upgrade information.
+    RegisterWindow<ItemReinforce>("ItemReinforce");
+    RegisterWindow<ReinforceProgress>("ReinforceProgress");
+    RegisterWindow<ItemReinforceTest>("ItemReinforceTest");
+    RegisterWindow<UpgradeLimitReinforceLevel>("UpgradeLimitReinforceLevel");
+    RegisterWindow<ContinuityReinforce>("ContinuityReinforce");
+    RegisterWindow<ItemPromotion>("ItemPromotion");
+    RegisterWindow<ItemPromotionProgress>("ItemPromotionProgress");
+    RegisterWindow<ItemSynthesis>("ItemSynthesis");
+    RegisterWindow<SynthesisItemSelect>("SynthesisItemSelect");
+    RegisterWindow<ItemConvert>("ItemConvert");
+    RegisterWindow<ItemUpgradeInfo>("ItemUpgradeInfo");
 }
 
 void Build(engine::GameObject* uiRoot) {
