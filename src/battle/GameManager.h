@@ -8,6 +8,7 @@
 // backgrounds (GameManagerBG.cpp: the picture strip, its slides, decorations, cameras and the battle-info
 // entries), and leaves through the quit and the forced saves.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "battle/eGameType.h"
 #include "battle/eStageMode.h"
 #include "engine/AnimationCurve.h"
+#include "heroes/TrainingPositionInfo.h"
 #include "ui/iMessageBox.h"
 #include "server/WireEnums.h"
 #include "core/Singleton.h"
@@ -34,8 +36,10 @@ class Grid;
 class Label;
 class Texture;
 }  // namespace widgets
+class DungeonInfo;
 class FadeInOut;
 class StageTreasureBox;
+class WorldMapUnit;
 
 class GameManager : public SingletonMono_Destroyable<GameManager>, public iMessageBox {
 public:
@@ -92,6 +96,12 @@ public:
     std::vector<BGInfo> bgList;                       // every picture of "BG", loaded once
     int orgBgWidth = 0;                               // a picture's width as laid out in the scene
     int changedBGCount = 0;                           // background-set changes asked for
+
+    // What the mode being fought set up: the battle-menu dungeon, the world-map dungeon monster, the
+    // training dummies' slots.
+    std::shared_ptr<DungeonInfo> dungeon;
+    std::shared_ptr<WorldMapUnit> worldMapDungeon;
+    TrainingPositionInfo positionInfo;
 
     // ---- scene references
     // Set on the driver the Game scene places: only its start runs the start-up and only it ticks, not an
@@ -199,10 +209,13 @@ public:
     void ShowBuffInfo(eBuffInfo buffInfo);
     void HideBuffInfo(eBuffInfo buffInfo);
     void HideAllBuffInfo();
+    void UpdateBuffLabel(eBuffInfo buffInfo);  // the entry's percentage text
+    // Shows the alive-ally penalty entry while the penalty is not 0, else hides it.
     void UpdateAllyCountDebuffInfo();
 
     // A window the driver opened has closed: the offline result runs the attendance check after it.
     void OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject* go) override;
+
 
     // Forgets the process-wide start-up flags, as a new launch of the app would (tests and the headless
     // run's second launch).

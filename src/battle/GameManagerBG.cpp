@@ -2,10 +2,12 @@
 // the random decoration of a picture, the camera placement for tall screens, and the entries of the left
 // battle-info panel.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "battle/GameManager.h"
 #include "combat/Unit.h"
+#include "core/Format.h"
 #include "core/GameOption.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -16,6 +18,7 @@
 #include "ui/SystemUtil.h"
 #include "ui/UIManager.h"
 #include "widgets/Grid.h"
+#include "widgets/Label.h"
 #include "widgets/Texture.h"
 #include "widgets/UIRoot.h"
 
@@ -179,7 +182,7 @@ void GameManager::ShowBuffInfo(eBuffInfo buffInfo) {
     const size_t i = static_cast<size_t>(buffInfo);
     if (i < leftPvPBuff.size())
         if (engine::GameObject* entry = leftPvPBuff[i].get()) entry->SetActive(true);
-    // Its text is set by the battle-info label update of the game modes once they are built.
+    UpdateBuffLabel(buffInfo);
     RelayBuffGrid();
 }
 
@@ -193,6 +196,27 @@ void GameManager::HideBuffInfo(eBuffInfo buffInfo) {
 void GameManager::HideAllBuffInfo() {
     for (const auto& ref : leftPvPBuff)
         if (engine::GameObject* entry = ref.get()) entry->SetActive(false);
+}
+
+void GameManager::UpdateBuffLabel(eBuffInfo buffInfo) {
+    const size_t i = static_cast<size_t>(buffInfo);
+    widgets::Label* label = i < leftPvPBuffLabel.size() ? leftPvPBuffLabel[i].get() : nullptr;
+    if (!label) return;
+    switch (buffInfo) {
+        case eBuffInfo::PvPStamina:
+            label->SetText(Format::Str("+{0}%", static_cast<int64_t>(std::trunc(Unit::GetStaminaBuffFactor())) * 100));
+            break;
+        case eBuffInfo::AliveAllyCountPenalty:
+            label->SetText(Format::Str("-{0}%", Unit::GetAliveCountPenaltyPercentage()));
+            break;
+        case eBuffInfo::EnemyHeroStatBuff: {
+            const int p = Unit::GetEnemyHeroStatBuffPercentage();
+            label->SetText(Format::Str(p < 0 ? "{0}%" : "+{0}%", p));
+            break;
+        }
+        // The guild's research-rank penalty joins with the guild research.
+        default: break;
+    }
 }
 
 void GameManager::UpdateAllyCountDebuffInfo() {

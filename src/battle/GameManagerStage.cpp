@@ -6,6 +6,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/UnitManager.h"
+#include "combat/BuffItem.h"
 #include "combat/BuffManager.h"
 #include "combat/BulletManager.h"
 #include "combat/CombatTextManager.h"
@@ -199,7 +200,7 @@ void GameManager::DoRewardGold() {
     const int64_t b = Util::ToLong(q * static_cast<float>(a) + static_cast<float>(a));
     const float m = user->userGuildData.GetMasterEffectValue(eMasterResearchType::StageGoldIncrease);
     int64_t c = Util::ToLong(m * static_cast<float>(b) + static_cast<float>(b));
-    if (const BuffItem* boost = BuffManager::Instance()->GetBuffItem(eBuffMenuType::StageGold2x); boost && boost->enable)
+    if (const BuffItem* boost = BuffManager::Instance()->GetBuffItem(eBuffMenuType::StageGold2x); boost && boost->enableBuff)
         c *= 2;
     DataManager::Instance()->UpdateAsset(eAssetType::Gold, c);
 }

@@ -76,6 +76,7 @@ void UnitManager::Awake() {
     if (!allyContainer) allyContainer = engine::GameObject::Create("AllyContainer", gameObject());
     if (!enemyContainer) enemyContainer = engine::GameObject::Create("EnemyContainer", gameObject());
     if (!flagContainer) flagContainer = engine::GameObject::Create("FlagContainer", gameObject());
+    CreateAnchors();
 }
 
 // ---- tables
@@ -223,10 +224,28 @@ engine::Vector2 UnitManager::GetFormationPos(eUnitTeam team, eUnitPosition posit
     return {team == eUnitTeam::Ally ? -c.x : c.x, c.y};
 }
 
+engine::Vector2 UnitManager::AnchorPos(const engine::GameObject* group, int child) const {
+    if (!group || child < 0 || static_cast<size_t>(child) >= group->childCount()) return {0, 0};
+    const engine::Vector3 p = group->GetChild(static_cast<size_t>(child))->transform().position();
+    return {p.x, p.y};
+}
+
 engine::Vector2 UnitManager::GetInitPos(const Unit* unit, int group) const {
     engine::Vector2 p;
-    // The world-map dungeon's and the guild elite battle's anchor groups come with those modes.
-    if (group == -1) p = GetFormationPos(unit->unitTeam, unit->unitPosition);
+    const eGameType gt = Game()->GetCurrentGameType();
+    const int slot = static_cast<int>(unit->unitPosition) - 1;
+    auto groupOf = [group](const engine::Ref<engine::GameObject>& root) -> const engine::GameObject* {
+        const engine::GameObject* r = root.get();
+        return r && static_cast<size_t>(group) < r->childCount() ? r->GetChild(static_cast<size_t>(group)) : nullptr;
+    };
+    if (group == -1) {
+        p = GetFormationPos(unit->unitTeam, unit->unitPosition);
+    } else if (gt == eGameType::WorldMapDungeon) {
+        p = unit->IsAlly() ? AnchorPos(groupOf(worldMapPositionAlly), slot) : AnchorPos(groupOf(worldMapPositionEnemy), 0);
+    } else if (gt == eGameType::GuildEliteBattle) {
+        p = AnchorPos(groupOf(worldMapPositionAlly), slot);
+        if (unit->IsEnemy()) p.x = -p.x;
+    }
     p.y += START_Y_OFFSET;
     return p;
 }
@@ -286,7 +305,18 @@ Unit* UnitManager::CreateUnit(eUnitTeam team, eUnitID unitID, eUnitPosition unit
     unit->unitTeam = team;
 
     const eGameType gt = Game()->GetCurrentGameType();
-    if (gt == eGameType::MaterialDungeon && team == eUnitTeam::Enemy) {
+    auto userAnchor = [this, group]() -> engine::Vector2 {
+        if (group < 0 || static_cast<size_t>(group) >= guildBattlePosAllyContainer.size()) return {0, 0};
+        const engine::GameObject* anchor = guildBattlePosAllyContainer[static_cast<size_t>(group)].get();
+        if (!anchor) return {0, 0};
+        const engine::Vector3 p = anchor->transform().position();
+        return {p.x, p.y};
+    };
+    if (gt == eGameType::GuildHeadHeroBattle) {
+        engine::Vector2 p = userAnchor();
+        if (team == eUnitTeam::Enemy) p.x = -p.x;
+        unit->initPos = {p.x, p.y + START_Y_OFFSET};
+    } else if (gt == eGameType::MaterialDungeon && team == eUnitTeam::Enemy) {
         engine::Vector2 p = GetFormationPos(team, unitPosition);
         if (unitPosition == P::A || unitPosition == P::G) p.y += 0.6f;
         if (unitPosition == P::C || unitPosition == P::I) p.y -= 0.6f;
@@ -295,13 +325,25 @@ Unit* UnitManager::CreateUnit(eUnitTeam team, eUnitID unitID, eUnitPosition unit
         p.x += 1.0f;
         p.y += START_Y_OFFSET;
         unit->initPos = p;
+    } else if (gt == eGameType::MaterialDungeon) {
+        const engine::Vector2 p = userAnchor();
+        unit->initPos = {p.x, p.y + START_Y_OFFSET};
+    } else if (gt == eGameType::Raid) {
+        // The raid field is not raised: the boss stands ahead, each hero takes the next formation place.
+        if (team == eUnitTeam::Enemy) {
+            unit->initPos = {5.0f, 0.0f};
+        } else if (!raidPositionList.empty()) {
+            unit->initPos = raidPositionList.front().pos;
+            raidPositionList.erase(raidPositionList.begin());
+        } else {
+            unit->initPos = {0, 0};
+        }
     } else {
-        // The guild head-hero battle, the material dungeon's heroes and the raid place by their anchors.
         unit->initPos = GetInitPos(unit, group);
     }
 
     unit->Init();
-    unit->SetDepth(static_cast<int>(unitPosition) + 3);
+    unit->SetDepth(gt == eGameType::Raid && team != eUnitTeam::Ally ? 10 : static_cast<int>(unitPosition) + 3);
     if (gt == eGameType::MaterialDungeon && team == eUnitTeam::Enemy) unit->SetOrgScale(1.8f);
     unitList.push_back(unit);
     return unit;
@@ -319,8 +361,12 @@ void UnitManager::CreateUnit(eUnitTeam team, bool destroy) {
         CreateHero(eUnitTeam::Ally);
         return;
     }
-    // The raid boss comes with the raid.
     GameManager* game = Game();
+    if (game->GetCurrentGameType() == eGameType::Raid) {
+        if (Unit* boss = CreateUnit(eUnitTeam::Enemy, U::Kensai, P::E, nullptr, eUnitLevelType::RaidBoss, -1))
+            boss->SetOrgScale(1.0f);
+        return;
+    }
     const int stage = game->GetCurrentStage();
     if (stage >= 500 && stage % 500 == 0) {
         if (Unit* boss = CreateUnit(eUnitTeam::Enemy, GetStageBoss(0), P::E, nullptr, eUnitLevelType::StageBoss, -1))
@@ -352,9 +398,12 @@ void UnitManager::CreateHero(eUnitTeam unitTeam) {
     const int index = gt == eGameType::ResourcesIslandVSCom || gt == eGameType::ResourcesIslandVsPlayer
                           ? 3
                           : user->userSaveData.teamFormatinoIndex;
-    for (UserCharacterInfo* hero : user->userCharacterData.GetAllocatedCharacterList(index))
-        CreateUnit(unitTeam, hero->unitID, hero->GetUnitPosition(index), hero, eUnitLevelType::Hero, -1);
-    // The raid's first ally becomes its leader with the raid.
+    Unit* first = nullptr;
+    for (UserCharacterInfo* hero : user->userCharacterData.GetAllocatedCharacterList(index)) {
+        Unit* unit = CreateUnit(unitTeam, hero->unitID, hero->GetUnitPosition(index), hero, eUnitLevelType::Hero, -1);
+        if (!first) first = unit;
+    }
+    if (gt == eGameType::Raid && unitTeam == eUnitTeam::Ally && first) SetRaidLeader(first);
 }
 
 void UnitManager::ReviveHero() {

@@ -4,8 +4,9 @@
 // formation start positions, steps the units once per fixed battle step, decides when a battle is won or
 // lost, and answers the position questions of units, skills and projectiles.
 //
-// Sections: spawning and tables (UnitManager.cpp), the battle step and the queries (UnitManagerQueries.cpp).
-// The world-map dungeon, guild battle, training, dungeon boss and raid spawns come with those modes.
+// Sections: spawning and tables (UnitManager.cpp), the spawns of the other game modes
+// (UnitManagerModes.cpp), the battle step and the queries (UnitManagerQueries.cpp), the raid formation and
+// its steering (UnitManagerRaid.cpp).
 #include <array>
 #include <vector>
 
@@ -23,6 +24,7 @@
 class Unit;
 class UserCharacterInfo;
 class UserData;
+class WorldMapDungeonInfo;
 
 // One slot of a wave layout.
 struct InfinityDungeonEnemyInfo {
@@ -33,6 +35,13 @@ struct InfinityDungeonEnemyInfo {
 struct InfinityDungeonEnemy {
     std::vector<InfinityDungeonEnemyInfo> list;
 };
+// One place of the raid formation: its number, its offset from the leader (x negative is behind) and the
+// follower assigned to it.
+struct RaidPositionInfo {
+    int index = 0;
+    engine::Vector2 pos;
+    Unit* allocatedUnit = nullptr;
+};
 
 class UnitManager : public SingletonMono_Destroyable<UnitManager> {
 public:
@@ -40,7 +49,13 @@ public:
 
     engine::Ref<engine::GameObject> allyContainer, enemyContainer;
     engine::AnimationCurve curveForScale = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    engine::Ref<engine::GameObject> flagContainer;
+    // Anchor groups of the world-map dungeon and the guild elite battle: child g is user g's group, its
+    // children 0..8 the slots A..I and its last child the flag's place. The enemy groups hold the world-map
+    // dungeon bosses (child g, its child 0).
+    engine::Ref<engine::GameObject> worldMapPositionAlly, worldMapPositionEnemy;
+    engine::Ref<engine::GameObject> flagContainer;  // team flags and nickname labels
+    // One anchor per user in the guild head-hero battle, and for the heroes of the material dungeon.
+    std::vector<engine::Ref<engine::GameObject>> guildBattlePosAllyContainer;
     std::vector<InfinityDungeonEnemy> infinityDungeonEnemy;
     std::vector<InfinityDungeonEnemy> materialDungeonEnemy;
     std::vector<eUnitID> infinityDungeonBoss;
@@ -52,6 +67,10 @@ public:
     std::vector<Unit*> enemyList;  // the other side, in creation order
     std::vector<eUnitJob> priorityHeroJobList;
     float sumTimeForPicking = 0.2f;
+    bool isMoving = false;     // the raid joystick is held
+    engine::Vector3 direction;  // the raid joystick's direction, z 0
+    std::vector<RaidPositionInfo> raidPositionList;
+    std::vector<Unit*> raidAllyList;  // raid followers in assignment order
     std::array<eUnitID, 31> specialEnemyList;
 
     UnitManager();
@@ -68,6 +87,13 @@ public:
     void CreateAllUnitForIsland();
     void CreateResourceIslandMonster();
     void CreateMaterialDungeonMonster();
+    void CreateBoss();
+    void CreateTrainingEnemy();
+    void CreateWorldMapHero(const std::vector<UserData*>& friendList);
+    void CreateWorldMapDungeonBoss();
+    void CreateGuildBattleEliteHero(const std::vector<UserData*>& userList, eUnitTeam team);
+    void CreateGuildBattleRepHero(const std::vector<UserData*>& userList, eUnitTeam team);
+    void CreateRaidHero();
     void ReviveHero();
     void DestroyTeam(eUnitTeam team);
     void DestroyAll();
@@ -120,6 +146,21 @@ public:
     void DoMove(eUnitTeam team, engine::Vector2 pos, bool forceMove);
     engine::Vector2 GetMovePos(const Unit* hero, engine::Vector2 pos, bool setReverse) const;
     engine::Vector2 GetMoveOffset(eUnitPosition position) const;
+    // The dungeon record of the world-map unit being fought, or null.
+    WorldMapDungeonInfo* GetWorldMapDungeonInfo() const;
+
+    // ---- the raid formation and its steering
+    static engine::Vector2 GetRaidUnitPosOffset(int index);
+    void MakeRaidPositionList();
+    void SetRaidLeader(Unit* leader);  // null: the first living ally
+    Unit* GetRaidLeader() const;
+    void UpdateRaidAllyList();
+    engine::Vector2 GetRaidUnitOffsetPos(const Unit* unit) const;
+    bool AllHeroesReached() const;
+    void SetStartMoving(engine::Vector2 dir);
+    void SetEndMoving();
+    void DoControlMove();
+    void SetUnitDepth();
 
 protected:
     void Awake() override;
@@ -129,4 +170,9 @@ private:
     const std::vector<Unit*>& OpposingList(const Unit* unit) const;
     bool OnField(eUnitID id) const;  // a unit of enemyList has that id
     UserData* SideUser(eUnitTeam side) const;
+    void CreateAnchors();  // the scene's anchor objects where none were placed
+    // Every listed user's formation as one group each, with a ring of the group's colour and a flag; then
+    // the player's own formation as the last group with a white ring.
+    void CreateFormationGroups(const std::vector<UserData*>& userList, eUnitTeam team, bool withOwnFormation);
+    engine::Vector2 AnchorPos(const engine::GameObject* group, int child) const;  // world x, y; (0, 0) if none
 };

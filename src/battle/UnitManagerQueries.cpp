@@ -5,6 +5,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/UnitManager.h"
+#include "battlemenu/Raid.h"
 #include "combat/Unit.h"
 #include "core/UtilNumber.h"
 #include "core/UtilTime.h"
@@ -33,13 +34,18 @@ void UnitManager::BattleUpdate() {
     if (!IsAllReadyToBattle()) return;
     sumTimeForPicking += engine::Time::deltaTime();
     for (size_t i = 0; i < unitList.size(); ++i) unitList[i]->BattleUpdate();
-    // The material dungeon's penalty label comes with the floor dungeons.
     GameManager* game = GameManager::Instance();
+    const eGameType gt = game->GetCurrentGameType();
+    const int64_t frame = engine::Time::frameCount();
+    if (gt == eGameType::MaterialDungeon && frame % 60 == 0) game->UpdateBuffLabel(eBuffInfo::AliveAllyCountPenalty);
     if (!game->finishedBattle) {
         if (GetAliveUnitCount(eUnitTeam::Ally) == 0) game->FinishBattle(eBattleResult::Lose);
         else if (GetAliveUnitCount(eUnitTeam::Enemy) == 0) game->FinishBattle(eBattleResult::Win);
     }
-    // The raid's steering and controller step come with the raid.
+    if (gt != eGameType::Raid) return;
+    if (isMoving) DoControlMove();
+    Raid::Instance()->BattleUpdate();
+    if (frame % 120 == 0) SetUnitDepth();
 }
 
 bool UnitManager::IsAllReadyToBattle() const {

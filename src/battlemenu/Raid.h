@@ -1,9 +1,45 @@
 #pragma once
-// The raid controller. Only what the skills read of it so far: the level of the running raid, which the
-// raid's start stores and the raid boss's ground skills read at every pass.
-#include "core/Singleton.h"
+// The raid battle controller. Only what the battle roster, the units and the skills ask of it so far: the
+// raid's dungeon and level (the raid boss's ground skills read it at every pass), the chosen heroes in
+// spawn order, the control type, the camera and walking-area clamps, and the hero icons' dead and selected
+// marks. The raid window, its opening zoom and skill bar come with the battle menu.
+#include <memory>
+#include <vector>
 
-class Raid : public Singleton<Raid> {
+#include "battlemenu/eRaidControlType.h"
+#include "core/Singleton.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+class DungeonInfo;
+class Unit;
+class UserCharacterInfo;
+
+class Raid : public SingletonMono_Destroyable<Raid> {
 public:
-    int level = 0;  // the level of the running raid
+    std::shared_ptr<DungeonInfo> dungeon;
+    int level = 0;
+    std::vector<UserCharacterInfo*> heroList;  // the heroes chosen for the raid (the roster owns them)
+    eRaidControlType currentRaidControlType = eRaidControlType::All;
+    // World bounds of the camera area and of the walking area, as the scene places their boxes.
+    engine::Vector2 cameraAreaMin{-6, -2}, cameraAreaMax{6, 2};
+    engine::Vector2 movingAreaMin{-12, -5}, movingAreaMax{12, 5};
+    engine::Vector2 cameraPos;  // where the raid camera looks
+    engine::Ref<Unit> selectedUnit;                  // the unit of the selected hero icon
+    std::vector<engine::Ref<Unit>> deadUnitList;     // units whose icon carries the dead mark
+
+    void SetRaid(std::shared_ptr<DungeonInfo> raidDungeon, int raidLevel);
+    // Without sort heroList itself; with sort a copy in the raid's hero order (CompareHero).
+    std::vector<UserCharacterInfo*> GetHeroList(bool sort) const;
+    // The raid's hero order: job ascending, formation position value ascending, battle power, grade,
+    // reinforce level and level descending.
+    static bool CompareHero(UserCharacterInfo* a, UserCharacterInfo* b);
+    // The battle begins: the followers take their places (the raid view and its controls come with the
+    // raid window).
+    void ReadyToBattle();
+    void BattleUpdate() {}  // the skill buttons' step; none until the raid window has them
+    void DoCameraMove(engine::Vector2 pos);
+    engine::Vector2 GetLimitPos(engine::Vector2 pos) const;
+    void SetDead(Unit* unit);
+    void SetSelectHero(Unit* unit);  // nothing for a unit without an icon, as for no leader
 };

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "battle/TeamFlag.h"
+#include "combat/DamageRadius.h"
 #include "combat/HPBar.h"
+#include "combat/HeroNickname.h"
 #include "combat/eEffectType.h"
 #include "core/UtilScene.h"
 #include "engine/GameObject.h"
@@ -58,4 +61,7 @@ void BattleTemplates::RegisterTemplates() {
         if (type != eEffectType::None && type != eEffectType::Max) RegisterEffect(std::string(codec::EnumName(type)));
     RegisterEffect(SPAWN_EFFECT);
     HPBar::RegisterTemplate();
+    HeroNickname::RegisterTemplate();
+    TeamFlag::RegisterTemplate();
+    DamageRadius::RegisterTemplate();
 }

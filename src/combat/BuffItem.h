@@ -1,6 +1,8 @@
 #pragma once
-// A boost icon of the battle screen. Only what the overlay's pause icon needs so far: switching it on and
-// off with its effect object and, for the pause icon, the overlay's pause and its notice.
+// A boost icon of the battle screen: shown while its boost's time runs, and within that switched on or
+// off. So far the pause icon, and the timed boosts without the speed change: switching on and off with
+// their notices, the auto-extract boost's sale, and the tick that ends an icon whose time has run out.
+// The speed icon's game speed and the control popup come with the boost bar.
 #include "combat/eBuffMenuType.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -8,8 +10,14 @@
 class BuffItem : public engine::Behaviour {
 public:
     eBuffMenuType buffMenuType = eBuffMenuType::Pause;
-    bool enable = false;  // switched on
+    bool enableBuff = false;  // switched on
     engine::Ref<engine::GameObject> effectObject;
 
     void SetEnable(bool enable, bool showMessage);
+    void SetActive(bool active);  // shows or hides the icon and switches it the same way, quietly
+    bool IsRemainTime() const;    // whether its boost's time still runs
+    void UpdateTimeInfo();        // ends the icon once its time has run out
+
+protected:
+    void FixedUpdate() override;
 };

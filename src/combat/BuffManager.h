@@ -1,22 +1,27 @@
 #pragma once
-// The boost bar of the battle screen. Only what the reward grant and the stage gold need of it so far:
-// granting boost time, which runs on the timers of the player's save, and whether a boost is switched on.
+// The boost bar of the battle screen: one icon per timed boost, shown while the boost's time (kept in the
+// player's save) runs. So far the timed boosts without the speed icon: the bar's start from the saved end
+// times, granting time, and finding an icon; the speed icon and the bar's layout come with the boost bar.
 #include <vector>
 
-#include "combat/BuffItem.h"
 #include "combat/eBuffMenuType.h"
 #include "core/Singleton.h"
 #include "engine/Object.h"
 
+class BuffItem;
+
 class BuffManager : public SingletonMono_Destroyable<BuffManager> {
 public:
-    // Speed adds to the triple-speed timer with is3xSpeed, else to the double-speed one; AutoLevelUp,
-    // AutoExtract and StageGold2x add to their own timers; other kinds do nothing.
-    void AddBuff(eBuffMenuType buff, int durationSec, bool is3xSpeed);
-    // At launch: one icon per timed boost (made here while the bar has none), switched on while its
-    // saved time runs.
-    void Init();
-    BuffItem* GetBuffItem(eBuffMenuType buff) const;  // the first icon of that kind, null for none
+    std::vector<engine::Ref<BuffItem>> buffItem;  // the icons in the scene's order
 
-    std::vector<engine::Ref<BuffItem>> buffItemList;
+    // At launch: the level-up, auto-extract and gold icons are shown (and switched on) while their time runs.
+    void Init();
+    BuffItem* GetBuffItem(eBuffMenuType buff) const;  // the first icon of that type, none if none
+    // Speed adds to the triple-speed timer with is3xSpeed, else to the double-speed one; AutoLevelUp,
+    // AutoExtract and StageGold2x add to their own timers and show their icon switched on; other kinds do
+    // nothing.
+    void AddBuff(eBuffMenuType buff, int durationSec, bool is3xSpeed);
+
+protected:
+    void Awake() override;
 };

@@ -6,17 +6,23 @@
 
 #include "battle/GameManager.h"
 #include "battle/UnitManager.h"
+#include "battlemenu/Raid.h"
 #include "combat/BattleTemplates.h"
 #include "combat/PausedWait.h"
 #include "combat/HPBar.h"
 #include "combat/SkillData.h"
 #include "core/PoolingManager.h"
+#include "core/SoundManager.h"
 #include "core/UtilTime.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "heroes/CharacterInventoryUI.h"
+#include "heroes/HeroUI.h"
+#include "player/DataManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -40,6 +46,12 @@ int StringHash(const std::string& text) {
 bool Unit::IsRaid() const { return Game()->GetCurrentGameType() == eGameType::Raid; }
 
 bool Unit::IsStageBoss() const { return unitID == UnitManager::Instance()->GetStageBoss(0); }
+
+namespace {
+
+float Draw(float lo, float hi) { return engine::Random::Range(lo, hi); }
+
+}  // namespace
 
 // ---- start
 
@@ -114,7 +126,7 @@ void Unit::Init() {
         }
         if (IsStageBoss()) defaultAttackRange = 1.5f;
     }
-    // An ally's ring marks the hero selected in the hero menu once the hero menu has a selection.
+    if (IsAlly() && characterInfo && characterInfo == HeroUI::GetSelectedHero()) ShowSelected(true);
 
     SetSkillList();
     SetHP(GetStatLongValue(eStatType::Stamina));
@@ -134,8 +146,21 @@ void Unit::Init() {
     if (engine::GameObject* t = trail.get()) t->SetActive(false);
     SetBaseAttackSpeed();
 
-    // The raid's reach and pace come with the raid.
     velocity = 9;
+    if (IsRaid()) {
+        if (IsEnemy()) {
+            const float L = static_cast<float>(Raid::Instance()->level);
+            const bool group1 = DataManager::GetServerGroup() == 1;
+            const float meleeReach = group1 ? std::min(0.05f * L + 2, 3.5f) : std::min(0.02f * L + 1.5f, 2.5f);
+            defaultAttackRange = IsMelee() ? std::max(meleeReach, 0.0f) : IsRange() ? 6.0f : 5.0f;
+            velocity = group1 ? std::clamp(0.05f * L + 1.2f, 0.0f, 2.5f) : std::clamp(0.03f * L + 1, 0.0f, 2.0f);
+            searchRange = 20;
+        } else {
+            defaultAttackRange = IsMelee() ? Draw(1.5f, 2.2f) : IsRange() ? Draw(4.0f, 5.5f) : Draw(3.5f, 4.2f);
+            searchRange = defaultAttackRange + 2;
+            velocity = Draw(1.5f, 2.0f);
+        }
+    }
 
     StartCoroutine(coSpawnEffect());
 }
@@ -184,12 +209,19 @@ void Unit::BattleUpdate() {
         ProcessDie(true);
         return;
     }
-    // The raid's follow timers and follow orders come with the raid.
+    if (IsRaid()) {
+        sumTimeForFollow += engine::Time::deltaTime();
+        sumTimeForCannotAttack += engine::Time::deltaTime();
+        CheckFollow();
+    }
     if (IsStunNow()) return;
 
     switch (unitState) {
         case eUnitState::IDLE: DoIdle(); break;
-        case eUnitState::MOVE: DoMoveStep(); break;
+        case eUnitState::MOVE:
+            if (IsRaid() && IsAlly() && isLeader && forceMove) DoForceMove();
+            else DoMoveStep();
+            break;
         case eUnitState::RETURN: DoReturn(); break;
         case eUnitState::ATTACK: DoAttack(); break;
         case eUnitState::SKILL: DoUseSkill(); break;
@@ -203,7 +235,9 @@ void Unit::SetCurState(eUnitState state) {
     unitState = state;
     if (state == eUnitState::IDLE) forceMove = false;
     if (state == eUnitState::MOVE || state == eUnitState::ATTACK || state == eUnitState::SKILL) DoFlip();
-    // The material dungeon's ally-count notice comes with the floor dungeons.
+    if (Game()->GetCurrentGameType() == eGameType::MaterialDungeon && IsHero() &&
+        (state == eUnitState::DIE || state == eUnitState::DEAD))
+        Game()->UpdateAllyCountDebuffInfo();
 }
 
 bool Unit::IsAtHome() const {
@@ -212,6 +246,10 @@ bool Unit::IsAtHome() const {
 }
 
 void Unit::DoIdle() {
+    if (IsRaid()) {
+        DoRaidIdle();
+        return;
+    }
     PlayAni(eUnitState::IDLE);
     if (IsStageBoss()) SetTarget(GetEnemy(), false);
     if (sumTimeForAttack < GetAttackSpeed()) {
@@ -239,8 +277,32 @@ void Unit::DoIdle() {
     }
 }
 
+void Unit::DoRaidIdle() {
+    PlayAni(eUnitState::IDLE);
+    SetTarget(GetEnemy(), false);
+    if (IsTargetInAttackRange()) {
+        sumTimeForAutoWalk = 0;
+        canAutoWalk = false;
+        SetCurState(CanUseSkill() ? eUnitState::SKILL : eUnitState::ATTACK);
+        return;
+    }
+    Unit* t = target.get();
+    if (!t || forceMove) return;
+    if (sumTimeForAutoWalk >= DEALY_FOR_AUTO_WALK) {
+        canAutoWalk = true;
+        sumTimeForAutoWalk = 0;
+    } else if (IsEnemy() || UnitManager::Instance()->AllHeroesReached()) {
+        sumTimeForAutoWalk += engine::Time::deltaTime();
+    }
+    if (!canAutoWalk) return;
+    if (IsAlly() && isLeader) UnitManager::Instance()->DoMove(unitTeam, t->GetCurPos(), false);
+    else DoMove(t->GetCurPos(), false);
+}
+
 void Unit::DoMoveStep() {
-    if (IsTargetIsNull(true)) {
+    const bool raid = IsRaid();
+    if (raid && IsAlly() && isLeader && !canAutoWalk) return;  // the player steers it
+    if (!raid && IsTargetIsNull(true)) {
         SetCurState(eUnitState::RETURN);
         return;
     }
@@ -248,18 +310,104 @@ void Unit::DoMoveStep() {
         SetCurState(CanUseSkill() ? eUnitState::SKILL : eUnitState::ATTACK);
         return;
     }
+    if (raid && IsEnemy())
+        if (Unit* found = GetEnemy()) SetTarget(found, true);
     GameManager* game = Game();
     float speed = velocity;
+    const Unit* t = target.get();
+    if (raid && IsAlly() && IsMelee() && !forceMove && t && (t->GetCurPos() - GetCurPos()).Magnitude() < 5) {
+        if (engine::GameObject* tr = trail.get()) tr->SetActive(true);
+        speed = 5;
+    }
     if (game->GetGameSpeed() > 2.0f) speed *= 0.5f;
-    const engine::Vector2 goal = target->GetCurPos();
+    const engine::Vector2 goal = GetMoveGoalPos();
     const engine::Vector2 pos = GetCurPos();
     const engine::Vector2 d = goal - pos;
     const float length = d.Magnitude();
+    engine::Vector2 step;
     if (length > 0.00001f) {
-        const engine::Vector2 step = d * (1.0f / length) * (speed * game->GetDeltaTime(true));
+        step = d * (1.0f / length) * (speed * game->GetDeltaTime(true));
         SetCurPos({pos.x + step.x, pos.y + step.y, 0});
     }
+    if (!raid) {
+        PlayAni(eUnitState::MOVE);
+        return;
+    }
+    DoFlip();
+    // Arrived: the step no longer points at the goal (a zero step included), or it started next to it.
+    if (step.x * d.x + step.y * d.y <= 0 || length <= 0.1f) {
+        SetCurPos({goal.x, goal.y, 0});
+        SetTarget(GetEnemy(), false);
+        SetReachedGoalPos();
+        Unit* leader = UnitManager::Instance()->GetRaidLeader();
+        if (IsAlly() && !isLeader && leader)
+            if (engine::SpriteRenderer* s = sprite.get()) s->flipX = leader->IsFlip();
+        return;
+    }
     PlayAni(eUnitState::MOVE);
+}
+
+engine::Vector2 Unit::GetMoveGoalPos() {
+    if (!IsRaid()) return target ? target->GetCurPos() : GetCurPos();
+    if (forceMove) return moveGoalPos;
+    if (!target) SetTarget(GetEnemy(), false);
+    const Unit* t = target.get();
+    return t ? t->GetCurPos() : GetCurPos();
+}
+
+void Unit::SetReachedGoalPos() {
+    if (engine::GameObject* t = trail.get()) t->SetActive(false);
+    sumTimeForFollow = 0;
+    needToFollow = false;
+    forceMove = false;
+    SetCurState(eUnitState::IDLE);
+}
+
+void Unit::DoForceMove() {
+    PlayAni(eUnitState::MOVE);
+    SetCurPos({moveGoalPos.x, moveGoalPos.y, 0});
+    forceMove = false;
+}
+
+void Unit::CheckFollow() {
+    if (sumTimeForFollow < FOLLOW_DELAY || !needToFollow) return;
+    UnitManager* roster = UnitManager::Instance();
+    const Unit* leader = roster->GetRaidLeader();
+    if (!leader) return;
+    engine::Vector2 offset = roster->GetRaidUnitOffsetPos(this);
+    if (leader->IsFlip()) offset.x = -offset.x;
+    DoMove(leader->GetCurPos() + offset, true);
+}
+
+void Unit::SetNeedToFollow(bool follow) {
+    needToFollow = follow;
+    sumTimeForCannotAttack = 0;
+}
+
+void Unit::ResetFollowSumTime() {
+    if (!needToFollow) sumTimeForFollow = 0;
+}
+
+void Unit::SetRaidLeader(bool leader) {
+    isLeader = leader;
+    ShowSelected(leader);
+    if (engine::SpriteRenderer* ring = selectRing.get()) ring->color = {0, 1, 0, 1};
+    selectRingColor = {0, 1, 0, 1};
+    if (!leader) return;
+    SetReachedGoalPos();
+    velocity = 2;
+    Raid::Instance()->DoCameraMove(GetCurPos());
+}
+
+void Unit::PlayMoveAni() {
+    if (iePlayMoveAni) StopCoroutine(iePlayMoveAni);
+    iePlayMoveAni = StartCoroutine(coPlayMoveAni());
+}
+
+engine::Routine Unit::coPlayMoveAni() {
+    PlayAni(eUnitState::MOVE);
+    co_await engine::NextFrame{};
+    SetCurState(eUnitState::IDLE);
 }
 
 void Unit::DoMove(engine::Vector2 pos, bool force) {
@@ -271,7 +419,7 @@ void Unit::DoMove(engine::Vector2 pos, bool force) {
     }
     SetTarget(nullptr, false);
     if (engine::GameObject* t = trail.get()) t->SetActive(false);
-    moveGoalPos = pos;  // the raid limits it to its field
+    moveGoalPos = IsRaid() ? Raid::Instance()->GetLimitPos(pos) : pos;
     SetCurState(eUnitState::MOVE);
     PlayAni(eUnitState::MOVE);
 }
@@ -297,12 +445,14 @@ void Unit::DoReturn() {
 }
 
 void Unit::DoAttack() {
-    if (CanAttack() && !IsTargetIsNull(true)) {
+    const bool inReach = !IsRaid() || IsTargetInAttackRange();
+    if (inReach && CanAttack() && !IsTargetIsNull(true)) {
         sumTimeForAttack = 0;
         SetCurState(eUnitState::ATTACKING);
         PlayAni(eUnitState::ATTACK);
         return;
     }
+    if (!inReach && IsEnemy()) SetTarget(nullptr, true);
     SetCurState(eUnitState::IDLE);
 }
 
@@ -385,8 +535,12 @@ void Unit::PlayAni(eUnitState state) {
 
 // ---- targeting
 
-void Unit::SetTarget(Unit* newTarget, bool /*force*/) {
-    // Outside the raid the target is always replaced.
+void Unit::SetTarget(Unit* newTarget, bool force) {
+    // In the raid a living target stays unless forced; elsewhere the target is always replaced.
+    if (IsRaid() && !force) {
+        const Unit* current = target.get();
+        if (current && current->IsAlive() && !current->removed_) return;
+    }
     target = newTarget;
 }
 
@@ -401,11 +555,22 @@ bool Unit::IsTargetIsNull(bool searchTargetIsNull) {
 
 Unit* Unit::GetEnemy() {
     UnitManager* roster = UnitManager::Instance();
+    if (IsRaid()) {
+        // A follower whose leader has a target searches without a limit.
+        const Unit* leader = IsAlly() && !isLeader ? roster->GetRaidLeader() : nullptr;
+        const bool leaderHasTarget = leader && leader->target.get();
+        return roster->GetNearestEnemy(this, leaderHasTarget ? 0.0f : searchRange);
+    }
     if (IsStageBoss()) return roster->GetRandomEnemy(this);
     return roster->GetNearestEnemy(this, 0.0f);
 }
 
 Unit* Unit::GetRandomTarget() { return UnitManager::Instance()->GetRandomEnemy(this); }
+
+float Unit::GetAttackRange() const {
+    if (IsRaid() && IsAlly() && sumTimeForCannotAttack > 3) return defaultAttackRange + sumTimeForCannotAttack / 3;
+    return defaultAttackRange;
+}
 
 bool Unit::IsTargetInAttackRange() const {
     const Unit* t = target.get();
@@ -419,6 +584,21 @@ bool Unit::CanAttack() { return CanUseSkill() || sumTimeForAttack >= GetAttackSp
 
 void Unit::DoFlip() {
     // Facing changes only in the raid; elsewhere the start facing holds.
+    if (!IsRaid()) return;
+    engine::Vector2 towards;
+    if (unitState == eUnitState::MOVE) {
+        towards = moveGoalPos;
+        if (!forceMove) {
+            const Unit* t = target.get();
+            if (!t) return;
+            towards = t->GetCurPos();
+        }
+    } else {
+        const Unit* t = target.get();
+        if (!t) return;
+        towards = t->GetCurPos();
+    }
+    if (engine::SpriteRenderer* s = sprite.get()) s->flipX = !(towards.x > GetCurPos().x);
 }
 
 // ---- place and presentation
@@ -437,6 +617,8 @@ engine::Vector2 Unit::GetHeadPos() const {
 }
 
 void Unit::SetCurPos(engine::Vector3 pos) {
+    if (isLeader && IsAlly() && IsRaid() && (pos.x != lastPos.x || pos.y != lastPos.y))
+        Raid::Instance()->DoCameraMove({pos.x, pos.y});
     lastPos = {pos.x, pos.y};
     if (engine::GameObject* go = gameObject()) go->transform().SetPosition({pos.x, pos.y, -8});
 }
@@ -512,7 +694,10 @@ bool Unit::IsFlip() const {
 }
 
 void Unit::Picking() {
-    // Selecting the hero in the hero menu comes with the hero menu.
+    if (Game()->GetCurrentGameType() != eGameType::Stage || !IsAlly()) return;
+    if (HeroUI::IsShowTeamManagementUI() || CharacterInventoryUI::show) return;
+    SoundManager::PlayButtonClick();
+    HeroUI::SetSelect(characterInfo, false, true);
 }
 
 void Unit::UpdateHitFlash(float dt) {

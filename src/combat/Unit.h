@@ -155,7 +155,7 @@ public:
     bool IsTargetIsNull(bool searchTargetIsNull);
     Unit* GetEnemy();
     Unit* GetRandomTarget();
-    float GetAttackRange() const { return defaultAttackRange; }
+    float GetAttackRange() const;
     bool IsTargetInAttackRange() const;
     bool CanAttack();
     bool CanUseSkill() const { return !skillQueue.empty() || currentSkill != nullptr; }
@@ -175,6 +175,12 @@ public:
     bool IsFlip() const;
     void Picking();
     void StopProcess();
+
+    // ---- raid control
+    void SetRaidLeader(bool leader);
+    void SetNeedToFollow(bool follow);
+    void ResetFollowSumTime();
+    void PlayMoveAni();
     engine::GameObject* GetEffectContainer(eEffectContainerType type) const;
 
     // ---- stats
@@ -257,7 +263,13 @@ private:
     void SubscribeReady(SkillData& skill);
     void UnsubscribeSkills();
     void DoIdle();
+    void DoRaidIdle();
     void DoMoveStep();
+    void DoForceMove();
+    void SetReachedGoalPos();
+    engine::Vector2 GetMoveGoalPos();
+    void CheckFollow();
+    engine::Routine coPlayMoveAni();
     void DoReturn();
     void DoAttack();
     void DoUseSkill();
@@ -271,4 +283,5 @@ private:
     void ShowHitText(const Unit* attacker, eCombatTextType textType, eDamageType damageType, int64_t shown);
     int HeroWeaponAbility() const;  // the weapon's eItemAbility value; 0 without one
     bool removed_ = false;
+    engine::RoutineHandle iePlayMoveAni;  // the running walk-animation routine
 };

@@ -4,6 +4,9 @@
 
 #include "battle/GameManager.h"
 #include "battle/UnitManager.h"
+#include "battlemenu/Raid.h"
+#include "combat/BuffItem.h"
+#include "combat/BuffManager.h"
 #include "combat/BulletManager.h"
 #include "combat/HPBar.h"
 #include "combat/SkillData.h"
@@ -38,7 +41,14 @@ void Unit::ProcessDie(bool doReward) {
     RefreshHPBar(false);
     SetCurState(eUnitState::DIE);
     if (engine::GameObject* t = trail.get()) t->SetActive(false);
-    // The raid's follower places and leader change come with the raid.
+    if (IsRaid() && IsAlly()) {
+        UnitManager* roster = UnitManager::Instance();
+        roster->UpdateRaidAllyList();
+        if (isLeader) roster->SetRaidLeader(nullptr);
+        Raid* raid = Raid::Instance();
+        raid->SetDead(this);
+        raid->SetSelectHero(roster->GetRaidLeader());
+    }
     StartCoroutine(coProcessDie(doReward));
 }
 
@@ -132,7 +142,8 @@ void Unit::DoDropItem() {
     ItemInfo::Ptr item = ItemData::Instance()->GetRandomItem();
     if (!item) return;
     InventoryManager::Instance()->AddItem(*item, 1);
-    // The automatic sale of the auto-extract boost joins here with the boost bar.
+    const BuffItem* autoExtract = BuffManager::Instance()->GetBuffItem(eBuffMenuType::AutoExtract);
+    if (autoExtract && autoExtract->enableBuff) InventoryManager::Instance()->AutoSell();
 }
 
 void Unit::DoRewardSilver() {

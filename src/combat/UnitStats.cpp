@@ -5,12 +5,14 @@
 
 #include "battle/GameManager.h"
 #include "battle/UnitManager.h"
+#include "battlemenu/Raid.h"
 #include "combat/Unit.h"
 #include "core/UtilNumber.h"
 #include "engine/Random.h"
 #include "player/DataManager.h"
 #include "player/UserCharacterInfo.h"
 #include "player/UserData.h"
+#include "worldmapmodes/WorldMapDungeonInfo.h"
 
 namespace {
 
@@ -25,6 +27,32 @@ bool IsVersusMode(eGameType gt) {
         case eGameType::ResourcesIslandVsPlayer:
         case eGameType::BasementDungeon: return true;
         default: return false;
+    }
+}
+
+// The member research that raises a whole-number stat of a hero in this game type (HasResearch says
+// whether one does).
+bool IsDungeonResearchMode(eGameType gt) {
+    switch (gt) {
+        case eGameType::Dungeon:
+        case eGameType::WorldMapDungeon:
+        case eGameType::InfinityDungeon:
+        case eGameType::ResourcesIslandVSCom:
+        case eGameType::MaterialDungeon: return true;
+        default: return false;
+    }
+}
+bool HasResearch(eGameType gt, eStatType stat) {
+    return static_cast<int>(stat) <= 3 && (gt == eGameType::Stage || IsDungeonResearchMode(gt));
+}
+eUserResearchType ResearchOf(eGameType gt, eStatType stat) {
+    using R = eUserResearchType;
+    const bool stage = gt == eGameType::Stage;
+    switch (stat) {
+        case eStatType::Attack: return stage ? R::StageAttack : R::DungeonAttack;
+        case eStatType::Stamina: return stage ? R::StageVitality : R::DungeonVitality;
+        case eStatType::Defence: return stage ? R::StageDefence : R::DungeonDefence;
+        default: return stage ? R::StageMDefence : R::DungeonMDefence;
     }
 }
 
@@ -57,7 +85,11 @@ int64_t Unit::GetStatLongValue(eStatType stat) {
     if (IsHero()) {
         if (!characterInfo) return 0;
         v = characterInfo->GetTotalStatLongValue(stat, 0, 1.0f, eUserInfoType::Normal);
-        // The guild's member research joins here with the guild research.
+        if (UserData* user = DataManager::Instance()->userData.get()) {
+            const int research = user->userGuildData.GetUserResearchValue(ResearchOf(gt, stat));
+            if (research != 0 && HasResearch(gt, stat))
+                v += Util::ToLong(static_cast<float>(v * research) * 0.01f);
+        }
         if (stat == eStatType::Stamina && IsVersusMode(gt)) {
             UserData* user = DataManager::Instance()->userData.get();
             if (user && user->GetClearedRealMaxStageLevel(eStageMode::Forest) > 1000)
@@ -242,8 +274,38 @@ void Unit::SetStat(bool applyStorng) {
             else if (D <= 19) l = fD + 3.5f, m = 25;
             else l = fD + 4.3f, m = 38;
         }
+    } else if (lt == eUnitLevelType::WorldMapDungeonBoss) {
+        const WorldMapDungeonInfo* info = roster->GetWorldMapDungeonInfo();
+        const int W = info ? info->level : 0;
+        const float fW = static_cast<float>(W);
+        if (group == 1) {
+            d = 280 * static_cast<int64_t>(W) + 20;
+            if (W < 5) l = 1.15f * fW, m = 700;
+            else l = 1.5f * fW, m = melee ? 1350.0f : 900.0f;
+        } else if (IsNewServer(ms)) {
+            d = 200 * static_cast<int64_t>(W);
+            if (W < 5) l = 1.1f * fW, m = 400;
+            else l = 1.5f * fW, m = melee ? 1200.0f : 800.0f;
+        } else {
+            d = 200 * static_cast<int64_t>(W) - 50;
+            if (W < 5) l = 1.1f * fW, m = 300;
+            else l = 1.5f * fW, m = melee ? 750.0f : 500.0f;
+        }
+    } else if (lt == eUnitLevelType::RaidBoss) {
+        const int R = Raid::Instance()->level;
+        const float fR = static_cast<float>(R);
+        d = group == 1 ? 250 * static_cast<int64_t>(R) + 50 : 110 * static_cast<int64_t>(R) + 40;
+        if (group == 1) {
+            if (R < 6) l = 1.05f * fR, m = 1200;
+            else l = 1.3f * fR, m = melee ? 2250.0f : 1500.0f;
+        } else if (IsNewServer(ms)) {
+            if (R < 6) l = 1.1f * fR, m = 500;
+            else l = 1.4f * fR, m = melee ? 1040.0f : 800.0f;
+        } else {
+            if (R < 6) l = 1.1f * fR, m = 300;
+            else l = 1.4f * fR, m = melee ? 520.0f : 400.0f;
+        }
     }
-    // The world-map dungeon bosses and the raid boss take their levels from those modes when they come.
     diffLevel = static_cast<int>(d);
 
     // 3. stronger while the player's side is smaller (skipped once no ally lives: the battle is lost)
@@ -326,7 +388,11 @@ void Unit::SetStat(bool applyStorng) {
         SetStatFloatValue(S::Cooltime, v);
         SetStatFloatValue(S::Haste, v);
         SetStatFloatValue(S::Resist, v);
-    } else if (lt != eUnitLevelType::WorldMapDungeonBoss && lt != eUnitLevelType::RaidBoss && ms == 1) {
+    } else if (lt == eUnitLevelType::WorldMapDungeonBoss || lt == eUnitLevelType::RaidBoss) {
+        SetStatFloatValue(S::Haste, Pow(fd, GetJob() == eUnitJob::Range ? 1.2f : 1.05f) / 100);
+        SetStatFloatValue(S::Cooltime, std::clamp(Pow(fd, 1.1f) / 100, 0.0f, 70.0f));
+        SetStatFloatValue(S::Evade, 0);
+    } else if (ms == 1) {
         SetStatFloatValue(S::Haste, Pow(fd, 1.02f) / 100);
         SetStatFloatValue(S::Cooltime, std::clamp(Pow(fd, 1.08f) / 100, 0.0f, 70.0f));
     }

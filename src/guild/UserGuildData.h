@@ -3,6 +3,7 @@
 // effects of the guild-master researches and the request the load sends.
 #include "guild/UserGuildInfo.h"
 #include "guild/eMasterResearchType.h"
+#include "guild/eUserResearchType.h"
 
 class UserGuildData {
 public:
@@ -16,6 +17,9 @@ public:
     int GetGuildLevel() const { return guildLevel; }
     // 0 at level 0; else base + step × (level − 1), × 0.01 except for the two ticket caps.
     float GetMasterEffectValue(eMasterResearchType type) const;
+    // The member research bonus in whole percent. The member researches' levels arrive with the guild
+    // research screens; until then the player has none, so every bonus is 0.
+    int GetUserResearchValue(eUserResearchType /*researchType*/) const { return 0; }
 
 private:
     struct Research {

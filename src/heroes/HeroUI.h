@@ -1,7 +1,11 @@
 #pragma once
-// The hero screen. Only what the main screen overlay, the main menu and the prologue ask of it so far: its list view, its
-// skill view and its damage-meter view (each shown while its object is active), and its guide arrow.
+// The hero screen. Only what the main screen overlay, the main menu, the prologue and the battle units ask of it
+// so far: its list view, its skill view and its damage-meter view (each shown while its object is active),
+// its guide arrow, the selected hero and whether its team-management panel is open.
 #include "engine/GameObject.h"
+#include "heroes/TeamManagementUI.h"
+
+class UserCharacterInfo;
 
 class HeroUI {
 public:
@@ -9,9 +13,16 @@ public:
     static inline engine::Ref<engine::GameObject> skillUI;  // the hero skill view
     static inline engine::Ref<engine::GameObject> dpsUI;    // the damage-meter view
     static inline int questArrowCount = 0;                  // times the guide arrow was asked for
+    static inline UserCharacterInfo* selectedHero = nullptr;  // the selected row's hero (the roster owns it)
 
     static void Init() {}
     static void BattleUpdate() {}  // the hero screen's share of the battle step
     static void ShowQuestArrow() { ++questArrowCount; }
     static void UpdateAll() {}  // redraws the hero list and its panels
+    static UserCharacterInfo* GetSelectedHero() { return selectedHero; }
+    static bool IsShowTeamManagementUI() { return TeamManagementUI::IsShow(); }
+    // Selects the hero's row; its panels follow with the hero menu.
+    static void SetSelect(UserCharacterInfo* hero, bool /*justSelect*/, bool setSelect) {
+        if (setSelect) selectedHero = hero;
+    }
 };

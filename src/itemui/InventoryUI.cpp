@@ -1,6 +1,8 @@
 #include "itemui/InventoryUI.h"
 
 #include "battle/GameManager.h"
+#include "combat/BuffItem.h"
+#include "combat/BuffManager.h"
 #include "core/Locale.h"
 #include "core/SoundManager.h"
 #include "heroes/CharacterInventoryUI.h"
@@ -226,6 +228,11 @@ void InventoryUI::Show(bool) {
 void InventoryUI::Hide() { P::SetActive(main, false); }
 
 bool InventoryUI::IsShow() const { return P::IsActive(main); }
+
+bool InventoryUI::IsEnableAutoExtract() const {
+    const BuffItem* icon = BuffManager::Instance()->GetBuffItem(eBuffMenuType::AutoExtract);
+    return icon && icon->enableBuff;
+}
 
 void InventoryUI::JustShow(bool resetView) {
     P::SetActive(main, true);

@@ -61,7 +61,7 @@ public:
     void UpdateItemInfo();
     void UpdateSlotButton();
     void UpdateExpandSlotPrice();
-    bool IsEnableAutoExtract() const { return false; }  // the auto-extraction boost is not built yet
+    bool IsEnableAutoExtract() const;  // the auto-extract boost's icon exists and is switched on
 
     // ---- guide arrows
     void ShowQuestArrow();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/BattleFixture.h"
+#include "combat/BuffItem.h"
 #include "combat/BuffManager.h"
 #include "core/UtilKeys.h"
 #include "engine/Settings.h"
@@ -81,14 +82,14 @@ TEST_F(StageRewardsTest, GuildResearchAndBoostRaiseTheStageGold) {
         guild.guildInfo.guildLevel = c.guildLevel;
         guild.guildInfo.masterResearchLevel.assign(9, 0);
         guild.guildInfo.masterResearchLevel[static_cast<size_t>(eMasterResearchType::StageGoldIncrease)] = c.research;
-        boost->enable = c.boost;
+        boost->enableBuff = c.boost;
         EXPECT_EQ(Paid(100), c.gold) << c.guildLevel << " " << c.research << " " << c.boost;
     }
 
     // The boost granted as a reward switches the icon on: a cleared stage 1 pays 46.
     guild.guildInfo.guildLevel = 0;
     guild.guildInfo.masterResearchLevel.clear();
-    boost->enable = false;
+    boost->enableBuff = false;
     BuffManager::Instance()->AddBuff(eBuffMenuType::StageGold2x, 3600, false);
     Best(eStageMode::Forest, 1);
     EXPECT_EQ(Paid(1), 46);

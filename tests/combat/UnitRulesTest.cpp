@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "battle/BattleFixture.h"
+#include "battlemenu/Raid.h"
 #include "combat/BulletInfo.h"
+#include "worldmapmodes/WorldMapUnit.h"
 
 class UnitRulesTest : public BattleTest {
 protected:
@@ -45,6 +47,54 @@ TEST_F(UnitRulesTest, MonsterStatsByStageModeAndLevel) {
         EXPECT_EQ(u->statLongValue[1], c.stamina) << c.stage << " " << static_cast<int>(c.level);
         roster->DestroyAll();
     }
+}
+
+TEST_F(UnitRulesTest, WorldMapDungeonAndRaidBossRowsByServer) {
+    struct Case {
+        int mainServer;
+        eGameType gameType;
+        eUnitLevelType level;
+        int modeLevel;  // W of the world-map dungeon or R of the raid
+        eUnitID id;
+        int diffLevel;
+        int64_t attack;  // worked by hand in double precision and rounded
+        double stamina;  // worked by hand in double precision
+    };
+    const Case cases[] = {
+        // group 1, W 3 (below 5): l = 1.15 W + 0.2 for melee, m 700
+        {1, eGameType::WorldMapDungeon, eUnitLevelType::WorldMapDungeonBoss, 3, eUnitID::Siegeyeti, 860, 9175, 40338461.3},
+        // group 3, other main server, W 6: d = 200 W - 50, l = 1.5 W + 0.1 for range, m 500 for range
+        {12, eGameType::WorldMapDungeon, eUnitLevelType::WorldMapDungeonBoss, 6, eUnitID::Archer, 1150, 37191, 120678019.0},
+        // group 1, R 10: d = 250 R + 50, l = 1.3 R + 0.2 for melee, m 2250 for melee
+        {1, eGameType::Raid, eUnitLevelType::RaidBoss, 10, eUnitID::Kensai, 2550, 222517, 3552487358.2},
+        // main server 28, R 3: d = 110 R + 40, l = 1.1 R + 0.2, m 500
+        {28, eGameType::Raid, eUnitLevelType::RaidBoss, 3, eUnitID::Kensai, 370, 2407, 6872179.3},
+    };
+    auto fought = std::make_shared<WorldMapUnit>();
+    fought->dungeonInfo = std::make_shared<WorldMapDungeonInfo>();
+    game->worldMapDungeon = fought;
+    for (const Case& c : cases) {
+        DataManager::settedMainServer = c.mainServer;
+        game->SetCurrentGameType(c.gameType);
+        fought->dungeonInfo->level = c.modeLevel;
+        Raid::Instance()->level = c.modeLevel;
+        Unit* u = Spawn(eUnitTeam::Enemy, c.id, eUnitPosition::E, c.level);
+        EXPECT_EQ(u->diffLevel, c.diffLevel) << c.mainServer << " " << c.modeLevel;
+        EXPECT_EQ(u->statLongValue[0], c.attack) << c.mainServer;
+        EXPECT_NEAR(static_cast<double>(u->maxHP), c.stamina, c.stamina * 1e-5) << c.mainServer;
+        EXPECT_EQ(u->GetStatFloatValue(eStatType::Evade), 0.0f);
+        EXPECT_LE(u->GetStatFloatValue(eStatType::Cooltime), 0.7f);
+        roster->DestroyAll();
+    }
+    // Haste by job: d^1.2 / 100 percent for a ranged unit, d^1.05 / 100 otherwise; W 1 gives d 300.
+    DataManager::settedMainServer = 1;
+    game->SetCurrentGameType(eGameType::WorldMapDungeon);
+    fought->dungeonInfo->level = 1;
+    Unit* archer = Spawn(eUnitTeam::Enemy, eUnitID::Archer, eUnitPosition::A, eUnitLevelType::WorldMapDungeonBoss);
+    Unit* fighter = Spawn(eUnitTeam::Enemy, eUnitID::Fighter, eUnitPosition::B, eUnitLevelType::WorldMapDungeonBoss);
+    EXPECT_NEAR(archer->GetStatFloatValue(eStatType::Haste), 0.093874f, 1e-5f);
+    EXPECT_NEAR(fighter->GetStatFloatValue(eStatType::Haste), 0.039900f, 1e-5f);
+    roster->DestroyAll();
 }
 
 TEST_F(UnitRulesTest, DefenceReadsThroughTheLivingAllyPenalty) {
