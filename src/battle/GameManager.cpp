@@ -1,5 +1,8 @@
 #include "battle/GameManager.h"
 
+#include "itemui/Enchantress.h"
+#include "itemui/MageHand.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -272,6 +275,9 @@ engine::Routine GameManager::coInit() {
     DeviceManager::Instance()->InitOption();
     data->InitPrefabOption();
     WebServerManager::Instance()->Init();
+    // The artifact hand and the enchantress's recipes, once per run.
+    MageHand::Instance()->Init();
+    Enchantress::Instance()->Init();
     HeroUI::Init();
 }
 

@@ -15,3 +15,4 @@ float UserGuildInfo::GetIslandHeroAttackIncrease() const { return CanRewardGuild
 float UserGuildInfo::GetIslandHeroDefenceIncrease() const { return CanRewardGuildLevel(11) ? 0.1f : 0.0f; }
 
 float UserGuildInfo::GetStageSilverGain() const { return CanRewardGuildLevel(1) ? 0.1f : 0.0f; }
+float UserGuildInfo::GetConvertJewelNeedGoldAmountDecrease() const { return CanRewardGuildLevel(12) ? 0.05f : 0.0f; }

@@ -11,4 +11,5 @@ public:
     float GetIslandHeroAttackIncrease() const;   // 0.05 from guild level 13
     float GetIslandHeroDefenceIncrease() const;  // 0.1 from guild level 11
     float GetStageSilverGain() const;            // 0.1 from guild level 1: the stage silver bonus
+    float GetConvertJewelNeedGoldAmountDecrease() const;  // 0.05 from guild level 12: the cube's jewel-draw discount
 };

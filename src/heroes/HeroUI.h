@@ -14,4 +14,6 @@ public:
     static void BattleUpdate() {}  // the hero screen's share of the battle step
     static void ShowQuestArrow() { ++questArrowCount; }
     static void UpdateAll() {}  // redraws the hero list and its panels
+    static inline int heroBookUpdates = 0;  // the artifact slots asked for the hero-book marks
+    static void UpdateHeroBook() { ++heroBookUpdates; }
 };

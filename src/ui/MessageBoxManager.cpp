@@ -20,6 +20,7 @@
 #include "ui/UIManager.h"
 #include "ui/WindowAssets.h"
 #include "ui/iWindowShow.h"
+#include "itemui/ShowResultItem.h"
 #include "widgets/Panel.h"
 
 namespace {
@@ -203,6 +204,8 @@ void MessageBoxManager::CloseMessageBox(eMessageBoxResult result) {
 
 void MessageBoxManager::CloseMessageBox() {
     if (currentMessageBoxType == K::ReinforceProgress || currentMessageBoxType == K::SearchGuildBattleProgress) return;
+    // A paid enchant craft stays open until its scroll is mailed.
+    if (currentMessageBoxType == K::ShowResultItem && ShowResultItem::IsBusyShown()) return;
     CloseMessageBox(eMessageBoxResult::Close);
 }
 
