@@ -6,9 +6,9 @@
 
 class StageTreasureBox {
 public:
-    static inline int shownCount = 0;      // how often the chest was shown
-    static inline int openedCount = 0;     // how often it was opened (tapped or by the artifact hand)
-    static inline bool opened = false;     // the chest shown last has been opened
+    static inline int shownCount = 0;        // how often the chest was shown
+    static inline int openedCount = 0;       // how often it was opened (tapped or by the artifact hand)
+    static inline bool opened = false;       // the chest shown last has been opened
     static inline engine::Vector3 position;  // its world position on the battle field
 
     static void Show() {

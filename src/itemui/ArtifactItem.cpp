@@ -6,11 +6,11 @@
 #include "core/UtilScene.h"
 #include "engine/Templates.h"
 #include "heroes/HeroUI.h"
+#include "items/InventoryManager.h"
 #include "itemui/ArtifactMaterialItem.h"
 #include "itemui/CraftParts.h"
 #include "itemui/ItemWindowParts.h"
 #include "itemui/MyArtifactList.h"
-#include "items/InventoryManager.h"
 #include "player/DataManager.h"
 #include "player/UserArtifactInfo.h"
 #include "player/UserData.h"
@@ -32,7 +32,9 @@ void ArtifactItem::RegisterTemplate() {
                 if (ArtifactItem* s = self.get()) (s->*handler)();
             };
         };
-        slot->icon = P::Button(go, "Icon", tap(&ArtifactItem::OnClick_Icon))->gameObject()->GetComponent<widgets::Sprite>();
+        slot->icon = P::Button(go, "Icon", tap(&ArtifactItem::OnClick_Icon))
+                         ->gameObject()
+                         ->GetComponent<widgets::Sprite>();
         slot->plusObject = P::Object(go, "Plus");
         slot->minusObject = P::Button(go, "Minus", tap(&ArtifactItem::OnClick_Empty))->gameObject();
         slot->contentObject = P::Object(go, "Content");
@@ -41,7 +43,8 @@ void ArtifactItem::RegisterTemplate() {
         slot->grid = P::Object(slot->contentObject.get(), "Grid")->AddComponent<widgets::Grid>();
         slot->info = P::Label(P::Button(go, "Info", tap(&ArtifactItem::OnClick_Info))->gameObject(), "Label");
         slot->buttonObject = P::Object(go, "ButtonObject");
-        slot->levelUpButton = P::Button(slot->buttonObject.get(), "LevelUp", tap(&ArtifactItem::OnClick_Button));
+        slot->levelUpButton =
+            P::Button(slot->buttonObject.get(), "LevelUp", tap(&ArtifactItem::OnClick_Button));
         slot->levelUpLabel = P::Label(slot->levelUpButton->gameObject(), "Label");
         return go;
     });
@@ -97,7 +100,8 @@ void ArtifactItem::SetMaterial() {
     widgets::Grid* g = grid.get();
     if (!artifact || !g) return;
     for (const auto& material : artifact->GetItemForUpgrade()) {
-        engine::GameObject* go = UITemplate::Instantiate(ArtifactMaterialItem::TEMPLATE_NAME, g->gameObject());
+        engine::GameObject* go =
+            UITemplate::Instantiate(ArtifactMaterialItem::TEMPLATE_NAME, g->gameObject());
         auto* row = go ? go->GetComponent<ArtifactMaterialItem>() : nullptr;
         if (!row) continue;
         row->Init(material, artifact->GetAmountForLevelUp());
@@ -136,7 +140,8 @@ void ArtifactItem::OnClick_Button() {
     artifact->IncreaseLevel();
     UpdateInfo();
     HeroUI::UpdateHeroBook();
-    if (UserData* user = DataManager::Instance()->userData.get()) user->dailyQuestData.IncreaseCount(eDailyQuestID::UpgradeArtifact, 1);
+    if (UserData* user = DataManager::Instance()->userData.get())
+        user->dailyQuestData.IncreaseCount(eDailyQuestID::UpgradeArtifact, 1);
 }
 
 void ArtifactItem::OnResult(eMessageBoxType type, eMessageBoxResult result, engine::GameObject* go) {

@@ -4,9 +4,9 @@
 #include "core/Format.h"
 #include "core/SoundManager.h"
 #include "engine/Templates.h"
+#include "items/ItemInfo.h"
 #include "itemui/CraftParts.h"
 #include "itemui/ItemWindowParts.h"
-#include "items/ItemInfo.h"
 #include "ui/ToolTip.h"
 #include "ui/UITemplate.h"
 
@@ -19,9 +19,12 @@ void ArtifactMaterialItem::RegisterTemplate() {
         engine::GameObject* go = P::Object(parent, TEMPLATE_NAME);
         auto* row = go->AddComponent<ArtifactMaterialItem>();
         engine::Ref<ArtifactMaterialItem> self(row);
-        row->icon = P::Button(go, "Icon", [self] {
-                        if (ArtifactMaterialItem* r = self.get()) r->OnClick_Item();
-                    })->gameObject()->GetComponent<widgets::Sprite>();
+        row->icon = P::Button(go, "Icon",
+                              [self] {
+                                  if (ArtifactMaterialItem* r = self.get()) r->OnClick_Item();
+                              })
+                        ->gameObject()
+                        ->GetComponent<widgets::Sprite>();
         row->amount = P::Label(go, "Amount");
         return go;
     });
@@ -42,6 +45,7 @@ void ArtifactMaterialItem::OnClick_Item() {
     SoundManager::PlayButtonClick();
     if (!item) return;
     ToolTip::Show(icon ? icon->gameObject() : gameObject(),
-                  Format::Str("{0}(x{1})\r\n{2}", item->GetItemNameBBCode(false), Format::Str("{0:n0}", needAmount), item->tooltip),
+                  Format::Str("{0}(x{1})\r\n{2}", item->GetItemNameBBCode(false),
+                              Format::Str("{0:n0}", needAmount), item->tooltip),
                   ePosDirection::Left, false);
 }

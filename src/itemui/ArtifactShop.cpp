@@ -48,7 +48,8 @@ void ArtifactShop::Show() {
 
 void ArtifactShop::UpdateInfo() {
     const DataManager* data = DataManager::Instance();
-    const bool left = data->userData && !data->userData->userArtifactData.GetUnPurchasedArtifactList().empty();
+    const bool left =
+        data->userData && !data->userData->userArtifactData.GetUnPurchasedArtifactList().empty();
     if (widgets::Panel* p = panel.panel.get()) p->gameObject()->SetActive(left);
     if (widgets::Label* l = info.get()) l->gameObject()->SetActive(!left);
 }
@@ -76,5 +77,6 @@ void ArtifactShop::UpdateGrid(ArtifactShopItem* row) {
 void ArtifactShop::ShowQuestArrow() {
     if (MissionManager::GetCurrentMissionID() != eMissionID::ArtifactPurchase || itemList.empty()) return;
     if (ArtifactShopItem* first = itemList.front().get())
-        if (widgets::Button* b = first->buttonFrame.get()) SelectArrow::DoShow(b->gameObject(), GUIDE_ARROW_DEPTH);
+        if (widgets::Button* b = first->buttonFrame.get())
+            SelectArrow::DoShow(b->gameObject(), GUIDE_ARROW_DEPTH);
 }

@@ -5,11 +5,11 @@
 #include "core/Locale.h"
 #include "core/SoundManager.h"
 #include "engine/Templates.h"
+#include "items/InventoryManager.h"
+#include "items/ItemData.h"
 #include "itemui/ArtifactShop.h"
 #include "itemui/CraftParts.h"
 #include "itemui/ItemWindowParts.h"
-#include "items/InventoryManager.h"
-#include "items/ItemData.h"
 #include "player/DataManager.h"
 #include "player/UserArtifactInfo.h"
 #include "quests/MissionManager.h"
@@ -35,9 +35,12 @@ void ArtifactShopItem::RegisterTemplate() {
             if (ArtifactShopItem* r = self.get()) r->OnClick_Purchase();
         });
         row->button = P::Label(row->buttonFrame->gameObject(), "Label");
-        row->needMaterial = P::Button(row->buttonFrame->gameObject(), "NeedMaterial", [self] {
-                                if (ArtifactShopItem* r = self.get()) r->OnClick_MaterialInfo();
-                            })->gameObject()->GetComponent<widgets::Sprite>();
+        row->needMaterial = P::Button(row->buttonFrame->gameObject(), "NeedMaterial",
+                                      [self] {
+                                          if (ArtifactShopItem* r = self.get()) r->OnClick_MaterialInfo();
+                                      })
+                                ->gameObject()
+                                ->GetComponent<widgets::Sprite>();
         row->assetAmount = P::Label(row->buttonFrame->gameObject(), "AssetAmount");
         return go;
     });
@@ -60,7 +63,8 @@ void ArtifactShopItem::Init(ArtifactShop* shop, UserArtifactInfo* record) {
             CraftParts::SetItemIcon(needMaterial, *materialItem);
         }
     } else {
-        CraftParts::SetIcon(needMaterial, Util::GetAssetAtlas(price.assetType), Util::GetAssetSprite(price.assetType));
+        CraftParts::SetIcon(needMaterial, Util::GetAssetAtlas(price.assetType),
+                            Util::GetAssetSprite(price.assetType));
     }
 }
 
@@ -98,5 +102,7 @@ void ArtifactShopItem::OnClick_Purchase() {
 }
 
 void ArtifactShopItem::OnClick_MaterialInfo() {
-    if (materialItem) ToolTip::Show(materialItem, needMaterial ? needMaterial->gameObject() : gameObject(), ePosDirection::Auto);
+    if (materialItem)
+        ToolTip::Show(materialItem, needMaterial ? needMaterial->gameObject() : gameObject(),
+                      ePosDirection::Auto);
 }

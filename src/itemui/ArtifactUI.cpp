@@ -5,9 +5,9 @@
 #include "core/SoundManager.h"
 #include "core/UtilPanel.h"
 #include "core/WindowManager.h"
+#include "items/ItemData.h"
 #include "itemui/ArtifactItem.h"
 #include "itemui/MyArtifactList.h"
-#include "items/ItemData.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "quests/MissionManager.h"
@@ -30,7 +30,8 @@ ArtifactItem* MakeSlot(const P::List& list) {
     return go ? go->GetComponent<ArtifactItem>() : nullptr;
 }
 void FitPanel(const P::List& list) {
-    if (widgets::Panel* p = list.panel.get()) Util::SetPanelSize(p, UIManager::Instance()->commonContentFrame.get());
+    if (widgets::Panel* p = list.panel.get())
+        Util::SetPanelSize(p, UIManager::Instance()->commonContentFrame.get());
 }
 }  // namespace
 
@@ -59,12 +60,18 @@ void ArtifactUI::MakeMissingParts() {
         expandLabel = P::Label(b->gameObject(), "Label");
         expandAmount = P::Label(b->gameObject(), "Amount");
     }
-    if (!myArtifactFrame) myArtifactFrame = P::Button(root, "MyArtifact", tap(&ArtifactUI::OnClick_ShowMyArtifactList))->gameObject();
-    if (!artifactShopFrame) artifactShopFrame = P::Button(root, "ArtifactShop", tap(&ArtifactUI::OnClick_ArtifactShop))->gameObject();
+    if (!myArtifactFrame)
+        myArtifactFrame =
+            P::Button(root, "MyArtifact", tap(&ArtifactUI::OnClick_ShowMyArtifactList))->gameObject();
+    if (!artifactShopFrame)
+        artifactShopFrame =
+            P::Button(root, "ArtifactShop", tap(&ArtifactUI::OnClick_ArtifactShop))->gameObject();
     root->SetActive(false);
 }
 
-void ArtifactUI::Init() { Instance()->DoInit(); }
+void ArtifactUI::Init() {
+    Instance()->DoInit();
+}
 
 void ArtifactUI::DoInit() {
     FitPanel(panel);
@@ -73,7 +80,9 @@ void ArtifactUI::DoInit() {
     UpdateExpand();
     const DataManager* data = DataManager::Instance();
     const int expansions = data->userData ? data->userData->GetExpandedArtifactRowCount() : 0;
-    for (int i = 0; i < expansions && GetTotalSlot() <= MAX_SLOT_COUNT && static_cast<int>(artifactList.size()) < MAX_SLOT_COUNT; ++i)
+    for (int i = 0; i < expansions && GetTotalSlot() <= MAX_SLOT_COUNT &&
+                    static_cast<int>(artifactList.size()) < MAX_SLOT_COUNT;
+         ++i)
         AddSlot();
     for (const auto& ref : artifactList)
         if (ArtifactItem* slot = ref.get()) slot->Init();
@@ -130,16 +139,21 @@ void ArtifactUI::Show(bool) {
     ShowQuestArrow();
 }
 
-void ArtifactUI::Hide() { P::SetActive(main, false); }
+void ArtifactUI::Hide() {
+    P::SetActive(main, false);
+}
 
-bool ArtifactUI::IsShow() const { return P::IsActive(main); }
+bool ArtifactUI::IsShow() const {
+    return P::IsActive(main);
+}
 
 void ArtifactUI::ShowQuestArrow() {
     if (!IsShow()) return;
     const eMissionID mission = MissionManager::GetCurrentMissionID();
     if (mission == eMissionID::ArtifactPurchase) {
         const DataManager* data = DataManager::Instance();
-        const bool left = data->userData && !data->userData->userArtifactData.GetUnPurchasedArtifactList().empty();
+        const bool left =
+            data->userData && !data->userData->userArtifactData.GetUnPurchasedArtifactList().empty();
         if (left)
             SelectArrow::DoShow(artifactShopFrame.get(), GUIDE_ARROW_DEPTH);
         else
@@ -153,10 +167,11 @@ void ArtifactUI::OnClick_AddSlot() {
     SoundManager::PlayButtonClick();
     const DataManager* data = DataManager::Instance();
     if (!data->userData) return;
-    MessageBoxManager::Instance()->Show(this, K::NeedAssetQuestion, eAssetType::Jewel,
-                                        static_cast<int64_t>(data->userData->GetAmountForExpandArtifactSlot()),
-                                        Locale::Text("유물 슬롯 확장"), Locale::Text("유물 슬롯을 확장할까요?"),
-                                        Locale::Text("취소"), Locale::Text("슬롯 확장"));
+    MessageBoxManager::Instance()->Show(
+        this, K::NeedAssetQuestion, eAssetType::Jewel,
+        static_cast<int64_t>(data->userData->GetAmountForExpandArtifactSlot()),
+        Locale::Text("유물 슬롯 확장"), Locale::Text("유물 슬롯을 확장할까요?"), Locale::Text("취소"),
+        Locale::Text("슬롯 확장"));
 }
 
 void ArtifactUI::OnClick_ShowMyArtifactList() {
@@ -179,7 +194,9 @@ void ArtifactUI::OnResult(eMessageBoxType type, eMessageBoxResult result, engine
             AddSlot();
             UpdateExpand();
             return;
-        case K::ArtifactShop: ShowQuestArrow(); return;
+        case K::ArtifactShop:
+            ShowQuestArrow();
+            return;
         case K::MyArtifactList: {
             if (result == eMessageBoxResult::Confirm) {
                 auto* list = go ? go->GetComponent<MyArtifactList>() : nullptr;
@@ -189,7 +206,8 @@ void ArtifactUI::OnResult(eMessageBoxType type, eMessageBoxResult result, engine
             ShowQuestArrow();
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -201,5 +219,6 @@ ArtifactItem* ArtifactUI::GetEmptySlot() const {
 
 int ArtifactUI::GetTotalSlot() const {
     const DataManager* data = DataManager::Instance();
-    return static_cast<int>(defaultSlot.size()) + (data->userData ? data->userData->GetExpandedArtifactRowCount() : 0);
+    return static_cast<int>(defaultSlot.size()) +
+           (data->userData ? data->userData->GetExpandedArtifactRowCount() : 0);
 }

@@ -3,8 +3,8 @@
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "core/UtilFont.h"
-#include "itemui/Item.h"
 #include "items/ItemInfo.h"
+#include "itemui/Item.h"
 #include "ui/HudScene.h"
 
 namespace P = ItemWindowParts;
@@ -22,10 +22,13 @@ void SetItemIcon(const engine::Ref<widgets::Sprite>& sprite, ItemInfo& item) {
     SetIcon(sprite, item.GetAtlas(), item.GetSprite());
 }
 
-std::string HaveNeedText(int64_t have, int64_t need) { return Format::Str("{0}\r\n/{1}", have, need); }
+std::string HaveNeedText(int64_t have, int64_t need) {
+    return Format::Str("{0}\r\n/{1}", have, need);
+}
 
-void FillPicker(const P::List& list, const engine::Ref<widgets::Label>& info, const InventoryManager::CellList& cells,
-                const char* rowTemplate, const std::string& emptyText,
+void FillPicker(const P::List& list, const engine::Ref<widgets::Label>& info,
+                const InventoryManager::CellList& cells, const char* rowTemplate,
+                const std::string& emptyText,
                 const std::function<void(engine::GameObject*, std::shared_ptr<ItemInfo>)>& init) {
     if (cells.empty()) {
         if (widgets::Label* l = info.get()) {
@@ -43,8 +46,9 @@ void FillPicker(const P::List& list, const engine::Ref<widgets::Label>& info, co
     list.ResetView({0, 0, 0}, {0, 0});
 }
 
-void InitPickerRow(engine::GameObject* row, const engine::Ref<widgets::Label>& select, engine::Ref<Item>& itemSlot,
-                   std::shared_ptr<ItemInfo> item, widgets::ScrollView* scrollView) {
+void InitPickerRow(engine::GameObject* row, const engine::Ref<widgets::Label>& select,
+                   engine::Ref<Item>& itemSlot, std::shared_ptr<ItemInfo> item,
+                   widgets::ScrollView* scrollView) {
     if (item) item->SetData();
     P::SetText(select, Locale::Text("선택"));
     if (!itemSlot) itemSlot = Item::Create(row);
@@ -56,7 +60,8 @@ void InitPickerRow(engine::GameObject* row, const engine::Ref<widgets::Label>& s
 }
 
 void OpenPicker(engine::Behaviour* owner, const P::List& list, const engine::Ref<widgets::Label>& title,
-                const engine::Ref<widgets::Label>& info, const std::string& titleText, std::function<void()> fill) {
+                const engine::Ref<widgets::Label>& info, const std::string& titleText,
+                std::function<void()> fill) {
     Util::SetTitleFont(title.get());
     P::SetText(title, titleText);
     if (widgets::Panel* p = list.panel.get()) p->gameObject()->SetActive(false);

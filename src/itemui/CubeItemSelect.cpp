@@ -3,13 +3,13 @@
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "engine/Templates.h"
+#include "items/ItemData.h"
+#include "items/ItemInfo.h"
 #include "itemui/CraftParts.h"
 #include "itemui/CubeItemSelectItem.h"
 #include "itemui/Item.h"
 #include "itemui/MagicCube.h"
 #include "itemui/MagicCubeProductMaterialItem.h"
-#include "items/ItemData.h"
-#include "items/ItemInfo.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
 
@@ -20,7 +20,8 @@ void CubeItemSelect::RegisterTemplate() {
     CubeItemSelectItem::RegisterTemplate();
     engine::Templates::Register(std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "CubeItemSelect",
                                 [](engine::GameObject* parent) {
-                                    engine::GameObject* go = WindowAssets::MakeWindow(parent, "CubeItemSelect");
+                                    engine::GameObject* go =
+                                        WindowAssets::MakeWindow(parent, "CubeItemSelect");
                                     engine::GameObject* body = WindowAssets::Body(go);
                                     auto* w = go->AddComponent<CubeItemSelect>();
                                     w->mainPanel = go;
@@ -40,12 +41,14 @@ void CubeItemSelect::Show(MagicCubeProductMaterialItem* slot, const std::string&
     parent = slot;
     const std::string base = Locale::Text("아이템 선택");
     engine::Ref<CubeItemSelect> self(this);
-    CraftParts::OpenPicker(this, list, title, info, s.empty() ? base : Format::Str("{0}({1})", base, s), [self] {
-        if (CubeItemSelect* c = self.get()) c->AddItem();
-    });
+    CraftParts::OpenPicker(this, list, title, info, s.empty() ? base : Format::Str("{0}({1})", base, s),
+                           [self] {
+                               if (CubeItemSelect* c = self.get()) c->AddItem();
+                           });
 }
 
-InventoryManager::CellList CubeItemSelect::GetCandidates(const MagicCubeProductMaterialItem& slot, bool excludePlaced) {
+InventoryManager::CellList CubeItemSelect::GetCandidates(const MagicCubeProductMaterialItem& slot,
+                                                         bool excludePlaced) {
     InventoryManager* bag = InventoryManager::Instance();
     MagicCube* cube = slot.GetParent();
     const MagicCubeInfo* info = cube ? cube->GetSelectedCubeProductInfo() : nullptr;
@@ -58,14 +61,15 @@ InventoryManager::CellList CubeItemSelect::GetCandidates(const MagicCubeProductM
     const int index = slot.GetItemIndex();
     switch (slot.magicCubeItemType) {
         case K::Normal:
-            return bag->GetCubeMaterialItemList(placed, info->materialItemType, info->materialItemID, info->materialItemQuality,
-                                                info->materialReinfoceLevel);
+            return bag->GetCubeMaterialItemList(placed, info->materialItemType, info->materialItemID,
+                                                info->materialItemQuality, info->materialReinfoceLevel);
         case K::TransferReinforceA:
         case K::TransferReinforceB: {
             if (index == 0) return bag->GetConvertItemList(placed, nullptr, 10);
             if (index == 1) {
                 const std::shared_ptr<ItemInfo> source = cube->GetSourceItem();
-                return source ? bag->GetConvertItemList(placed, source.get(), 0) : InventoryManager::CellList{};
+                return source ? bag->GetConvertItemList(placed, source.get(), 0)
+                              : InventoryManager::CellList{};
             }
             if (slot.magicCubeItemType == K::TransferReinforceB && index == 2)
                 return cellsOf(eItemID::ReinforceTransferTicket, eItemQuality::S);
@@ -84,7 +88,8 @@ InventoryManager::CellList CubeItemSelect::GetCandidates(const MagicCubeProductM
             return slot.magicCubeItemType == K::CombineRaidItemA ? bag->GetRaidItemListA(itemA.get())
                                                                  : bag->GetRaidItemListB(itemA.get());
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -92,9 +97,11 @@ void CubeItemSelect::AddItem() {
     MagicCubeProductMaterialItem* slot = parent.get();
     const InventoryManager::CellList cells = slot ? GetCandidates(*slot, true) : InventoryManager::CellList{};
     widgets::ScrollView* scroll = list.scrollView.get();
-    CraftParts::FillPicker(list, info, cells, CubeItemSelectItem::TEMPLATE_NAME, Locale::Text("아이템이 인벤토리에 없습니다."),
+    CraftParts::FillPicker(list, info, cells, CubeItemSelectItem::TEMPLATE_NAME,
+                           Locale::Text("아이템이 인벤토리에 없습니다."),
                            [scroll](engine::GameObject* go, std::shared_ptr<ItemInfo> item) {
-                               if (auto* row = go->GetComponent<CubeItemSelectItem>()) row->Init(std::move(item), scroll);
+                               if (auto* row = go->GetComponent<CubeItemSelectItem>())
+                                   row->Init(std::move(item), scroll);
                            });
 }
 

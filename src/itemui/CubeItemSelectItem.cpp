@@ -11,18 +11,8 @@
 namespace P = ItemWindowParts;
 
 void CubeItemSelectItem::RegisterTemplate() {
-    const std::string path = Util::GetPrefabPath(eGamePrefabType::UI, TEMPLATE_NAME);
-    if (engine::Templates::Exists(path)) return;
-    engine::Templates::Register(path, [](engine::GameObject* parent) {
-        engine::GameObject* go = P::Object(parent, TEMPLATE_NAME);
-        auto* row = go->AddComponent<CubeItemSelectItem>();
-        engine::Ref<CubeItemSelectItem> self(row);
-        widgets::Button* b = P::Button(go, "ButtonSelect", [self] {
-            if (CubeItemSelectItem* r = self.get()) r->OnClick_SelectItem();
-        });
-        row->select = P::Label(b->gameObject(), "Label");
-        return go;
-    });
+    CraftParts::RegisterButtonRow<CubeItemSelectItem>(
+        TEMPLATE_NAME, "ButtonSelect", &CubeItemSelectItem::OnClick_SelectItem, &CubeItemSelectItem::select);
 }
 
 void CubeItemSelectItem::Init(std::shared_ptr<ItemInfo> item, widgets::ScrollView* scrollView) {

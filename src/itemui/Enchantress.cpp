@@ -9,12 +9,12 @@
 #include "core/UtilFont.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
+#include "items/ItemData.h"
+#include "items/ItemInfo.h"
 #include "itemui/CraftParts.h"
 #include "itemui/EnchantressItem.h"
 #include "itemui/EnchantressScrollItem.h"
 #include "itemui/ShowResultItem.h"
-#include "items/ItemData.h"
-#include "items/ItemInfo.h"
 #include "player/DataManager.h"
 #include "server/WWWManager.h"
 #include "ui/MessageBoxManager.h"
@@ -36,10 +36,10 @@ constexpr EnchantKind kKinds[] = {
      Locale::Key("단일 타겟 공격 시 대상의 1.5 반경 스플래쉬 데미지(데미지의 {0}%)"), eItemAbility::Splash,
      eItemAbility::Splash3},
     {eEnchantID::Frozen, Locale::Key("빙결"), Locale::Key("지팡이"),
-     Locale::Key("단일 타겟 공격 시 대상의 1.5 반경 공격 속도 및 시전 속도 {0}% 감소(3초 동안)"), eItemAbility::Frozen,
-     eItemAbility::Frozen3},
-    {eEnchantID::Piercing, Locale::Key("피어싱"), Locale::Key("활"), Locale::Key("공격 시 {0}% 확률로 대상 관통"),
-     eItemAbility::Piercing, eItemAbility::Piercing3},
+     Locale::Key("단일 타겟 공격 시 대상의 1.5 반경 공격 속도 및 시전 속도 {0}% 감소(3초 동안)"),
+     eItemAbility::Frozen, eItemAbility::Frozen3},
+    {eEnchantID::Piercing, Locale::Key("피어싱"), Locale::Key("활"),
+     Locale::Key("공격 시 {0}% 확률로 대상 관통"), eItemAbility::Piercing, eItemAbility::Piercing3},
 };
 
 const EnchantKind* KindOf(eEnchantID id) {
@@ -150,9 +150,9 @@ void Enchantress::SetSelectItem(EnchantressScrollItem* row) {
     CraftParts::SetIcon(icon, eAtlasType::UIIcon, info.spriteName);
     P::SetText(productTitle, GetTitle(info.enchantID, false));
     P::SetText(desc, GetDesc(info.enchantID));
-    P::SetText(rate, Format::Str("{0}: {1}({2}%), {3}({4}%), {5}({6}%)", Locale::Text("재작 확률"), Locale::Text("상급"),
-                                 info.majorPercentage, Locale::Text("중급"), info.normalPercentage, Locale::Text("하급"),
-                                 info.GetMinorPercentage()));
+    P::SetText(rate, Format::Str("{0}: {1}({2}%), {3}({4}%), {5}({6}%)", Locale::Text("재작 확률"),
+                                 Locale::Text("상급"), info.majorPercentage, Locale::Text("중급"),
+                                 info.normalPercentage, Locale::Text("하급"), info.GetMinorPercentage()));
     P::SetText(material, Format::Str("{0}:", Locale::Text("재료")));
     panel[1].Clear();
     engine::Ref<Enchantress> self(this);
@@ -194,8 +194,9 @@ void Enchantress::UpdateInfo() {
 }
 
 void Enchantress::UpdateProductButton() {
-    const bool enabled = currentEnchantInfo && IsEnoughMaterials() &&
-                         DataManager::Instance()->IsEnoughAsset(eAssetType::Jewel, currentEnchantInfo->needAmount);
+    const bool enabled =
+        currentEnchantInfo && IsEnoughMaterials() &&
+        DataManager::Instance()->IsEnoughAsset(eAssetType::Jewel, currentEnchantInfo->needAmount);
     P::SetEnabled(productButton, enabled);
 }
 
@@ -257,7 +258,8 @@ eItemID Enchantress::GetScrollItemID(const EnchantInfo& info, int roll) {
 void Enchantress::DoProduct() {
     if (!currentEnchantInfo) return;
     const int roll = engine::Random::Range(0, 100);
-    ItemInfo::Ptr scroll = ItemData::Instance()->GetItem(GetScrollItemID(*currentEnchantInfo, roll), eItemQuality::S);
+    ItemInfo::Ptr scroll =
+        ItemData::Instance()->GetItem(GetScrollItemID(*currentEnchantInfo, roll), eItemQuality::S);
     if (!scroll) return;
     MessageBoxManager::Instance()->Show(this, eMessageBoxType::ShowResultItem, scroll);
 }
@@ -265,24 +267,29 @@ void Enchantress::DoProduct() {
 void Enchantress::DoConsumeItem() {
     for (const auto& r : enchantressItemList)
         if (EnchantressItem* row = r.get()) row->ConsumeItem();
-    if (currentEnchantInfo) DataManager::Instance()->UpdateAsset(eAssetType::Jewel, -currentEnchantInfo->needAmount);
+    if (currentEnchantInfo)
+        DataManager::Instance()->UpdateAsset(eAssetType::Jewel, -currentEnchantInfo->needAmount);
     UpdateInfo();
 }
 
-void Enchantress::OnResult(eMessageBoxType, eMessageBoxResult, engine::GameObject*) { UpdateInfo(); }
+void Enchantress::OnResult(eMessageBoxType, eMessageBoxResult, engine::GameObject*) {
+    UpdateInfo();
+}
 
 std::string Enchantress::GetTitle(eEnchantID enchantID, bool needShort) {
     const EnchantKind* kind = KindOf(enchantID);
     if (!kind) return "";
     const std::string name = Locale::Text(kind->name);
     if (needShort) return Format::Str("{0}-{1}", Locale::Text("마법 부여"), name);
-    return Format::Str("{0}({1}) {2}-{3}", Locale::Text("무기"), Locale::Text(kind->weapon), Locale::Text("마법 부여"), name);
+    return Format::Str("{0}({1}) {2}-{3}", Locale::Text("무기"), Locale::Text(kind->weapon),
+                       Locale::Text("마법 부여"), name);
 }
 
 std::string Enchantress::GetDesc(eEnchantID enchantID) {
     const EnchantKind* kind = KindOf(enchantID);
     if (!kind) return "";
-    const std::string range = Format::Str("{0}~{1}", GetMinAbilityPercentage(enchantID), GetMaxAbilityPercentage(enchantID));
+    const std::string range =
+        Format::Str("{0}~{1}", GetMinAbilityPercentage(enchantID), GetMaxAbilityPercentage(enchantID));
     const std::string damage = Format::Str("{0} {1}%", Locale::Text("데미지 증가"), range);
     return Format::Str("{0}, {1}", Format::Str(Locale::Text(kind->effect), range), damage);
 }

@@ -23,7 +23,10 @@ class EnchantressScrollItem;
 class ItemInfo;
 enum class eItemID : int32_t;
 
-class Enchantress : public SingletonMono<Enchantress>, public iWindowShow<>, public iMessageBox, public iWWWResult {
+class Enchantress : public SingletonMono<Enchantress>,
+                    public iWindowShow<>,
+                    public iMessageBox,
+                    public iWWWResult {
 public:
     engine::Ref<engine::GameObject> mainPanel;
     std::array<ItemWindowParts::List, 2> panel;  // 0 the recipes, 1 the materials

@@ -2,10 +2,10 @@
 
 #include "core/SoundManager.h"
 #include "engine/Templates.h"
-#include "itemui/CraftParts.h"
-#include "itemui/ItemWindowParts.h"
 #include "items/InventoryManager.h"
 #include "items/ItemData.h"
+#include "itemui/CraftParts.h"
+#include "itemui/ItemWindowParts.h"
 #include "ui/ToolTip.h"
 #include "ui/UITemplate.h"
 
@@ -18,9 +18,12 @@ void EnchantressItem::RegisterTemplate() {
         engine::GameObject* go = P::Object(parent, TEMPLATE_NAME);
         auto* row = go->AddComponent<EnchantressItem>();
         engine::Ref<EnchantressItem> self(row);
-        row->icon = P::Button(go, "Icon", [self] {
-                        if (EnchantressItem* r = self.get()) r->OnClick_Info();
-                    })->gameObject()->GetComponent<widgets::Sprite>();
+        row->icon = P::Button(go, "Icon",
+                              [self] {
+                                  if (EnchantressItem* r = self.get()) r->OnClick_Info();
+                              })
+                        ->gameObject()
+                        ->GetComponent<widgets::Sprite>();
         row->amount = P::Label(go, "Amount");
         row->title = P::Label(go, "Title");
         return go;

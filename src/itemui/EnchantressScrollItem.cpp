@@ -2,6 +2,7 @@
 
 #include "core/SoundManager.h"
 #include "engine/Templates.h"
+#include "itemui/CraftParts.h"
 #include "itemui/Enchantress.h"
 #include "itemui/ItemWindowParts.h"
 #include "ui/UITemplate.h"
@@ -9,19 +10,9 @@
 namespace P = ItemWindowParts;
 
 void EnchantressScrollItem::RegisterTemplate() {
-    const std::string path = Util::GetPrefabPath(eGamePrefabType::UI, TEMPLATE_NAME);
-    if (engine::Templates::Exists(path)) return;
-    engine::Templates::Register(path, [](engine::GameObject* parent) {
-        engine::GameObject* go = P::Object(parent, TEMPLATE_NAME);
-        auto* row = go->AddComponent<EnchantressScrollItem>();
-        engine::Ref<EnchantressScrollItem> self(row);
-        widgets::Button* b = P::Button(go, "Button", [self] {
-            if (EnchantressScrollItem* r = self.get()) r->OnClick_Select();
-        });
-        row->title = P::Label(b->gameObject(), "Title");
-        row->selected = P::Object(go, "Selected");
-        return go;
-    });
+    CraftParts::RegisterButtonRow<EnchantressScrollItem>(
+        TEMPLATE_NAME, "Button", &EnchantressScrollItem::OnClick_Select, &EnchantressScrollItem::title,
+        &EnchantressScrollItem::selected);
 }
 
 void EnchantressScrollItem::Init(Enchantress* owner, const EnchantInfo* info) {
@@ -36,4 +27,6 @@ void EnchantressScrollItem::OnClick_Select() {
     if (Enchantress* e = parent.get()) e->SetSelectItem(this);
 }
 
-void EnchantressScrollItem::SetSelected(bool value) { P::SetActive(selected, value); }
+void EnchantressScrollItem::SetSelected(bool value) {
+    P::SetActive(selected, value);
+}

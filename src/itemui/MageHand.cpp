@@ -33,7 +33,8 @@ bool MageHand::IsVisible() const {
 
 float MageHand::GetChance() {
     const DataManager* data = DataManager::Instance();
-    return data->userData ? data->userData->userArtifactData.GetAbilityValue(eArtifactAbilityType::MagesHand) : 0.0f;
+    return data->userData ? data->userData->userArtifactData.GetAbilityValue(eArtifactAbilityType::MagesHand)
+                          : 0.0f;
 }
 
 void MageHand::Init() {

@@ -10,16 +10,16 @@
 #include "core/SoundManager.h"
 #include "core/UtilFont.h"
 #include "core/UtilNumber.h"
-#include "engine/Time.h"
 #include "engine/Templates.h"
-#include "itemui/CraftParts.h"
-#include "itemui/CubeItemSelect.h"
-#include "itemui/MagicCubeProductItem.h"
-#include "itemui/MagicCubeProductMaterialItem.h"
-#include "itemui/Item.h"
+#include "engine/Time.h"
 #include "items/InventoryManager.h"
 #include "items/ItemData.h"
 #include "items/ItemInfo.h"
+#include "itemui/CraftParts.h"
+#include "itemui/CubeItemSelect.h"
+#include "itemui/Item.h"
+#include "itemui/MagicCubeProductItem.h"
+#include "itemui/MagicCubeProductMaterialItem.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "server/WWWManager.h"
@@ -38,58 +38,66 @@ MagicCubeProductMaterialItem* MakeSlot(engine::GameObject* parent) {
     return go ? go->GetComponent<MagicCubeProductMaterialItem>() : nullptr;
 }
 
-void Pause() { GameManager::Instance()->pause = true; }
+void Pause() {
+    GameManager::Instance()->pause = true;
+}
 
 }  // namespace
 
 void MagicCube::RegisterTemplate() {
     MagicCubeProductItem::RegisterTemplate();
     MagicCubeProductMaterialItem::RegisterTemplate();
-    engine::Templates::Register(std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "MagicCube", [](engine::GameObject* parent) {
-        engine::GameObject* go = WindowAssets::MakeWindow(parent, "MagicCube");
-        engine::GameObject* body = WindowAssets::Body(go);
-        auto* w = go->AddComponent<MagicCube>();
-        engine::Ref<MagicCube> self(w);
-        w->title = P::Label(body, "Title");
-        w->panel = P::MakeList(body, "RecipeList", 1);
-        for (size_t i = 0; i < w->productUI.size(); ++i) {
-            engine::GameObject* ui = P::Object(body, "ProductUI" + std::to_string(i));
-            w->productUI[i] = ui;
-            w->kindTitle[i] = P::Label(ui, "Title");
-            w->kindDescription[i] = P::Label(ui, "Description");
-            for (size_t j = 0; j < 4; ++j) w->slotTitle[i][j] = P::Label(ui, "SlotTitle" + std::to_string(j));
-        }
-        engine::GameObject* normal = w->productUI[0].get();
-        w->productIcon = P::Sprite(normal, "ProductIcon");
-        w->productTitle = w->kindTitle[0];
-        w->productDescription = w->kindDescription[0];
-        w->productMaterialTitle = P::Label(normal, "MaterialTitle");
-        w->materialGrid = P::Object(normal, "MaterialGrid")->AddComponent<widgets::Grid>();
-        widgets::Button* autoSelect = P::Button(normal, "ButtonAutoSelect", [self] {
-            if (MagicCube* c = self.get()) c->OnClick_AutoSelectMaterial();
+    engine::Templates::Register(
+        std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "MagicCube", [](engine::GameObject* parent) {
+            engine::GameObject* go = WindowAssets::MakeWindow(parent, "MagicCube");
+            engine::GameObject* body = WindowAssets::Body(go);
+            auto* w = go->AddComponent<MagicCube>();
+            engine::Ref<MagicCube> self(w);
+            w->title = P::Label(body, "Title");
+            w->panel = P::MakeList(body, "RecipeList", 1);
+            for (size_t i = 0; i < w->productUI.size(); ++i) {
+                engine::GameObject* ui = P::Object(body, "ProductUI" + std::to_string(i));
+                w->productUI[i] = ui;
+                w->kindTitle[i] = P::Label(ui, "Title");
+                w->kindDescription[i] = P::Label(ui, "Description");
+                for (size_t j = 0; j < 4; ++j)
+                    w->slotTitle[i][j] = P::Label(ui, "SlotTitle" + std::to_string(j));
+            }
+            engine::GameObject* normal = w->productUI[0].get();
+            w->productIcon = P::Sprite(normal, "ProductIcon");
+            w->productTitle = w->kindTitle[0];
+            w->productDescription = w->kindDescription[0];
+            w->productMaterialTitle = P::Label(normal, "MaterialTitle");
+            w->materialGrid = P::Object(normal, "MaterialGrid")->AddComponent<widgets::Grid>();
+            widgets::Button* autoSelect = P::Button(normal, "ButtonAutoSelect", [self] {
+                if (MagicCube* c = self.get()) c->OnClick_AutoSelectMaterial();
+            });
+            w->materialAutoSelectLabel = P::Label(autoSelect->gameObject(), "Label");
+            auto slots = [&](size_t ui, std::initializer_list<Slot*> refs) {
+                for (Slot* ref : refs) *ref = MakeSlot(w->productUI[ui].get());
+            };
+            slots(1, {&w->sourceItem, &w->targetItem, &w->resultItem});
+            slots(2, {&w->sourceItemB, &w->targetItemB, &w->ticketItemB, &w->resultItemB});
+            slots(3, {&w->productCrystalMaterial1, &w->productCrystalMaterial2, &w->productCrystalResult});
+            slots(4, {&w->productIceCrystalMaterial1, &w->productIceCrystalMaterial2,
+                      &w->productIceCrystalResult});
+            slots(5, {&w->productReinforcedJewelOfBlessingMaterial1,
+                      &w->productReinforcedJewelOfBlessingMaterial2,
+                      &w->productReinforcedJewelOfBlessingResult});
+            slots(6, {&w->combineRaidItemMaterial1, &w->combineRaidItemMaterial2, &w->combineRaidItemResult});
+            w->button = P::Button(body, "ButtonRun", [self] {
+                if (MagicCube* c = self.get()) c->OnClick_Run();
+            });
+            w->buttonLabel = P::Label(w->button->gameObject(), "Label");
+            w->assetIcon = P::Sprite(w->button->gameObject(), "AssetIcon");
+            w->assetAmount = P::Label(w->button->gameObject(), "AssetAmount");
+            return go;
         });
-        w->materialAutoSelectLabel = P::Label(autoSelect->gameObject(), "Label");
-        auto slots = [&](size_t ui, std::initializer_list<Slot*> refs) {
-            for (Slot* ref : refs) *ref = MakeSlot(w->productUI[ui].get());
-        };
-        slots(1, {&w->sourceItem, &w->targetItem, &w->resultItem});
-        slots(2, {&w->sourceItemB, &w->targetItemB, &w->ticketItemB, &w->resultItemB});
-        slots(3, {&w->productCrystalMaterial1, &w->productCrystalMaterial2, &w->productCrystalResult});
-        slots(4, {&w->productIceCrystalMaterial1, &w->productIceCrystalMaterial2, &w->productIceCrystalResult});
-        slots(5, {&w->productReinforcedJewelOfBlessingMaterial1, &w->productReinforcedJewelOfBlessingMaterial2,
-                  &w->productReinforcedJewelOfBlessingResult});
-        slots(6, {&w->combineRaidItemMaterial1, &w->combineRaidItemMaterial2, &w->combineRaidItemResult});
-        w->button = P::Button(body, "ButtonRun", [self] {
-            if (MagicCube* c = self.get()) c->OnClick_Run();
-        });
-        w->buttonLabel = P::Label(w->button->gameObject(), "Label");
-        w->assetIcon = P::Sprite(w->button->gameObject(), "AssetIcon");
-        w->assetAmount = P::Label(w->button->gameObject(), "AssetAmount");
-        return go;
-    });
 }
 
-int MagicCube::PanelOf(K kind) { return std::min(static_cast<int>(kind), 6); }
+int MagicCube::PanelOf(K kind) {
+    return std::min(static_cast<int>(kind), 6);
+}
 
 std::vector<MagicCubeProductMaterialItem*> MagicCube::FixedSlots(K kind) const {
     auto list = [](std::initializer_list<const Slot*> refs) {
@@ -98,18 +106,23 @@ std::vector<MagicCubeProductMaterialItem*> MagicCube::FixedSlots(K kind) const {
         return out;
     };
     switch (kind) {
-        case K::TransferReinforceA: return list({&sourceItem, &targetItem, &resultItem});
-        case K::TransferReinforceB: return list({&sourceItemB, &targetItemB, &ticketItemB, &resultItemB});
-        case K::MakeCrystal: return list({&productCrystalMaterial1, &productCrystalMaterial2, &productCrystalResult});
+        case K::TransferReinforceA:
+            return list({&sourceItem, &targetItem, &resultItem});
+        case K::TransferReinforceB:
+            return list({&sourceItemB, &targetItemB, &ticketItemB, &resultItemB});
+        case K::MakeCrystal:
+            return list({&productCrystalMaterial1, &productCrystalMaterial2, &productCrystalResult});
         case K::MakeIceCrystal:
             return list({&productIceCrystalMaterial1, &productIceCrystalMaterial2, &productIceCrystalResult});
         case K::MakeJewelOfBlessing:
-            return list({&productReinforcedJewelOfBlessingMaterial1, &productReinforcedJewelOfBlessingMaterial2,
+            return list({&productReinforcedJewelOfBlessingMaterial1,
+                         &productReinforcedJewelOfBlessingMaterial2,
                          &productReinforcedJewelOfBlessingResult});
         case K::CombineRaidItemA:
         case K::CombineRaidItemB:
             return list({&combineRaidItemMaterial1, &combineRaidItemMaterial2, &combineRaidItemResult});
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -170,7 +183,8 @@ void MagicCube::SetSelected(MagicCubeProductItem* row) {
     if (selectedMagicCubeItemType == K::Normal) {
         for (const Slot& s : materialItemList)
             if (s.get()) s->SetEmpty();
-    } else if (selectedMagicCubeItemType != K::CombineRaidItemA && selectedMagicCubeItemType != K::CombineRaidItemB) {
+    } else if (selectedMagicCubeItemType != K::CombineRaidItemA &&
+               selectedMagicCubeItemType != K::CombineRaidItemB) {
         for (MagicCubeProductMaterialItem* s : FixedSlots(selectedMagicCubeItemType))
             if (s) s->SetEmpty();
     }
@@ -190,7 +204,8 @@ void MagicCube::SetSelected(MagicCubeProductItem* row) {
 void MagicCube::ShowProductInfo() {
     const MagicCubeInfo* info = GetSelectedCubeProductInfo();
     if (!info) return;
-    CraftParts::SetIcon(assetIcon, Util::GetAssetAtlas(info->productAsset), Util::GetAssetSprite(info->productAsset));
+    CraftParts::SetIcon(assetIcon, Util::GetAssetAtlas(info->productAsset),
+                        Util::GetAssetSprite(info->productAsset));
     const size_t ui = static_cast<size_t>(PanelOf(info->magicCubeItemType));
     P::SetText(kindTitle[ui], info->productTitle);
     P::SetText(kindDescription[ui], info->productDescript);
@@ -243,7 +258,8 @@ void MagicCube::ShowProductInfo() {
         default: {
             ItemData* catalogue = ItemData::Instance();
             const ItemInfo::Ptr first = catalogue->GetItem(info->materialItemID, info->materialItemQuality);
-            const ItemInfo::Ptr second = catalogue->GetItem(info->material2ItemID, info->material2ItemQuality);
+            const ItemInfo::Ptr second =
+                catalogue->GetItem(info->material2ItemID, info->material2ItemQuality);
             const ItemInfo::Ptr product = catalogue->GetItem(info->resultItemItemID, info->resultItemQuality);
             if (first) P::SetText(titles[0], first->GetItemName(false));
             if (second) P::SetText(titles[1], second->GetItemName(false));
@@ -275,23 +291,30 @@ int64_t MagicCube::GetNeedAmount() const {
     if (!info) return 0;
     switch (info->magicCubeItemType) {
         case K::Normal: {
-            if (info->productID != eMagicCubeProductID::SocketJewelry && info->productID != eMagicCubeProductID::SocketJewelry2)
+            if (info->productID != eMagicCubeProductID::SocketJewelry &&
+                info->productID != eMagicCubeProductID::SocketJewelry2)
                 return info->productAmount;
             const DataManager* data = DataManager::Instance();
-            const float d = data->userData ? data->userData->userGuildData.guildInfo.GetConvertJewelNeedGoldAmountDecrease() : 0.0f;
+            const float d =
+                data->userData
+                    ? data->userData->userGuildData.guildInfo.GetConvertJewelNeedGoldAmountDecrease()
+                    : 0.0f;
             return info->productAmount - Util::ToLong(d * static_cast<float>(info->productAmount));
         }
         case K::TransferReinforceA: {
             const float t = static_cast<float>(GetTransformReinforceLevel());
             return std::max<int64_t>(1000, Util::ToLong(std::pow(t * 0.15f, 2.6f)) * 100);
         }
-        case K::TransferReinforceB: return 100;
+        case K::TransferReinforceB:
+            return 100;
         case K::MakeCrystal:
         case K::MakeIceCrystal:
         case K::MakeJewelOfBlessing:
         case K::CombineRaidItemA:
-        case K::CombineRaidItemB: return info->productAmount;
-        default: return UNKNOWN_PRICE;
+        case K::CombineRaidItemB:
+            return info->productAmount;
+        default:
+            return UNKNOWN_PRICE;
     }
 }
 
@@ -299,24 +322,31 @@ int MagicCube::GetTransformReinforceLevel() const {
     const std::shared_ptr<ItemInfo> source = GetSourceItem();
     const MagicCubeInfo* info = GetSelectedCubeProductInfo();
     if (!source || !info) return 0;
-    const float level = static_cast<float>(info->resultAmount) * 0.01f * static_cast<float>(source->reinforceLevel);
+    const float level =
+        static_cast<float>(info->resultAmount) * 0.01f * static_cast<float>(source->reinforceLevel);
     return static_cast<int>(std::ceil(level));
 }
 
 std::shared_ptr<ItemInfo> MagicCube::GetSourceItem() const {
     switch (selectedMagicCubeItemType) {
         case K::CombineRaidItemA:
-        case K::CombineRaidItemB: return combineRaidItemMaterial1 ? combineRaidItemMaterial1->GetItem() : nullptr;
-        case K::TransferReinforceA: return sourceItem ? sourceItem->GetItem() : nullptr;
-        case K::TransferReinforceB: return sourceItemB ? sourceItemB->GetItem() : nullptr;
-        default: return nullptr;
+        case K::CombineRaidItemB:
+            return combineRaidItemMaterial1 ? combineRaidItemMaterial1->GetItem() : nullptr;
+        case K::TransferReinforceA:
+            return sourceItem ? sourceItem->GetItem() : nullptr;
+        case K::TransferReinforceB:
+            return sourceItemB ? sourceItemB->GetItem() : nullptr;
+        default:
+            return nullptr;
     }
 }
 
 MagicCubeProductMaterialItem* MagicCube::GetTargetMaterialItem() const {
     const auto slots = FixedSlots(selectedMagicCubeItemType);
-    const bool hasTarget = selectedMagicCubeItemType == K::TransferReinforceA || selectedMagicCubeItemType == K::TransferReinforceB ||
-                           selectedMagicCubeItemType == K::CombineRaidItemA || selectedMagicCubeItemType == K::CombineRaidItemB;
+    const bool hasTarget = selectedMagicCubeItemType == K::TransferReinforceA ||
+                           selectedMagicCubeItemType == K::TransferReinforceB ||
+                           selectedMagicCubeItemType == K::CombineRaidItemA ||
+                           selectedMagicCubeItemType == K::CombineRaidItemB;
     return hasTarget && slots.size() > 1 ? slots[1] : nullptr;
 }
 
@@ -331,7 +361,8 @@ MagicCubeProductMaterialItem* MagicCube::GetTicketMaterialItem() const {
 
 MagicCubeProductMaterialItem* MagicCube::GetMaterial1Item() const {
     const auto slots = FixedSlots(selectedMagicCubeItemType);
-    const bool crystal = selectedMagicCubeItemType == K::MakeCrystal || selectedMagicCubeItemType == K::MakeIceCrystal ||
+    const bool crystal = selectedMagicCubeItemType == K::MakeCrystal ||
+                         selectedMagicCubeItemType == K::MakeIceCrystal ||
                          selectedMagicCubeItemType == K::MakeJewelOfBlessing;
     return crystal ? slots[0] : nullptr;
 }
@@ -366,7 +397,8 @@ MagicCube::ItemList MagicCube::GetExcludeItemList() const {
             add(slots[1]);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return out;
 }
@@ -384,7 +416,8 @@ void MagicCube::OnClick_AutoSelectMaterial() {
         if (s.get()) s->SetEmpty();
     const size_t n = std::min(cells.size(), static_cast<size_t>(std::max(info->needMaterialCount, 0)));
     for (size_t i = 0; i < n && i < materialItemList.size(); ++i)
-        if (Item* cell = cells[i].get(); cell && materialItemList[i].get()) materialItemList[i]->SetItem(cell->itemInfo);
+        if (Item* cell = cells[i].get(); cell && materialItemList[i].get())
+            materialItemList[i]->SetItem(cell->itemInfo);
 }
 
 bool MagicCube::CheckSlots() {
@@ -431,7 +464,8 @@ bool MagicCube::CheckSlots() {
             if (!filled(slots[0]) || !filled(slots[1])) return fail(eToastMessage::NotEnoughMaterial);
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -443,7 +477,8 @@ void MagicCube::OnClick_Run() {
     DataManager* data = DataManager::Instance();
     const int64_t price = GetNeedAmount();
     if (!data->IsEnoughAsset(info->productAsset, price)) {
-        MessageBoxManager::Instance()->Show(this, eMessageBoxType::NotEnoughAssetConfirm, info->productAsset, price, true);
+        MessageBoxManager::Instance()->Show(this, eMessageBoxType::NotEnoughAssetConfirm, info->productAsset,
+                                            price, true);
         return;
     }
     if (selectedMagicCubeItemType == K::MakeCrystal || selectedMagicCubeItemType == K::MakeIceCrystal ||
@@ -485,7 +520,8 @@ void MagicCube::ConsumeMaterial() {
         case K::Normal:
             totalMaterialReinforceLevel = 0;
             if (info->resultItemType == eItemType::Material) {
-                MagicCubeProductMaterialItem* first = materialItemList.empty() ? nullptr : materialItemList.front().get();
+                MagicCubeProductMaterialItem* first =
+                    materialItemList.empty() ? nullptr : materialItemList.front().get();
                 materialCount = first && first->GetItem() ? first->GetItem()->count : 0;
                 if (first) first->ConsumeItem(materialCount, true);
             } else if (info->resultItemType == eItemType::Jewel) {
@@ -517,9 +553,12 @@ void MagicCube::ConsumeMaterial() {
         case K::MakeCrystal:
         case K::MakeIceCrystal:
         case K::MakeJewelOfBlessing: {
-            if (MagicCubeProductMaterialItem* m = GetMaterial1Item()) m->ConsumeItem(info->needMaterialCount, false);
-            if (MagicCubeProductMaterialItem* m = GetMaterial2Item()) m->ConsumeItem(info->needMaterial2Count, false);
-            if (ItemInfo::Ptr product = ItemData::Instance()->GetItem(info->resultItemItemID, info->resultItemQuality))
+            if (MagicCubeProductMaterialItem* m = GetMaterial1Item())
+                m->ConsumeItem(info->needMaterialCount, false);
+            if (MagicCubeProductMaterialItem* m = GetMaterial2Item())
+                m->ConsumeItem(info->needMaterial2Count, false);
+            if (ItemInfo::Ptr product =
+                    ItemData::Instance()->GetItem(info->resultItemItemID, info->resultItemQuality))
                 bag->AddItem(*product, 1);
             return;
         }
@@ -527,7 +566,8 @@ void MagicCube::ConsumeMaterial() {
         case K::CombineRaidItemB:
             if (MagicCubeProductMaterialItem* b = GetTargetMaterialItem()) b->ConsumeItem(1, true);
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -554,7 +594,8 @@ std::shared_ptr<ItemInfo> MagicCube::GetResultItem() {
             return jewel;
         }
         case K::TransferReinforceA:
-        case K::TransferReinforceB: return prevResultItem;
+        case K::TransferReinforceB:
+            return prevResultItem;
         case K::CombineRaidItemA:
         case K::CombineRaidItemB: {
             MagicCubeProductMaterialItem* a = combineRaidItemMaterial1.get();

@@ -31,21 +31,22 @@ public:
     engine::Ref<widgets::Button> button;
     // ---- normal kind
     engine::Ref<widgets::Sprite> productIcon;
-    engine::Ref<widgets::Label> productTitle, productDescription, productMaterialTitle, materialAutoSelectLabel;
+    engine::Ref<widgets::Label> productTitle, productDescription, productMaterialTitle,
+        materialAutoSelectLabel;
     engine::Ref<widgets::Grid> materialGrid;
     std::vector<Slot> materialItemList;
     // ---- one panel per kind; the raid kinds share the last
     std::array<engine::Ref<engine::GameObject>, 7> productUI;
     std::array<engine::Ref<widgets::Label>, 7> kindTitle, kindDescription;
-    Slot sourceItem, targetItem, resultItem;                         // kind 1
-    Slot sourceItemB, targetItemB, ticketItemB, resultItemB;         // kind 2
-    Slot productCrystalMaterial1, productCrystalMaterial2, productCrystalResult;  // kind 3
+    Slot sourceItem, targetItem, resultItem;                                               // kind 1
+    Slot sourceItemB, targetItemB, ticketItemB, resultItemB;                               // kind 2
+    Slot productCrystalMaterial1, productCrystalMaterial2, productCrystalResult;           // kind 3
     Slot productIceCrystalMaterial1, productIceCrystalMaterial2, productIceCrystalResult;  // kind 4
     Slot productReinforcedJewelOfBlessingMaterial1, productReinforcedJewelOfBlessingMaterial2,
-        productReinforcedJewelOfBlessingResult;                      // kind 5
+        productReinforcedJewelOfBlessingResult;                                      // kind 5
     Slot combineRaidItemMaterial1, combineRaidItemMaterial2, combineRaidItemResult;  // kinds 6, 7
     std::array<std::array<engine::Ref<widgets::Label>, 4>, 7> slotTitle;  // by panel and slot index
-    std::shared_ptr<ItemInfo> prevResultItem;  // the item a transfer made
+    std::shared_ptr<ItemInfo> prevResultItem;                             // the item a transfer made
     std::unique_ptr<MagicCubeData> magicCubeData;
     std::vector<engine::Ref<MagicCubeProductItem>> productItemList;
     engine::Ref<MagicCubeProductItem> selectedProductItem;

@@ -6,7 +6,8 @@ MagicCubeData::MagicCubeData() {
     const bool newContent = DataManager::CanOpenNewContent();
     for (int i = 0; i < static_cast<int>(eMagicCubeProductID::Max); ++i) {
         const auto id = static_cast<eMagicCubeProductID>(i);
-        const bool crystal = id == eMagicCubeProductID::PurifiedCrystal || id == eMagicCubeProductID::BrilliantIceCrystal ||
+        const bool crystal = id == eMagicCubeProductID::PurifiedCrystal ||
+                             id == eMagicCubeProductID::BrilliantIceCrystal ||
                              id == eMagicCubeProductID::ReinforcedJewelOfBlessing;
         if (crystal && !newContent) continue;
         productList.emplace_back(id);

@@ -32,8 +32,9 @@ void Transfer(MagicCubeInfo& c, K kind, int percentage, std::string_view suffix)
     c.productSprite = "power_level_up";
     c.productTitle = Format::Str(suffix, Locale::Text("강화 레벨 이전"));
     c.productDescript = Format::Str(
-        Locale::Text("S급 장비 아이템({0} 강화 레벨 이상)의 강화도의 {1}%만큼 이전 합니다.(동일 아이템 부위만 가능)"), 10,
-        percentage);
+        Locale::Text(
+            "S급 장비 아이템({0} 강화 레벨 이상)의 강화도의 {1}%만큼 이전 합니다.(동일 아이템 부위만 가능)"),
+        10, percentage);
 }
 
 void Crystal(MagicCubeInfo& c, K kind, I first, int firstCount, I second, int secondCount, I product,
@@ -62,8 +63,8 @@ void Raid(MagicCubeInfo& c, K kind, std::string_view which, int64_t price) {
     c.productAmount = price;
     c.productSprite = "return_ticket";
     c.productTitle = Format::Str("{0}({1})", Locale::Text("레이드 아이템 합성"), Locale::Text(which));
-    c.productDescript =
-        Locale::Text("동일한 레이드 아이템 2개를 합성해 랜덤 능력치를 다시 부여하며 재료 아이템 B는 소멸됩니다.");
+    c.productDescript = Locale::Text(
+        "동일한 레이드 아이템 2개를 합성해 랜덤 능력치를 다시 부여하며 재료 아이템 B는 소멸됩니다.");
 }
 
 }  // namespace
@@ -75,12 +76,14 @@ MagicCubeInfo::MagicCubeInfo(eMagicCubeProductID id) : productID(id) {
         case P::SocketJewelry:
             Jewels(*this, 4, Q::A, 200000);
             productTitle = Format::Str("{0} A", Locale::Text("S급 소켓 보석 뽑기"));
-            productDescript = Format::Str(Locale::Text("A급 소켓 보석 아이템 {0}개로 S급 소켓 보석 1개를 랜덤하게 획득합니다."), 4);
+            productDescript = Format::Str(
+                Locale::Text("A급 소켓 보석 아이템 {0}개로 S급 소켓 보석 1개를 랜덤하게 획득합니다."), 4);
             break;
         case P::SocketJewelry2:
             Jewels(*this, 2, Q::S, 150000);
             productTitle = Format::Str("{0} B", Locale::Text("S급 소켓 보석 뽑기"));
-            productDescript = Format::Str(Locale::Text("S급 소켓 보석 {0}개로 S급 소켓 보석 1개를 랜덤하게 획득합니다."), 2);
+            productDescript = Format::Str(
+                Locale::Text("S급 소켓 보석 {0}개로 S급 소켓 보석 1개를 랜덤하게 획득합니다."), 2);
             break;
         case P::PromoteStoneToSoulDust:
             needMaterialCount = 1;
@@ -94,9 +97,12 @@ MagicCubeInfo::MagicCubeInfo(eMagicCubeProductID id) : productID(id) {
             resultAmount = 2;
             productSprite = "soul_powder";
             productTitle = Format::Str("{0} {1}", Locale::Text("영혼의 가루"), Locale::Text("변환"));
-            productDescript = Format::Str(Locale::Text("A급 승급석 {0}개로 영혼의 가루 {1}개를 획득합니다."), 1, 2);
+            productDescript =
+                Format::Str(Locale::Text("A급 승급석 {0}개로 영혼의 가루 {1}개를 획득합니다."), 1, 2);
             break;
-        case P::TransformReinforceLevel: Transfer(*this, K::TransferReinforceA, 80, "{0}(80%)"); break;
+        case P::TransformReinforceLevel:
+            Transfer(*this, K::TransferReinforceA, 80, "{0}(80%)");
+            break;
         case P::TransformReinforceLevelB:
             Transfer(*this, K::TransferReinforceB, 100, "{0}(100%)");
             productAmount = 100;
@@ -114,13 +120,18 @@ MagicCubeInfo::MagicCubeInfo(eMagicCubeProductID id) : productID(id) {
             productDescript = Format::Str(crystalDesc, productTitle);
             break;
         case P::ReinforcedJewelOfBlessing:
-            Crystal(*this, K::MakeJewelOfBlessing, I::BlessingJewel, 2, I::MagicStone, 10, I::ReinforcedBlessingJewel,
-                    eAssetType::HonorPoint, 50);
+            Crystal(*this, K::MakeJewelOfBlessing, I::BlessingJewel, 2, I::MagicStone, 10,
+                    I::ReinforcedBlessingJewel, eAssetType::HonorPoint, 50);
             productTitle = Locale::Text("S급 강화된 축복의 보석");
             productDescript = Format::Str(crystalDesc, Locale::Text("강화된 축복의 보석"));
             break;
-        case P::CombineRaidItemA: Raid(*this, K::CombineRaidItemA, Locale::Key("같은 아이템"), 1000); break;
-        case P::CombineRaidItemB: Raid(*this, K::CombineRaidItemB, Locale::Key("같은 장비 종류"), 3000); break;
-        default: break;
+        case P::CombineRaidItemA:
+            Raid(*this, K::CombineRaidItemA, Locale::Key("같은 아이템"), 1000);
+            break;
+        case P::CombineRaidItemB:
+            Raid(*this, K::CombineRaidItemB, Locale::Key("같은 장비 종류"), 3000);
+            break;
+        default:
+            break;
     }
 }

@@ -6,12 +6,12 @@
 #include "core/Locale.h"
 #include "core/SoundManager.h"
 #include "engine/Templates.h"
-#include "itemui/CraftParts.h"
-#include "itemui/ItemWindowParts.h"
-#include "itemui/MagicCube.h"
 #include "items/InventoryManager.h"
 #include "items/ItemData.h"
 #include "items/ItemInfo.h"
+#include "itemui/CraftParts.h"
+#include "itemui/ItemWindowParts.h"
+#include "itemui/MagicCube.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/ToolTip.h"
@@ -36,9 +36,12 @@ void MagicCubeProductMaterialItem::RegisterTemplate() {
         engine::GameObject* go = P::Object(parent, TEMPLATE_NAME);
         auto* slot = go->AddComponent<MagicCubeProductMaterialItem>();
         engine::Ref<MagicCubeProductMaterialItem> self(slot);
-        slot->icon = P::Button(go, "Icon", [self] {
-                         if (MagicCubeProductMaterialItem* s = self.get()) s->OnClick_Item();
-                     })->gameObject()->GetComponent<widgets::Sprite>();
+        slot->icon = P::Button(go, "Icon",
+                               [self] {
+                                   if (MagicCubeProductMaterialItem* s = self.get()) s->OnClick_Item();
+                               })
+                         ->gameObject()
+                         ->GetComponent<widgets::Sprite>();
         slot->plus = P::Object(go, "Plus");
         slot->remove = P::Button(go, "Remove", [self] {
                            if (MagicCubeProductMaterialItem* s = self.get()) s->OnClick_Remove();
@@ -62,9 +65,12 @@ bool MagicCubeProductMaterialItem::IsCrystal() const {
 
 bool MagicCubeProductMaterialItem::IsResultSlot() const {
     switch (magicCubeItemType) {
-        case K::Normal: return false;
-        case K::TransferReinforceB: return itemIndex == 3;
-        default: return itemIndex == 2;
+        case K::Normal:
+            return false;
+        case K::TransferReinforceB:
+            return itemIndex == 3;
+        default:
+            return itemIndex == 2;
     }
 }
 
@@ -84,7 +90,9 @@ void MagicCubeProductMaterialItem::Init(MagicCube* owner, K kind, int index) {
     P::SetText(reinforce, "");
 }
 
-void MagicCubeProductMaterialItem::SetShowRemoveButton(bool show) { P::SetActive(remove, show); }
+void MagicCubeProductMaterialItem::SetShowRemoveButton(bool show) {
+    P::SetActive(remove, show);
+}
 
 void MagicCubeProductMaterialItem::SetItem(std::shared_ptr<ItemInfo> placed) {
     if (!placed) return;
@@ -140,7 +148,9 @@ void MagicCubeProductMaterialItem::SetItem(std::shared_ptr<ItemInfo> placed) {
                 if (auto* r = cube->GetResultMaterialItem()) r->SetItem(preview);
             }
             break;
-        default: UpdateAmount(); break;
+        default:
+            UpdateAmount();
+            break;
     }
     if (cube) cube->UpdateAmountText();
 }
@@ -176,7 +186,8 @@ void MagicCubeProductMaterialItem::UpdateAmount() {
     if (!info || !IsCrystal()) return;
     widgets::Label* l = amount.get();
     if (itemIndex == 2) {
-        ItemInfo::Ptr product = ItemData::Instance()->GetItem(info->resultItemItemID, info->resultItemQuality);
+        ItemInfo::Ptr product =
+            ItemData::Instance()->GetItem(info->resultItemItemID, info->resultItemQuality);
         const int have = product ? InventoryManager::Instance()->GetItemCount(*product) : 0;
         if (l) l->gameObject()->SetActive(have > 0);
         P::SetText(amount, have > 0 ? Format::Str("{0}", have) : "");

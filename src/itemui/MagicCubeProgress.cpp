@@ -19,26 +19,27 @@
 namespace P = ItemWindowParts;
 
 void MagicCubeProgress::RegisterTemplate() {
-    engine::Templates::Register(std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "MagicCubeProgress",
-                                [](engine::GameObject* parent) {
-                                    engine::GameObject* go = WindowAssets::MakeWindow(parent, "MagicCubeProgress");
-                                    engine::GameObject* body = WindowAssets::Body(go);
-                                    auto* w = go->AddComponent<MagicCubeProgress>();
-                                    engine::Ref<MagicCubeProgress> self(w);
-                                    w->progress = P::Object(body, "Progress")->AddComponent<widgets::Slider>();
-                                    w->result = P::Object(body, "Result");
-                                    w->itemContainer = Item::Create(w->result.get());
-                                    w->button = P::Button(body, "ButtonOK", [self] {
-                                        if (MagicCubeProgress* p = self.get()) p->OnClick_OK();
-                                    });
-                                    w->buttonLabel = P::Label(w->button->gameObject(), "Label");
-                                    w->buttonCancel = P::Button(body, "ButtonCancel", [self] {
-                                        if (MagicCubeProgress* p = self.get()) p->OnClick_Cancel();
-                                    });
-                                    w->buttonCancelFrame = w->buttonCancel->gameObject();
-                                    w->buttonCancelLabel = P::Label(w->buttonCancel->gameObject(), "Label");
-                                    return go;
-                                });
+    engine::Templates::Register(
+        std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "MagicCubeProgress",
+        [](engine::GameObject* parent) {
+            engine::GameObject* go = WindowAssets::MakeWindow(parent, "MagicCubeProgress");
+            engine::GameObject* body = WindowAssets::Body(go);
+            auto* w = go->AddComponent<MagicCubeProgress>();
+            engine::Ref<MagicCubeProgress> self(w);
+            w->progress = P::Object(body, "Progress")->AddComponent<widgets::Slider>();
+            w->result = P::Object(body, "Result");
+            w->itemContainer = Item::Create(w->result.get());
+            w->button = P::Button(body, "ButtonOK", [self] {
+                if (MagicCubeProgress* p = self.get()) p->OnClick_OK();
+            });
+            w->buttonLabel = P::Label(w->button->gameObject(), "Label");
+            w->buttonCancel = P::Button(body, "ButtonCancel", [self] {
+                if (MagicCubeProgress* p = self.get()) p->OnClick_Cancel();
+            });
+            w->buttonCancelFrame = w->buttonCancel->gameObject();
+            w->buttonCancelLabel = P::Label(w->buttonCancel->gameObject(), "Label");
+            return go;
+        });
 }
 
 void MagicCubeProgress::Show(MagicCube* cube) {
@@ -85,7 +86,8 @@ engine::Routine MagicCubeProgress::coUpdateProgress() {
             produced_ = true;
             if (MagicCube* cube = parent.get()) {
                 const eMagicCubeItemType kind = cube->selectedMagicCubeItemType;
-                if (kind == eMagicCubeItemType::CombineRaidItemA || kind == eMagicCubeItemType::CombineRaidItemB) {
+                if (kind == eMagicCubeItemType::CombineRaidItemA ||
+                    kind == eMagicCubeItemType::CombineRaidItemB) {
                     resultItem_ = cube->GetResultItem();
                     cube->ConsumeMaterial();
                 } else {
@@ -116,7 +118,8 @@ engine::Routine MagicCubeProgress::coUpdateProgress() {
     P::SetActive(result, true);
     if (widgets::Button* b = button.get()) b->gameObject()->SetActive(true);
     P::SetActive(buttonCancelFrame, false);
-    if (Item* w = itemContainer.get(); w && resultItem_) w->SetItem(resultItem_, false, false, true, false, false);
+    if (Item* w = itemContainer.get(); w && resultItem_)
+        w->SetItem(resultItem_, false, false, true, false, false);
 }
 
 void MagicCubeProgress::OnClick_Cancel() {

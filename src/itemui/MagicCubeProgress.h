@@ -19,7 +19,10 @@ namespace widgets {
 class Slider;
 }
 
-class MagicCubeProgress : public engine::Behaviour, public iWindowShow<MagicCube*>, public iMessageBox, public iWWWResult {
+class MagicCubeProgress : public engine::Behaviour,
+                          public iWindowShow<MagicCube*>,
+                          public iMessageBox,
+                          public iWWWResult {
 public:
     static constexpr float ANIMATION_TIME = 3.0f;
     static constexpr float RECHECK_DELAY = 5.0f;  // seconds between checks after a failed one

@@ -48,7 +48,8 @@ void MyArtifactItem::OnClick_Allocate() {
     SoundManager::PlayButtonClick();
     const ArtifactUI* tab = ArtifactUI::Current();
     if (tab && tab->IsShowMyArtifactList() && !tab->CanAllocateArtifact()) {
-        Toast::Show(eToastType::CenterMessage, Locale::Text("선택한 유물을 배치할 빈 슬롯이 없습니다."), 0, 2.3f);
+        Toast::Show(eToastType::CenterMessage, Locale::Text("선택한 유물을 배치할 빈 슬롯이 없습니다."), 0,
+                    2.3f);
         return;
     }
     selected = true;

@@ -17,7 +17,8 @@ void MyArtifactList::RegisterTemplate() {
     MyArtifactItem::RegisterTemplate();
     engine::Templates::Register(std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "MyArtifactList",
                                 [](engine::GameObject* parent) {
-                                    engine::GameObject* go = WindowAssets::MakeWindow(parent, "MyArtifactList");
+                                    engine::GameObject* go =
+                                        WindowAssets::MakeWindow(parent, "MyArtifactList");
                                     engine::GameObject* body = WindowAssets::Body(go);
                                     auto* w = go->AddComponent<MyArtifactList>();
                                     w->title = P::Label(body, "Title");
@@ -31,7 +32,9 @@ void MyArtifactList::RegisterTemplate() {
 void MyArtifactList::Show() {
     Util::SetTitleFont(title.get());
     P::SetText(title, Locale::Text("내 유물 목록"));
-    P::SetText(info, Locale::Text("배치 가능한 유물 아이템이 없습니다.\r\n유물 상점에서 새로운 유물 아이템을 구입해보세요."));
+    P::SetText(
+        info, Locale::Text(
+                  "배치 가능한 유물 아이템이 없습니다.\r\n유물 상점에서 새로운 유물 아이템을 구입해보세요."));
     const DataManager* data = DataManager::Instance();
     const bool any = data->userData && !data->userData->userArtifactData.GetUnAllocatedArtifactList().empty();
     if (widgets::Panel* p = panel.panel.get()) p->gameObject()->SetActive(any);
@@ -66,7 +69,8 @@ void MyArtifactList::AddItem() {
 void MyArtifactList::ShowQuestArrow() {
     if (MissionManager::GetCurrentMissionID() != eMissionID::ArtifactAllocate || artifactList.empty()) return;
     if (MyArtifactItem* first = artifactList.front().get())
-        if (widgets::Button* b = first->buttonFrame.get()) SelectArrow::DoShow(b->gameObject(), GUIDE_ARROW_DEPTH);
+        if (widgets::Button* b = first->buttonFrame.get())
+            SelectArrow::DoShow(b->gameObject(), GUIDE_ARROW_DEPTH);
 }
 
 UserArtifactInfo* MyArtifactList::GetSelectedArtifactItem() const {

@@ -3,11 +3,11 @@
 #include "core/Locale.h"
 #include "core/SoundManager.h"
 #include "engine/Templates.h"
+#include "items/InventoryManager.h"
+#include "items/ItemInfo.h"
 #include "itemui/CraftParts.h"
 #include "itemui/Item.h"
 #include "itemui/SelectEnchantScrollItem.h"
-#include "items/InventoryManager.h"
-#include "items/ItemInfo.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
 
@@ -15,21 +15,22 @@ namespace P = ItemWindowParts;
 
 void SelectEnchantScroll::RegisterTemplate() {
     SelectEnchantScrollItem::RegisterTemplate();
-    engine::Templates::Register(std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "SelectEnchantScroll",
-                                [](engine::GameObject* parent) {
-                                    engine::GameObject* go = WindowAssets::MakeWindow(parent, "SelectEnchantScroll");
-                                    engine::GameObject* body = WindowAssets::Body(go);
-                                    auto* w = go->AddComponent<SelectEnchantScroll>();
-                                    engine::Ref<SelectEnchantScroll> self(w);
-                                    w->mainPanel = go;
-                                    w->title = P::Label(body, "Title");
-                                    w->info = P::Label(body, "Info");
-                                    w->list = P::MakeList(body, "ScrollView", 1);
-                                    P::Button(body, "ButtonHelp", [self] {
-                                        if (SelectEnchantScroll* s = self.get()) s->OnClick_Help();
-                                    });
-                                    return go;
-                                });
+    engine::Templates::Register(
+        std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "SelectEnchantScroll",
+        [](engine::GameObject* parent) {
+            engine::GameObject* go = WindowAssets::MakeWindow(parent, "SelectEnchantScroll");
+            engine::GameObject* body = WindowAssets::Body(go);
+            auto* w = go->AddComponent<SelectEnchantScroll>();
+            engine::Ref<SelectEnchantScroll> self(w);
+            w->mainPanel = go;
+            w->title = P::Label(body, "Title");
+            w->info = P::Label(body, "Info");
+            w->list = P::MakeList(body, "ScrollView", 1);
+            P::Button(body, "ButtonHelp", [self] {
+                if (SelectEnchantScroll* s = self.get()) s->OnClick_Help();
+            });
+            return go;
+        });
 }
 
 bool SelectEnchantScroll::IsShow() {
@@ -52,13 +53,15 @@ void SelectEnchantScroll::AddItem() {
     CraftParts::FillPicker(list, info, cells, SelectEnchantScrollItem::TEMPLATE_NAME,
                            Locale::Text("해당 장비에 사용 가능한 마법 양피지가 인벤토리에 없습니다."),
                            [scroll](engine::GameObject* go, std::shared_ptr<ItemInfo> item) {
-                               if (auto* row = go->GetComponent<SelectEnchantScrollItem>()) row->Init(std::move(item), scroll);
+                               if (auto* row = go->GetComponent<SelectEnchantScrollItem>())
+                                   row->Init(std::move(item), scroll);
                            });
 }
 
 void SelectEnchantScroll::SetSelect(Item* selectedItem) {
     if (!selectedItem || !selectedItem->itemInfo || !baseItem) return;
-    const ItemInfo::Ptr scroll = selectedItem->itemInfo;  // the cell's own reference goes with the consumption
+    const ItemInfo::Ptr scroll =
+        selectedItem->itemInfo;  // the cell's own reference goes with the consumption
     baseItem->SetItemAbility(scroll->itemID);
     InventoryManager::Instance()->ConsumeItem(*scroll, 1);
     MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
@@ -66,6 +69,7 @@ void SelectEnchantScroll::SetSelect(Item* selectedItem) {
 
 void SelectEnchantScroll::OnClick_Help() {
     SoundManager::PlayButtonClick();
-    MessageBoxManager::Instance()->Show(this, eMessageBoxType::SimpleOK,
-                                        Locale::Text("마법 양피지를 사용해 영구적으로 장비 아이템에 마법 부여를 할 수 있습니다."));
+    MessageBoxManager::Instance()->Show(
+        this, eMessageBoxType::SimpleOK,
+        Locale::Text("마법 양피지를 사용해 영구적으로 장비 아이템에 마법 부여를 할 수 있습니다."));
 }

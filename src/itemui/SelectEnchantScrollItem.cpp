@@ -3,29 +3,20 @@
 #include "core/Format.h"
 #include "core/SoundManager.h"
 #include "engine/Templates.h"
+#include "items/ItemInfo.h"
 #include "itemui/CraftParts.h"
 #include "itemui/Item.h"
 #include "itemui/ItemWindowParts.h"
 #include "itemui/SelectEnchantScroll.h"
-#include "items/ItemInfo.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UITemplate.h"
 
 namespace P = ItemWindowParts;
 
 void SelectEnchantScrollItem::RegisterTemplate() {
-    const std::string path = Util::GetPrefabPath(eGamePrefabType::UI, TEMPLATE_NAME);
-    if (engine::Templates::Exists(path)) return;
-    engine::Templates::Register(path, [](engine::GameObject* parent) {
-        engine::GameObject* go = P::Object(parent, TEMPLATE_NAME);
-        auto* row = go->AddComponent<SelectEnchantScrollItem>();
-        engine::Ref<SelectEnchantScrollItem> self(row);
-        widgets::Button* b = P::Button(go, "ButtonSelect", [self] {
-            if (SelectEnchantScrollItem* r = self.get()) r->OnClick_SelectItem();
-        });
-        row->select = P::Label(b->gameObject(), "Label");
-        return go;
-    });
+    CraftParts::RegisterButtonRow<SelectEnchantScrollItem>(TEMPLATE_NAME, "ButtonSelect",
+                                                           &SelectEnchantScrollItem::OnClick_SelectItem,
+                                                           &SelectEnchantScrollItem::select);
 }
 
 void SelectEnchantScrollItem::Init(std::shared_ptr<ItemInfo> scroll, widgets::ScrollView* scrollView) {
@@ -37,8 +28,9 @@ void SelectEnchantScrollItem::OnClick_SelectItem() {
     SoundManager::PlayButtonClick();
     if (!item) return;
     // The question's format is not localised.
-    MessageBoxManager::Instance()->Show(this, eMessageBoxType::SimpleConfirm,
-                                        Format::Str("해당 장비에 {0}을 사용할까요?", item->GetItemNameBBCode(false)));
+    MessageBoxManager::Instance()->Show(
+        this, eMessageBoxType::SimpleConfirm,
+        Format::Str("해당 장비에 {0}을 사용할까요?", item->GetItemNameBBCode(false)));
 }
 
 void SelectEnchantScrollItem::OnResult(eMessageBoxType type, eMessageBoxResult result, engine::GameObject*) {

@@ -6,9 +6,9 @@
 #include "core/SoundManager.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
+#include "items/ItemInfo.h"
 #include "itemui/Enchantress.h"
 #include "itemui/Item.h"
-#include "items/ItemInfo.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "server/WWWManager.h"
@@ -20,23 +20,24 @@
 namespace P = ItemWindowParts;
 
 void ShowResultItem::RegisterTemplate() {
-    engine::Templates::Register(std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "ShowResultItem",
-                                [](engine::GameObject* parent) {
-                                    engine::GameObject* go = WindowAssets::MakeWindow(parent, "ShowResultItem");
-                                    engine::GameObject* body = WindowAssets::Body(go);
-                                    auto* w = go->AddComponent<ShowResultItem>();
-                                    engine::Ref<ShowResultItem> self(w);
-                                    w->item = Item::Create(body);
-                                    w->itemName = P::Label(body, "ItemName");
-                                    w->progress = P::Object(body, "Progress");
-                                    w->progressBar = P::Object(w->progress.get(), "ProgressBar")->AddComponent<widgets::Slider>();
-                                    w->result = P::Object(body, "Result");
-                                    widgets::Button* b = P::Button(body, "ButtonGet", [self] {
-                                        if (ShowResultItem* s = self.get()) s->OnClick_Get();
-                                    });
-                                    w->ok = P::Label(b->gameObject(), "Label");
-                                    return go;
-                                });
+    engine::Templates::Register(
+        std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "ShowResultItem",
+        [](engine::GameObject* parent) {
+            engine::GameObject* go = WindowAssets::MakeWindow(parent, "ShowResultItem");
+            engine::GameObject* body = WindowAssets::Body(go);
+            auto* w = go->AddComponent<ShowResultItem>();
+            engine::Ref<ShowResultItem> self(w);
+            w->item = Item::Create(body);
+            w->itemName = P::Label(body, "ItemName");
+            w->progress = P::Object(body, "Progress");
+            w->progressBar = P::Object(w->progress.get(), "ProgressBar")->AddComponent<widgets::Slider>();
+            w->result = P::Object(body, "Result");
+            widgets::Button* b = P::Button(body, "ButtonGet", [self] {
+                if (ShowResultItem* s = self.get()) s->OnClick_Get();
+            });
+            w->ok = P::Label(b->gameObject(), "Label");
+            return go;
+        });
 }
 
 bool ShowResultItem::IsBusyShown() {
@@ -84,7 +85,8 @@ void ShowResultItem::OnResult(eServerAPIType apiType, eServerResult reply, const
     if (apiType != eServerAPIType::JustCheckConnect || !checkSent_ || saved || failed_) return;
     if (reply != eServerResult::OK) {
         failed_ = true;
-        MessageBoxManager::Instance()->Show(this, eMessageBoxType::SimpleOK, Locale::Text("인터넷 연결을 확인하세요."));
+        MessageBoxManager::Instance()->Show(this, eMessageBoxType::SimpleOK,
+                                            Locale::Text("인터넷 연결을 확인하세요."));
         return;
     }
     saved = true;

@@ -5,11 +5,11 @@
 #include "core/SoundManager.h"
 #include "core/UtilFont.h"
 #include "engine/Templates.h"
+#include "items/InventoryManager.h"
+#include "items/ItemInfo.h"
 #include "itemui/CraftParts.h"
 #include "itemui/SmithyProductItem.h"
 #include "itemui/SmithyProductMaterialItem.h"
-#include "items/InventoryManager.h"
-#include "items/ItemInfo.h"
 #include "player/DataManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
@@ -28,29 +28,33 @@ const std::array<eItemID, 5>& Smithy::GetProductList() {
 void Smithy::RegisterTemplate() {
     SmithyProductItem::RegisterTemplate();
     SmithyProductMaterialItem::RegisterTemplate();
-    engine::Templates::Register(std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "Smithy", [](engine::GameObject* parent) {
-        engine::GameObject* go = WindowAssets::MakeWindow(parent, "Smithy");
-        engine::GameObject* body = WindowAssets::Body(go);
-        auto* w = go->AddComponent<Smithy>();
-        engine::Ref<Smithy> self(w);
-        w->title = P::Label(body, "Title");
-        w->panel = P::MakeList(body, "ProductList", 1);
-        w->productIcon = P::Sprite(body, "ProductIcon");
-        w->productTitle = P::Label(body, "ProductTitle");
-        w->productDescription = P::Label(body, "ProductDescription");
-        w->productMaterialTitle = P::Label(body, "ProductMaterialTitle");
-        for (int i = 0; i < 2; ++i) {
-            engine::GameObject* row = UITemplate::Instantiate(SmithyProductMaterialItem::TEMPLATE_NAME, body);
-            if (row) w->productMaterialItems[static_cast<size_t>(i)] = row->GetComponent<SmithyProductMaterialItem>();
-        }
-        widgets::Button* b = P::Button(body, "ButtonProduct", [self] {
-            if (Smithy* s = self.get()) s->OnClick_Product();
+    engine::Templates::Register(
+        std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "Smithy", [](engine::GameObject* parent) {
+            engine::GameObject* go = WindowAssets::MakeWindow(parent, "Smithy");
+            engine::GameObject* body = WindowAssets::Body(go);
+            auto* w = go->AddComponent<Smithy>();
+            engine::Ref<Smithy> self(w);
+            w->title = P::Label(body, "Title");
+            w->panel = P::MakeList(body, "ProductList", 1);
+            w->productIcon = P::Sprite(body, "ProductIcon");
+            w->productTitle = P::Label(body, "ProductTitle");
+            w->productDescription = P::Label(body, "ProductDescription");
+            w->productMaterialTitle = P::Label(body, "ProductMaterialTitle");
+            for (int i = 0; i < 2; ++i) {
+                engine::GameObject* row =
+                    UITemplate::Instantiate(SmithyProductMaterialItem::TEMPLATE_NAME, body);
+                if (row)
+                    w->productMaterialItems[static_cast<size_t>(i)] =
+                        row->GetComponent<SmithyProductMaterialItem>();
+            }
+            widgets::Button* b = P::Button(body, "ButtonProduct", [self] {
+                if (Smithy* s = self.get()) s->OnClick_Product();
+            });
+            w->buttonLabel = P::Label(b->gameObject(), "Label");
+            w->assetIcon = P::Sprite(b->gameObject(), "AssetIcon");
+            w->assetAmount = P::Label(b->gameObject(), "AssetAmount");
+            return go;
         });
-        w->buttonLabel = P::Label(b->gameObject(), "Label");
-        w->assetIcon = P::Sprite(b->gameObject(), "AssetIcon");
-        w->assetAmount = P::Label(b->gameObject(), "AssetAmount");
-        return go;
-    });
 }
 
 void Smithy::Show() {
@@ -92,15 +96,19 @@ void Smithy::ShowProductInfo() {
     if (!row || !row->GetItem()) return;
     ItemInfo& product = *row->GetItem();
     CraftParts::SetItemIcon(productIcon, product);
-    P::SetText(productTitle, Format::Str("{0}({1}: {2}{3})", product.GetItemNameBBCode(false), Locale::Text("보유량"),
-                                         InventoryManager::Instance()->GetItemCount(product), Locale::Text("개")));
+    P::SetText(productTitle,
+               Format::Str("{0}({1}: {2}{3})", product.GetItemNameBBCode(false), Locale::Text("보유량"),
+                           InventoryManager::Instance()->GetItemCount(product), Locale::Text("개")));
     P::SetText(productDescription, product.tooltip);
-    CraftParts::SetIcon(assetIcon, Util::GetAssetAtlas(eAssetType::Jewel), Util::GetAssetSprite(eAssetType::Jewel));
+    CraftParts::SetIcon(assetIcon, Util::GetAssetAtlas(eAssetType::Jewel),
+                        Util::GetAssetSprite(eAssetType::Jewel));
     P::SetText(assetAmount, Format::Str("{0:n0}", product.GetSmithyNeedJewelAmount()));
     if (SmithyProductMaterialItem* m = productMaterialItems[0].get())
-        m->Init(eInventoryType::Inventory, product.GetSmithyMaterial1(), product.GetSmithyMaterialNeedAmount1());
+        m->Init(eInventoryType::Inventory, product.GetSmithyMaterial1(),
+                product.GetSmithyMaterialNeedAmount1());
     if (SmithyProductMaterialItem* m = productMaterialItems[1].get())
-        m->Init(eInventoryType::Storage, product.GetSmithyMaterial2(), product.GetSmithyMaterialNeedAmount2());
+        m->Init(eInventoryType::Storage, product.GetSmithyMaterial2(),
+                product.GetSmithyMaterialNeedAmount2());
 }
 
 void Smithy::UpdateProductInfo() {

@@ -17,7 +17,8 @@ enum class eItemID : int32_t;
 class Smithy : public engine::Behaviour, public iWindowShow<>, public iMessageBox {
 public:
     ItemWindowParts::List panel;  // the product list
-    engine::Ref<widgets::Label> title, assetAmount, buttonLabel, productTitle, productDescription, productMaterialTitle;
+    engine::Ref<widgets::Label> title, assetAmount, buttonLabel, productTitle, productDescription,
+        productMaterialTitle;
     engine::Ref<widgets::Sprite> assetIcon, productIcon;
     std::array<engine::Ref<SmithyProductMaterialItem>, 2> productMaterialItems;  // bag, storage
     std::vector<engine::Ref<SmithyProductItem>> smithyProductItemList;

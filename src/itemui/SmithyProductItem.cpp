@@ -5,29 +5,20 @@
 #include "core/Format.h"
 #include "core/SoundManager.h"
 #include "engine/Templates.h"
-#include "itemui/ItemWindowParts.h"
-#include "itemui/Smithy.h"
 #include "items/InventoryManager.h"
 #include "items/ItemData.h"
+#include "itemui/CraftParts.h"
+#include "itemui/ItemWindowParts.h"
+#include "itemui/Smithy.h"
 #include "player/StorageManager.h"
 #include "ui/UITemplate.h"
 
 namespace P = ItemWindowParts;
 
 void SmithyProductItem::RegisterTemplate() {
-    const std::string path = Util::GetPrefabPath(eGamePrefabType::UI, TEMPLATE_NAME);
-    if (engine::Templates::Exists(path)) return;
-    engine::Templates::Register(path, [](engine::GameObject* parent) {
-        engine::GameObject* go = P::Object(parent, TEMPLATE_NAME);
-        auto* row = go->AddComponent<SmithyProductItem>();
-        engine::Ref<SmithyProductItem> self(row);
-        widgets::Button* b = P::Button(go, "Button", [self] {
-            if (SmithyProductItem* r = self.get()) r->OnClick_Select();
-        });
-        row->title = P::Label(b->gameObject(), "Title");
-        row->selectedFrame = P::Object(go, "SelectedFrame");
-        return go;
-    });
+    CraftParts::RegisterButtonRow<SmithyProductItem>(
+        TEMPLATE_NAME, "Button", &SmithyProductItem::OnClick_Select, &SmithyProductItem::title,
+        &SmithyProductItem::selectedFrame);
 }
 
 void SmithyProductItem::Init(Smithy* owner, eItemID itemID) {
@@ -56,4 +47,6 @@ void SmithyProductItem::OnClick_Select() {
     if (Smithy* s = smithy.get()) s->SetSelected(this);
 }
 
-void SmithyProductItem::SetSelected(bool value) { P::SetActive(selectedFrame, value); }
+void SmithyProductItem::SetSelected(bool value) {
+    P::SetActive(selectedFrame, value);
+}

@@ -2,10 +2,10 @@
 
 #include "core/SoundManager.h"
 #include "engine/Templates.h"
-#include "itemui/CraftParts.h"
-#include "itemui/ItemWindowParts.h"
 #include "items/InventoryManager.h"
 #include "items/ItemData.h"
+#include "itemui/CraftParts.h"
+#include "itemui/ItemWindowParts.h"
 #include "player/StorageManager.h"
 #include "ui/ToolTip.h"
 #include "ui/UITemplate.h"
@@ -19,9 +19,12 @@ void SmithyProductMaterialItem::RegisterTemplate() {
         engine::GameObject* go = P::Object(parent, TEMPLATE_NAME);
         auto* row = go->AddComponent<SmithyProductMaterialItem>();
         engine::Ref<SmithyProductMaterialItem> self(row);
-        row->icon = P::Button(go, "Icon", [self] {
-                        if (SmithyProductMaterialItem* r = self.get()) r->OnClick_ItemInfo();
-                    })->gameObject()->GetComponent<widgets::Sprite>();
+        row->icon = P::Button(go, "Icon",
+                              [self] {
+                                  if (SmithyProductMaterialItem* r = self.get()) r->OnClick_ItemInfo();
+                              })
+                        ->gameObject()
+                        ->GetComponent<widgets::Sprite>();
         row->amount = P::Label(go, "Amount");
         row->title = P::Label(go, "Title");
         return go;

@@ -6,8 +6,8 @@
 #include "worldmap/WorldMap.h"
 
 void WorldMapUI::OnClick_Forge() {
-    if (!GameManager::inited || MessageBoxManager::Instance()->IsActiveMessageBox() || IsShow(eWorldMapMenu::Storage) ||
-        WorldMap::currentMapMode == eWorldMapMode::Island)
+    if (!GameManager::inited || MessageBoxManager::Instance()->IsActiveMessageBox() ||
+        IsShow(eWorldMapMenu::Storage) || WorldMap::currentMapMode == eWorldMapMode::Island)
         return;
     SoundManager::PlayButtonClick();
     MessageBoxManager::Instance()->Show(nullptr, eMessageBoxType::Smithy);

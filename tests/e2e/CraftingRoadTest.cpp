@@ -48,7 +48,8 @@ protected:
 TEST_F(CraftingRoad, TheEnchantressPaysAtHalfWayMailsAtTheEndSavesTwiceAndHoldsTheWindowBetween) {
     LaunchToGame();
     const int userNo = user()->GetUserNo();
-    for (auto [id, amount] : std::initializer_list<std::pair<I, int>>{{I::LivingFire, 30}, {I::DemonCrystal, 30}, {I::DarkStone, 40}, {I::AncientParchment, 30}})
+    for (auto [id, amount] : std::initializer_list<std::pair<I, int>>{
+             {I::LivingFire, 30}, {I::DemonCrystal, 30}, {I::DarkStone, 40}, {I::AncientParchment, 30}})
         Give(id, Catalogue(id), amount);
     data()->UpdateAsset(eAssetType::Jewel, 5000 - data()->GetAssetAmount(eAssetType::Jewel));
 
@@ -78,7 +79,8 @@ TEST_F(CraftingRoad, TheEnchantressPaysAtHalfWayMailsAtTheEndSavesTwiceAndHoldsT
     EXPECT_GE(static_cast<int>(scroll.itemID), 10065);
     EXPECT_LE(static_cast<int>(scroll.itemID), 10071);
     EXPECT_EQ((static_cast<int>(scroll.itemID) - 10065) % 3, 0) << "a splash scroll";
-    ASSERT_TRUE(PlayUntil([&] { return Saves() - savesBefore >= 2 && data()->savedDataResult == eServerResult::OK; }, 3));
+    ASSERT_TRUE(PlayUntil(
+        [&] { return Saves() - savesBefore >= 2 && data()->savedDataResult == eServerResult::OK; }, 3));
     EXPECT_EQ(Saves() - savesBefore, 2) << "one save for the payment, one for the mail";
     result->OnClick_Get();
     EXPECT_TRUE(stack()->IsShowMessageBox(K::Enchantress));
@@ -112,12 +114,16 @@ TEST_F(CraftingRoad, TheCubeFromTheBagTurnsStonesIntoSoulDustAfterBothChecks) {
     const int64_t savesBefore = Saves();
 
     cube->OnClick_Run();
-    ASSERT_TRUE(PlayUntil([] { return stack()->IsShowMessageBox(K::MagicCubeProgress); }, 2)) << run->failure();
-    MagicCubeProgress* progress = stack()->GetPopupObject(K::MagicCubeProgress)->GetComponent<MagicCubeProgress>();
+    ASSERT_TRUE(PlayUntil([] { return stack()->IsShowMessageBox(K::MagicCubeProgress); }, 2))
+        << run->failure();
+    MagicCubeProgress* progress =
+        stack()->GetPopupObject(K::MagicCubeProgress)->GetComponent<MagicCubeProgress>();
     ASSERT_TRUE(PlayUntil([progress] { return progress->result->activeSelf(); }, 5)) << run->failure();
     EXPECT_TRUE(progress->checkedConnection);
     EXPECT_EQ(data()->GetAssetAmount(eAssetType::Gold), gold - 20000);
-    EXPECT_EQ(InventoryManager::Instance()->GetItemCount(*ItemData::Instance()->GetItem(I::DustOfSoul, eItemQuality::B)), 14);
+    EXPECT_EQ(InventoryManager::Instance()->GetItemCount(
+                  *ItemData::Instance()->GetItem(I::DustOfSoul, eItemQuality::B)),
+              14);
     EXPECT_EQ(progress->GetResultItem()->count, 14);
     ASSERT_TRUE(PlayUntil([&] { return Saves() > savesBefore; }, 2));
     progress->OnClick_OK();

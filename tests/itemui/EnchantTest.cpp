@@ -2,9 +2,9 @@
 // hellfire town and the item detail popup.
 #include "engine/Random.h"
 #include "itemui/DetailItemInfo.h"
-#include "itemui/Item.h"
 #include "itemui/Enchantress.h"
 #include "itemui/EnchantressItem.h"
+#include "itemui/Item.h"
 #include "itemui/ItemWindowsFixture.h"
 #include "itemui/SelectEnchantScroll.h"
 #include "itemui/SelectEnchantScrollItem.h"
@@ -20,7 +20,9 @@ using Q = eItemQuality;
 using K = eMessageBoxType;
 using I = eItemID;
 
-std::string Text(const engine::Ref<widgets::Label>& l) { return l ? l->text() : "<none>"; }
+std::string Text(const engine::Ref<widgets::Label>& l) {
+    return l ? l->text() : "<none>";
+}
 
 struct Material {
     I id;
@@ -37,13 +39,15 @@ protected:
     }
     // The sword recipe's materials, exactly as many as it needs, and exactly its jewels.
     void GiveSwordRecipe() {
-        for (const Material& m : {Material{I::LivingFire, 30}, Material{I::DemonCrystal, 30}, Material{I::DarkStone, 40},
-                                  Material{I::AncientParchment, 30}})
+        for (const Material& m : {Material{I::LivingFire, 30}, Material{I::DemonCrystal, 30},
+                                  Material{I::DarkStone, 40}, Material{I::AncientParchment, 30}})
             AddToBag(Make(m.id, Catalogue(m.id), m.amount));
         SetJewels(5000);
     }
     static Q Catalogue(I id) { return ItemData::Instance()->GetItem(id)->itemQuality; }
-    void SetJewels(int64_t amount) { data->UpdateAsset(eAssetType::Jewel, amount - data->GetAssetAmount(eAssetType::Jewel)); }
+    void SetJewels(int64_t amount) {
+        data->UpdateAsset(eAssetType::Jewel, amount - data->GetAssetAmount(eAssetType::Jewel));
+    }
     int Count(I id) { return InventoryManager::Instance()->GetItemCount(*ItemData::Instance()->GetItem(id)); }
     // Opened on its real road: the enchantress building of the hellfire town.
     void OpenFromHellfire() {
@@ -79,7 +83,8 @@ TEST_F(EnchantTest, RecipesScrollsAndTheGradeSplit) {
         EXPECT_EQ(r.weaponType, expected[i].weapon);
         EXPECT_EQ(r.needAmount, 5000);
         std::vector<std::pair<int, int>> got;
-        for (const auto& m : r.materialList) got.emplace_back(static_cast<int>(m.itemID), static_cast<int>(m.amount));
+        for (const auto& m : r.materialList)
+            got.emplace_back(static_cast<int>(m.itemID), static_cast<int>(m.amount));
         EXPECT_EQ(got, expected[i].materials);
         EXPECT_EQ(enchantress->GetMajorDropPercentage(r.enchantID), 1);
         EXPECT_EQ(enchantress->GetNormalDropPercentage(r.enchantID), 20);
@@ -92,17 +97,19 @@ TEST_F(EnchantTest, RecipesScrollsAndTheGradeSplit) {
         int roll;
         int scroll;
     };
-    for (const Roll& c : {Roll{0, 0, 10071}, Roll{0, 1, 10068}, Roll{0, 20, 10068}, Roll{0, 21, 10065}, Roll{0, 99, 10065},
-                          Roll{1, 0, 10072}, Roll{1, 20, 10069}, Roll{1, 21, 10066}, Roll{2, 0, 10073}, Roll{2, 5, 10070},
-                          Roll{2, 50, 10067}})
-        EXPECT_EQ(static_cast<int>(Enchantress::GetScrollItemID(enchantress->enchantList[c.recipe], c.roll)), c.scroll)
+    for (const Roll& c : {Roll{0, 0, 10071}, Roll{0, 1, 10068}, Roll{0, 20, 10068}, Roll{0, 21, 10065},
+                          Roll{0, 99, 10065}, Roll{1, 0, 10072}, Roll{1, 20, 10069}, Roll{1, 21, 10066},
+                          Roll{2, 0, 10073}, Roll{2, 5, 10070}, Roll{2, 50, 10067}})
+        EXPECT_EQ(static_cast<int>(Enchantress::GetScrollItemID(enchantress->enchantList[c.recipe], c.roll)),
+                  c.scroll)
             << "recipe " << c.recipe << " roll " << c.roll;
 
     // Over the seeded draw the three grades come out about 1, 20 and 79 in a hundred.
     engine::Random::InitState(11);
     int grades[3] = {};
     for (int i = 0; i < 20000; ++i) {
-        const int id = static_cast<int>(Enchantress::GetScrollItemID(enchantress->enchantList[0], engine::Random::Range(0, 100)));
+        const int id = static_cast<int>(
+            Enchantress::GetScrollItemID(enchantress->enchantList[0], engine::Random::Range(0, 100)));
         ++grades[(id - 10065) / 3];
     }
     EXPECT_NEAR(grades[2] / 200.0, 1.0, 0.4);
@@ -112,8 +119,13 @@ TEST_F(EnchantTest, RecipesScrollsAndTheGradeSplit) {
     EXPECT_EQ(Enchantress::GetTitle(eEnchantID::Splash, true), "마법 부여-스플래쉬");
     EXPECT_EQ(Enchantress::GetTitle(eEnchantID::Frozen, false), "무기(지팡이) 마법 부여-빙결");
     EXPECT_EQ(Enchantress::GetTitle(eEnchantID::None, false), "");
-    EXPECT_EQ(Enchantress::GetDesc(eEnchantID::Piercing), "공격 시 10~30% 확률로 대상 관통, 데미지 증가 10~30%");
-    EXPECT_EQ(ItemData::Instance()->GetItem(I::MagicScrollSplash3, Q::S)->GetJustItemName().rfind("무기(검) 마법 부여-스플래쉬", 0), 0u);
+    EXPECT_EQ(Enchantress::GetDesc(eEnchantID::Piercing),
+              "공격 시 10~30% 확률로 대상 관통, 데미지 증가 10~30%");
+    EXPECT_EQ(ItemData::Instance()
+                  ->GetItem(I::MagicScrollSplash3, Q::S)
+                  ->GetJustItemName()
+                  .rfind("무기(검) 마법 부여-스플래쉬", 0),
+              0u);
 }
 
 TEST_F(EnchantTest, ButtonFollowsTheExactPriceAndTheWindowShowsTheFirstRecipe) {

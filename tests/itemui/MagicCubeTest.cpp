@@ -19,7 +19,9 @@ using K = eMessageBoxType;
 using I = eItemID;
 using P = eMagicCubeProductID;
 
-std::string Text(const engine::Ref<widgets::Label>& l) { return l ? l->text() : "<none>"; }
+std::string Text(const engine::Ref<widgets::Label>& l) {
+    return l ? l->text() : "<none>";
+}
 
 class MagicCubeTest : public ItemWindowsTest {
 protected:
@@ -63,13 +65,18 @@ TEST_F(MagicCubeTest, TenRecipesWhereNewContentIsOpenSevenElsewhere) {
         {P::SocketJewelry, eMagicCubeItemType::Normal, "S급 소켓 보석 뽑기 A", eAssetType::Gold, 200000},
         {P::SocketJewelry2, eMagicCubeItemType::Normal, "S급 소켓 보석 뽑기 B", eAssetType::Gold, 150000},
         {P::PromoteStoneToSoulDust, eMagicCubeItemType::Normal, "영혼의 가루 변환", eAssetType::Gold, 20000},
-        {P::TransformReinforceLevel, eMagicCubeItemType::TransferReinforceA, "강화 레벨 이전(80%)", eAssetType::Jewel, 0},
-        {P::TransformReinforceLevelB, eMagicCubeItemType::TransferReinforceB, "강화 레벨 이전(100%)", eAssetType::Jewel, 100},
+        {P::TransformReinforceLevel, eMagicCubeItemType::TransferReinforceA, "강화 레벨 이전(80%)",
+         eAssetType::Jewel, 0},
+        {P::TransformReinforceLevelB, eMagicCubeItemType::TransferReinforceB, "강화 레벨 이전(100%)",
+         eAssetType::Jewel, 100},
         {P::PurifiedCrystal, eMagicCubeItemType::MakeCrystal, "S급 정화된 수정 변환", eAssetType::Jewel, 100},
         {P::BrilliantIceCrystal, eMagicCubeItemType::MakeIceCrystal, "빛나는 흑요석", eAssetType::Jewel, 20},
-        {P::ReinforcedJewelOfBlessing, eMagicCubeItemType::MakeJewelOfBlessing, "S급 강화된 축복의 보석", eAssetType::HonorPoint, 50},
-        {P::CombineRaidItemA, eMagicCubeItemType::CombineRaidItemA, "레이드 아이템 합성(같은 아이템)", eAssetType::Jewel, 1000},
-        {P::CombineRaidItemB, eMagicCubeItemType::CombineRaidItemB, "레이드 아이템 합성(같은 장비 종류)", eAssetType::Jewel, 3000},
+        {P::ReinforcedJewelOfBlessing, eMagicCubeItemType::MakeJewelOfBlessing, "S급 강화된 축복의 보석",
+         eAssetType::HonorPoint, 50},
+        {P::CombineRaidItemA, eMagicCubeItemType::CombineRaidItemA, "레이드 아이템 합성(같은 아이템)",
+         eAssetType::Jewel, 1000},
+        {P::CombineRaidItemB, eMagicCubeItemType::CombineRaidItemB, "레이드 아이템 합성(같은 장비 종류)",
+         eAssetType::Jewel, 3000},
     };
     DataManager::settedMainServer = 1;
     const MagicCubeData open;
@@ -89,8 +96,9 @@ TEST_F(MagicCubeTest, TenRecipesWhereNewContentIsOpenSevenElsewhere) {
     const MagicCubeData closed;
     std::vector<P> ids;
     for (const MagicCubeInfo& r : closed.productList) ids.push_back(r.productID);
-    EXPECT_EQ(ids, (std::vector<P>{P::SocketJewelry, P::SocketJewelry2, P::PromoteStoneToSoulDust, P::TransformReinforceLevel,
-                                   P::TransformReinforceLevelB, P::CombineRaidItemA, P::CombineRaidItemB}));
+    EXPECT_EQ(ids, (std::vector<P>{P::SocketJewelry, P::SocketJewelry2, P::PromoteStoneToSoulDust,
+                                   P::TransformReinforceLevel, P::TransformReinforceLevelB,
+                                   P::CombineRaidItemA, P::CombineRaidItemB}));
     EXPECT_EQ(cube->productItemList.size(), 7u) << "the window lists the recipes of its server";
 }
 
@@ -187,7 +195,8 @@ TEST_F(MagicCubeTest, TransferSlotsCascadeAndThePickerOffersTheirCandidates) {
 TEST_F(MagicCubeTest, JewelDrawCandidatesAutoSelectAndRaidSlots) {
     auto locked = Jewel(3000, 0);
     locked->itemLock = true;
-    auto a = Jewel(3001, 10), b = Jewel(3002, 11), c = Jewel(3003, 12), d = Jewel(3004, 0), e = Jewel(3005, 1);
+    auto a = Jewel(3001, 10), b = Jewel(3002, 11), c = Jewel(3003, 12), d = Jewel(3004, 0),
+         e = Jewel(3005, 1);
     AddToBag(Make(4000, Q::S));  // another quality
     std::vector<ItemInfo::Ptr> offered;
     for (const auto& cell : CubeItemSelect::GetCandidates(*Slot(0), true)) offered.push_back(cell->itemInfo);
@@ -293,7 +302,8 @@ TEST_F(MagicCubeTest, TransfersMoveTheLevelAndTheTicketRecipeCopiesIt) {
         int source, expected;
         int64_t jewels;
     };
-    for (const Case& c : {Case{P::TransformReinforceLevel, 25, 20, 1700}, Case{P::TransformReinforceLevelB, 25, 25, 100}}) {
+    for (const Case& c :
+         {Case{P::TransformReinforceLevel, 25, 20, 1700}, Case{P::TransformReinforceLevelB, 25, 25, 100}}) {
         Select(c.recipe);
         auto source = AddToBag(Make(I::Sword, Q::S, 1, c.source));
         auto target = AddToBag(Make(I::Sword, Q::S, 1, 3));

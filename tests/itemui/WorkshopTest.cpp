@@ -32,7 +32,9 @@ using Q = eItemQuality;
 using K = eMessageBoxType;
 using I = eItemID;
 
-std::string Text(const engine::Ref<widgets::Label>& l) { return l ? l->text() : "<none>"; }
+std::string Text(const engine::Ref<widgets::Label>& l) {
+    return l ? l->text() : "<none>";
+}
 
 // ---- smithy
 
@@ -87,14 +89,16 @@ TEST_F(SmithyTest, ChecksTheBagThenTheMaterialsThenTheJewels) {
     data->UpdateAsset(eAssetType::Jewel, 15);
     FillBag();
     smithy->OnClick_Product();
-    EXPECT_EQ(Text(Toast::Instance()->worldLabel), "인벤토리가 가득 찼습니다. 인벤토리 정리 후 다시 시도해주세요.");
+    EXPECT_EQ(Text(Toast::Instance()->worldLabel),
+              "인벤토리가 가득 찼습니다. 인벤토리 정리 후 다시 시도해주세요.");
     EXPECT_EQ(InventoryManager::Instance()->GetItemCount(*Make(I::Metal, Q::S)), 10);
 }
 
 TEST_F(SmithyTest, MakingWithExactAmountsLeavesNothingAndTheRowAtZero) {
     auto metal = AddToBag(Make(I::Metal, Q::S, 10));
     AddOre(I::Ore1, 40);
-    auto made = AddToBag(Make(I::ReinforcedMetal, ItemData::Instance()->GetItem(I::ReinforcedMetal)->itemQuality, 1));
+    auto made =
+        AddToBag(Make(I::ReinforcedMetal, ItemData::Instance()->GetItem(I::ReinforcedMetal)->itemQuality, 1));
     FillBag();  // full, but the product stacks onto its cell
     smithy->ShowProductInfo();
     const int64_t jewels = data->GetAssetAmount(eAssetType::Jewel);
@@ -140,7 +144,9 @@ protected:
         MainMenu::Instance()->ShowMenu(eMainManu::Artifact, false);
         ASSERT_TRUE(tab->IsShow());
     }
-    UserArtifactInfo& Artifact(eArtifactType type) { return user->userArtifactData.artifactList[static_cast<size_t>(type)]; }
+    UserArtifactInfo& Artifact(eArtifactType type) {
+        return user->userArtifactData.artifactList[static_cast<size_t>(type)];
+    }
     ArtifactItem* SlotAt(size_t i) { return tab->artifactList.at(i).get(); }
     template <class Row>
     Row* RowAt(const ItemWindowParts::List& list, size_t i) {
@@ -211,7 +217,8 @@ TEST_F(ArtifactTabTest, BuyPlaceReplaceAndTheFullSlotsRefusal) {
     EXPECT_TRUE(Artifact(eArtifactType::ReviveBook).allocated);
 
     // With every slot filled the tab's list refuses and stays open.
-    for (size_t i = 1; i < tab->artifactList.size(); ++i) SlotAt(i)->SetItem(&Artifact(static_cast<eArtifactType>(i + 1)));
+    for (size_t i = 1; i < tab->artifactList.size(); ++i)
+        SlotAt(i)->SetItem(&Artifact(static_cast<eArtifactType>(i + 1)));
     tab->OnClick_ShowMyArtifactList();
     Seconds(0.2);
     list->artifactList[0]->OnClick_Allocate();
@@ -271,13 +278,16 @@ protected:
         StageTreasureBox::position = {1, 2, 0};
     }
     void PlaceHand(int grade) {
-        UserArtifactInfo& a = user->userArtifactData.artifactList[static_cast<size_t>(eArtifactType::MagesHand)];
+        UserArtifactInfo& a =
+            user->userArtifactData.artifactList[static_cast<size_t>(eArtifactType::MagesHand)];
         a.purchased = a.allocated = true;
         a.grade = grade;
         a.level = 1;
         a.UpdateInfo();
     }
-    engine::Vector3 Offset() const { return hand->hand->gameObject()->transform().localPosition() - StageTreasureBox::position; }
+    engine::Vector3 Offset() const {
+        return hand->hand->gameObject()->transform().localPosition() - StageTreasureBox::position;
+    }
 
     MageHand* hand = nullptr;
 };
