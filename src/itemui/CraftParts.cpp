@@ -48,14 +48,14 @@ void FillPicker(const P::List& list, const engine::Ref<widgets::Label>& info,
 
 void InitPickerRow(engine::GameObject* row, const engine::Ref<widgets::Label>& select,
                    engine::Ref<Item>& itemSlot, std::shared_ptr<ItemInfo> item,
-                   widgets::ScrollView* scrollView) {
+                   widgets::ScrollView* scrollView, bool selectSlot) {
     if (item) item->SetData();
     P::SetText(select, Locale::Text("선택"));
     if (!itemSlot) itemSlot = Item::Create(row);
     if (Item* w = itemSlot.get()) {
         w->SetItem(std::move(item), false, false, false, false, false);
         w->SetDragScrollView(scrollView);
-        w->SetOnClickSelect(true);
+        w->SetOnClickSelect(selectSlot);
     }
 }
 

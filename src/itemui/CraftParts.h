@@ -30,10 +30,11 @@ void FillPicker(const ItemWindowParts::List& list, const engine::Ref<widgets::La
                 const std::string& emptyText,
                 const std::function<void(engine::GameObject* row, std::shared_ptr<ItemInfo> item)>& init);
 // A picker row: "선택" on its button and a slot widget for the item (no detail popup, no lock mark, no
-// frame) that drags the list and only shows its tooltip while the picker is open.
+// frame) that drags the list; as a select slot a tap on it only shows its tooltip while the picker is open,
+// otherwise its own tap-to-select is off.
 void InitPickerRow(engine::GameObject* row, const engine::Ref<widgets::Label>& select,
                    engine::Ref<Item>& itemSlot, std::shared_ptr<ItemInfo> item,
-                   widgets::ScrollView* scrollView);
+                   widgets::ScrollView* scrollView, bool selectSlot);
 // Shows the picker's title, hides its list and info, and schedules `fill` 0.1 s later on `owner`.
 void OpenPicker(engine::Behaviour* owner, const ItemWindowParts::List& list,
                 const engine::Ref<widgets::Label>& title, const engine::Ref<widgets::Label>& info,

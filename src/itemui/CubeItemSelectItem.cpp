@@ -16,7 +16,7 @@ void CubeItemSelectItem::RegisterTemplate() {
 }
 
 void CubeItemSelectItem::Init(std::shared_ptr<ItemInfo> item, widgets::ScrollView* scrollView) {
-    CraftParts::InitPickerRow(gameObject(), select, itemSlot, std::move(item), scrollView);
+    CraftParts::InitPickerRow(gameObject(), select, itemSlot, std::move(item), scrollView, true);
 }
 
 void CubeItemSelectItem::OnClick_SelectItem() {

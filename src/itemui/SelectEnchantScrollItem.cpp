@@ -21,7 +21,7 @@ void SelectEnchantScrollItem::RegisterTemplate() {
 
 void SelectEnchantScrollItem::Init(std::shared_ptr<ItemInfo> scroll, widgets::ScrollView* scrollView) {
     item = scroll;
-    CraftParts::InitPickerRow(gameObject(), select, itemSlot, std::move(scroll), scrollView);
+    CraftParts::InitPickerRow(gameObject(), select, itemSlot, std::move(scroll), scrollView, false);
 }
 
 void SelectEnchantScrollItem::OnClick_SelectItem() {

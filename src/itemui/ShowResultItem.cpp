@@ -83,6 +83,10 @@ engine::Routine ShowResultItem::coProgress() {
 void ShowResultItem::OnResult(eServerAPIType apiType, eServerResult reply, const std::any&) {
     // Only the answer to this run's check, while the run waits for it.
     if (apiType != eServerAPIType::JustCheckConnect || !checkSent_ || saved || failed_) return;
+    if (!gameObject()->activeInHierarchy()) {
+        failed_ = true;  // the window was taken down meanwhile: nothing is paid
+        return;
+    }
     if (reply != eServerResult::OK) {
         failed_ = true;
         MessageBoxManager::Instance()->Show(this, eMessageBoxType::SimpleOK,
@@ -111,6 +115,11 @@ void ShowResultItem::ShowResult() {
     if (data->userData) data->userData->AddMail(std::move(mail), 7);
     mailed_ = true;
     data->ForceSaveData(true, false, true);
+}
+
+void ShowResultItem::OnDisable() {
+    // Hidden with the rest of the stack while paid: the scroll still goes out.
+    if (saved && !mailed_ && !failed_) ShowResult();
 }
 
 void ShowResultItem::OnClick_Get() {

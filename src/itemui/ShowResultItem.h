@@ -45,6 +45,7 @@ public:
 
 protected:
     void Awake() override { live_ = this; }
+    void OnDisable() override;
 
 private:
     engine::Routine coProgress();

@@ -97,6 +97,25 @@ TEST_F(CraftingRoad, TheEnchantressPaysAtHalfWayMailsAtTheEndSavesTwiceAndHoldsT
     EXPECT_EQ(mails.mailList[0].assetList.at(0).itemID, scroll.itemID);
 }
 
+// The stack taken down at once (CloseAll) while the craft is paid: the scroll is mailed all the same.
+TEST_F(CraftingRoad, APaidEnchantCraftTakenDownWithTheStackStillMailsItsScroll) {
+    LaunchToGame();
+    for (auto [id, amount] : std::initializer_list<std::pair<I, int>>{
+             {I::LivingFire, 30}, {I::DemonCrystal, 30}, {I::DarkStone, 40}, {I::AncientParchment, 30}})
+        Give(id, Catalogue(id), amount);
+    data()->UpdateAsset(eAssetType::Jewel, 5000);
+    WorldMap::currentMapMode = eWorldMapMode::Hellfire;
+    WorldMapHellfire::Instance()->OnClick_Enchantress();
+    ASSERT_TRUE(run->Play(0.3)) << run->failure();
+    Enchantress::Instance()->OnClick_Product();
+    ASSERT_TRUE(PlayUntil([] { return stack()->IsShowMessageBox(K::ShowResultItem); }, 2)) << run->failure();
+    ShowResultItem* result = stack()->GetPopupObject(K::ShowResultItem)->GetComponent<ShowResultItem>();
+    ASSERT_TRUE(PlayUntil([result] { return result->saved; }, 3)) << run->failure();
+    ASSERT_TRUE(user()->mailData.mailList.empty());
+    stack()->CloseAll();
+    EXPECT_EQ(user()->mailData.mailList.size(), 1u);
+}
+
 TEST_F(CraftingRoad, TheCubeFromTheBagTurnsStonesIntoSoulDustAfterBothChecks) {
     LaunchToGame();
     ItemInfo::Ptr stones = Give(I::PromotionStone, eItemQuality::A, 7);

@@ -354,3 +354,31 @@ TEST_F(MagicCubeTest, CrystalRecipesPayAndProduceAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MagicCubeTest, ARaidRerollDrawsNewValuesForItemAAndDestroysItemB) {
+    Select(P::CombineRaidItemB);
+    auto itemA = AddToBag(Make(I::DragonSlayer, Q::S));
+    itemA->randomSeed = 0;
+    itemA->randomSeed2 = 0;
+    auto itemB = AddToBag(Make(I::DragonSlayer, Q::S));
+    Slot(0)->SetItem(itemA);
+    Slot(1)->SetItem(itemB);
+    const int64_t jewels = data->GetAssetAmount(eAssetType::Jewel);
+    engine::Random::InitState(5);
+    cube->OnResult(eServerAPIType::JustCheckConnect, eServerResult::OK, {});
+    MagicCubeProgress* progress = Window<MagicCubeProgress>(K::MagicCubeProgress);
+    Seconds(2.2);
+    ASSERT_TRUE(progress->IsProduced());
+    EXPECT_EQ(progress->GetResultItem(), itemA);
+    EXPECT_NE(itemA->randomSeed, 0) << "new raid values";
+    EXPECT_NE(itemA->itemSpecialAbility, eItemSpecialAbility::None);
+    EXPECT_EQ(data->GetAssetAmount(eAssetType::Jewel), jewels - 3000);
+    const auto& list = InventoryManager::Instance()->GetItemDataList();
+    EXPECT_EQ(std::count(list.begin(), list.end(), itemB), 0) << "item B is gone";
+    EXPECT_EQ(std::count(list.begin(), list.end(), itemA), 1);
+    EXPECT_TRUE(Slot(1)->IsEmpty());
+}
+
+}  // namespace
