@@ -138,23 +138,42 @@ protected:
     void SetUp() override {
         ItemWindowsTest::SetUp();
         Bag();
+        BeforeInit();
         ArtifactUI::Init();
         tab = ArtifactUI::Instance();
         MainMenu::Instance()->Init();
         MainMenu::Instance()->ShowMenu(eMainManu::Artifact, false);
         ASSERT_TRUE(tab->IsShow());
     }
+    virtual void BeforeInit() {}
     UserArtifactInfo& Artifact(eArtifactType type) {
         return user->userArtifactData.artifactList[static_cast<size_t>(type)];
     }
     ArtifactItem* SlotAt(size_t i) { return tab->artifactList.at(i).get(); }
-    template <class Row>
-    Row* RowAt(const ItemWindowParts::List& list, size_t i) {
-        return list.GridObject()->children().at(i)->template GetComponent<Row>();
-    }
 
     ArtifactUI* tab = nullptr;
 };
+
+// What the loaded record says: two expansions, the silver drop and the stage jump placed.
+class ArtifactTabLoadedTest : public ArtifactTabTest {
+protected:
+    void BeforeInit() override {
+        user->userSaveData.expandedArtifactRow = 2;
+        for (eArtifactType type : {eArtifactType::StageJump, eArtifactType::SilverDrop}) {
+            Artifact(type).purchased = true;
+            Artifact(type).allocated = true;
+        }
+    }
+};
+
+TEST_F(ArtifactTabLoadedTest, TheSavedExpansionsAndPlacementsComeBackInListOrder) {
+    ASSERT_EQ(tab->artifactList.size(), 6u);
+    EXPECT_EQ(SlotAt(0)->artifact, &Artifact(eArtifactType::SilverDrop));
+    EXPECT_EQ(SlotAt(1)->artifact, &Artifact(eArtifactType::StageJump));
+    EXPECT_TRUE(SlotAt(2)->IsEmpty());
+    EXPECT_EQ(Text(SlotAt(2)->info), "유물 아이템을 배치해주세요.");
+    EXPECT_EQ(Text(tab->expandAmount), "400");
+}
 
 TEST_F(ArtifactTabTest, ExpansionsCostTheirTableAndStopAtTwelveSlots) {
     EXPECT_EQ(tab->artifactList.size(), 4u);
