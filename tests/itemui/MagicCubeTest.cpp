@@ -271,6 +271,10 @@ TEST_F(MagicCubeTest, AJewelDrawPaysAtSeventyPercentAndOKClosesWithoutAConnectio
     SystemPopupManager::isShow = false;
     Seconds(5.5);
     EXPECT_TRUE(SystemPopupManager::isShow) << "the check went out again";
+    progress->OnResult(eServerAPIType::JustCheckConnect, eServerResult::OK, {});  // a later check answers
+    Frames(2);
+    EXPECT_TRUE(progress->result->activeSelf());
+    EXPECT_EQ(progress->itemContainer->GetItem(), made);
     progress->OnClick_OK();
     EXPECT_TRUE(stack->IsShowMessageBox(K::MagicCube));
 }
