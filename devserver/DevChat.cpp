@@ -1,5 +1,7 @@
 // Chat: messages per main server, channel and language (normal chat) or guild (guild chat), numbered in
 // the order they arrive; a list returns what came after the last number the client holds.
+#include <charconv>
+
 #include "DevFamily.h"
 #include "DevServer.h"
 #include "server/ChatRecords.h"
@@ -53,9 +55,8 @@ FamilyAnswer List(DevSql& sql, const FamilyRequest& r, eChatType type, const std
     return PackedRecord(reply);
 }
 
-FamilyAnswer SendChatMessage(const FamilyRequest& r) {
-    SendChatMessageInfoClass request;
-    if (!ReadBody(r, request)) return Refused(400, "bad chat message");
+// Posts one message of any channel for the caller; its number, or the refusal.
+FamilyAnswer PostMessage(const FamilyRequest& r, const SendChatMessageInfoClass& request) {
     if (!TextFits(request.message, kMaxMessage) || !TextFits(request.language, kMaxLanguage, true))
         return Refused(400, "message too long");
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
@@ -83,6 +84,43 @@ FamilyAnswer SendChatMessage(const FamilyRequest& r) {
         reply.no = static_cast<int>(*no);
         return PackedRecord(reply);
     });
+}
+
+FamilyAnswer SendChatMessage(const FamilyRequest& r) {
+    SendChatMessageInfoClass request;
+    if (!ReadBody(r, request)) return Refused(400, "bad chat message");
+    return PostMessage(r, request);
+}
+
+// The community page's message: plain fields rather than a body, and no server or slot. The sender is the
+// account "UserNo" names on this main server, which must belong to the device "UserID" names.
+FamilyAnswer QuickMessage(const FamilyRequest& r) {
+    auto field = [&](const char* name) {
+        auto it = r.fields.find(name);
+        return it == r.fields.end() ? std::string() : it->second;
+    };
+    auto number = [&](const char* name) -> std::optional<int> {
+        const std::string text = field(name);
+        int v = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+        return v;
+    };
+    auto userNo = number("UserNo"), chatType = number("ChatType"), guildNo = number("GuildNo"),
+         toUserNo = number("ToUserNo");
+    if (!userNo || !chatType || !guildNo || !toUserNo || *chatType < 0 || *chatType > 2)
+        return Refused(400, "bad quick message");
+    auto sender = r.store.FindAccountByUserNo(*userNo);
+    if (!sender || field("UserID").empty() || sender->userID != field("UserID") || sender->mainServer != r.mainServer)
+        return Refused(403, "not this account");
+    SendChatMessageInfoClass message;
+    message.chatType = static_cast<eChatType>(*chatType);
+    message.language = field("Language");
+    message.message = field("Message");
+    message.guildNo = *guildNo;
+    message.toUserNo = *toUserNo;
+    FamilyAnswer posted = PostMessage(FamilyRequest{r.store, *sender, r.mainServer, r.fields, r.data}, message);
+    return posted.status == 200 ? Ok() : posted;
 }
 
 FamilyAnswer ChatList(const FamilyRequest& r) {
@@ -121,6 +159,7 @@ const FamilyRoute kRoutes[] = {
     {T::RequestChatList, ChatList},
     {T::RequestGuildChatList, GuildChatList},
     {T::RequestGuildChatSend, GuildChatSend},
+    {T::QuickMessage, QuickMessage, eFamilyAccess::Public},  // checks its sender itself
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "DevFamily.h"
 
 #include <array>
+#include <charconv>
 
+#include "AccountCheck.h"
 #include "DevServer.h"
 #include "core/ExtensionMethods.h"
 
@@ -9,8 +11,9 @@ namespace devserver {
 
 namespace {
 
-const std::array<const Family*, 6> kFamilies = {&kPvPFamily, &kGuildFamily, &kChatFamily,
-                                                 &kMailFamily, &kStoreFamily, &kLogFamily};
+const std::array<const Family*, 8> kFamilies = {&kPvPFamily,  &kGuildFamily,    &kGuildBattleFamily,
+                                                 &kChatFamily, &kMailFamily,     &kWorldMapFamily,
+                                                 &kStoreFamily, &kLogFamily};
 
 }  // namespace
 
@@ -20,18 +23,40 @@ std::string FamilySchema() {
     return script;
 }
 
-FamilyHandler FindFamilyHandler(eServerAPIType type) {
+const FamilyRoute* FindFamilyRoute(eServerAPIType type) {
     for (const Family* family : kFamilies)
         for (const FamilyRoute& route : family->routes)
-            if (route.type == type) return route.handle;
+            if (route.type == type) return &route;
     return nullptr;
 }
 
-FamilyAnswer RunFamily(FamilyHandler handle, DevStore& store, int mainServer, const FormFields& fields,
-                       const Account& caller) {
+FamilyAnswer RunFamily(const FamilyRoute& route, DevStore& store, int mainServer, const FormFields& fields) {
+    std::optional<Account> caller;
+    switch (route.access) {
+        case eFamilyAccess::Account: {
+            AccountCheck::Result who = AccountCheck::Authorise(store, AccountRule{}, mainServer, fields);
+            if (!who.allowed || !who.account) return Refused(403, "not this account");
+            caller = std::move(who.account);
+            break;
+        }
+        case eFamilyAccess::Guild: {
+            // "UserNo" is the guild's; the account is the device's own at this server and slot.
+            const std::string device = AccountCheck::DeviceOf(AccountRule{}, fields);
+            auto number = [&](const char* name) {
+                auto it = fields.find(name);
+                int v = -1;
+                if (it != fields.end()) std::from_chars(it->second.data(), it->second.data() + it->second.size(), v);
+                return v;
+            };
+            if (!device.empty()) caller = store.FindAccount(mainServer, number("Server"), number("Slot"), device);
+            if (!caller) return Refused(403, "not this account");
+            break;
+        }
+        case eFamilyAccess::Public: caller = Account{}; break;
+    }
     auto data = fields.find("Data");
     const std::string body = data == fields.end() ? std::string() : data->second;
-    return handle(FamilyRequest{store, caller, mainServer, fields, body});
+    return route.handle(FamilyRequest{store, *caller, mainServer, fields, body});
 }
 
 FamilyAnswer Ok() { return {200, "OK"}; }

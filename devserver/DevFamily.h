@@ -10,6 +10,8 @@
 
 #include "DevStore.h"
 #include "codec/Json.h"
+#include "server/SaveDataClass.h"
+#include "server/WireEnums.h"
 #include "server/eServerAPIType.h"
 
 namespace devserver {
@@ -18,7 +20,8 @@ using FormFields = std::map<std::string, std::string>;
 
 struct FamilyRequest {
     DevStore& store;
-    const Account& caller;  // the account the form names; every read and change is about it
+    const Account& caller;  // the account the form names; every read and change is about it (userNo 0
+                            // for a public type)
     int mainServer;
     const FormFields& fields;
     const std::string& data;  // the unpacked "Data" field ("" without one)
@@ -30,9 +33,17 @@ struct FamilyAnswer {
 };
 
 using FamilyHandler = FamilyAnswer (*)(const FamilyRequest&);
+// Whose request a family type is, checked by the dispatcher before the handler runs.
+enum class eFamilyAccess {
+    Account,  // "UserNo" names the caller's account, which must be the device's (see AccountCheck)
+    Guild,    // "UserNo" names the caller's guild; the caller is the device's account at "Server" and
+              // "Slot", and the handler checks that it is a member
+    Public,   // data every player may read (seasons, rewards, others' public records); no caller
+};
 struct FamilyRoute {
     eServerAPIType type;
     FamilyHandler handle;
+    eFamilyAccess access = eFamilyAccess::Account;
 };
 struct Family {
     const char* schema;  // its tables, created when the store opens
@@ -41,18 +52,20 @@ struct Family {
 
 extern const Family kPvPFamily;
 extern const Family kGuildFamily;
+extern const Family kGuildBattleFamily;
 extern const Family kChatFamily;
 extern const Family kMailFamily;
+extern const Family kWorldMapFamily;
 extern const Family kStoreFamily;
 extern const Family kLogFamily;
 
 // Every family's tables, as one script.
 std::string FamilySchema();
-// The handler of a family type, or nullptr when no family serves it.
-FamilyHandler FindFamilyHandler(eServerAPIType type);
-// Runs a handler for the caller's account, which the dispatcher's account check has named.
-FamilyAnswer RunFamily(FamilyHandler handle, DevStore& store, int mainServer, const FormFields& fields,
-                       const Account& caller);
+// The route of a family type, or nullptr when no family serves it.
+const FamilyRoute* FindFamilyRoute(eServerAPIType type);
+// Checks the sender by the route's access and runs its handler for the caller it names (403 when the
+// sender may not ask).
+FamilyAnswer RunFamily(const FamilyRoute& route, DevStore& store, int mainServer, const FormFields& fields);
 
 // ---- shared by the families
 FamilyAnswer Ok();
@@ -71,5 +84,30 @@ bool TextFits(const std::string& text, size_t maxChars, bool allowEmpty = false)
 std::string Today();  // "yyyy-MM-dd" of the server's clock (UTC)
 // The guild the account belongs to, 0 for none.
 int64_t GuildOf(DevSql& sql, int64_t userNo);
+
+// Ratings of players and guilds: everyone starts at 1000 and a win moves 20 points; ranking pages of 20.
+constexpr int kStartRating = 1000;
+constexpr int kRatingStep = 20;
+constexpr int kRankingPage = 20;
+// The grade of a rating: one grade per 40 points above the start, from Bronze2 to Challenger.
+eRankGrade GradeOf(int64_t rating);
+// Another player's stored save, without the device identifier that names its owner's device.
+std::optional<SaveDataClass> PublicSave(DevSql& sql, int64_t userNo);
+// The running season of a ladder ("pvp" or "guild" and its kind): seasons are calendar months (UTC),
+// counted from the month the ladder was first asked about, ending at the first second of the next.
+struct Season {
+    int count = 1;
+    std::string finishDate;
+};
+Season CurrentSeason(DevSql& sql, const char* kind, int ladder);
+// Fills a season reply (its seasonCount and seasonFinishDate, element i for ladder i + 1).
+template <class R>
+void FillSeasons(DevSql& sql, const char* kind, R& reply) {
+    for (size_t i = 0; i < reply.seasonCount.size() && i < reply.seasonFinishDate.size(); ++i) {
+        Season season = CurrentSeason(sql, kind, static_cast<int>(i) + 1);
+        reply.seasonCount[i] = season.count;
+        reply.seasonFinishDate[i] = season.finishDate;
+    }
+}
 
 }  // namespace devserver

@@ -1,7 +1,14 @@
 // Guilds: the guilds of each main server, their members, join requests and gifts (which arrive as mails).
 // Every master action is checked against the caller's own account and its place in the guild.
-#include "DevFamily.h"
+#include "DevGuild.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+
 #include "DevServer.h"
+#include "server/CommonDefinition.h"
 #include "server/GuildRecords.h"
 #include "server/GuildRequests.h"
 #include "server/IslandStoreRequests.h"
@@ -15,6 +22,9 @@ constexpr int64_t kMaxMembers = 30;
 constexpr size_t kMaxName = 12, kMaxWelcome = 100, kMaxMessage = 200, kMaxSearch = 20;
 constexpr int kMaxGifts = kMaxMembers;
 constexpr int kMaxGiftAmount = 1000000;
+constexpr int64_t kMaxLogRows = 50;
+constexpr int kMaxHeroSlot = 10;
+constexpr int kResearchLines = 64, kMaxResearchLevel = 100, kMaxResearchHours = 72;
 
 const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS guilds ("
@@ -25,59 +35,19 @@ const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS guild_members ("
     "  userNo INTEGER PRIMARY KEY, guildNo INTEGER NOT NULL, joinTime TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS guild_join_requests ("
-    "  guildNo INTEGER NOT NULL, userNo INTEGER NOT NULL, date TEXT NOT NULL, PRIMARY KEY(guildNo, userNo));";
-
-struct Guild {
-    int64_t no = 0, masterNo = 0, mark = 0, experience = 0, point = 0;
-    std::string name, welcome, message, createTime;
-    bool joinManual = false;
-};
-
-std::optional<Guild> FindGuild(DevSql& sql, int64_t guildNo, int mainServer) {
-    auto row = sql.One("SELECT guildNo, masterNo, mark, experience, point, name, welcome, message, createTime,"
-                       "  joinManual FROM guilds WHERE guildNo = ?1 AND mainServer = ?2",
-                       {guildNo, static_cast<int64_t>(mainServer)});
-    if (!row) return std::nullopt;
-    Guild g;
-    g.no = row->Int(0);
-    g.masterNo = row->Int(1);
-    g.mark = row->Int(2);
-    g.experience = row->Int(3);
-    g.point = row->Int(4);
-    g.name = row->Text(5);
-    g.welcome = row->Text(6);
-    g.message = row->Text(7);
-    g.createTime = row->Text(8);
-    g.joinManual = row->Int(9) != 0;
-    return g;
-}
-
-int64_t MemberCount(DevSql& sql, int64_t guildNo) {
-    auto row = sql.One("SELECT COUNT(*) FROM guild_members WHERE guildNo = ?1", {guildNo});
-    return row ? row->Int(0) : 0;
-}
-
-// Members (or applicants) as the member rows of the replies, in joining order.
-std::vector<GuildUserInfo> People(DevSql& sql, const char* select, int64_t guildNo) {
-    std::vector<GuildUserInfo> out;
-    auto rows = sql.Query(select, {guildNo});
-    if (!rows) return out;
-    for (const SqlRow& row : *rows) {
-        GuildUserInfo info;
-        info.index = static_cast<int>(out.size());
-        info.userNo = static_cast<int>(row.Int(0));
-        info.userNickName = row.Text(1);
-        out.push_back(std::move(info));
-    }
-    return out;
-}
-
-std::vector<GuildUserInfo> Members(DevSql& sql, int64_t guildNo) {
-    return People(sql,
-                  "SELECT m.userNo, a.nickname FROM guild_members m JOIN accounts a ON a.userNo = m.userNo"
-                  "  WHERE m.guildNo = ?1 ORDER BY m.joinTime, m.userNo",
-                  guildNo);
-}
+    "  guildNo INTEGER NOT NULL, userNo INTEGER NOT NULL, date TEXT NOT NULL, PRIMARY KEY(guildNo, userNo));"
+    "CREATE TABLE IF NOT EXISTS guild_experience_logs ("
+    "  id INTEGER PRIMARY KEY AUTOINCREMENT, guildNo INTEGER NOT NULL, userNo INTEGER NOT NULL,"
+    "  type INTEGER NOT NULL, date TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS representative_heroes ("
+    "  userNo INTEGER PRIMARY KEY, heroSlot INTEGER NOT NULL, heroUnitID INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS guild_research_levels ("
+    "  guildNo INTEGER NOT NULL, researchIndex INTEGER NOT NULL, level INTEGER NOT NULL,"
+    "  PRIMARY KEY(guildNo, researchIndex));"
+    "CREATE TABLE IF NOT EXISTS guild_research_runs ("
+    "  id INTEGER PRIMARY KEY AUTOINCREMENT, guildNo INTEGER NOT NULL, userNo INTEGER NOT NULL,"
+    "  researchIndex INTEGER NOT NULL, hours INTEGER NOT NULL, start TEXT NOT NULL, finish TEXT NOT NULL,"
+    "  done INTEGER NOT NULL DEFAULT 0);";
 
 bool Join(DevSql& sql, int64_t guildNo, int64_t userNo) {
     return sql.Run("INSERT INTO guild_members (userNo, guildNo, joinTime) VALUES (?1, ?2, ?3)",
@@ -228,6 +198,16 @@ FamilyAnswer GuildInfo(const FamilyRequest& r) {
         reply.guildManualJoin = guild->joinManual;
         reply.joinOrCreateTime = joined->Text(1);
         reply.guildMemerList = Members(sql, guild->no);
+        for (const SqlRow& row : sql.Query("SELECT researchIndex, level FROM guild_research_levels WHERE guildNo = ?1"
+                                           "  ORDER BY researchIndex",
+                                           {guild->no})
+                                     .value_or(std::vector<SqlRow>{})) {
+            const size_t index = static_cast<size_t>(row.Int(0));
+            if (reply.masterResearchLevel.size() <= index) reply.masterResearchLevel.resize(index + 1);
+            reply.masterResearchLevel[index] = static_cast<int>(row.Int(1));
+        }
+        reply.battleTicketCount = GuildBattleTicketsLeft(sql, r.caller.userNo);
+        reply.eliteSquad = EliteSquad(sql, guild->no);
         return PackedRecord(reply);
     });
 }
@@ -267,8 +247,8 @@ FamilyAnswer JoinRequestList(const FamilyRequest& r) {
         if (!guild || guild->masterNo != r.caller.userNo) return Refused(403, "only the guild master");
         GuildRequestJoinListClass reply;
         reply.userList = People(sql,
-                                "SELECT q.userNo, a.nickname FROM guild_join_requests q"
-                                "  JOIN accounts a ON a.userNo = q.userNo WHERE q.guildNo = ?1 ORDER BY q.date, q.userNo",
+                                GUILD_PERSON_COLUMNS " FROM guild_join_requests q JOIN accounts a ON a.userNo = q.userNo"
+                                GUILD_PERSON_JOINS " WHERE q.guildNo = ?1 ORDER BY q.date, q.userNo",
                                 guild->no);
         return PackedRecord(reply);
     });
@@ -319,6 +299,181 @@ FamilyAnswer SendGuildGift(const FamilyRequest& r) {
     });
 }
 
+// ---- experience, representative hero, research and attendance
+
+FamilyAnswer ExperienceLog(const FamilyRequest& r) {
+    RequestGuildExperienceLogClass request;
+    if (!ReadBody(r, request)) return Refused(400, "bad log request");
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        auto guild = FindGuild(sql, request.guildNo, r.mainServer);
+        if (!guild) return Refused(404, "no such guild");
+        auto rows = sql.Query("SELECT l.userNo, COALESCE(a.nickname, ''), l.type, l.date FROM guild_experience_logs l"
+                              "  LEFT JOIN accounts a ON a.userNo = l.userNo WHERE l.guildNo = ?1"
+                              "  ORDER BY l.id DESC LIMIT ?2",
+                              {guild->no, kMaxLogRows});
+        if (!rows) return Refused(500, "storage error");
+        GuildExperienceLogDataClass reply;
+        for (const SqlRow& row : *rows) {
+            GuildExperienceLogClass log;
+            log.userNo = static_cast<int>(row.Int(0));
+            log.nickname = row.Text(1);
+            log.guildExpLogType = static_cast<eGuildExperienceLogType>(row.Int(2));
+            log.logTime = row.Text(3);
+            reply.logList.push_back(std::move(log));
+        }
+        return PackedRecord(reply);
+    });
+}
+
+FamilyAnswer ChangeRepresentationHero(const FamilyRequest& r) {
+    RequestChangeRepresentationHeroClass request;
+    if (!ReadBody(r, request) || request.heroSlot < 0 || request.heroSlot > kMaxHeroSlot)
+        return Refused(400, "bad hero choice");
+    return r.store.Locked([&](DevSql& sql) {
+        bool stored = sql.Run("INSERT INTO representative_heroes (userNo, heroSlot, heroUnitID) VALUES (?1, ?2, ?3)"
+                              "  ON CONFLICT(userNo) DO UPDATE SET heroSlot = excluded.heroSlot,"
+                              "  heroUnitID = excluded.heroUnitID",
+                              {r.caller.userNo, static_cast<int64_t>(request.heroSlot),
+                               static_cast<int64_t>(request.heroUnitID)});
+        return stored ? Ok() : Refused(500, "storage error");
+    });
+}
+
+// Member research that has run its time is done: its hours count for the line and the guild gains.
+bool FinishResearch(DevSql& sql, int64_t guildNo) {
+    auto due = sql.Query("SELECT id, userNo FROM guild_research_runs WHERE guildNo = ?1 AND done = 0 AND finish <= ?2",
+                         {guildNo, DevServer::NowText()});
+    if (!due) return false;
+    for (const SqlRow& run : *due)
+        if (!sql.Run("UPDATE guild_research_runs SET done = 1 WHERE id = ?1", {run.Int(0)}) ||
+            !AddGuildExperience(sql, guildNo, run.Int(1), eGuildExperienceLogType::ResearchCompleted, 0))
+            return false;
+    return true;
+}
+
+FamilyAnswer ResearchInfo(const FamilyRequest& r) {
+    RequestGuildInfoClass request;
+    if (!ReadBody(r, request)) return Refused(400, "bad research request");
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        auto guild = OwnGuild(sql, r, request.guildNo);
+        if (!guild) return Refused(403, "not a member of that guild");
+        if (!FinishResearch(sql, guild->no)) return Refused(500, "storage error");
+        UserGuildResearchInfoClass reply;
+        auto levels = sql.Query("SELECT researchIndex, level FROM guild_research_levels WHERE guildNo = ?1"
+                                "  ORDER BY researchIndex",
+                                {guild->no});
+        auto lines = sql.Query("SELECT researchIndex, SUM(CASE WHEN done = 1 THEN hours ELSE 0 END),"
+                               "  MAX(CASE WHEN done = 0 AND userNo = ?2 THEN start ELSE '' END)"
+                               "  FROM guild_research_runs WHERE guildNo = ?1 GROUP BY researchIndex ORDER BY researchIndex",
+                               {guild->no, r.caller.userNo});
+        if (!levels || !lines) return Refused(500, "storage error");
+        for (const SqlRow& row : *levels)
+            reply.masterResearchList.push_back({static_cast<int>(row.Int(0)), static_cast<int>(row.Int(1))});
+        for (const SqlRow& line : *lines) {
+            UserGuildResearchUserInfoClass info;
+            info.index = static_cast<int>(line.Int(0));
+            info.exp = static_cast<int>(line.Int(1));
+            info.startResearchTime = line.Text(2);
+            auto runs = sql.Query("SELECT r.userNo, a.nickname, COALESCE(p.portrait, 0), r.start, r.finish"
+                                  "  FROM guild_research_runs r JOIN accounts a ON a.userNo = r.userNo"
+                                  "  LEFT JOIN profiles p ON p.userNo = r.userNo"
+                                  "  WHERE r.guildNo = ?1 AND r.researchIndex = ?2 ORDER BY r.id DESC LIMIT ?3",
+                                  {guild->no, line.Int(0), kMaxLogRows});
+            for (const SqlRow& run : runs.value_or(std::vector<SqlRow>{})) {
+                UserGuildResearchUserLogInfoClass log;
+                log.userNo = static_cast<int>(run.Int(0));
+                log.nickname = run.Text(1);
+                log.portraitIndex = static_cast<int>(run.Int(2));
+                log.researchIndex = info.index;
+                log.startResearchTime = run.Text(3);
+                log.finishResearchTime = run.Text(4);
+                info.logList.push_back(std::move(log));
+            }
+            reply.userResearchList.push_back(std::move(info));
+        }
+        return PackedRecord(reply);
+    });
+}
+
+// Master research: the master pays the next level from the guild's points, at least 100 points per level
+// whatever the client names. Member research: one running line per member, of 1 to 72 hours.
+FamilyAnswer ResearchLevelUp(const FamilyRequest& r) {
+    RequestGuildResearchLevelUpClass request;
+    if (!ReadBody(r, request) || request.researchIndex < 0 || request.researchIndex >= kResearchLines)
+        return Refused(400, "bad research");
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        auto guild = OwnGuild(sql, r, request.guildNo);
+        if (!guild) return Refused(403, "not a member of that guild");
+        GuildResearchLevelUpResultClass reply;
+        reply.result = eResultLevelUpResult::Error;
+        reply.remainGuildPoint = static_cast<int>(guild->point);
+        const int64_t index = request.researchIndex;
+        if (request.researchType == eResearchType::Master) {
+            if (guild->masterNo != r.caller.userNo) return Refused(403, "only the guild master");
+            auto row = sql.One("SELECT level FROM guild_research_levels WHERE guildNo = ?1 AND researchIndex = ?2",
+                               {guild->no, index});
+            const int64_t level = row ? row->Int(0) : 0;
+            if (level >= kMaxResearchLevel) return PackedRecord(reply);
+            const int64_t cost = std::max<int64_t>(request.needGuildPointAmount, 100 * (level + 1));
+            if (guild->point < cost) {
+                reply.result = eResultLevelUpResult::NotEnoughGuildPoint;
+                return PackedRecord(reply);
+            }
+            if (!sql.Run("UPDATE guilds SET point = point - ?2 WHERE guildNo = ?1", {guild->no, cost}) ||
+                !sql.Run("INSERT INTO guild_research_levels (guildNo, researchIndex, level) VALUES (?1, ?2, ?3)"
+                         "  ON CONFLICT(guildNo, researchIndex) DO UPDATE SET level = excluded.level",
+                         {guild->no, index, level + 1}))
+                return Refused(500, "storage error");
+            reply.result = eResultLevelUpResult::Ok;
+            reply.remainGuildPoint = static_cast<int>(guild->point - cost);
+            return PackedRecord(reply);
+        }
+        if (request.researchType != eResearchType::User || request.needResearchHour < 1 ||
+            request.needResearchHour > kMaxResearchHours)
+            return Refused(400, "bad research");
+        if (sql.One("SELECT 1 FROM guild_research_runs WHERE userNo = ?1 AND done = 0", {r.caller.userNo}))
+            return PackedRecord(reply);  // one running research per member
+        const std::string start = DevServer::NowText();
+        if (!sql.Run("INSERT INTO guild_research_runs (guildNo, userNo, researchIndex, hours, start, finish)"
+                     "  VALUES (?1, ?2, ?3, ?4, ?5, datetime(?5, ?6))",
+                     {guild->no, r.caller.userNo, index, static_cast<int64_t>(request.needResearchHour), start,
+                      fmt::format("+{} hours", request.needResearchHour)}))
+            return Refused(500, "storage error");
+        reply.result = eResultLevelUpResult::Ok;
+        reply.startResearchTime = start;
+        return PackedRecord(reply);
+    });
+}
+
+FamilyAnswer ResearchAbort(const FamilyRequest& r) {
+    RequestGuildResearchAbortClass request;
+    if (!ReadBody(r, request)) return Refused(400, "bad abort");
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        if (!OwnGuild(sql, r, request.guildNo)) return Refused(403, "not a member of that guild");
+        if (!sql.Run("DELETE FROM guild_research_runs WHERE userNo = ?1 AND researchIndex = ?2 AND done = 0",
+                     {r.caller.userNo, static_cast<int64_t>(request.researchIndex)}))
+            return Refused(500, "storage error");
+        return sql.Changes() == 1 ? Ok() : Refused(404, "no such research running");
+    });
+}
+
+// A member attends on a day it took its attendance reward.
+FamilyAnswer AttendanceInfo(const FamilyRequest& r) {
+    auto named = r.fields.find("UserNo");
+    const int64_t guildNo = named == r.fields.end() ? 0 : std::atoll(named->second.c_str());
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        if (!OwnGuild(sql, r, guildNo)) return Refused(403, "not a member of that guild");
+        auto rows = sql.Query("SELECT m.userNo, COALESCE(t.lastDate, '') = ?2 FROM guild_members m"
+                              "  LEFT JOIN attendance t ON t.userNo = m.userNo WHERE m.guildNo = ?1"
+                              "  ORDER BY m.joinTime, m.userNo",
+                              {guildNo, Today()});
+        if (!rows) return Refused(500, "storage error");
+        GuildAttendanceInfoClass reply;
+        for (const SqlRow& row : *rows) reply.attendance.push_back({static_cast<int>(row.Int(0)), row.Int(1) != 0});
+        return PackedRecord(reply);
+    });
+}
+
 using T = eServerAPIType;
 const FamilyRoute kRoutes[] = {
     {T::RequestGuildList, GuildList},
@@ -332,9 +487,85 @@ const FamilyRoute kRoutes[] = {
     {T::RequestGuildRequestJoinList, JoinRequestList},
     {T::RequestGuildDetailInfo, GuildDetail},
     {T::SendGuildGift, SendGuildGift},
+    {T::RequestGuildExperienceLog, ExperienceLog, eFamilyAccess::Public},
+    {T::RequestChangeRepresentationHero, ChangeRepresentationHero},
+    {T::RequestGuildResearchInfo, ResearchInfo},
+    {T::RequestGuildResearchLevelUp, ResearchLevelUp},
+    {T::RequestGuildResearchAbort, ResearchAbort},
+    {T::RequestGuildAttendanceInfo, AttendanceInfo, eFamilyAccess::Guild},
 };
 
 }  // namespace
+
+std::optional<Guild> FindGuild(DevSql& sql, int64_t guildNo, int mainServer) {
+    auto row = sql.One("SELECT guildNo, masterNo, mark, experience, point, name, welcome, message, createTime,"
+                       "  joinManual FROM guilds WHERE guildNo = ?1 AND mainServer = ?2",
+                       {guildNo, static_cast<int64_t>(mainServer)});
+    if (!row) return std::nullopt;
+    Guild g;
+    g.no = row->Int(0);
+    g.masterNo = row->Int(1);
+    g.mark = row->Int(2);
+    g.experience = row->Int(3);
+    g.point = row->Int(4);
+    g.name = row->Text(5);
+    g.welcome = row->Text(6);
+    g.message = row->Text(7);
+    g.createTime = row->Text(8);
+    g.joinManual = row->Int(9) != 0;
+    return g;
+}
+
+std::optional<Guild> OwnGuild(DevSql& sql, const FamilyRequest& r, int64_t guildNo) {
+    auto guild = FindGuild(sql, guildNo, r.mainServer);
+    if (!guild || GuildOf(sql, r.caller.userNo) != guild->no) return std::nullopt;
+    return guild;
+}
+
+int64_t MemberCount(DevSql& sql, int64_t guildNo) {
+    auto row = sql.One("SELECT COUNT(*) FROM guild_members WHERE guildNo = ?1", {guildNo});
+    return row ? row->Int(0) : 0;
+}
+
+std::vector<GuildUserInfo> People(DevSql& sql, const char* select, int64_t guildNo) {
+    std::vector<GuildUserInfo> out;
+    auto rows = sql.Query(select, {guildNo});
+    if (!rows) return out;
+    for (const SqlRow& row : *rows) {
+        GuildUserInfo info;
+        info.index = static_cast<int>(out.size());
+        info.userNo = static_cast<int>(row.Int(0));
+        info.userNickName = row.Text(1);
+        info.portraitIndex = static_cast<int>(row.Int(2));
+        info.realMaxClearStage = static_cast<int>(row.Int(3));
+        info.representationHeroID = static_cast<eUnitID>(row.Int(4));
+        info.totalResearchTime = static_cast<int>(row.Int(5));
+        info.lastSaveTime = row.Text(6);
+        out.push_back(std::move(info));
+    }
+    return out;
+}
+
+std::vector<GuildUserInfo> Members(DevSql& sql, int64_t guildNo) {
+    return People(sql,
+                  GUILD_PERSON_COLUMNS " FROM guild_members m JOIN accounts a ON a.userNo = m.userNo"
+                  GUILD_PERSON_JOINS " WHERE m.guildNo = ?1 ORDER BY m.joinTime, m.userNo",
+                  guildNo);
+}
+
+std::vector<int64_t> MemberNumbers(DevSql& sql, int64_t guildNo) {
+    std::vector<int64_t> out;
+    if (auto rows = sql.Query("SELECT userNo FROM guild_members WHERE guildNo = ?1 ORDER BY joinTime, userNo", {guildNo}))
+        for (const SqlRow& row : *rows) out.push_back(row.Int(0));
+    return out;
+}
+
+bool AddGuildExperience(DevSql& sql, int64_t guildNo, int64_t userNo, eGuildExperienceLogType type, int64_t points) {
+    return sql.Run("UPDATE guilds SET experience = experience + ?2, point = point + ?3 WHERE guildNo = ?1",
+                   {guildNo, static_cast<int64_t>(CommonDefinition::GetGuildIncreaseExpAmount(type)), points}) &&
+           sql.Run("INSERT INTO guild_experience_logs (guildNo, userNo, type, date) VALUES (?1, ?2, ?3, ?4)",
+                   {guildNo, userNo, static_cast<int64_t>(type), DevServer::NowText()});
+}
 
 int64_t GuildOf(DevSql& sql, int64_t userNo) {
     auto row = sql.One("SELECT guildNo FROM guild_members WHERE userNo = ?1", {userNo});

@@ -1,6 +1,6 @@
 // Logs, attendance, account deletion and quests: reports kept per account (bounded), the daily
 // attendance count, and the removal of an account with everything stored for it.
-#include "DevFamily.h"
+#include "DevGuild.h"
 #include "DevServer.h"
 #include "server/AccountRecords.h"
 
@@ -53,6 +53,9 @@ FamilyAnswer SetGetAttendanceReward(const FamilyRequest& r) {
         bool stored = sql.Run("INSERT INTO attendance (userNo, count, lastDate) VALUES (?1, ?2, ?3)"
                               "  ON CONFLICT(userNo) DO UPDATE SET count = excluded.count, lastDate = excluded.lastDate",
                               {r.caller.userNo, static_cast<int64_t>(now.attendanceCount), now.checkAttendanceDate});
+        // A member's attendance counts for its guild.
+        if (const int64_t guildNo = stored ? GuildOf(sql, r.caller.userNo) : 0)
+            stored = AddGuildExperience(sql, guildNo, r.caller.userNo, eGuildExperienceLogType::MemberAttendance, 0);
         return stored ? Ok() : Refused(500, "storage error");
     });
 }
@@ -65,6 +68,9 @@ FamilyAnswer DeleteAccount(const FamilyRequest& r) {
              {"DELETE FROM saves WHERE userNo = ?1", "DELETE FROM mails WHERE userNo = ?1",
               "DELETE FROM pvp_standings WHERE userNo = ?1", "DELETE FROM guild_join_requests WHERE userNo = ?1",
               "DELETE FROM attendance WHERE userNo = ?1", "DELETE FROM store_dates WHERE userNo = ?1",
+              "DELETE FROM profiles WHERE userNo = ?1", "DELETE FROM army_lists WHERE userNo = ?1 OR otherNo = ?1",
+              "DELETE FROM army_draws WHERE userNo = ?1", "DELETE FROM daily_packages WHERE userNo = ?1",
+              "DELETE FROM representative_heroes WHERE userNo = ?1",
               "DELETE FROM accounts WHERE userNo = ?1"})
             if (!sql.Run(statement, {no})) return Refused(500, "storage error");
         return Ok();

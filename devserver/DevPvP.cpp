@@ -1,6 +1,9 @@
 // PvP, ranking and battle records: standings per PvP kind, the matches handed out by the opponent search,
 // battle logs and respects. The draw and ranking rules are in the README.
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #include "DevFamily.h"
 #include "DevServer.h"
@@ -11,10 +14,9 @@ namespace devserver {
 
 namespace {
 
-constexpr int kStartRating = 1000;
-constexpr int kRatingStep = 20;
-constexpr int kRankingPage = 20;
-constexpr int kPvPKinds = 9;  // the rows of the player's PvP data
+constexpr int kPvPKinds = 9;    // the rows of the player's PvP data
+constexpr int kRewardTiers = 10;
+constexpr int kMaxBasementStage = 100000;
 
 const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS pvp_standings ("
@@ -26,6 +28,8 @@ const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS battle_logs ("
     "  id INTEGER PRIMARY KEY AUTOINCREMENT, attackerNo INTEGER NOT NULL, defenderNo INTEGER NOT NULL,"
     "  pvpType INTEGER NOT NULL, attackerWon INTEGER NOT NULL, date TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS seasons ("
+    "  kind TEXT NOT NULL, ladder INTEGER NOT NULL, firstMonth TEXT NOT NULL, PRIMARY KEY(kind, ladder));"
     "CREATE TABLE IF NOT EXISTS respects ("
     "  fromUserNo INTEGER NOT NULL, toUserNo INTEGER NOT NULL, date TEXT NOT NULL,"
     "  PRIMARY KEY(fromUserNo, toUserNo, date));";
@@ -37,19 +41,6 @@ const char* const kRanked =
     "  WHERE a.mainServer = ?1 AND p.pvpType = ?2";
 
 bool ValidKind(ePvPType type) { return static_cast<int>(type) >= 0 && type < ePvPType::Max; }
-
-// Another player's stored save, without the device identifier that names its owner's device.
-std::optional<SaveDataClass> PublicSave(DevSql& sql, int64_t userNo) {
-    auto row = sql.One("SELECT data FROM saves WHERE userNo = ?1", {userNo});
-    SaveDataClass record;
-    if (!row || !codec::FromJsonText(row->Text(0), record)) return std::nullopt;
-    auto profile = nlohmann::ordered_json::parse(record._userSaveData.value_or(""), nullptr, false);
-    if (profile.is_object()) {
-        profile.erase("userID");
-        record._userSaveData = profile.dump();
-    }
-    return record;
-}
 
 void EnsureStanding(DevSql& sql, int64_t userNo, int64_t type) {
     sql.Run("INSERT INTO pvp_standings (userNo, pvpType) VALUES (?1, ?2) ON CONFLICT DO NOTHING", {userNo, type});
@@ -260,6 +251,91 @@ FamilyAnswer SeasonBestUser(const FamilyRequest& r) {
     });
 }
 
+FamilyAnswer GetPvPInfo(const FamilyRequest& r) {
+    return r.store.Locked([&](DevSql& sql) {
+        PvPInfoClass reply;
+        FillSeasons(sql, "pvp", reply);
+        return PackedRecord(reply);
+    });
+}
+
+// Tier 1 (the best) pays ten shares of jewels and honour points, tier 10 one share.
+FamilyAnswer GetPvPRewardInfo(const FamilyRequest&) {
+    PvPRewardInfoClass reply;
+    for (PvPRewardRanking& ladder : reply.rankingList)
+        for (int t = 0; t < kRewardTiers; ++t) {
+            PvPRewardAsset& tier = ladder.rewardItem[t];
+            tier.tier = t + 1;
+            tier.asset = {eAssetType::Jewel, eAssetType::HonorPoint};
+            tier.amount = {100 * (kRewardTiers - t), 10 * (kRewardTiers - t)};
+        }
+    return PackedRecord(reply);
+}
+
+// The basement dungeon's enemy of a stage: the other stored players of this main server ordered by how
+// near their highest cleared stage is to the caller's (then the lower user number); stage n fights the
+// n-th of them, round the list again past its end.
+FamilyAnswer BasementDungeonEnemy(const FamilyRequest& r) {
+    RequestBasementDungeonEnemy request;
+    if (!ReadBody(r, request) || request.stage < 1 || request.stage > kMaxBasementStage)
+        return Refused(400, "bad basement request");
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        const char* kNear =
+            "SELECT a.userNo FROM accounts a JOIN saves s ON s.userNo = a.userNo"
+            "  LEFT JOIN profiles p ON p.userNo = a.userNo WHERE a.mainServer = ?1 AND a.userNo != ?2"
+            "  ORDER BY ABS(COALESCE(p.realMaxStage, 0) - ?3), a.userNo LIMIT 1 OFFSET ?4";
+        auto count = sql.One("SELECT COUNT(*) FROM accounts a JOIN saves s ON s.userNo = a.userNo"
+                             "  WHERE a.mainServer = ?1 AND a.userNo != ?2",
+                             {static_cast<int64_t>(r.mainServer), r.caller.userNo});
+        SearchPvPResultClass reply;
+        if (!count) return Refused(500, "storage error");
+        if (count->Int(0) == 0) return PackedRecord(reply);
+        auto enemy = sql.One(kNear, {static_cast<int64_t>(r.mainServer), r.caller.userNo,
+                                     static_cast<int64_t>(request.myRealMaxClearStage),
+                                     (request.stage - 1) % count->Int(0)});
+        auto save = enemy ? PublicSave(sql, enemy->Int(0)) : std::nullopt;
+        if (!save) return Refused(500, "storage error");
+        reply.pvpNo = request.stage;
+        reply.opponent = std::move(*save);
+        return PackedRecord(reply);
+    });
+}
+
+// Players ranked by their highest cleared stage (then the lower user number); the stage stands as rating.
+FamilyAnswer StageClearRankingList(const FamilyRequest& r) {
+    RequestRankingClass request;
+    if (!ReadBody(r, request)) return Refused(400, "bad ranking request");
+    const int64_t server = r.mainServer, page = std::max(request.page, 1);
+    const char* kStages =
+        "SELECT p.userNo, a.nickname, p.realMaxStage, ROW_NUMBER() OVER (ORDER BY p.realMaxStage DESC, p.userNo)"
+        "  AS pos, p.portrait FROM profiles p JOIN accounts a ON a.userNo = p.userNo WHERE a.mainServer = ?1";
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        auto rows = sql.Query((std::string("SELECT * FROM (") + kStages + ") ORDER BY pos LIMIT ?2 OFFSET ?3").c_str(),
+                              {server, static_cast<int64_t>(kRankingPage), (page - 1) * kRankingPage});
+        auto mine = sql.One((std::string("SELECT * FROM (") + kStages + ") WHERE userNo = ?2").c_str(),
+                            {server, r.caller.userNo});
+        auto count = sql.One("SELECT COUNT(*) FROM profiles p JOIN accounts a ON a.userNo = p.userNo"
+                             "  WHERE a.mainServer = ?1",
+                             {server});
+        if (!rows || !count) return Refused(500, "storage error");
+        RankingDataClass reply;
+        for (const SqlRow& row : *rows) {
+            reply.rankingList.push_back(RankingRow(row, r.mainServer, ePvPType::Normal));
+            reply.rankingList.back().portraitIndex = static_cast<int>(row.Int(4));
+        }
+        if (mine) {
+            reply.myRanking = RankingRow(*mine, r.mainServer, ePvPType::Normal);
+            reply.myRanking.portraitIndex = static_cast<int>(mine->Int(4));
+        } else {
+            reply.myRanking.mainServer = r.mainServer;
+            reply.myRanking.userNo = static_cast<int>(r.caller.userNo);
+            reply.myRanking.nickName = r.caller.nickname;
+        }
+        reply.paging = static_cast<int>((count->Int(0) + kRankingPage - 1) / kRankingPage);
+        return PackedRecord(reply);
+    });
+}
+
 using T = eServerAPIType;
 const FamilyRoute kRoutes[] = {
     {T::SearchPvP, SearchPvP},         {T::SendPvPWin, SendPvPWin},
@@ -267,9 +343,45 @@ const FamilyRoute kRoutes[] = {
     {T::GetRefreshMyPvPInfo, MyPvPInfo}, {T::BattleLogList, BattleLogList},
     {T::GetUserInfo, GetUserInfo},     {T::DoRespect, DoRespect},
     {T::GetRespectLog, GetRespectLog}, {T::RequestSeasonBestUser, SeasonBestUser},
+    {T::GetPvPInfo, GetPvPInfo, eFamilyAccess::Public},
+    {T::GetPvPRewardInfo, GetPvPRewardInfo, eFamilyAccess::Public},
+    {T::RequestBasementDungeonEnemy, BasementDungeonEnemy},
+    {T::StageClearRankingList, StageClearRankingList},
 };
 
 }  // namespace
+
+std::optional<SaveDataClass> PublicSave(DevSql& sql, int64_t userNo) {
+    auto row = sql.One("SELECT data FROM saves WHERE userNo = ?1", {userNo});
+    SaveDataClass record;
+    if (!row || !codec::FromJsonText(row->Text(0), record)) return std::nullopt;
+    auto profile = nlohmann::ordered_json::parse(record._userSaveData.value_or(""), nullptr, false);
+    if (profile.is_object()) {
+        profile.erase("userID");
+        record._userSaveData = profile.dump();
+    }
+    return record;
+}
+
+eRankGrade GradeOf(int64_t rating) {
+    return static_cast<eRankGrade>(std::clamp<int64_t>((rating - kStartRating) / 40, 0, 9));
+}
+
+Season CurrentSeason(DevSql& sql, const char* kind, int ladder) {
+    const std::string now = DevServer::NowText(), month = now.substr(0, 7);
+    sql.Run("INSERT INTO seasons (kind, ladder, firstMonth) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING",
+            {std::string(kind), static_cast<int64_t>(ladder), month});
+    auto first = sql.One("SELECT firstMonth FROM seasons WHERE kind = ?1 AND ladder = ?2",
+                         {std::string(kind), static_cast<int64_t>(ladder)});
+    auto monthNumber = [](const std::string& ym) {
+        return ym.size() >= 7 ? std::stoi(ym.substr(0, 4)) * 12 + std::stoi(ym.substr(5, 2)) - 1 : 0;
+    };
+    Season season;
+    const int current = monthNumber(month);
+    season.count = first ? std::max(1, current - monthNumber(first->Text(0)) + 1) : 1;
+    season.finishDate = fmt::format("{:04}-{:02}-01 00:00:00", (current + 1) / 12, (current + 1) % 12 + 1);
+    return season;
+}
 
 const Family kPvPFamily{kSchema, kRoutes};
 

@@ -224,14 +224,19 @@ struct Handlers {
         return 200;
     }
 
-    void Community(const httplib::Request& req, httplib::Response& res) {
+    void Community(int mainServer, const httplib::Request& req, httplib::Response& res) {
         Fields f;
         if (int status = Unpacked(req, f); status != 200) {
             res.status = status;
             return;
         }
         Record(46, req.body);
-        Reply(46, res, [] { return Answer{200, "OK"}; });
+        Reply(46, res, [&] {
+            const FamilyRoute* family = s.options_.familyAnswers ? FindFamilyRoute(eServerAPIType::QuickMessage) : nullptr;
+            if (!family) return Answer{200, "OK"};
+            FamilyAnswer a = RunFamily(*family, s.store_, mainServer, f);
+            return Answer{a.status, std::move(a.body)};
+        });
     }
 
     void GameServer(int mainServer, const httplib::Request& req, httplib::Response& res) {
@@ -292,10 +297,8 @@ struct Handlers {
         auto route = routes.find(type);
         if (route == routes.end()) {
             // A family's answer from its stored state, behind the same account check.
-            if (FamilyHandler family = s.options_.familyAnswers ? FindFamilyHandler(type) : nullptr) {
-                AccountCheck::Result who = AccountCheck::Authorise(s.store_, AccountRule{}, mainServer, f);
-                if (!who.allowed || !who.account) return {403, "not this account"};
-                FamilyAnswer a = RunFamily(family, s.store_, mainServer, f, *who.account);
+            if (const FamilyRoute* family = s.options_.familyAnswers ? FindFamilyRoute(type) : nullptr) {
+                FamilyAnswer a = RunFamily(*family, s.store_, mainServer, f);
                 return {a.status, std::move(a.body)};
             }
             // Not built here yet: a well-formed empty answer, touching nothing.
@@ -383,7 +386,14 @@ struct Handlers {
         std::string nickname;
         if (profile.is_object() && profile.contains("nickName") && profile["nickName"].is_string())
             nickname = profile["nickName"];
-        if (!s.store_.StoreSave(call.account->userNo, data, nickname, DevServer::NowText()))
+        auto number = [&](const char* key) {
+            auto it = profile.is_object() ? profile.find(key) : profile.end();
+            return profile.is_object() && it != profile.end() && it->is_number_integer()
+                       ? static_cast<int>(std::clamp<int64_t>(it->get<int64_t>(), 0, INT32_MAX))
+                       : 0;
+        };
+        const SaveProfile seen{number("portraitIndex"), number("realMaxStageLevel"), number("currentStageLevel")};
+        if (!s.store_.StoreSave(call.account->userNo, data, nickname, DevServer::NowText(), seen))
             return {500, "storage error"};
         return {200, "OK"};
     }
@@ -420,6 +430,9 @@ bool DevServer::Start(const Options& options, std::string* error) {
     auto& http = *impl_->http;
     http.set_tcp_nodelay(true);       // answers in one go, not held back for the client's delayed ack
     http.set_keep_alive_timeout(1);  // idle connections go soon, so that a stop never waits long
+    // A busy client keeps its connection rather than opening a new one every few requests; each request
+    // still has its own deadline and bounds.
+    http.set_keep_alive_max_count(1000);
 
     auto handlers = std::make_shared<Handlers>(Handlers{*this});
     // Form bodies are read here, bounded, rather than by the HTTP library (which caps forms at 8 KB).
@@ -457,7 +470,7 @@ bool DevServer::Start(const Options& options, std::string* error) {
     }));
     http.Post(R"(/ms(\d{1,4})/community5/Write2\.aspx)", withBody([handlers](const httplib::Request& req,
                                                                            httplib::Response& res) {
-        handlers->Community(req, res);
+        handlers->Community(std::stoi(req.matches[1]), req, res);
     }));
     http.Get(R"((/ms\d{1,4})?/Ping\.htm)", [handlers](const httplib::Request&, httplib::Response& res) {
         handlers->Ping(res);

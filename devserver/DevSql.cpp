@@ -16,9 +16,45 @@ std::string SqlRow::Text(size_t i) const {
     return {};
 }
 
-std::optional<std::vector<SqlRow>> DevSql::Query(const char* sql, std::initializer_list<SqlValue> params) {
+sqlite3_stmt* StatementCache::Take(sqlite3* db, const char* sql, bool& cached) {
+    cached = false;
+    if (!db) return nullptr;
+    auto it = statements_.find(sql);
+    if (it != statements_.end()) {
+        cached = true;
+        return it->second;
+    }
     sqlite3_stmt* stmt = nullptr;
-    if (!db_ || sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) return std::nullopt;
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    if (statements_.size() < kMaxStatements) {
+        statements_.emplace(sql, stmt);
+        cached = true;
+    }
+    return stmt;
+}
+
+void StatementCache::GiveBack(sqlite3_stmt* stmt, bool cached) {
+    if (!stmt) return;
+    if (!cached) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+}
+
+void StatementCache::Clear() {
+    for (auto& [text, stmt] : statements_) sqlite3_finalize(stmt);
+    statements_.clear();
+}
+
+std::optional<std::vector<SqlRow>> DevSql::Query(const char* sql, std::initializer_list<SqlValue> params) {
+    bool cached = false;
+    sqlite3_stmt* stmt = cache_.Take(db_, sql, cached);
+    if (!stmt) return std::nullopt;
     int index = 1;
     for (const SqlValue& p : params) {
         if (auto* n = std::get_if<int64_t>(&p))
@@ -46,7 +82,7 @@ std::optional<std::vector<SqlRow>> DevSql::Query(const char* sql, std::initializ
         }
         rows.push_back(std::move(row));
     }
-    sqlite3_finalize(stmt);
+    StatementCache::GiveBack(stmt, cached);
     if (rc != SQLITE_DONE) return std::nullopt;
     return rows;
 }

@@ -5,10 +5,12 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace devserver {
 
@@ -20,9 +22,29 @@ struct SqlRow {
     std::string Text(size_t i) const;
 };
 
+// Statements prepared once per text and kept for the connection's life, so that a request does not
+// parse its SQL again. Used under the store's lock only; a statement taken is reset when given back.
+class StatementCache {
+public:
+    StatementCache() = default;
+    ~StatementCache() { Clear(); }
+    StatementCache(const StatementCache&) = delete;
+    StatementCache& operator=(const StatementCache&) = delete;
+
+    // The prepared statement of this text (nullptr when it does not prepare); `cached` false when the
+    // cache is full and the caller must finalise it itself.
+    sqlite3_stmt* Take(sqlite3* db, const char* sql, bool& cached);
+    static void GiveBack(sqlite3_stmt* stmt, bool cached);
+    void Clear();
+
+private:
+    static constexpr size_t kMaxStatements = 256;  // the families' texts are constants; this only bounds it
+    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+};
+
 class DevSql {
 public:
-    explicit DevSql(sqlite3* db) : db_(db) {}
+    DevSql(sqlite3* db, StatementCache& cache) : db_(db), cache_(cache) {}
     // The rows the statement returned, or nullopt when it failed.
     std::optional<std::vector<SqlRow>> Query(const char* sql, std::initializer_list<SqlValue> params = {});
     // The first row, if any (nullopt also on a failure).
@@ -33,6 +55,7 @@ public:
 
 private:
     sqlite3* db_;
+    StatementCache& cache_;
 };
 
 }  // namespace devserver

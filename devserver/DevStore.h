@@ -1,10 +1,13 @@
 #pragma once
 // The local game server's storage: accounts (one per main server, server, slot and device identifier),
 // their save records and the mails waiting for the heartbeat. SQLite with parameterised statements only;
-// one connection behind a lock, since the HTTP server answers on several threads.
+// one connection behind a lock, since the HTTP server answers on several threads, with its statements
+// prepared once.
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,13 @@ struct Account {
     std::string userID;
     std::string nickname;
     std::string createTime;
+};
+
+// What others see of a player, taken from its save: its portrait and stages.
+struct SaveProfile {
+    int portrait = 0;
+    int realMaxStage = 0;
+    int currentStage = 0;
 };
 
 class DevStore {
@@ -48,7 +58,8 @@ public:
 
     // The stored save record (JSON text) of an account, if any.
     std::optional<std::string> LoadSave(int64_t userNo);
-    bool StoreSave(int64_t userNo, const std::string& saveJson, const std::string& nickname, const std::string& now);
+    bool StoreSave(int64_t userNo, const std::string& saveJson, const std::string& nickname, const std::string& now,
+                   const SaveProfile& profile = {});
 
     // Mails: queued by tests, handed out by the heartbeat, dropped by DeleteMail once handed out.
     void AddMail(int64_t userNo, const std::string& mailJson);
@@ -60,14 +71,21 @@ public:
     template <class F>
     auto Locked(F&& f) {
         std::lock_guard guard(lock_);
-        DevSql sql(db_);
+        DevSql sql(db_, statements_);
         return f(sql);
     }
 
 private:
     bool Exec(const char* sql, std::string* error);
+    static void OnRowChanged(void* self, int op, const char* db, const char* table, long long rowid);
     std::mutex lock_;
     sqlite3* db_ = nullptr;
+    StatementCache statements_;  // of db_, under lock_
+    // Accounts by user number, read without the store's lock (every request's account check asks);
+    // filled under lock_, and a row's change drops it (an update hook on db_).
+    static constexpr size_t kMaxCachedAccounts = 100000;
+    std::shared_mutex cacheLock_;
+    std::unordered_map<int64_t, Account> accountCache_;
 };
 
 }  // namespace devserver

@@ -1,6 +1,10 @@
 // Store, billing, gifts and ads: billing numbers, receipts checked by the server itself (the client's own
 // verdict is ignored; only the stand-in store's receipts pass), the event gift and the ad dates.
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
 
 #include "DevFamily.h"
 #include "DevServer.h"
@@ -13,7 +17,7 @@ namespace devserver {
 
 namespace {
 
-constexpr size_t kMaxProduct = 64, kMaxTransaction = 64, kMaxReceipt = 4096;
+constexpr size_t kMaxProduct = 64, kMaxTransaction = 64, kMaxReceipt = 4096, kMaxCurrency = 8, kMaxPrices = 200;
 constexpr const char* kGiftEventEnd = "2099-12-31 23:59:59";
 
 const char* const kSchema =
@@ -21,7 +25,12 @@ const char* const kSchema =
     "  billingNo INTEGER PRIMARY KEY AUTOINCREMENT, userNo INTEGER NOT NULL, productID TEXT NOT NULL,"
     "  market INTEGER NOT NULL, transactionID TEXT UNIQUE, verified INTEGER NOT NULL DEFAULT 0, date TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS store_dates ("
-    "  userNo INTEGER PRIMARY KEY, lastGiftDate TEXT NOT NULL DEFAULT '', lastAdDate TEXT NOT NULL DEFAULT '');";
+    "  userNo INTEGER PRIMARY KEY, lastGiftDate TEXT NOT NULL DEFAULT '', lastAdDate TEXT NOT NULL DEFAULT '');"
+    "CREATE TABLE IF NOT EXISTS store_prices ("
+    "  os INTEGER NOT NULL, currency TEXT NOT NULL, itemID TEXT NOT NULL, price TEXT NOT NULL,"
+    "  PRIMARY KEY(os, currency, itemID));"
+    "CREATE TABLE IF NOT EXISTS sales ("
+    "  storeItemID INTEGER PRIMARY KEY, salePercentage INTEGER NOT NULL, endDate TEXT NOT NULL);";
 
 FamilyAnswer RequestBilling(const FamilyRequest& r) {
     RequestBillingInfoClass request;
@@ -122,6 +131,80 @@ FamilyAnswer UpdateADDate(const FamilyRequest& r) {
     });
 }
 
+// Purchases to restore: the caller's billing numbers of the last three days whose receipt has not passed.
+FamilyAnswer RestorePurchase(const FamilyRequest& r) {
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        auto rows = sql.Query("SELECT billingNo, productID FROM billings WHERE userNo = ?1 AND verified = 0"
+                              "  AND date >= datetime(?2, '-3 days') ORDER BY billingNo",
+                              {r.caller.userNo, DevServer::NowText()});
+        if (!rows) return Refused(500, "storage error");
+        RestorePurchaseClass reply;
+        for (const SqlRow& row : *rows) reply.restorePurchaseList.push_back({static_cast<int>(row.Int(0)), row.Text(1)});
+        return PackedRecord(reply);
+    });
+}
+
+std::vector<PriceDataInfoClass> Prices(DevSql& sql, int64_t os, const std::string& currency) {
+    std::vector<PriceDataInfoClass> out;
+    for (const SqlRow& row : sql.Query("SELECT itemID, price FROM store_prices WHERE os = ?1 AND currency = ?2"
+                                       "  ORDER BY itemID",
+                                       {os, currency})
+                                 .value_or(std::vector<SqlRow>{})) {
+        PriceDataInfoClass price;
+        price.itemID = row.Text(0);
+        price.price = std::strtod(row.Text(1).c_str(), nullptr);
+        out.push_back(std::move(price));
+    }
+    return out;
+}
+
+// The price list of a platform and currency is asked for until one is stored.
+FamilyAnswer NeedToUpdatePriceData(const FamilyRequest& r) {
+    RequestNeedToUpdatePriceData request;
+    if (!ReadBody(r, request) || !TextFits(request.currencyCode.value_or(""), kMaxCurrency))
+        return Refused(400, "bad currency");
+    return r.store.Locked([&](DevSql& sql) {
+        NeedToUpdatePriceDataResult reply;
+        reply.prices = Prices(sql, static_cast<int64_t>(request.clientOS), request.currencyCode.value_or(""));
+        reply.needToUpdate = reply.prices.empty();
+        return PackedRecord(reply);
+    });
+}
+
+// The first list a player sends for a platform and currency stands; later ones change nothing.
+FamilyAnswer UpdatePriceData(const FamilyRequest& r) {
+    UpdatePriceDataClass request;
+    if (!ReadBody(r, request) || !TextFits(request.currencyCode, kMaxCurrency) || request.prices.empty() ||
+        request.prices.size() > kMaxPrices)
+        return Refused(400, "bad price list");
+    for (const PriceDataInfoClass& price : request.prices)
+        if (!TextFits(price.itemID, kMaxProduct) || !std::isfinite(price.price) || price.price < 0)
+            return Refused(400, "bad price");
+    const int64_t os = static_cast<int64_t>(request.clientOS);
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        if (!Prices(sql, os, request.currencyCode).empty()) return Ok();
+        for (const PriceDataInfoClass& price : request.prices)
+            if (!sql.Run("INSERT OR REPLACE INTO store_prices (os, currency, itemID, price) VALUES (?1, ?2, ?3, ?4)",
+                         {os, request.currencyCode, price.itemID, fmt::format("{}", price.price)}))
+                return Refused(500, "storage error");
+        return Ok();
+    });
+}
+
+// The running sales: those of the sales table whose end has not come (the local server starts with none).
+FamilyAnswer SaleData(const FamilyRequest& r) {
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        auto rows = sql.Query("SELECT storeItemID, salePercentage, endDate FROM sales WHERE endDate > ?1 ORDER BY storeItemID",
+                              {DevServer::NowText()});
+        if (!rows) return Refused(500, "storage error");
+        SaleProductDataClass reply;
+        for (const SqlRow& row : *rows)
+            reply.saleProductList.push_back(
+                {static_cast<eRealStoreItemID>(row.Int(0)), static_cast<int>(row.Int(1)), row.Text(2)});
+        return PackedRecord(reply);
+    });
+}
+
 using T = eServerAPIType;
 const FamilyRoute kRoutes[] = {
     {T::RequestBilling, RequestBilling},
@@ -131,6 +214,10 @@ const FamilyRoute kRoutes[] = {
     {T::GetRandomADLastDate, GetADDate},
     {T::GetADLastRequestDate, GetADDate},
     {T::UpdateADLastRequestDate, UpdateADDate},
+    {T::RequestRestorePurchase, RestorePurchase},
+    {T::RequestNeedToUpdatePriceData, NeedToUpdatePriceData, eFamilyAccess::Public},
+    {T::RequestUpdatePriceData, UpdatePriceData},
+    {T::RequestSaleData, SaleData, eFamilyAccess::Public},
 };
 
 }  // namespace

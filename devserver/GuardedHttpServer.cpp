@@ -139,6 +139,7 @@ public:
         if (remaining_ == 0) return -1;  // more than the request may be
         size = std::min(size, remaining_);
         if (off_ == len_) {
+            if (!Flush()) return -1;  // what was written goes out before waiting for the peer
             if (!is_readable()) return -1;
             ssize_t n;
             do n = ::recv(sock_, buffer_, sizeof buffer_, 0);
@@ -154,12 +155,20 @@ public:
         return static_cast<ssize_t>(n);
     }
 
+    // Writes are gathered and sent together (the head and body of a reply in one segment, not two
+    // with the second waiting on the first one's ack); Flush sends them.
     ssize_t write(const char* ptr, size_t size) override {
-        if (!is_writable()) return -1;
-        ssize_t n;
-        do n = ::send(sock_, ptr, size, MSG_NOSIGNAL);
-        while (n < 0 && errno == EINTR);
-        return n;
+        if (out_.size() + size > kOutLimit && !Flush()) return -1;
+        if (size > kOutLimit) return SendAll(ptr, size) ? static_cast<ssize_t>(size) : -1;
+        out_.append(ptr, size);
+        return static_cast<ssize_t>(size);
+    }
+
+    bool Flush() {
+        if (out_.empty()) return true;
+        bool sent = SendAll(out_.data(), out_.size());
+        out_.clear();
+        return sent;
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -187,6 +196,20 @@ private:
         }
     }
 
+    bool SendAll(const char* ptr, size_t size) {
+        while (size > 0) {
+            if (!is_writable()) return false;
+            ssize_t n;
+            do n = ::send(sock_, ptr, size, MSG_NOSIGNAL);
+            while (n < 0 && errno == EINTR);
+            if (n <= 0) return false;
+            ptr += n;
+            size -= static_cast<size_t>(n);
+        }
+        return true;
+    }
+
+    static constexpr size_t kOutLimit = 256 * 1024;
     socket_t sock_;
     const GuardedHttpServer::Limits& limits_;
     const std::atomic<socket_t>& listening_;
@@ -195,6 +218,7 @@ private:
     size_t remaining_ = 0;
     char buffer_[16 * 1024];
     size_t off_ = 0, len_ = 0;
+    std::string out_;
 };
 
 thread_local ConnectionStream* currentStream = nullptr;
@@ -271,6 +295,7 @@ bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
         closeAfterReply = false;
         bool closed = false;
         bool ok = process_request(stream, count == 1, closed, nullptr);
+        if (!stream.Flush()) break;
         if (closeAfterReply || stream.expired()) {
             refused = true;
             break;

@@ -32,6 +32,7 @@ void BuildEventForm(WWWFormBuild& build) {
             build.Add("GuildNo", number(message.guildNo));
             build.Add("ToUserNo", number(message.toUserNo));
             build.Add("Message", message.message.value_or(""));
+            build.Add("UserID", DataManager::GetUserID());  // for the server to check the sender
             return;
         }
         default: BuildCommonForm(build); return;

@@ -19,12 +19,14 @@ void BuildGuildForm(WWWFormBuild& build) {
         }
         case T::SaveGuildDefaultBattlePosition:
         case T::RequestGuildAttendanceInfo: {
-            // These two name the player's guild in "UserNo".
+            // These two name the player's guild in "UserNo", and the device last, for the server to find
+            // the member who asks.
             int guildNo = 0;
             if (auto* data = DataManager::Instance()->userData.get()) guildNo = data->userGuildData.guildInfo.guildNo;
             build.AddCommonFields(false);
             build.Add("UserNo", std::to_string(guildNo));
             if (build.withBody) build.Add("Data", build.jsonData);
+            build.Add("UserID", DataManager::GetUserID());
             return;
         }
         default: BuildCommonForm(build); return;

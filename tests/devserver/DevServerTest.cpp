@@ -299,4 +299,40 @@ TEST_F(DevServerTest, SavesOnlyIntoTheAccountThatOwnsThem) {
     EXPECT_NE(back.find("Kim"), std::string::npos);
 }
 
+// Every request's account check reads a cached account: a change of it (a new nickname by a save, its
+// deletion) is seen by the very next request.
+TEST_F(DevServerTest, TheAccountCheckSeesEachChangeOfTheAccountAtOnce) {
+    const int64_t userNo = Load("device-a");
+    ASSERT_GT(userNo, 0);
+    const std::string no = std::to_string(userNo);
+    auto save = [&](const std::string& nickname) {
+        SaveDataClass record;
+        record._userSaveData = R"({"no":)" + no + R"(,"userID":"device-a","nickName":")" + nickname + R"("})";
+        return Post({{"Mode", "6"}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", no}, {"Data", codec::ToJsonText(record)}});
+    };
+    auto chat = [&](const std::string& message) {
+        return Post({{"Mode", "102"}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", no},
+                     {"Data", R"({"chatType":"Normal","language":"ko","message":")" + message + R"("})"},
+                     {"UserID", "device-a"}});
+    };
+    ASSERT_EQ(save("Kim"), 200);
+    ASSERT_EQ(chat("one"), 200);
+    ASSERT_EQ(save("Lee"), 200);
+    ASSERT_EQ(chat("two"), 200);
+    std::string list;
+    ASSERT_EQ(Post({{"Mode", "50"}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", no},
+                    {"Data", R"({"userID":"device-a","communityLang":"ko","lastChatNo":0})"}},
+                   1, &list),
+              200);
+    auto lines = nlohmann::json::parse(list)["chatList"];
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["userNickname"], "Kim");
+    EXPECT_EQ(lines[1]["userNickname"], "Lee");
+
+    const FieldList attendance = {{"Mode", "98"}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", no}, {"UserID", "device-a"}};
+    EXPECT_EQ(Post(attendance), 200);
+    EXPECT_EQ(Post({{"Mode", "105"}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", no}, {"UserID", "device-a"}}), 200);
+    EXPECT_EQ(Post(attendance), 403);
+}
+
 }  // namespace

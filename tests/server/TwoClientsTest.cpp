@@ -4,6 +4,8 @@
 #include "ServerFixture.h"
 #include "engine/Application.h"
 #include "guild/UserGuildInfo.h"
+#include "server/AccountRecords.h"
+#include "server/ArmyUserDataClass.h"
 #include "server/ChatRecords.h"
 #include "server/CheckConnectClass.h"
 #include "server/EventRequests.h"
@@ -13,6 +15,7 @@
 #include "server/PvPRecords.h"
 #include "server/PvPRequests.h"
 #include "server/StoreRecords.h"
+#include "social/ChatManager.h"
 
 namespace {
 
@@ -25,6 +28,7 @@ protected:
         std::string nickname;
         int userNo = 0;
         std::string id;
+        int guildNo = 0;  // as the player's guild data holds it
     };
 
     void SetUp() override {
@@ -60,6 +64,21 @@ protected:
         engine::Application::SetPersistentDataPath(c.folder);
         DataManager::Instance()->userData->userSaveData.no = c.userNo;
         DataManager::Instance()->userData->userSaveData.nickName = c.nickname;
+        DataManager::Instance()->userData->userGuildData.guildInfo.guildNo = c.guildNo;
+    }
+
+    // Founds a guild that takes members at once; its number.
+    int Found(Client& c, const std::string& name) {
+        Use(c);
+        RequestCreateGuildClass create;
+        create.userID = c.id;
+        create.guildName = name;
+        EXPECT_EQ(Call(T::CreateGuild, create.ToJson()).result, eServerResult::OK);
+        RequestGuildInfoClass info;
+        info.userID = c.id;
+        c.guildNo = Typed<UserGuildInfo>(T::RequestGuildInfo, info.ToJson()).guildNo;
+        Use(c);
+        return c.guildNo;
     }
 
     Recorder::Call Call(T type, const std::string* body = nullptr) {
@@ -73,12 +92,17 @@ protected:
     }
     Recorder::Call Call(T type, const std::string& body) { return Call(type, &body); }
 
+    // body nullptr: the overload without a body.
     template <class R>
-    R Typed(T type, const std::string& body) {
+    R Typed(T type, const std::string* body) {
         Recorder::Call call = Call(type, body);
         EXPECT_EQ(call.result, eServerResult::OK) << static_cast<int>(type) << " " << WWWText(call.data);
         const R* record = WWWRecord<R>(call.data);
         return record ? *record : R{};
+    }
+    template <class R>
+    R Typed(T type, const std::string& body) {
+        return Typed<R>(type, &body);
     }
 
     std::filesystem::path root;
@@ -283,6 +307,334 @@ TEST_F(TwoClientsTest, RefusesWhatTheCallerMayNotDo) {
     EXPECT_EQ(Typed<RequestBillingClass>(T::VertifyBilling, receipt.ToJson()).validateResult, eValidateResult::Pass);
     // The same receipt is not taken twice.
     EXPECT_EQ(Typed<RequestBillingClass>(T::VertifyBilling, receipt.ToJson()).validateResult, eValidateResult::NotPass);
+}
+
+// Two guilds meet in battle: the defender sees the attack in its log and the ranking, the attacker's guild
+// gains its experience, and what one member sets (research, positions, the elite squad, attendance, the
+// representative hero) the guild's replies show.
+TEST_F(TwoClientsTest, GuildBattlesResearchAndAttendanceAreShared) {
+    const int knights = Found(bea, "Knights");
+    const int wolves = Found(ann, "Wolves");
+    ASSERT_GT(knights, 0);
+    ASSERT_GT(wolves, knights);
+
+    // Bea, Knights' master, sets its default defence; a member's own battle position is its own.
+    Use(bea);
+    GuildArmyPositionInfoClass defence;
+    defence.positionList = {1, 2, 3};
+    EXPECT_EQ(Call(T::SaveGuildDefaultBattlePosition, defence.ToJson()).result, eServerResult::OK);
+
+    Use(ann);
+    RequestSearchGuildBattleClass search;
+    search.battleType = eGuildBattleType::Normal;
+    search.guildNo = wolves;
+    auto match = Typed<SearchGuildBattleResultClass>(T::SearchGuildBattle, search.ToJson());
+    ASSERT_GT(match.pvpNo, 0);
+    EXPECT_EQ(match.guildNo, knights);
+    EXPECT_EQ(match.guildName, "Knights");
+    EXPECT_EQ(match.opponentPosition.positionList, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(match.opponent.size(), 1u);
+    auto opponent = nlohmann::json::parse(match.opponent[0]._userSaveData.value_or("{}"));
+    EXPECT_EQ(opponent["no"], bea.userNo);
+    EXPECT_FALSE(opponent.contains("userID"));
+    EXPECT_EQ(match.ally.size(), 1u);
+
+    // Five tickets a day.
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Call(T::CheckDoGuildBattle).result, eServerResult::OK) << i;
+        EXPECT_EQ(Call(T::ConsumeGuildBattleTicket).result, eServerResult::OK) << i;
+    }
+    EXPECT_EQ(Call(T::ConsumeGuildBattleTicket).result, eServerResult::ERROR);
+    EXPECT_EQ(Call(T::CheckDoGuildBattle).result, eServerResult::ERROR);
+    RequestGuildBattleActivityLogClass activity;
+    activity.guildNo = wolves;
+    activity.guildMemberNo = std::vector<int>{ann.userNo, bea.userNo};  // Bea is no member: left out
+    auto spent = Typed<GuildBattleActivityLogDataClass>(T::RequestGuildBattleActivityLog, activity.ToJson());
+    ASSERT_EQ(spent.logList.size(), 1u);
+    EXPECT_EQ(spent.logList[0].userNo, ann.userNo);
+    EXPECT_EQ(spent.logList[0].ticket, 5);
+
+    RequestSendGuildBattleWinClass win;
+    win.guildNo = wolves;
+    win.pvpNo = match.pvpNo;
+    EXPECT_EQ(Call(T::SendGuildBattleWin, win.ToJson()).result, eServerResult::OK);
+    EXPECT_EQ(Call(T::SendGuildBattleWin, win.ToJson()).result, eServerResult::OK);  // counted once
+
+    // Ann's guild: 2 experience points and 10 guild points for the win, and its log.
+    RequestGuildInfoClass info;
+    info.userID = ann.id;
+    auto mine = Typed<UserGuildInfo>(T::RequestGuildInfo, info.ToJson());
+    EXPECT_EQ(mine.guildExperience, 2);
+    EXPECT_EQ(mine.guildPoint, 10);
+    EXPECT_EQ(mine.battleTicketCount, 0);
+
+    // Research: the master's level costs at least 100 guild points; a member runs one line at a time.
+    RequestGuildResearchLevelUpClass research;
+    research.userID = ann.id;
+    research.guildNo = wolves;
+    research.researchType = eResearchType::Master;
+    research.researchIndex = 3;
+    research.needGuildPointAmount = 5;
+    auto master = Typed<GuildResearchLevelUpResultClass>(T::RequestGuildResearchLevelUp, research.ToJson());
+    EXPECT_EQ(master.result, eResultLevelUpResult::NotEnoughGuildPoint);
+    EXPECT_EQ(master.remainGuildPoint, 10);
+    research.researchType = eResearchType::User;
+    research.researchIndex = 2;
+    research.needResearchHour = 1;
+    auto started = Typed<GuildResearchLevelUpResultClass>(T::RequestGuildResearchLevelUp, research.ToJson());
+    EXPECT_EQ(started.result, eResultLevelUpResult::Ok);
+    EXPECT_EQ(started.startResearchTime.size(), 19u);
+    research.researchIndex = 4;
+    EXPECT_EQ(Typed<GuildResearchLevelUpResultClass>(T::RequestGuildResearchLevelUp, research.ToJson()).result,
+              eResultLevelUpResult::Error);
+    RequestGuildInfoClass lines;
+    lines.userID = ann.id;
+    lines.guildNo = wolves;
+    auto state = Typed<UserGuildResearchInfoClass>(T::RequestGuildResearchInfo, lines.ToJson());
+    ASSERT_EQ(state.userResearchList.size(), 1u);
+    EXPECT_EQ(state.userResearchList[0].index, 2);
+    EXPECT_EQ(state.userResearchList[0].startResearchTime, started.startResearchTime);
+    ASSERT_EQ(state.userResearchList[0].logList.size(), 1u);
+    EXPECT_EQ(state.userResearchList[0].logList[0].nickname, "Ann");
+    RequestGuildResearchAbortClass abort;
+    abort.userID = ann.id;
+    abort.guildNo = wolves;
+    abort.researchIndex = 2;
+    EXPECT_EQ(Call(T::RequestGuildResearchAbort, abort.ToJson()).result, eServerResult::OK);
+    EXPECT_EQ(Call(T::RequestGuildResearchAbort, abort.ToJson()).result, eServerResult::ERROR);
+
+    // Positions, the elite squad, attendance and the representative hero.
+    GuildArmyPositionInfoClass own;
+    own.positionList = {4, 5};
+    EXPECT_EQ(Call(T::SaveGuildBattlePosition, own.ToJson()).result, eServerResult::OK);
+    RequestGuildMemberFormationInfoClass formation;
+    formation.userNo = ann.userNo;
+    EXPECT_EQ(Typed<GuildMemberFormationInfoClass>(T::RequestGuildMemberFormation, formation.ToJson()).position.positionList,
+              (std::vector<int>{4, 5}));
+    RequestSetGuildBattleEliteSquad elite;
+    elite.guildNo = wolves;
+    elite.squad = std::vector<int>{ann.userNo};
+    EXPECT_EQ(Call(T::RequestSetGuildBattleEliteSquad, elite.ToJson()).result, eServerResult::OK);
+    EXPECT_EQ(Typed<UserGuildInfo>(T::RequestGuildInfo, info.ToJson()).eliteSquad, (std::vector<int>{ann.userNo}));
+    EXPECT_FALSE(Typed<GuildAttendanceInfoClass>(T::RequestGuildAttendanceInfo, nullptr).attendance.at(0).isAttendance);
+    auto attendance = Typed<CheckAttendanceResult>(T::CheckAttendance, nullptr);
+    ASSERT_TRUE(attendance.canGetReward);
+    EXPECT_EQ(Call(T::SetGetAttendanceReward, attendance.ToJson()).result, eServerResult::OK);
+    auto present = Typed<GuildAttendanceInfoClass>(T::RequestGuildAttendanceInfo, nullptr);
+    ASSERT_EQ(present.attendance.size(), 1u);
+    EXPECT_EQ(present.attendance[0].userNo, ann.userNo);
+    EXPECT_TRUE(present.attendance[0].isAttendance);
+    RequestChangeRepresentationHeroClass hero;
+    hero.userID = ann.id;
+    hero.heroUnitID = static_cast<eUnitID>(3);
+    EXPECT_EQ(Call(T::RequestChangeRepresentationHero, hero.ToJson()).result, eServerResult::OK);
+
+    // Bea sees the lost defence, the ranking, Wolves' experience log and Ann's hero in Wolves' detail.
+    Use(bea);
+    RequestGuildBattleLogClass logs;
+    logs.guildNo = knights;
+    logs.logType = eBattleLogType::Defence;
+    auto defended = Typed<GuildBattleLogDataClass>(T::GuildBattleLogList, logs.ToJson());
+    ASSERT_EQ(defended.battleLogList.size(), 1u);
+    EXPECT_EQ(defended.battleLogList[0].guildNo, wolves);
+    EXPECT_EQ(defended.battleLogList[0].guildName, "Wolves");
+    EXPECT_EQ(defended.battleLogList[0].result, eBattleResult::Lose);
+    EXPECT_EQ(defended.battleLogList[0].attacker.nickname, "Ann");
+    RequestGuildRankingClass ranking;
+    ranking.guildNo = knights;
+    ranking.page = 1;
+    auto table = Typed<GuildRankingDataClass>(T::GuildRankingList, ranking.ToJson());
+    ASSERT_EQ(table.rankingList.size(), 2u);
+    EXPECT_EQ(table.rankingList[0].guildNo, wolves);
+    EXPECT_EQ(table.rankingList[0].rating, 1020);
+    EXPECT_EQ(table.rankingList[0].rankGrade, eRankGrade::Bronze2);
+    EXPECT_EQ(table.rankingList[1].rating, 980);
+    EXPECT_EQ(table.myGuildRanking.ranking, 2);
+    RequestGuildInfoClass current;
+    current.guildNo = knights;
+    auto standing = Typed<GuildCurrentBattleInfoClass>(T::RequestGuildCurrentBattleInfo, current.ToJson());
+    EXPECT_EQ(standing.totalLose, 1);
+    EXPECT_EQ(standing.rankRating, (std::vector<int>{980, 1000, 1000, 1000}));
+    RequestGuildExperienceLogClass expLog;
+    expLog.guildNo = wolves;
+    auto gained = Typed<GuildExperienceLogDataClass>(T::RequestGuildExperienceLog, expLog.ToJson()).logList;
+    ASSERT_EQ(gained.size(), 2u);  // newest first
+    EXPECT_EQ(gained[0].guildExpLogType, eGuildExperienceLogType::MemberAttendance);
+    EXPECT_EQ(gained[1].guildExpLogType, eGuildExperienceLogType::MemberGuildBattleWin);
+    EXPECT_EQ(gained[1].nickname, "Ann");
+    RequestGuildDetailInfoClass detail;
+    detail.guildNo = wolves;
+    auto wolvesDetail = Typed<GuildDetailInfoClass>(T::RequestGuildDetailInfo, detail.ToJson());
+    ASSERT_EQ(wolvesDetail.memberList.size(), 1u);
+    EXPECT_EQ(wolvesDetail.memberList[0].representationHeroID, static_cast<eUnitID>(3));
+
+    // What belongs to Wolves' members stays theirs.
+    lines.userID = bea.id;
+    EXPECT_EQ(Call(T::RequestGuildResearchInfo, lines.ToJson()).result, eServerResult::ERROR);
+    logs.guildNo = wolves;
+    EXPECT_EQ(Call(T::GuildBattleLogList, logs.ToJson()).result, eServerResult::ERROR);
+    formation.userNo = ann.userNo;
+    EXPECT_EQ(Call(T::RequestGuildMemberFormation, formation.ToJson()).result, eServerResult::ERROR);
+    EXPECT_EQ(Call(T::RequestSetGuildBattleEliteSquad, elite.ToJson()).result, eServerResult::ERROR);
+    bea.guildNo = wolves;  // Bea's guild data naming a guild she is not in
+    Use(bea);
+    EXPECT_EQ(Call(T::SaveGuildDefaultBattlePosition, defence.ToJson()).result, eServerResult::ERROR);
+    EXPECT_EQ(Call(T::RequestGuildAttendanceInfo).result, eServerResult::ERROR);
+}
+
+// The world map's other armies, the stage reports and rankings, the friends of a dungeon and the
+// basement dungeon's enemy all come from the other player's stored state.
+TEST_F(TwoClientsTest, WorldMapAndStageRankingsShowTheOtherPlayer) {
+    Use(ann);
+    DataManager::Instance()->userData->userSaveData.realMaxStageLevel = 120;
+    DataManager::Instance()->userData->userSaveData.portraitIndex = 4;
+    ASSERT_EQ(Call(T::SaveUserData).result, eServerResult::OK);
+    DataManager::Instance()->userData->userSaveData.currentStageLevel = 37;
+    auto best = Typed<SeasonBestUserClass>(T::RequestStageProgress, nullptr);
+    EXPECT_EQ(best.userNo, ann.userNo);
+    EXPECT_EQ(best.nickname, "Ann");
+    EXPECT_EQ(best.portrait, 4);
+
+    Use(bea);
+    auto armies = Typed<ArmyUserDataClass>(T::RequestOtherStageUser, nullptr);
+    EXPECT_EQ(armies.loadedStageUserDataTime.size(), 19u);
+    ASSERT_EQ(armies.armyUserList.size(), 1u);
+    EXPECT_EQ(armies.armyUserList[0].userNo, ann.userNo);
+    EXPECT_EQ(armies.armyUserList[0].nickname, "Ann");
+    EXPECT_EQ(armies.armyUserList[0].realMaxStage, 120);
+    EXPECT_EQ(armies.armyUserList[0].stage, 37);
+    EXPECT_TRUE(armies.armyUserList[0].userID.empty());
+    RequestArmyUserClearedStageDataClass cleared;
+    cleared.userID = bea.id;
+    cleared.otherUsers = std::vector<RequestArmyUserClearedStageInfoClass>{{ann.userNo, 6}};
+    EXPECT_EQ(Call(T::RequestOtherStageUserClearStageUpdate, cleared.ToJson()).result, eServerResult::OK);
+    EXPECT_EQ(Typed<ArmyUserDataClass>(T::RequestOtherStageUser, nullptr).armyUserList.at(0).clearedStageCount, 6);
+    EXPECT_EQ(Typed<ArmyUserDataClass>(T::RequestResetOtherStageUser, nullptr).armyUserList.size(), 1u);
+
+    // Ann moves on; Bea's map update sees it.
+    Use(ann);
+    DataManager::Instance()->userData->userSaveData.currentStageLevel = 41;
+    Typed<SeasonBestUserClass>(T::RequestStageProgress, nullptr);
+    Use(bea);
+    auto update = Typed<ArmyUserUpdateDataClass>(T::RequestOtherStageUserUpdate, nullptr);
+    ASSERT_EQ(update.armyUserList.size(), 1u);
+    EXPECT_EQ(update.armyUserList[0].userNo, ann.userNo);
+    EXPECT_EQ(update.armyUserList[0].stage, 41);
+
+    RequestRankingClass ranking;
+    ranking.userID = bea.id;
+    ranking.page = 1;
+    auto stages = Typed<RankingDataClass>(T::StageClearRankingList, ranking.ToJson());
+    ASSERT_EQ(stages.rankingList.size(), 2u);
+    EXPECT_EQ(stages.rankingList[0].userNo, ann.userNo);
+    EXPECT_EQ(stages.rankingList[0].rating, 120);
+    EXPECT_EQ(stages.rankingList[0].portraitIndex, 4);
+    EXPECT_EQ(stages.myRanking.ranking, 2);
+
+    RequestWorldMapBattleFriendListClass friends;
+    friends.userNoList = std::vector<int>{ann.userNo, 999999};
+    auto party = Typed<WorldMapBattleFriendListClass>(T::RequestWorldMapBattleFriendList, friends.ToJson());
+    ASSERT_EQ(party.userSaveDataList.size(), 1u);
+    auto friendProfile = nlohmann::json::parse(party.userSaveDataList[0]._userSaveData.value_or("{}"));
+    EXPECT_EQ(friendProfile["no"], ann.userNo);
+    EXPECT_FALSE(friendProfile.contains("userID"));
+
+    RequestBasementDungeonEnemy basement;
+    basement.myRealMaxClearStage = 100;
+    basement.stage = 1;
+    auto enemy = Typed<SearchPvPResultClass>(T::RequestBasementDungeonEnemy, basement.ToJson());
+    EXPECT_EQ(enemy.pvpNo, 1);
+    EXPECT_EQ(nlohmann::json::parse(enemy.opponent._userSaveData.value_or("{}"))["no"], ann.userNo);
+
+    // A community message from Ann reaches Bea's chat list.
+    Use(ann);
+    RequestSendQuickMessage quick;
+    quick.chatType = eChatType::Normal;
+    quick.message = "quick hello";
+    EXPECT_EQ(Call(T::QuickMessage, quick.ToJson()).result, eServerResult::OK);
+    Use(bea);
+    RequestChatListClass chats;
+    chats.userID = bea.id;
+    chats.communityLang = ChatManager::GetActiveLanguage(false);
+    auto said = Typed<ChatListClass>(T::RequestChatList, chats.ToJson());
+    ASSERT_EQ(said.chatList.size(), 1u);
+    EXPECT_EQ(said.chatList[0].userNo, ann.userNo);
+    EXPECT_EQ(said.chatList[0].message, "quick hello");
+    // Under Bea's number from Ann's device it is refused.
+    Use(ann);
+    DataManager::Instance()->userData->userSaveData.no = bea.userNo;
+    EXPECT_EQ(Call(T::QuickMessage, quick.ToJson()).result, eServerResult::ERROR);
+}
+
+// Seasons, rewards, prices, sales, restores and the daily package, as the server keeps them.
+TEST_F(TwoClientsTest, StoreAndSeasonAnswersComeFromTheServersTables) {
+    Use(ann);
+    auto seasons = Typed<PvPInfoClass>(T::GetPvPInfo, nullptr);
+    const std::string now = devserver::DevServer::NowText();
+    for (size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(seasons.seasonCount[i], 1);
+        EXPECT_GT(seasons.seasonFinishDate[i], now);
+        EXPECT_EQ(seasons.seasonFinishDate[i].substr(7), "-01 00:00:00");
+    }
+    EXPECT_EQ(Typed<GuildBattleInfoClass>(T::GetGuildBattleInfo, nullptr).seasonCount, (std::vector<int>{1, 1, 1}));
+    auto rewards = Typed<PvPRewardInfoClass>(T::GetPvPRewardInfo, nullptr);
+    EXPECT_EQ(rewards.rankingList[0].rewardItem[0].amount, (std::vector<int>{1000, 100}));
+    EXPECT_EQ(rewards.rankingList[6].rewardItem[9].amount, (std::vector<int>{100, 10}));
+    EXPECT_EQ(rewards.rankingList[0].rewardItem[9].tier, 10);
+    auto guildRewards = Typed<GuildBattleRewardInfoClass>(T::GetGuildBattleRewardInfo, nullptr);
+    EXPECT_EQ(guildRewards.rankingList[2].rewardItem[0].guildPointAmount, 1000);
+    EXPECT_EQ(guildRewards.rankingList[2].rewardItem[0].amount, (std::vector<int>{500}));
+
+    // The first price list of a currency stands for everyone.
+    RequestNeedToUpdatePriceData need;
+    need.currencyCode = "KRW";
+    EXPECT_TRUE(Typed<NeedToUpdatePriceDataResult>(T::RequestNeedToUpdatePriceData, need.ToJson()).needToUpdate);
+    UpdatePriceDataClass prices;
+    prices.currencyCode = "KRW";
+    prices.prices = {{"jewel_100", 1200}};
+    EXPECT_EQ(Call(T::RequestUpdatePriceData, prices.ToJson()).result, eServerResult::OK);
+    Use(bea);
+    prices.prices = {{"jewel_100", 1}};
+    EXPECT_EQ(Call(T::RequestUpdatePriceData, prices.ToJson()).result, eServerResult::OK);
+    auto stored = Typed<NeedToUpdatePriceDataResult>(T::RequestNeedToUpdatePriceData, need.ToJson());
+    EXPECT_FALSE(stored.needToUpdate);
+    ASSERT_EQ(stored.prices.size(), 1u);
+    EXPECT_EQ(stored.prices[0].itemID, "jewel_100");
+    EXPECT_EQ(stored.prices[0].price, 1200);
+    prices.currencyCode = "USD";
+    prices.prices = {{"jewel_100", -1}};
+    EXPECT_EQ(Call(T::RequestUpdatePriceData, prices.ToJson()).result, eServerResult::ERROR);
+
+    EXPECT_TRUE(Typed<SaleProductDataClass>(T::RequestSaleData, nullptr).saleProductList.empty());
+    server.store().Locked([](devserver::DevSql& sql) {
+        return sql.Run("INSERT INTO sales (storeItemID, salePercentage, endDate) VALUES (3, 30, '2999-01-01 00:00:00'),"
+                       "  (4, 50, '2000-01-01 00:00:00')");
+    });
+    auto sales = Typed<SaleProductDataClass>(T::RequestSaleData, nullptr).saleProductList;
+    ASSERT_EQ(sales.size(), 1u);  // the ended one is gone
+    EXPECT_EQ(static_cast<int>(sales[0].storeItemID), 3);
+    EXPECT_EQ(sales[0].salePercentage, 30);
+
+    // A billing number whose receipt has not passed is there to restore, for its own player only.
+    RequestBillingInfoClass billing;
+    billing.productID = "jewel_100";
+    const int billingNo = Typed<BillingInfoClass>(T::RequestBilling, billing.ToJson()).billingNo;
+    auto restore = Typed<RestorePurchaseClass>(T::RequestRestorePurchase, nullptr).restorePurchaseList;
+    ASSERT_EQ(restore.size(), 1u);
+    EXPECT_EQ(restore[0].billingNo, billingNo);
+    EXPECT_EQ(restore[0].productID, "jewel_100");
+    Use(ann);
+    EXPECT_TRUE(Typed<RestorePurchaseClass>(T::RequestRestorePurchase, nullptr).restorePurchaseList.empty());
+
+    RequestSetSendDailyPackage package;
+    package.userID = ann.id;
+    EXPECT_TRUE(Typed<SetSendDailyPackageInfo>(T::SetSendDailyPackage, package.ToJson()).needToSendReward);
+    EXPECT_FALSE(Typed<SetSendDailyPackageInfo>(T::SetSendDailyPackage, package.ToJson()).needToSendReward);
+    package.packageType = 1;
+    EXPECT_TRUE(Typed<SetSendDailyPackageInfo>(T::SetSendDailyPackage, package.ToJson()).needToSendReward);
+    ADLogInfoClass ad;
+    ad.adType = eStoreItemID::AdvertisementJewel;
+    EXPECT_EQ(Call(T::AdLog, ad.ToJson()).result, eServerResult::OK);
 }
 
 }  // namespace
