@@ -1,157 +1,188 @@
+// The skill record: construction, the cool-down cycle with its ready event, the auto-cast preference,
+// the slot's unit states, the skill sounds and the icon atlas.
 #include "combat/SkillData.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
-#include "core/UtilNumber.h"
-#include "items/eItemSpecialAbility.h"
+#include "battle/GameManager.h"
+#include "combat/BulletInfo.h"
+#include "combat/Unit.h"
+#include "core/SoundManager.h"
+#include "engine/Random.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
 #include "player/DataManager.h"
-#include "player/UserCharacterInfo.h"
+#include "ui/UIManager.h"
 
-namespace {
+// ---- the ready event
 
-struct SkillDefinition {
-    eSkillID id;
-    eSkillType type;
-    float costFactor;
-    int limitLevel;
-};
+void SkillReadyEventHandler::Subscribe(const void* owner, Handler handler) { handlers_.emplace_back(owner, std::move(handler)); }
 
-// Kind, level-up price factor and level limit of every skill id. GodShield's price factor depends on the
-// server group and is set in SetDefinition.
-constexpr SkillDefinition kDefinitions[] = {
-    {eSkillID::Blow, eSkillType::Active, 1.0f, 0},
-    {eSkillID::HPSteel, eSkillType::Active, 1.0f, 0},
-    {eSkillID::HeroSmash, eSkillType::Active, 2.0f, 0},
-    {eSkillID::ShieldHit, eSkillType::Active, 1.0f, 0},
-    {eSkillID::Gigantic, eSkillType::Buff, 1.0f, 500},
-    {eSkillID::EarthQuake, eSkillType::Active, 3.0f, 0},
-    {eSkillID::Smoke, eSkillType::ActiveStand, 1.5f, 500},
-    {eSkillID::GroundRockHit, eSkillType::Active, 2.0f, 0},
-    {eSkillID::ThundClap, eSkillType::Active, 2.0f, 0},
-    {eSkillID::FireHorse, eSkillType::ActiveStand, 1.0f, 0},
-    {eSkillID::WaterHorse, eSkillType::ActiveStand, 1.0f, 0},
-    {eSkillID::PoisonCloud, eSkillType::ActiveDebuff, 5.0f, 600},
-    {eSkillID::Slaughter, eSkillType::Active, 2.0f, 0},
-    {eSkillID::LastHit, eSkillType::Active, 1.0f, 0},
-    {eSkillID::SpikyAura, eSkillType::Buff, 1.0f, 700},
-    {eSkillID::Meteo, eSkillType::ActiveStand, 2.0f, 0},
-    {eSkillID::BigFireBall, eSkillType::ActiveStand, 2.0f, 0},
-    {eSkillID::SkullMissile, eSkillType::ActiveStand, 2.0f, 0},
-    {eSkillID::RageOfBlood, eSkillType::Buff, 1.0f, 500},
-    {eSkillID::RapidShot, eSkillType::ActiveStand, 2.0f, 0},
-    {eSkillID::MultiShot, eSkillType::ActiveStand, 2.0f, 0},
-    {eSkillID::ArrowRain, eSkillType::ActiveStand, 2.0f, 0},
-    {eSkillID::AttackSpeedBuff, eSkillType::Buff, 1.0f, 600},
-    {eSkillID::MagicArrow, eSkillType::ActiveStand, 1.0f, 0},
-    {eSkillID::PhysicsShield, eSkillType::Buff, 1.0f, 0},
-    {eSkillID::MagicShield, eSkillType::Buff, 1.0f, 0},
-    {eSkillID::GodShield, eSkillType::Buff, 4.5f, 500},
-    {eSkillID::MinorHeal, eSkillType::Buff, 3.0f, 0},
-    {eSkillID::IceExplosion, eSkillType::ActiveStand, 1.5f, 0},
-    {eSkillID::ElectricExplosion, eSkillType::ActiveStand, 1.5f, 0},
-    {eSkillID::LightningBolt, eSkillType::ActiveStand, 1.5f, 0},
-    {eSkillID::DarkExplosion, eSkillType::ActiveStand, 1.5f, 0},
-    {eSkillID::BlackHole, eSkillType::ActiveStand, 1.0f, 0},
-    {eSkillID::DeathExplosion, eSkillType::ActiveStand, 1.5f, 0},
-    {eSkillID::Blind, eSkillType::Debuff, 3.0f, 500},
-    {eSkillID::DarknessArrow, eSkillType::ActiveStand, 1.0f, 0},
-    {eSkillID::LightExplosion, eSkillType::ActiveStand, 1.5f, 0},
-    {eSkillID::Sleep, eSkillType::Debuff, 4.0f, 500},
-    {eSkillID::HolyDefense, eSkillType::Buff, 4.0f, 500},
-    {eSkillID::Clean, eSkillType::Buff, 3.0f, 600},
-    {eSkillID::BloodLust, eSkillType::Buff, 1.0f, 600},
-    {eSkillID::DotHeal, eSkillType::Buff, 3.0f, 500},
-    {eSkillID::Blessing, eSkillType::Buff, 3.0f, 500},
-    {eSkillID::MindControl, eSkillType::Buff, 3.0f, 500},
-    {eSkillID::SunderArmor, eSkillType::Active, 2.0f, 0},
-    {eSkillID::Extermination, eSkillType::Active, 2.0f, 0},
-    {eSkillID::MultiPoisonMissile, eSkillType::ActiveStand, 1.0f, 0},
-    {eSkillID::CryOfFear, eSkillType::ActiveStand, 3.0f, 600},
-    {eSkillID::ShoutOfBattleField, eSkillType::ActiveStand, 3.0f, 600},
-    {eSkillID::BoomInstall, eSkillType::Active, 4.0f, 0},
-    {eSkillID::HellGate, eSkillType::ActiveDebuff, 5.0f, 600},
-    {eSkillID::BloodArea, eSkillType::ActiveDebuff, 5.0f, 600},
-};
-
-int64_t AddClamped(int64_t sum, int64_t add) {
-    if (add > 0 && sum > std::numeric_limits<int64_t>::max() - add) return std::numeric_limits<int64_t>::max();
-    return sum + add;
+void SkillReadyEventHandler::Unsubscribe(const void* owner) {
+    std::erase_if(handlers_, [owner](const auto& h) { return h.first == owner; });
 }
 
-}  // namespace
+void SkillReadyEventHandler::Raise(SkillData* skill) {
+    // A handler may unsubscribe (its unit leaves the battle): walk a copy.
+    const auto handlers = handlers_;
+    for (const auto& h : handlers) h.second(skill);
+}
+
+// ---- construction
+
+void SkillData::Defaults() {
+    icon.clear();
+    costFactor = 1;
+    baseDamageFactor = 1.5f;
+    targetCount = 1;
+    damagePerTarget = 1;
+    increaseValueFactor = 0.005f;
+    targetType = eTargetType::Enemy;
+    targetingType = eTargetingType::NearestEnemy;
+    levelUpIncreaseInfoList.clear();
+    needToUpdateCoolTime = true;
+    canUpdate = true;
+}
 
 SkillData::SkillData(UserCharacterInfo* owner, eSkillID id, int index) : skillIndex(index), hero(owner) {
+    Defaults();
     skillID = id;
-    SetDefinition();
+    SetAndUseSkill(nullptr);
 }
 
-void SkillData::SetDefinition() {
-    for (const SkillDefinition& d : kDefinitions) {
-        if (d.id != skillID) continue;
-        skillType = d.type;
-        costFactor = d.costFactor;
-        limitLevel = d.limitLevel;
-        if (skillID == eSkillID::GodShield && DataManager::GetServerGroup() == 1) costFactor = 4.0f;
-        return;
+SkillData::SkillData(eSkillID id, Unit* owner, int index) : skillIndex(index) {
+    Defaults();
+    skillID = id;
+    SetCaster(owner);
+    SetBaseCoolTime();
+    SetAndUseSkill(nullptr);
+    lastCoolTime = coolTime;
+}
+
+// ---- the caster and the cool-down cycle
+
+void SkillData::SetCaster(Unit* unit) {
+    caster = unit;
+    if (unit) unitID = unit->unitID;
+    // A skill casts by itself until the player switches it off: the first caster of a key turns it on.
+    const std::string marker = GetKey() + "Set";
+    if (engine::Settings::GetInt(marker, 0) == 0) {
+        engine::Settings::SetInt(marker, 1);
+        engine::Settings::SetInt(GetKey(), 1);
     }
 }
 
-int SkillData::GetAdditionalSkillLevel() const {
-    if (!hero) return 0;
-    return hero->GetItemSpecialAbilityPercentage(eItemSpecialAbility::AllSkillLevelIncrease);
+Unit* SkillData::GetCaster() const { return caster.get(); }
+
+void SkillData::SetBaseCoolTime() {
+    Unit* c = caster.get();
+    baseCoolTime = c ? c->GetStatFloatValue(eStatType::Cooltime) : 0.0f;
 }
 
-void SkillData::SetLevel(int newLevel) {
-    if (newLevel == 0) return;
-    int cap = limitLevel == 0 ? MAX_LEVEL_WITHOUT_LIMIT : limitLevel;
-    level = std::clamp(newLevel, 0, cap);
+void SkillData::BattleUpdate() {
+    if (readySkill) return;
+    Unit* c = caster.get();
+    if (engine::Time::frameCount() % INTERRUPT_TEST_FRAMES == 0) {
+        canUpdate = !(c && c->IsExistEffect(eSkillEffectType::InterruptSkillCasting));
+        if (!canUpdate) return;
+    } else if (!canUpdate) {
+        return;
+    }
+    const float dt = GameManager::Instance()->GetDeltaTime(true);
+    if (!needToUpdateCoolTime) {
+        if (sumTimeForUpdateCoolTime < COOL_TIME_RECOMPUTE_PERIOD) {
+            sumTimeForUpdateCoolTime += dt;
+        } else {
+            needToUpdateCoolTime = true;
+            sumTimeForUpdateCoolTime = 0;
+        }
+    }
+    if (sumTime >= GetCoolTime()) {
+        SetReadySkill();
+        return;
+    }
+    sumTime += dt;
 }
 
-bool SkillData::CanLevelUp(int increaseLevel) const {
-    if (limitLevel == 0) return true;
-    return static_cast<int64_t>(level) + increaseLevel + GetAdditionalSkillLevel() <= limitLevel;
+float SkillData::GetCoolTime() {
+    Unit* c = caster.get();
+    if (!c) return coolTime;
+    if (!needToUpdateCoolTime) return lastCoolTime;
+    if (engine::Random::Range(0, 4) == 0) SetBaseCoolTime();
+    needToUpdateCoolTime = false;
+    const float reduction = std::clamp(baseCoolTime + c->GetEffectValue(eSkillEffectType::BloodLust), 0.0f,
+                                       DataManager::GetLimitSkillValue(eStatType::Cooltime));
+    const float cut = std::clamp(coolTime * reduction, 5.0f, 9999.0f);
+    float t = coolTime - cut;
+    if (IsExistLevelUpIncreaseType(eLevelUpIncreaseType::CoolTimeDecrease)) {
+        t = std::clamp(t * (1 - 0.001f * static_cast<float>(GetTotalSkillLevel())), 10.0f, 999.0f);
+    } else {
+        const float lowest = DataManager::GetLimitValue(eStatType::Cooltime);
+        t = t < lowest ? lowest : std::min(t, 999.0f);
+    }
+    lastCoolTime = t;
+    return t;
 }
 
-void SkillData::DoIncreaseLevel(int increaseLevel) {
-    if (CanLevelUp(increaseLevel)) level += increaseLevel;
+float SkillData::GetJustCoolTime() {
+    Unit* c = caster.get();
+    if (!c) return coolTime;
+    float t = coolTime - coolTime * c->GetStatFloatValue(eStatType::Cooltime);
+    if (IsExistLevelUpIncreaseType(eLevelUpIncreaseType::CoolTimeDecrease))
+        t = std::clamp(t * (1 - 0.001f * static_cast<float>(GetTotalSkillLevel())), 10.0f, 999.0f);
+    return std::clamp(t, DataManager::GetLimitValue(eStatType::Cooltime), 9999.0f);
 }
 
-void SkillData::Reset() { level = skillType == eSkillType::Passive ? 0 : 1; }
-
-int64_t SkillData::GetCost(int forLevel) const {
-    const bool firstServer = DataManager::settedMainServer == 1;
-    const float p = firstServer ? 1.3f : 1.5f;
-    const float k = firstServer ? 2.0f : 5.0f;
-    const float price = std::pow(10.0f * static_cast<float>(forLevel), p) * costFactor * k;
-    return Util::ToLong(price);
+void SkillData::SetReadySkill() {
+    Unit* c = caster.get();
+    if (c && c->IsExistEffect(eSkillEffectType::InterruptSkillCasting)) return;
+    sumTime = GetCoolTime();
+    readySkill = true;
+    skillReadyEvent.Raise(this);
 }
 
-int64_t SkillData::GetLevelUpCost(int n) const {
-    int64_t sum = 0;
-    for (int i = 1; i <= n; ++i) sum = AddClamped(sum, GetCost(level + i));
-    return sum;
+float SkillData::GetCoolTimeRatio() {
+    if (readySkill) return 1;
+    const float t = GetCoolTime();
+    return t > 0 ? std::clamp(sumTime / t, 0.0f, 1.0f) : 1.0f;
 }
 
-int64_t SkillData::GetRefundAmount(int upToLevel) const {
-    const int top = upToLevel == 0 ? level : upToLevel;
-    int64_t sum = 0;
-    for (int l = top; l >= 2; --l) sum = AddClamped(sum, GetCost(l));
-    return sum;
+int SkillData::GetRemainTime() {
+    const float left = std::ceil(GetCoolTime() - sumTime);
+    if (left >= 1000) return 999;
+    return left < 0 ? 0 : static_cast<int>(left);
 }
 
-int64_t SkillData::GetTotalCost() const {
-    int64_t sum = 0;
-    for (int l = 1; l < level; ++l) sum = AddClamped(sum, GetCost(l));
-    return sum;
+void SkillData::SetUseSkill() {
+    sumTime = 0;
+    readySkill = false;
+    queueingSkillToUse = false;
 }
 
-int64_t SkillData::GetTotalCost(int n) const {
-    int64_t sum = 0;
-    for (int i = 0; i < n; ++i) sum = AddClamped(sum, GetCost(level + i));
-    return sum;
+void SkillData::ResetSkill() {
+    SetUseSkill();
+    needToUpdateCoolTime = true;
+    SetBaseCoolTime();
 }
+
+// ---- auto-cast preference
+
+const std::string& SkillData::GetKey() {
+    if (key.empty())
+        key = std::string(codec::EnumName(unitID)) + std::string(codec::EnumName(skillID)) + std::to_string(skillIndex);
+    return key;
+}
+
+bool SkillData::IsAuto() { return engine::Settings::GetInt(GetKey(), 0) != 0; }
+
+void SkillData::SetAuto(bool on) {
+    Unit* c = caster.get();
+    if (c && on && readySkill && !c->IsDead()) c->CastSkill(this);
+    engine::Settings::SetInt(GetKey(), on ? 1 : 0);
+}
+
+// ---- states, sound, looks
 
 eUnitState SkillData::GetCastingSkillState() const {
     switch (skillIndex) {
@@ -169,6 +200,31 @@ eUnitState SkillData::GetSkillState() const {
     }
 }
 
-void SkillData::SetAndUseSkill(Unit* /*caster*/) {
-    // The casting routines of the 52 skills come with the skills.
+void SkillData::PlaySkillSound() const {
+    const char* sound = nullptr;
+    switch (skillID) {
+        case eSkillID::Blow: sound = "explosion"; break;
+        case eSkillID::HeroSmash: sound = "sword-ring"; break;
+        case eSkillID::ShieldHit: sound = "ShieldHit"; break;
+        case eSkillID::RapidShot:
+        case eSkillID::MultiShot: sound = "bow-puny-miss"; break;
+        case eSkillID::ArrowRain: sound = "crossbow-fire"; break;
+        case eSkillID::PhysicsShield:
+        case eSkillID::MagicShield:
+        case eSkillID::GodShield: sound = "magic-holy-3"; break;
+        case eSkillID::MinorHeal: sound = "magic-holy-2"; break;
+        case eSkillID::IceExplosion: sound = "frozen"; break;
+        case eSkillID::ElectricExplosion: sound = "electric shock"; break;
+        case eSkillID::LightningBolt: sound = "lightning"; break;
+        case eSkillID::DeathExplosion: sound = "boom_explosion"; break;
+        case eSkillID::Sleep: sound = "poison"; break;
+        case eSkillID::HolyDefense: sound = "magic-holy-1"; break;
+        default: return;
+    }
+    SoundManager::Instance()->PlaySound(sound);
+}
+
+widgets::Atlas* SkillData::GetAtlas() const {
+    UIManager* ui = UIManager::Instance();
+    return atlas == 2 ? ui->spellIcon2 : ui->spellIcon1;
 }

@@ -321,7 +321,8 @@ void Unit::DoUseSkill() {
 }
 
 void Unit::ProcessSkill1() {
-    if (currentSkill) currentSkill->SetAndUseSkill(this);
+    // The cast clears currentSkill: hold the skill until it has acted.
+    if (std::shared_ptr<SkillData> skill = currentSkill) skill->SetAndUseSkill(this);
 }
 void Unit::ProcessSkill2() { ProcessSkill1(); }
 void Unit::ProcessSkill3() { ProcessSkill1(); }
@@ -538,12 +539,4 @@ void Unit::StopProcess() {
     Remove();
     StopAllCoroutines();
     CancelInvoke();
-}
-
-void Unit::SetSkillList() {
-    // The skills of heroes and monsters join the lists with the skills; until then units fight with their
-    // normal attack and the lists stay empty.
-    skillList.clear();
-    skillQueue.clear();
-    readySkillList.clear();
 }

@@ -21,6 +21,7 @@
 #include "combat/eDamageType.h"
 #include "combat/eEffectContainerType.h"
 #include "combat/eSkillEffectType.h"
+#include "combat/eSkillID.h"
 #include "combat/eUnitID.h"
 #include "combat/eUnitState.h"
 #include "core/UnitVocabulary.h"
@@ -86,7 +87,7 @@ public:
     bool isLeader = false, needToFollow = false, canAutoWalk = false;
     float sumTimeForAutoWalk = 0, sumTimeForFollow = 0, sumTimeForCannotAttack = 0;
 
-    // ---- skills (filled by the skills; empty until then) and the effects aimed at the unit
+    // ---- skills and the effects aimed at the unit
     std::vector<std::shared_ptr<SkillData>> skillList;
     std::deque<std::shared_ptr<SkillData>> skillQueue;
     std::vector<std::shared_ptr<SkillData>> readySkillList;
@@ -224,6 +225,19 @@ public:
     int GetWeaponAbilityPercentage() const;
     engine::Vector2 GetFirePos(eUnitState state) const;
 
+    // ---- skills (UnitSkills.cpp)
+    void SetSkillList();
+    void AddSkill(eSkillID skillID, int level);
+    int GetEnemySkillLevel() const;
+    void AddNewSkill();
+    void Skill_skillReadyEvent(SkillData* skill);
+    void CastSkill(SkillData* skill);
+    void SetUseSkill();
+    void AddReadySkill(SkillData* skill);
+    void RemoveReadySkill(SkillData* skill);
+    void ClearReadySkill();
+    void UpdateReadySkillList();
+
     // ---- death
     void ProcessDie(bool doReward);
     engine::Routine coProcessDie(bool doReward);
@@ -238,7 +252,10 @@ protected:
     void OnAnimationCompleted();
 
 private:
-    void SetSkillList();  // the unit's skills; none until the skills are built
+    void AdoptSkill(const std::shared_ptr<SkillData>& skill);  // a hero record's skill joins the list
+    std::shared_ptr<SkillData> Owned(SkillData* skill) const;  // the list's shared handle of a skill
+    void SubscribeReady(SkillData& skill);
+    void UnsubscribeSkills();
     void DoIdle();
     void DoMoveStep();
     void DoReturn();

@@ -103,7 +103,8 @@ void Unit::Remove() {
     hpBar.reset();
     BulletManager::Instance()->RemoveBullet(this);
     UnitManager::Instance()->RemoveUnit(this);
-    readySkillList.clear();
+    UnsubscribeSkills();
+    ClearReadySkill();
     characterInfo = nullptr;
     StopAllCoroutines();
     CancelInvoke();

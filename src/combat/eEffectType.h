@@ -2,7 +2,8 @@
 // Effect templates, None 0 .. BloodArea 122, Max 123; each member name is also its template's name
 // ("Prefabs/Effect/{name}").
 // Members the game rules name with their number keep it. Templates the rules name without a number take the
-// free numbers from 6 on in alphabetical order; every other number is named Effect{number}.
+// free numbers from 6 on in alphabetical order (MagicRing, named later, the first free one after them); every
+// other number is named Effect{number}.
 #include <cstdint>
 
 #include "codec/Json.h"
@@ -23,7 +24,7 @@
     X(MeteoExplosion, 48) X(PoisonCloud, 49) X(ArrowFX_Fire, 50) X(Arrow1, 51) \
     X(Spear, 52) X(BlueLaserObj, 53) X(RageOfBlood, 54) X(WaterMissle, 55) \
     X(WaterMissleExplosion, 56) X(PoisonMissile, 57) X(PoisonExplosion, 58) X(RedSparkleShield, 59) \
-    X(SkullMissileExplosion, 60) X(SleepyEffect, 61) X(Smoke, 62) X(Effect63, 63) \
+    X(SkullMissileExplosion, 60) X(SleepyEffect, 61) X(Smoke, 62) X(MagicRing, 63) \
     X(Effect64, 64) X(Effect65, 65) X(Effect66, 66) X(Effect67, 67) \
     X(Effect68, 68) X(Effect69, 69) X(Effect70, 70) X(CFX4_PlasmaBall, 71) \
     X(Bomb, 72) X(Bolt, 73) X(ElvenArrow, 74) X(Effect75, 75) \

@@ -215,8 +215,8 @@ bool DeviceManager::BackStepInGame() {
         CharacterInventoryUI::Hide();
     } else if (TeamManagementUI::IsShow()) {
         TeamManagementUI::Hide();
-    } else if (WorldMapUI::IsShow(eWorldMapMenu::Storage)) {
-        WorldMapUI::Hide(eWorldMapMenu::Storage);
+    } else if (WorldMapUI::Current() && WorldMapUI::Current()->IsShow(eWorldMapMenu::Storage)) {
+        WorldMapUI::Current()->Hide(eWorldMapMenu::Storage);
     } else if (WorldMapMine::IsShow()) {
         WorldMapMine::Hide();
     } else if (WorldMapGuild::IsShow()) {

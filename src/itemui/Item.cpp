@@ -211,7 +211,7 @@ void Item::OnClick_Item() {
         if (stack->IsShowMessageBox(eMessageBoxType::AllEquipment))
             stack->Show(this, eMessageBoxType::ItemUpgradeInfo, itemInfo);
         else
-            SynthesisItemSelect::SetSelect(this);
+            if (SynthesisItemSelect* picker = SynthesisItemSelect::Current()) picker->SetSelect(this);
         return;
     }
     if (!setOnClickSelect && showDetailInfo) {

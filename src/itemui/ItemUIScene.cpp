@@ -38,6 +38,19 @@
 #include "itemui/SelectEnchantScroll.h"
 #include "itemui/ShowResultItem.h"
 
+// Reinforce, promotion, synthesis, conversion and the upgrade information.
+#include "itemui/ContinuityReinforce.h"
+#include "itemui/ItemConvert.h"
+#include "itemui/ItemPromotion.h"
+#include "itemui/ItemPromotionProgress.h"
+#include "itemui/ItemReinforce.h"
+#include "itemui/ItemReinforceTest.h"
+#include "itemui/ItemSynthesis.h"
+#include "itemui/ItemUpgradeInfo.h"
+#include "itemui/ReinforceProgress.h"
+#include "itemui/SynthesisItemSelect.h"
+#include "itemui/UpgradeLimitReinforceLevel.h"
+
 namespace ItemUIScene {
 
 namespace {
@@ -79,6 +92,19 @@ void RegisterTemplates() {
     RegisterWindow<Smithy>("Smithy");
     RegisterWindow<ArtifactShop>("ArtifactShop");
     RegisterWindow<MyArtifactList>("MyArtifactList");
+
+    // Reinforce, promotion, synthesis, conversion and the upgrade information.
+    RegisterWindow<ItemReinforce>("ItemReinforce");
+    RegisterWindow<ReinforceProgress>("ReinforceProgress");
+    RegisterWindow<ItemReinforceTest>("ItemReinforceTest");
+    RegisterWindow<UpgradeLimitReinforceLevel>("UpgradeLimitReinforceLevel");
+    RegisterWindow<ContinuityReinforce>("ContinuityReinforce");
+    RegisterWindow<ItemPromotion>("ItemPromotion");
+    RegisterWindow<ItemPromotionProgress>("ItemPromotionProgress");
+    RegisterWindow<ItemSynthesis>("ItemSynthesis");
+    RegisterWindow<SynthesisItemSelect>("SynthesisItemSelect");
+    RegisterWindow<ItemConvert>("ItemConvert");
+    RegisterWindow<ItemUpgradeInfo>("ItemUpgradeInfo");
 }
 
 void Build(engine::GameObject* uiRoot) {

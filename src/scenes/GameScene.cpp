@@ -38,6 +38,7 @@
 #include "widgets/Sprite.h"
 #include "widgets/TouchBox.h"
 #include "widgets/TypewriterEffect.h"
+#include "worldmap/WorldMapUI.h"
 
 namespace Scenes {
 
@@ -227,6 +228,7 @@ void BuildGame() {
     RegisterGameTemplates();
     GameObject* uiRoot = GameUI::Build();
     ItemUIScene::Build(uiRoot);
+    WorldMapUI::Create(uiRoot);  // the world-map tab, the road to the kingdom storage
 
     // The spinner for waits on the server: no UI camera takes touches while it shows.
     GameObject* spinnerHolder = Child(uiRoot, "LoadingManager");

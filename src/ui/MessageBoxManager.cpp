@@ -11,6 +11,7 @@
 #include "engine/Templates.h"
 #include "heroes/AllHeroList.h"
 #include "heroes/HeroMaxStat.h"
+#include "itemui/ItemPromotionProgress.h"  // its bar holds off the back key
 #include "player/DataManager.h"
 #include "quests/GuideManager.h"
 #include "social/MailBox.h"
@@ -206,6 +207,8 @@ void MessageBoxManager::CloseMessageBox() {
     if (currentMessageBoxType == K::ReinforceProgress || currentMessageBoxType == K::SearchGuildBattleProgress) return;
     // A paid enchant craft stays open until its scroll is mailed.
     if (currentMessageBoxType == K::ShowResultItem && ShowResultItem::IsBusyShown()) return;
+    // A promotion or synthesis has been paid for; its bar must finish to apply it.
+    if (currentMessageBoxType == K::ItemPromotionProgress && ItemPromotionProgress::IsFilling()) return;
     CloseMessageBox(eMessageBoxResult::Close);
 }
 

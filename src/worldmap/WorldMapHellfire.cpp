@@ -4,11 +4,11 @@
 #include "core/SoundManager.h"
 #include "ui/MessageBoxManager.h"
 #include "worldmap/WorldMap.h"
-#include "worldmap/WorldMapUI.h"
+#include "itemui/StorageUI.h"
 
 bool WorldMapHellfire::CanTouch() {
     return GameManager::inited && !MessageBoxManager::Instance()->IsActiveMessageBox() &&
-           WorldMap::currentMapMode == eWorldMapMode::Hellfire && !WorldMapUI::IsShow(eWorldMapMenu::Storage);
+           WorldMap::currentMapMode == eWorldMapMode::Hellfire && !StorageUI::Instance()->IsShow();
 }
 
 void WorldMapHellfire::OnClick_Forge() {

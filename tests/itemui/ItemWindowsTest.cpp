@@ -14,6 +14,7 @@
 #include "itemui/RuneStatInfoItem.h"
 #include "itemui/SocketItemSelect.h"
 #include "itemui/StorageItemSell.h"
+#include "itemui/ItemSynthesis.h"
 #include "itemui/SynthesisItemSelect.h"
 #include "itemui/ItemWindowsFixture.h"
 #include "core/ExtensionMethods.h"
@@ -83,19 +84,25 @@ TEST_F(ItemWindowsTest, SlotWidgetTapFollowsItsMode) {
     Item* row = Item::Create(engine::GameObject::Create("Row"));
     row->SetItem(Make(eItemID::Sword, Q::B), false, false, false, false, false);
     row->SetOnClickSelect(true);
-    SynthesisItemSelect::selected.reset();
+    stack->Show(nullptr, K::ItemSynthesis, sword);
+    stack->Show(nullptr, K::SynthesisItemSelect, sword);
+    ItemSynthesis* synthesis = Window<ItemSynthesis>(K::ItemSynthesis);
+    ASSERT_TRUE(synthesis && synthesis->material1->IsEmpty());
     row->OnClick_Item();
-    EXPECT_EQ(SynthesisItemSelect::selected.get(), row);
+    EXPECT_EQ(synthesis->material1->GetItem(), row->GetItem());
+    EXPECT_TRUE(stack->IsShowMessageBox(K::ItemSynthesis));  // the picker closed
+    stack->CloseMessageBox(eMessageBoxResult::Close);
+    Frames(30);
     stack->Show(nullptr, K::AllEquipment);
     row->OnClick_Item();
     EXPECT_TRUE(stack->IsShowMessageBox(K::ItemUpgradeInfo));
     stack->CloseMessageBox(eMessageBoxResult::Close);
     stack->CloseMessageBox(eMessageBoxResult::Close);
-    SynthesisItemSelect::selected.reset();
+    Frames(30);
     stack->Show(nullptr, K::SocketItemSelect, sword);
     row->OnClick_Item();
-    EXPECT_FALSE(SynthesisItemSelect::selected);
     EXPECT_TRUE(stack->IsShowMessageBox(K::SocketItemSelect));
+    EXPECT_FALSE(stack->IsShowInAllMessageBox(K::ItemUpgradeInfo));
     stack->CloseMessageBox(eMessageBoxResult::Close);
 
     // On the world map a storage cell does nothing while any window is open.

@@ -43,7 +43,8 @@ protected:
     void SetUp() override {
         ItemWindowsTest::SetUp();
         Bag();
-        WorldMapUI::OnClick_Forge();  // the forge of the world map's menu bar
+        engine::GameObject* root = MessageBoxManager::Instance()->gameObject()->parent();
+        WorldMapUI::Create(root)->OnClick_Forge();  // the forge of the world map's menu bar
         ASSERT_TRUE(stack->IsShowMessageBox(K::Smithy));
         smithy = Window<Smithy>(K::Smithy);
         Seconds(0.2);
@@ -122,10 +123,10 @@ TEST_F(SmithyTest, TheHellfireTownOpensTheSmithyAndTheEnchantressOnlyOnItsOwnMap
     town->OnClick_Enchantress();
     EXPECT_TRUE(stack->IsShowMessageBox(K::Smithy)) << "no building while a window is open";
     stack->CloseMessageBox(eMessageBoxResult::Close);
-    WorldMapUI::shown.insert(eWorldMapMenu::Storage);
+    StorageUI::Instance()->Show(false);
     town->OnClick_Enchantress();
     EXPECT_FALSE(stack->IsActiveMessageBox()) << "the storage is open";
-    WorldMapUI::shown.clear();
+    StorageUI::Instance()->Hide();
     town->OnClick_Enchantress();
     EXPECT_TRUE(stack->IsShowMessageBox(K::Enchantress));
     WorldMap::currentMapMode = eWorldMapMode::Forest;
