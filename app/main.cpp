@@ -3,7 +3,10 @@
 // start by itself, plays for the given game minutes and quits through the game's own quit (which saves).
 // A second run on the same data folder is the same device and account, and loads what the first saved.
 //
+// Ctrl-C (or SIGTERM) closes it as the platform would: one last save at once, then the exit.
+//
 //   app [--server URL] [--data DIR] [--minutes N] [--realtime]
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -68,6 +71,8 @@ std::string Clock() {
     return text;
 }
 
+const HeadlessRun* theRun = nullptr;  // the run whose ladder the lines show
+
 // One short line of what the game is doing.
 void Progress(const std::string& what) {
     const DataManager* data = DataManager::Instance();
@@ -75,6 +80,8 @@ void Progress(const std::string& what) {
     std::string line = "[";
     line += Clock() + "] " + what;
     if (user && user->initLoadUserDataResult == eLoadingDataResult::Done) {
+        const std::string ladder = theRun ? theRun->LadderLine() : std::string();
+        if (!ladder.empty()) line += " | " + ladder;
         line += " | account " + std::to_string(user->GetUserNo()) + " on main server " +
                 std::to_string(DataManager::settedMainServer) + ", gold " +
                 std::to_string(data->GetAssetAmount(eAssetType::Gold)) + ", record saved before this run: " +
@@ -137,8 +144,13 @@ int main(int argc, char** argv) {
     runOptions.realtime = options.realtime;
     runOptions.progress = Progress;
     HeadlessRun run(runOptions);
+    theRun = &run;
+    // Ctrl-C or a termination request is the platform closing the app: the game saves once more at once.
+    std::signal(SIGINT, [](int) { HeadlessRun::RequestPlatformClose(); });
+    std::signal(SIGTERM, [](int) { HeadlessRun::RequestPlatformClose(); });
     run.Launch();
-    const bool ok = run.RunToLoadedGame() && run.Play(options.minutes * 60) && run.Quit();
+    bool ok = run.RunToLoadedGame() && run.Play(options.minutes * 60) && run.Quit();
+    if (run.closedByPlatform()) ok = run.closeSaveStored();
     const int exitCode = ok ? 0 : 1;
     engine::Engine::Reset();
 #ifdef HAVE_DEVSERVER

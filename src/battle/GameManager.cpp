@@ -1,13 +1,14 @@
 #include "battle/GameManager.h"
 
 #include "itemui/Enchantress.h"
-#include "itemui/MageHand.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "battle/UnitManager.h"
+#include "battle/StageTreasureBox.h"
+#include "combat/BuffManager.h"
 #include "combat/BulletManager.h"
 #include "combat/CombatTextManager.h"
 #include "core/DeviceManager.h"
@@ -28,11 +29,14 @@
 #include "engine/Time.h"
 #include "heroes/HeroUI.h"
 #include "items/ItemRandomManager.h"
+#include "itemui/MageHand.h"
 #include "itemui/StorageUI.h"
 #include "net/Reachability.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
+#include "quests/MissionManager.h"
 #include "server/TimeManager.h"
+#include "store/AttendanceReward.h"
 #include "server/WebServerManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/SyncToServer.h"
@@ -41,6 +45,7 @@
 #include "widgets/FullScreenImage.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/Texture.h"
 #include "worldmap/NodeManager.h"
 #include "worldmap/WorldMap.h"
 #include "worldmap/WorldMapTool.h"
@@ -74,8 +79,11 @@ void GameManager::FixedUpdate() {
 
 void GameManager::FinishBattle(eBattleResult result) {
     finishedBattle = true;
-    battleResult = result;
-    // The stage ladder (FinishStage) and every other mode's finish take the result from here as they come.
+    switch (currentGameType) {
+        case eGameType::Stage: FinishStage(result); break;
+        case eGameType::Training: break;  // a training battle ends only through its own finish
+        default: FinishModeNotBuiltYet(result); break;
+    }
 }
 
 float GameManager::GetDeltaTime(bool applyGameSpeed) const {
@@ -116,25 +124,19 @@ int GameManager::GetCurrentIslandLevel() const {
     }
 }
 
-void GameManager::SetCurrentStageMode(eStageMode stageMode, bool /*needToChangeBG*/) {
+void GameManager::SetCurrentStageMode(eStageMode stageMode, bool needToChangeBG) {
     currentStageMode = stageMode;
     if (UserData* user = DataManager::Instance()->userData.get()) user->SetStageMode(stageMode);
+    if (!needToChangeBG) {
+        SetBGSprite(0);
+        return;
+    }
+    curBgIndex = 0;
+    StartCoroutine(coChangeBG(0, true));
 }
 
 void GameManager::SetBattleFieldPos(float x, float y) {
     if (engine::GameObject* field = battleField.get()) field->transform().SetLocalPosition({x, y, 0});
-}
-
-void GameManager::ChangeCameraSize() {
-    UIManager* ui = UIManager::Instance();
-    battleCameraOffsetY = static_cast<float>(ui->screenYOffsetSize) * 0.0040816325f;
-    switch (currentGameType) {
-        case eGameType::WorldMapDungeon: ui->SetEnvironmentToWorldMapDungeon(); break;
-        case eGameType::GuildHeadHeroBattle:
-        case eGameType::GuildEliteBattle: ui->SetEnvironmentToGuildBattle(); break;
-        case eGameType::Raid: break;
-        default: ui->ResetEnvironment(); break;
-    }
 }
 
 void GameManager::PlaceCameras(float y) {
@@ -167,7 +169,7 @@ void GameManager::Init() {
     Locale::Init();
     StartManager::Instance()->Init();
     Prologue::Instance()->Show(false);
-    // The artifact hand is reset here once the artifact windows exist.
+    MageHand::Instance()->Init();
     if (engine::Camera* camera = uiCamera.get()) camera->depth = 1;
     if (engine::GameObject* overlay = initObject.get()) overlay->SetActive(false);
     // The infinity dungeon's reward counter is hidden here once the floor dungeons place it.
@@ -180,7 +182,7 @@ void GameManager::Init() {
     fade = Util::GetFade();
     if (FadeInOut* f = fade.get())
         if (widgets::FullScreenImage* screen = f->screen.get()) screen->SetColor({0, 0, 0, 0});
-    // orgBgWidth is taken from the left background picture once the battle backgrounds are placed.
+    if (const widgets::Texture* left = bgLeft.get()) orgBgWidth = left->width();
     DoStart();
 }
 
@@ -235,11 +237,14 @@ engine::Routine GameManager::coInit() {
     // Not built yet: the season best-player banner is hidden.
     UnitManager::Instance()->Init();
     BulletManager::Instance()->Init();
-    // Not built yet: the boost bar is initialised.
+    BuffManager::Instance()->Init();
     UIManager::Instance()->Init();
-    // Not built yet: in-app purchases; the mission bar is hidden; notices.
+    // Not built yet: in-app purchases.
+    // Not built yet: the mission bar is hidden.
+    // Not built yet: notices.
     SyncToServer::Instance()->Init();
-    // Not built yet: the event gift and rewarded ads.
+    // Not built yet: the event gift.
+    // Not built yet: rewarded ads.
     LoadingIndicatorManager::Instance()->Init();
     pause = false;
     UIManager::Instance()->SetPause(false);
@@ -256,13 +261,18 @@ engine::Routine GameManager::coInit() {
 
     // Not built yet: the player's army on the map.
     StorageUI::Init();
-    // Not built yet: the map resource objects and the guild chat manager.
+    // Not built yet: the map resource objects.
+    // Not built yet: the guild chat manager.
     DeviceManager::SetFrameRate();
     SystemUtil::Instance()->Init();
-    // Not built yet: the resource island's gold refresh, the enchantress, the raid and the chat.
+    // Not built yet: the resource island's gold refresh.
+    // Not built yet: the enchantress.
+    // Not built yet: the raid.
+    // Not built yet: the chat.
     ServerTransferManager::Instance()->Init();
-    // Not built yet: the random-ad bubble and the battle backgrounds (InitBG). On main servers 29 and 30
-    // the event gift is hidden and the ad bubble moved to its left position once both exist.
+    // Not built yet: the random-ad bubble.
+    InitBG();
+    // Not built yet: on main servers 29 and 30 the event gift is hidden and the ad bubble moved left.
 
     start->Hide();
     user->SetFinishedShowPrologue();
@@ -270,13 +280,12 @@ engine::Routine GameManager::coInit() {
 
     if (engine::Camera* camera = uiCamera.get()) camera->depth = -4;
     ChangeCameraSize();
-    // orgBGPos is taken from the background strip once the battle backgrounds are placed.
+    if (const engine::GameObject* strip = bg.get()) orgBGPos = {0, strip->transform().localPosition().y, 0};
 
     DeviceManager::Instance()->InitOption();
     data->InitPrefabOption();
     WebServerManager::Instance()->Init();
-    // The artifact hand and the enchantress's recipes, once per run.
-    MageHand::Instance()->Init();
+    // The enchantress's recipes, once per run.
     Enchantress::Instance()->Init();
     HeroUI::Init();
 }
@@ -294,29 +303,52 @@ engine::Routine GameManager::coRunStartStage(float delay) {
     pause = true;
     co_await engine::WaitForSeconds{delay};
 
-    // Not built yet: the mission bar, the season best-player banner, the other players' armies, the
-    // review button, the world-map panel and objects, and the miners' start.
+    // Not built yet: the mission bar.
+    // Not built yet: the season best-player banner.
+    // Not built yet: the other players' armies on the world map.
+    // Not built yet: the review button.
+    // Not built yet: the world-map panel and objects.
+    // Not built yet: the miners' start.
 
-    // Four stages below the best since the last rebirth; applying it (SetCurrentStage) comes with the
-    // stage ladder.
+    // Four stages below the best since the last rebirth.
     UserData* user = DataManager::Instance()->userData.get();
-    currentStage = std::max(user->GetClearedMaxStageLevel(currentStageMode) - 4, 1);
+    currentStage = std::max(user->GetClearedMaxStageLevel(currentStageMode) - FIRST_STAGE_BELOW_BEST, 1);
+    SetCurrentStage(currentStage);
 
     // The time away is taken before the record's last save time is stamped anew.
     const int minutesAway = user->GetDiffMinRelogin();
     user->userSaveData.lastSaveTime = Util::Now();
-    // Not built yet: the offline auto-battle result after more than 9 minutes away (else the daily
-    // attendance check), the mission bar's refresh, the daily-quest notice, the infinity dungeon's daily
-    // reset and the first stage itself (StartStage(true)).
+    if (minutesAway > OFFLINE_RESULT_MINUTES)
+        MessageBoxManager::Instance()->Show(this, eMessageBoxType::AutoBattleResult, minutesAway);
+    else
+        AttendanceReward::CheckAttendance();
     engine::Debug::Log(Format::Str("Start-up done; away {0} min", minutesAway));
+
+    MissionManager::UpdateInfo();
+    // Not built yet: the daily-quest side notice.
+    user->CheckResetInfinityDungeon();
+    StartStage(true);
 
     allInited = true;
     pause = false;
 }
 
+void GameManager::OnResult(eMessageBoxType messageBoxType, eMessageBoxResult /*result*/, engine::GameObject* /*go*/) {
+    // The other windows' results come with the game modes.
+    if (messageBoxType == eMessageBoxType::AutoBattleResult) AttendanceReward::CheckAttendance();
+}
+
 void GameManager::Quit() {
     pause = true;
     StartCoroutine(coQuit());
+}
+
+void GameManager::ForceSave() { DataManager::Instance()->ForceSaveData(true, false, true); }
+
+void GameManager::OnApplicationQuit() {
+    // Passes the pause check as Quit and ForceSave do: a close from behind a pausing window must not
+    // lose everything since the last timed save.
+    if (placedInScene) DataManager::Instance()->ForceSaveData(true, false, false);
 }
 
 engine::Routine GameManager::coQuit() {

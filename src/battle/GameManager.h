@@ -3,13 +3,21 @@
 // reads (initialised, paused, the running mode and stage mode, the game speed and the battle clock), runs
 // the fixed-step tick that alone advances a battle, and runs the start-up: the one-time set-up when the
 // scene object starts, then the start-up routine from the network wait through the start screen's server
-// and account choice and the load of the player's data to the moment the game counts as initialised.
-// The stage ladder and the other game modes start from there.
+// and account choice and the load of the player's data to the first stage; climbs the stage ladder
+// (GameManagerStage.cpp: levels, stage starts, wins and losses, the stage rewards) in front of the battle
+// backgrounds (GameManagerBG.cpp: the picture strip, its slides, decorations, cameras and the battle-info
+// entries), and leaves through the quit and the forced saves.
+#include <array>
 #include <string>
 #include <vector>
 
+#include "battle/BGInfo.h"
+#include "battle/eBGTheme.h"
+#include "battle/eBuffInfo.h"
 #include "battle/eGameType.h"
 #include "battle/eStageMode.h"
+#include "engine/AnimationCurve.h"
+#include "ui/iMessageBox.h"
 #include "server/WireEnums.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
@@ -18,14 +26,18 @@
 
 namespace engine {
 class Camera;
+class Texture2D;
 }
 namespace widgets {
 class Font;
-}
+class Grid;
+class Label;
+class Texture;
+}  // namespace widgets
 class FadeInOut;
+class StageTreasureBox;
 
-
-class GameManager : public SingletonMono_Destroyable<GameManager> {
+class GameManager : public SingletonMono_Destroyable<GameManager>, public iMessageBox {
 public:
     static constexpr float MAX_DELTA_TIME = 0.2f;  // a battle step is never longer
     static constexpr float DEFAULT_GAME_SPEED = 1.5f;
@@ -34,6 +46,10 @@ public:
     static constexpr int TOTAL_MATERIAL_DUNGEON_BG_COUNT = 14;
     static constexpr int TOTAL_BASEMENT_DUNGEON_BG_COUNT = 3;
     static constexpr int LIMIT_CLEAR_BASEMENT_DUNGEON = 5;  // floors of the basement dungeon
+    static constexpr int OFFLINE_RESULT_MINUTES = 9;         // away longer: the offline result opens
+    static constexpr int STAGE_FALL_ON_LOSS = 4;             // a lost stage throws the party back that far
+    static constexpr int FIRST_STAGE_BELOW_BEST = 4;         // a launch starts that far below the best
+    static constexpr int RARE_DROP_MIN_FOREST_STAGE = 5000;  // best Forest stage ever the rare drop needs
 
     // ---- process-wide flags
     static inline bool started = false;    // the scene object ran its start once
@@ -64,6 +80,18 @@ public:
     int dungeonLevel = 0;        // of the battle-menu dungeon being fought
     eBattleResult battleResult = eBattleResult::Lose;  // of the last decided battle
     float battleCameraOffsetY = 0;  // the battle cameras' downward offset for narrow screens
+    // Stage-start routines that StopStartCoroutine stops; StartStage keeps its routine in the first slot,
+    // so a start from outside stops a set-up still waiting before it begins its own.
+    std::array<engine::RoutineHandle, 3> ieStartBattle{};
+
+    // ---- battle backgrounds
+    int curBgIndex = 0;                               // picture of the ladder's set now shown
+    int curInfinityBgIndex = 0, curMaterialBgIndex = 0, curBasementBgIndex = 0;
+    engine::Vector3 orgBGPos{};                       // the strip's resting position
+    eStageMode currentBGMode = eStageMode::Forest;    // picture set where it does not follow the stage mode
+    std::vector<BGInfo> bgList;                       // every picture of "BG", loaded once
+    int orgBgWidth = 0;                               // a picture's width as laid out in the scene
+    int changedBGCount = 0;                           // background-set changes asked for
 
     // ---- scene references
     // Set on the driver the Game scene places: only its start runs the start-up and only it ticks, not an
@@ -76,6 +104,18 @@ public:
     engine::Ref<engine::GameObject> battleField;
     engine::Ref<engine::GameObject> title;
     engine::Ref<FadeInOut> fade;
+    engine::Ref<widgets::Label> stage;                 // the stage label
+    engine::AnimationCurve curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);  // of background slides
+    engine::Ref<engine::GameObject> bg;                // the strip of three pictures
+    engine::Ref<widgets::Texture> bgCurrent, bgRight, bgLeft;
+    // Decorations by theme list: forest, desert, swamp, winter, rock area, island.
+    std::vector<engine::Ref<engine::GameObject>> envForestList, envDesertList, envSwampList, envWinterList,
+        envRockAreaList, envIslandList;
+    engine::Ref<StageTreasureBox> stageTreasureBox;
+    engine::Ref<engine::GameObject> leftMainContent, leftPvPBuffContent;
+    std::vector<engine::Ref<engine::GameObject>> leftPvPBuff;  // one entry per eBuffInfo, in member order
+    std::vector<engine::Ref<widgets::Label>> leftPvPBuffLabel;
+    engine::Ref<widgets::Grid> leftBuffGrid;
 
     // ---- start-up
     void Init();     // the one-time set-up, then DoStart
@@ -86,6 +126,8 @@ public:
     void Quit();  // pauses and runs coQuit
     // The quit routine: a save that passes the pause check and its answer first, once the game runs.
     engine::Routine coQuit();
+    // A forced save to the server that passes the pause check; a main-screen control may be bound to it.
+    void ForceSave();
 
     // ---- what the battle reads
     // Not initialised, a pause of the overlay (pause icon, system popups) or a pause flag of a window.
@@ -108,8 +150,7 @@ public:
     // ceil((2 l)^2.2) beyond.
     int GetCurrentIslandLevel() const;
     bool IsFinishedBattle() const { return finishedBattle; }
-    // The roster reports a decided battle: finishedBattle is set and the running mode's finish takes the
-    // result (the stage ladder and the modes add theirs).
+    // The roster reports a decided battle: finishedBattle is set and the running mode's finish takes it.
     void FinishBattle(eBattleResult result);
     // The size of a full team: 36 in the world-map dungeon, else 9.
     int GetTotalMemberCount() const { return currentGameType == eGameType::WorldMapDungeon ? 36 : 9; }
@@ -117,8 +158,51 @@ public:
     const std::string& GetLastSaveTime() const { return lastSaveTime; }
     float GetBattleCameraOffsetY() const { return battleCameraOffsetY; }
     void SetBattleFieldPos(float x, float y);
-    // Re-places the battle cameras for the overlay's screen offsets and the running mode.
+
+    // ---- the stage ladder (GameManagerStage.cpp)
+    // The level counter of the running mode and its label; on the ladder the stage before it counts as
+    // cleared (best stages, the chest's roll, achievements) and the army moves.
+    void SetCurrentStage(int stage);
+    void StartStage(bool createAllUnit);  // every unit anew, or only a new enemy group
+    engine::Routine coStartStage(bool createAllUnit);
+    void StopStartCoroutine();            // the pending next or previous stage and every start routine
+    void FinishStage(eBattleResult result);
+    void SetNextStage();
+    void SetPrevStage();
+    void RestartStage();                      // one below the best since rebirth
+    void StartPrevMaxStage(int prevStageLevel);  // that many below the best since rebirth
+    // The other modes' finishes come with those modes; until then a decided battle of one returns to
+    // the ladder.
+    void FinishModeNotBuiltYet(eBattleResult result);
+
+    // ---- stage rewards (GameManagerStage.cpp)
+    void DoRewardGold();
+    int64_t GetGoldDropAmount() const;
+    int64_t GetGoldAmountCleardStage(int stage) const;
+    int64_t GetRewardGoldAmount(int count) const;
+    void DoRewardItem();
+
+    // ---- backgrounds, cameras and battle-info entries (GameManagerBG.cpp)
+    void InitBG();
+    engine::Texture2D* GetSprite(const std::string& name) const;
+    eStageMode GetCurrentBGMode() const;
+    void SetBGSprite(int index);
+    void SetNextBGMode();
+    void ChangeBG(int index, bool next);
+    void OnClick_ChangeBG();
+    engine::Routine coChangeBG(int index, bool next);
+    void ActiveRandomEnv(eBGTheme theme);
+    void AllEnvDeactive();
+    void UpdateBG();
+    // Re-places the battle cameras and the background for the overlay's screen offsets and the running mode.
     void ChangeCameraSize();
+    void ShowBuffInfo(eBuffInfo buffInfo);
+    void HideBuffInfo(eBuffInfo buffInfo);
+    void HideAllBuffInfo();
+    void UpdateAllyCountDebuffInfo();
+
+    // A window the driver opened has closed: the offline result runs the attendance check after it.
+    void OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject* go) override;
 
     // Forgets the process-wide start-up flags, as a new launch of the app would (tests and the headless
     // run's second launch).
@@ -127,8 +211,12 @@ public:
 protected:
     void Start() override;
     void FixedUpdate() override;
+    // The platform closes the app: one last save at once, also from behind a pausing window.
+    void OnApplicationQuit() override;
 
 private:
     void SetLoadingBar(float fill);
     void PlaceCameras(float y);
+    const std::vector<engine::Ref<engine::GameObject>>* EnvList(eBGTheme theme) const;
+    void RelayBuffGrid();
 };

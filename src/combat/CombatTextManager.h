@@ -27,4 +27,5 @@ public:
 
     void Show(eCombatTextType type, eDamageType damageType, Unit* unit, int64_t amount);
     void BattleUpdate();  // ages the numbers by the battle step
+    void DestroyAll() { textList.clear(); }  // a stage or mode starts
 };

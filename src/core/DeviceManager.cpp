@@ -168,7 +168,8 @@ void DeviceManager::Update() {
 void DeviceManager::DoTouch(float x, float y, float) {
     if (!GameManager::inited) return;
     ToolTip::Hide();
-    if (!MessageBoxManager::Instance()->IsActiveMessageBox() && !StageTreasureBox::IsPosInBox(x, y))
+    const StageTreasureBox* chest = GameManager::Instance()->stageTreasureBox.get();
+    if (!MessageBoxManager::Instance()->IsActiveMessageBox() && !(chest && chest->IsPosInBox(x, y)))
         UnitManager::Instance()->PickUnit(x, y);
 }
 

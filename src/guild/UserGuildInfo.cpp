@@ -15,4 +15,8 @@ float UserGuildInfo::GetIslandHeroAttackIncrease() const { return CanRewardGuild
 float UserGuildInfo::GetIslandHeroDefenceIncrease() const { return CanRewardGuildLevel(11) ? 0.1f : 0.0f; }
 
 float UserGuildInfo::GetStageSilverGain() const { return CanRewardGuildLevel(1) ? 0.1f : 0.0f; }
+
+float UserGuildInfo::GetQuestGoldGain() const {
+    return (CanRewardGuildLevel(3) ? 5 * 0.01f : 0.0f) + (CanRewardGuildLevel(7) ? 10 * 0.01f : 0.0f);
+}
 float UserGuildInfo::GetConvertJewelNeedGoldAmountDecrease() const { return CanRewardGuildLevel(12) ? 0.05f : 0.0f; }

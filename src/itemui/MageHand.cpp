@@ -65,7 +65,8 @@ void MageHand::Hide() {
 }
 
 engine::Vector3 MageHand::ChestPositionOnUI() const {
-    engine::Vector3 p = StageTreasureBox::position;
+    const StageTreasureBox* chest = GameManager::Instance()->stageTreasureBox.get();
+    engine::Vector3 p = chest ? chest->gameObject()->transform().position() : engine::Vector3{};
     UIManager* ui = UIManager::Instance();
     engine::Camera* main = ui->GetMainCamera();
     engine::Camera* uiCamera = ui->uiCamera.get();
@@ -114,7 +115,7 @@ engine::Routine MageHand::coShow() {
     co_await engine::WaitForSeconds{0.1f};
 
     if (canOpen) {
-        StageTreasureBox::DoOpen(false);
+        if (StageTreasureBox* chest = GameManager::Instance()->stageTreasureBox.get()) chest->DoOpen(false);
         co_await engine::WaitForSeconds{0.8f};
     } else {
         shake = true;

@@ -250,7 +250,8 @@ void UserData::SetClearedStageLevel(int stageLevel) {
             // The chest's chance follows the best stage ever from before this one is recorded.
             const int realMax = GetClearedRealMaxStageLevel(mode);
             const int n = realMax <= 199 ? 3 : realMax <= 499 ? 5 : realMax <= 2999 ? 7 : 10;
-            if (engine::Random::Range(0, n) == 0) StageTreasureBox::Show();
+            if (engine::Random::Range(0, n) == 0)
+                if (StageTreasureBox* box = GameManager::Instance()->stageTreasureBox.get()) box->Show();
         }
     }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle/GameManager.h"
+#include "battle/StageTreasureBox.h"
 #include "battle/UnitManager.h"
 #include "combat/BattleTemplates.h"
 #include "combat/BulletManager.h"
@@ -24,6 +25,7 @@
 #include "core/TabControl.h"
 #include "core/TabControlItem.h"
 #include "engine/Camera.h"
+#include "engine/Texture2D.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "ui/GameUI.h"
@@ -36,6 +38,7 @@
 #include "widgets/ScrollView.h"
 #include "widgets/SpringPanel.h"
 #include "widgets/Sprite.h"
+#include "widgets/Texture.h"
 #include "widgets/TouchBox.h"
 #include "widgets/TypewriterEffect.h"
 #include "worldmap/WorldMapUI.h"
@@ -167,6 +170,66 @@ void BuildAccountScreen(StartManager* start, GameObject* main) {
 
 }  // namespace
 
+StageTreasureBox* BuildStageTreasureBox(GameObject* parent) {
+    StageTreasureBox::RegisterTemplate();
+    GameObject* holder = Child(parent, "StageTreasureBox");
+    auto* box = holder->AddComponent<StageTreasureBox>();
+    GameObject* chest = Child(holder, "Chest");
+    box->sprite = chest->AddComponent<widgets::Sprite>();
+    chest->transform().SetLocalPosition({1.2f, 1.5f, 0});
+    chest->SetActive(false);
+    box->effectContainer = Child(holder, "Effects");
+    return box;
+}
+
+void BuildBattleBackground(GameManager* game, GameObject* parent) {
+    // The pictures of the three sets, as the scene's resources hold them.
+    constexpr int kWidth = 1280, kHeight = 720;
+    for (int i = 1; i <= 7; ++i) engine::Texture2D::Register("BG/bg" + std::to_string(i), kWidth, kHeight);
+    for (int i = 1; i <= 7; ++i) engine::Texture2D::Register("BG/w" + std::to_string(i), kWidth, kHeight);
+    for (int i = 1; i <= 5; ++i) engine::Texture2D::Register("BG/hellfire" + std::to_string(i), kWidth, kHeight);
+
+    GameObject* strip = Child(parent, "BG");
+    game->bg = strip;
+    auto picture = [strip](const char* name) {
+        auto* t = Child(strip, name)->AddComponent<widgets::Texture>();
+        t->SetDimensions(kWidth, kHeight);
+        return t;
+    };
+    game->bgLeft = picture("Left");
+    game->bgCurrent = picture("Current");
+    game->bgRight = picture("Right");
+    GameObject* env = Child(parent, "Env");
+    auto decorations = [env](const char* theme, int count, std::vector<engine::Ref<GameObject>>& list) {
+        for (int i = 0; i < count; ++i) {
+            GameObject* go = Child(env, theme);
+            go->SetActive(false);
+            list.emplace_back(go);
+        }
+    };
+    decorations("Forest", 3, game->envForestList);
+    decorations("Desert", 2, game->envDesertList);
+    decorations("Swamp", 2, game->envSwampList);
+    decorations("Winter", 3, game->envWinterList);
+    decorations("RockArea", 2, game->envRockAreaList);
+    decorations("Island", 2, game->envIslandList);
+
+    GameObject* uiRoot = UIManager::Instance()->uiRoot ? UIManager::Instance()->uiRoot->gameObject() : parent;
+    game->stage = Label(uiRoot, "Stage");
+    GameObject* left = Child(uiRoot, "LeftMainContent");
+    game->leftMainContent = left;
+    GameObject* buffs = Child(left, "PvPBuff");
+    game->leftPvPBuffContent = buffs;
+    auto* grid = buffs->AddComponent<widgets::Grid>();
+    game->leftBuffGrid = grid;
+    for (const char* name : {"PvPStamina", "GuildResearchRankPenalty", "AliveAllyCountPenalty", "EnemyHeroStatBuff"}) {
+        GameObject* entry = Child(grid->gameObject(), name);
+        entry->SetActive(false);
+        game->leftPvPBuff.emplace_back(entry);
+        game->leftPvPBuffLabel.emplace_back(Label(entry, "Label"));
+    }
+}
+
 void RegisterGameTemplates() {
     GameUI::RegisterTemplates();
     ItemUIScene::RegisterTemplates();
@@ -285,8 +348,11 @@ void BuildGame() {
     game->mainCameraContainer = cameras;
     for (const char* name : {"Camera", "Camera2"}) game->mainCamera.emplace_back(Child(cameras, name)->AddComponent<engine::Camera>());
     game->uiCamera = UIManager::Instance()->uiCamera.get();
-    game->battleField = Child(driver, "BattleField");
+    GameObject* field = Child(driver, "BattleField");
+    game->battleField = field;
     game->title = StartManager::Instance()->titleContainer[0];
+    game->stageTreasureBox = BuildStageTreasureBox(field);
+    BuildBattleBackground(game, driver);
 }
 
 }  // namespace Scenes

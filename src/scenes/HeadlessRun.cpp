@@ -6,6 +6,7 @@
 #include "codec/Json.h"
 #include "core/DeploymentConfig.h"
 #include "core/DeviceManager.h"
+#include "core/Format.h"
 #include "core/Global.h"
 #include "core/ServerAccountManager.h"
 #include "core/StartManager.h"
@@ -44,7 +45,9 @@ HeadlessRun::HeadlessRun(Options options) : options_(std::move(options)) {}
 HeadlessRun::~HeadlessRun() { engine::MainThread::SetLockstepLatency(0); }
 
 void HeadlessRun::Launch() {
-    touched_ = loaded_ = quitting_ = false;
+    touched_ = loaded_ = quitting_ = decided_ = closed_ = closeSaveStored_ = false;
+    platformClose_ = false;
+    wins_ = losses_ = 0;
     failure_.clear();
     const double limit = options_.wallLimitSeconds > 0 ? options_.wallLimitSeconds : options_.realtime ? 600 : 120;
     wallDeadline_ = WallSeconds() + limit;
@@ -87,9 +90,7 @@ bool HeadlessRun::Quit() {
     if (!engine::Application::IsQuitRequested()) {
         quitting_ = true;
         Report("quitting (saving first)");
-        GameManager* game = GameManager::Instance();
-        game->pause = true;
-        game->StartCoroutine(game->coQuit());
+        GameManager::Instance()->Quit();
         while (!engine::Application::IsQuitRequested())
             if (!Step()) return false;
     }
@@ -100,6 +101,7 @@ bool HeadlessRun::Quit() {
 }
 
 bool HeadlessRun::Step() {
+    if (platformClose_ && !closed_) return Close();
     engine::Engine::Step();
 
     // A start-up that hangs (server gone) or stops at a popup ends the run instead of spinning for ever.
@@ -122,7 +124,39 @@ bool HeadlessRun::Step() {
         nextLine_ = loadedAt_ + options_.progressEvery;
         Report("loaded the game");
     }
+    CountBattle();
     return true;
+}
+
+void HeadlessRun::CountBattle() {
+    const GameManager* game = GameManager::Instance();
+    const bool decided = GameManager::allInited && game->finishedBattle && game->currentGameType == eGameType::Stage;
+    if (decided && !decided_) ++(game->battleResult == eBattleResult::Win ? wins_ : losses_);
+    decided_ = decided;
+}
+
+std::string HeadlessRun::LadderLine() const {
+    const GameManager* game = GameManager::Instance();
+    const UserData* user = DataManager::Instance()->userData.get();
+    if (!user || !GameManager::allInited) return {};
+    const eStageMode mode = game->currentStageMode;
+    return Format::Str("{0} stage {1} (best {2}), {3} won, {4} lost", codec::EnumName(mode), game->currentStage,
+                       user->GetClearedMaxStageLevel(mode), wins_, losses_);
+}
+
+bool HeadlessRun::Close() {
+    closed_ = true;
+    Report("closed by the platform (saving at once)");
+    DataManager* data = DataManager::Instance();
+    const bool saving = GameManager::inited && data->userData;
+    engine::Engine::SendApplicationQuit();
+    while (saving && data->savedDataResult == eServerResult::NONE) {
+        engine::Engine::Step();
+        if (WallSeconds() > wallDeadline_) break;
+    }
+    closeSaveStored_ = saving && data->savedDataResult == eServerResult::OK;
+    engine::Application::Quit();
+    return Fail(closeSaveStored_ ? "closed by the platform, last save stored" : "closed by the platform without a stored save");
 }
 
 bool HeadlessRun::Fail(const std::string& why) {

@@ -6,6 +6,7 @@
 //
 // The caller opens the data folder first (settings store and persistent data path), so that the device
 // and its account are the ones stored there.
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -44,7 +45,18 @@ public:
     // the last save was stored by the server.
     bool Quit();
 
+    // The platform closes the app (the app's signal handler; safe to call from one): the next step sends
+    // the close to the game, whose last save goes out at once, waits for its answer and stops the run.
+    static void RequestPlatformClose() { platformClose_ = true; }
+    bool closedByPlatform() const { return closed_; }
+    // The close's last save was stored by the server.
+    bool closeSaveStored() const { return closeSaveStored_; }
+
     bool loaded() const { return loaded_; }
+    int wins() const { return wins_; }      // stage battles won since this launch
+    int losses() const { return losses_; }  // and lost
+    // The ladder as a progress line shows it: "Forest stage 12 (best 13), 11 won, 1 lost".
+    std::string LadderLine() const;
     const std::string& failure() const { return failure_; }  // why the last step returned false
     double loadedAt() const { return loadedAt_; }             // game time when the game was loaded
 
@@ -55,6 +67,7 @@ public:
 
 private:
     bool Step();  // one frame and its checks; false on a failure
+    void CountBattle();  // a stage battle decided in this frame counts once, as won or lost
     bool Fail(const std::string& why);
     void Report(const std::string& what) const;
 
@@ -65,5 +78,11 @@ private:
     bool touched_ = false;
     bool loaded_ = false;
     bool quitting_ = false;
+    bool Close();  // the platform's close: the game's last save and its answer
+    static inline std::atomic<bool> platformClose_{false};
+    bool closed_ = false;
+    bool closeSaveStored_ = false;
+    bool decided_ = false;  // the running stage battle was decided (counted once)
+    int wins_ = 0, losses_ = 0;
     std::string failure_;
 };

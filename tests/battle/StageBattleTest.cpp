@@ -16,6 +16,7 @@ struct Observed {
     std::map<const Unit*, std::string> names;
     std::map<const Unit*, eUnitState> states;
     std::map<const Unit*, int64_t> hp;
+    size_t enemiesBeforeResult = 0;  // on the field in the last frame before the result
 
     void Watch(const UnitManager& roster) {
         for (Unit* u : roster.unitList) {
@@ -50,6 +51,7 @@ struct Observed {
                 states[unit] = s;
             }
         }
+        if (!game.finishedBattle) enemiesBeforeResult = roster.enemyList.size();
         if (!decided && game.finishedBattle) {
             decided = true;
             log.push_back(game.battleResult == eBattleResult::Win ? "win" : "lose");
@@ -125,7 +127,7 @@ TEST_F(StageBattleTest, FarStrongerWaveBeatsThem) {
     ASSERT_TRUE(game->finishedBattle);
     EXPECT_EQ(game->battleResult, eBattleResult::Lose);
     EXPECT_TRUE(roster->allyList.empty());
-    EXPECT_EQ(roster->enemyList.size(), 9u);
+    EXPECT_EQ(seen.enemiesBeforeResult, 9u);  // the ladder clears the field once the loss is decided
     ExpectOrder(seen, true);
     EXPECT_GT(seen.Index("lose"), seen.LastStartingWith("gone "));
 }

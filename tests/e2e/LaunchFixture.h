@@ -14,6 +14,7 @@
 
 #include "DevServer.h"
 #include "battle/GameManager.h"
+#include "battle/UnitManager.h"
 #include "core/DeploymentConfig.h"
 #include "engine/Application.h"
 #include "engine/Settings.h"
@@ -70,13 +71,22 @@ protected:
         NewProcess();
         HeadlessRun::Options options;
         options.bootstrapUrl = server.BaseUrl();
-        options.wallLimitSeconds = 20;
+        options.wallLimitSeconds = wallLimitSeconds;
         options.progress = [this](const std::string& what) {
             log += what + "\n";
             gameTimes.emplace_back(what, engine::Time::timeAsDouble());
         };
         run = std::make_unique<HeadlessRun>(options);
         run->Launch();
+    }
+
+    // Keeps the stage ladder from fighting (its set-up stopped, the field empty, the battle held) so that
+    // only what a test changes reaches the saves; the save timer still runs.
+    static void HoldTheLadder() {
+        GameManager* game = GameManager::Instance();
+        game->StopStartCoroutine();
+        UnitManager::Instance()->DestroyAll();
+        game->stopBattle = true;
     }
 
     static DataManager* data() { return DataManager::Instance(); }
@@ -87,5 +97,6 @@ protected:
     std::unique_ptr<HeadlessRun> run;
     std::string log;
     std::string device = "client";  // the device's data folder under root
+    double wallLimitSeconds = 20;   // of one launch and what it plays
     std::vector<std::pair<std::string, double>> gameTimes;  // each progress line and its game time
 };

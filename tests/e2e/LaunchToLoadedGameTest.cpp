@@ -65,6 +65,7 @@ protected:
 
 TEST_F(LaunchToLoadedGame, TimedSaveIsLoadedByTheNextLaunchOfTheSameDevice) {
     LaunchToGame();
+    HoldTheLadder();
     const int userNo = user()->GetUserNo();
     const std::string device = DataManager::GetUserID();
     ASSERT_GT(userNo, 0);

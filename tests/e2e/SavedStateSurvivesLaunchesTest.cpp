@@ -182,6 +182,7 @@ protected:
     // Loads, plays to the first timed save, quits.
     void LoadSaveOnTheTimerAndQuit() {
         LaunchToGame();
+        HoldTheLadder();
         ExpectLiveState();
         const int64_t savesBefore = server.Count(static_cast<int>(eServerAPIType::SaveUserData));
         for (int i = 0; i < 120 && server.Count(static_cast<int>(eServerAPIType::SaveUserData)) == savesBefore; ++i)
@@ -198,6 +199,7 @@ protected:
 
 TEST_F(SavedStateSurvivesLaunches, EveryPartIsStoredUnchangedByTheTwoLaunchesAfterTheChange) {
     LaunchToGame();
+    HoldTheLadder();
     const int userNo = user()->GetUserNo();
     ChangeEveryPart();
     ASSERT_TRUE(run->Play(2)) << run->failure();  // the ticket timers start with the first steps of play

@@ -4,7 +4,9 @@
 
 #include "itemui/Item.h"
 
+#include "battle/GameManager.h"
 #include "battle/StageTreasureBox.h"
+#include "scenes/GameScene.h"
 #include "core/MainMenu.h"
 #include "engine/Random.h"
 #include "heroes/HeroUI.h"
@@ -293,36 +295,37 @@ protected:
         ItemWindowsTest::SetUp();
         hand = MageHand::Instance();
         hand->Init();
-        StageTreasureBox::openedCount = 0;
-        StageTreasureBox::opened = false;
-        StageTreasureBox::position = {1, 2, 0};
+        GameManager* game = GameManager::Instance();
+        chest = Scenes::BuildStageTreasureBox(game->gameObject());
+        game->stageTreasureBox = chest;
+        chest->gameObject()->transform().SetPosition({1, 2, 0});
     }
     void PlaceHand(int grade) {
-        UserArtifactInfo& a =
-            user->userArtifactData.artifactList[static_cast<size_t>(eArtifactType::MagesHand)];
+        UserArtifactInfo& a = user->userArtifactData.artifactList[static_cast<size_t>(eArtifactType::MagesHand)];
         a.purchased = a.allocated = true;
         a.grade = grade;
         a.level = 1;
         a.UpdateInfo();
     }
     engine::Vector3 Offset() const {
-        return hand->hand->gameObject()->transform().localPosition() - StageTreasureBox::position;
+        return hand->hand->gameObject()->transform().localPosition() - chest->gameObject()->transform().position();
     }
 
     MageHand* hand = nullptr;
+    StageTreasureBox* chest = nullptr;
 };
 
 TEST_F(MageHandTest, WithoutThePlacedArtifactTheHandNeverComes) {
-    StageTreasureBox::Show();
+    chest->SetShow();
     Seconds(3);
     EXPECT_FALSE(hand->IsVisible());
-    EXPECT_EQ(StageTreasureBox::openedCount, 0);
+    EXPECT_FALSE(chest->opened);
 }
 
 TEST_F(MageHandTest, ASureHandTapsTheChestOpenAndLeaves) {
     PlaceHand(20);  // 0.05 × 20: p = 1
     ASSERT_FLOAT_EQ(MageHand::GetChance(), 1.0f);
-    StageTreasureBox::Show();
+    chest->SetShow();
     Seconds(0.55);
     ASSERT_TRUE(hand->IsVisible());
     EXPECT_TRUE(hand->canOpen);
@@ -331,9 +334,10 @@ TEST_F(MageHandTest, ASureHandTapsTheChestOpenAndLeaves) {
     EXPECT_EQ(hand->hand->spriteName(), "hand_touch1");
     Seconds(0.5);
     EXPECT_NEAR(hand->hand->gameObject()->transform().localScale().x, 1.0f, 1e-4f) << "popped up";
+    EXPECT_FALSE(chest->opened);
     Seconds(0.65);
     EXPECT_EQ(hand->hand->spriteName(), "hand_touch2");
-    EXPECT_EQ(StageTreasureBox::openedCount, 1) << "opened by the hand";
+    EXPECT_TRUE(chest->opened) << "opened by the hand";
     Seconds(0.9);
     EXPECT_FALSE(hand->IsVisible());
 }
@@ -346,7 +350,7 @@ TEST_F(MageHandTest, AMissLandsBesideTheChestShakesAndVanishes) {
         if (engine::Random::Value() > 0.05f) break;
     }
     engine::Random::InitState(seed);
-    StageTreasureBox::Show();
+    chest->SetShow();
     Seconds(0.55);
     ASSERT_TRUE(hand->IsVisible());
     EXPECT_FALSE(hand->canOpen);
@@ -360,18 +364,19 @@ TEST_F(MageHandTest, AMissLandsBesideTheChestShakesAndVanishes) {
     EXPECT_NE(hand->hand->gameObject()->transform().localPosition(), hand->positionTemp) << "shaking";
     Seconds(1.0);
     EXPECT_FALSE(hand->IsVisible());
-    EXPECT_EQ(StageTreasureBox::openedCount, 0);
+    EXPECT_FALSE(chest->opened);
 }
 
 TEST_F(MageHandTest, OpeningTheChestByHandHidesTheHandAtOnce) {
     PlaceHand(20);
-    StageTreasureBox::Show();
+    chest->SetShow();
     Seconds(0.7);
     ASSERT_TRUE(hand->IsVisible());
-    StageTreasureBox::DoOpen(true);  // the player's tap
+    chest->DoTouch();  // the player's tap
+    EXPECT_TRUE(chest->opened);
     EXPECT_FALSE(hand->IsVisible());
     Seconds(2);
-    EXPECT_EQ(StageTreasureBox::openedCount, 1) << "the stopped hand opens nothing";
+    EXPECT_TRUE(chest->opened) << "the stopped hand opens nothing";
     EXPECT_FALSE(hand->IsVisible());
 }
 

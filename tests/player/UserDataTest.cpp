@@ -4,6 +4,7 @@
 #include "battle/StageTreasureBox.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "scenes/GameScene.h"
 #include "quests/MissionManager.h"
 #include "ui/AlramManager.h"
 
@@ -78,15 +79,17 @@ TEST_F(PlayerState, TreasureChestChanceUsesTheBestStageBeforeTheClear) {
     }
     user->SetClearedMaxStageLevel(eStageMode::Forest, 199);
     user->SetClearedRealMaxStageLevel(eStageMode::Forest, 199);
-    StageTreasureBox::shownCount = 0;
+    StageTreasureBox* chest = Scenes::BuildStageTreasureBox(nullptr);
+    game->stageTreasureBox = chest;
     engine::Random::InitState(seed);
     user->SetClearedStageLevel(200);
-    EXPECT_EQ(StageTreasureBox::shownCount, 1);
+    EXPECT_TRUE(chest->IsInvoking("SetShow"));  // out 0.8 s later
 
+    chest->CancelInvoke();
     GameManager::inited = false;  // no roll before the game runs
     engine::Random::InitState(seed);
     user->SetClearedStageLevel(201);
-    EXPECT_EQ(StageTreasureBox::shownCount, 1);
+    EXPECT_FALSE(chest->IsInvoking("SetShow"));
 }
 
 TEST_F(PlayerState, StageClearMissionCompletesFromStageTwenty) {
