@@ -1,5 +1,7 @@
 #include "battle/GameManager.h"
 
+#include "itemui/Enchantress.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -283,6 +285,8 @@ engine::Routine GameManager::coInit() {
     DeviceManager::Instance()->InitOption();
     data->InitPrefabOption();
     WebServerManager::Instance()->Init();
+    // The enchantress's recipes, once per run.
+    Enchantress::Instance()->Init();
     HeroUI::Init();
 }
 

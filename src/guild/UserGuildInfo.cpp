@@ -19,3 +19,4 @@ float UserGuildInfo::GetStageSilverGain() const { return CanRewardGuildLevel(1) 
 float UserGuildInfo::GetQuestGoldGain() const {
     return (CanRewardGuildLevel(3) ? 5 * 0.01f : 0.0f) + (CanRewardGuildLevel(7) ? 10 * 0.01f : 0.0f);
 }
+float UserGuildInfo::GetConvertJewelNeedGoldAmountDecrease() const { return CanRewardGuildLevel(12) ? 0.05f : 0.0f; }

@@ -25,4 +25,6 @@ public:
     static void SetSelect(UserCharacterInfo* hero, bool /*justSelect*/, bool setSelect) {
         if (setSelect) selectedHero = hero;
     }
+    static inline int heroBookUpdates = 0;  // the artifact slots asked for the hero-book marks
+    static void UpdateHeroBook() { ++heroBookUpdates; }
 };

@@ -5,7 +5,7 @@
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "core/UnitVocabulary.h"
-#include "items/EnchantTitle.h"
+#include "itemui/Enchantress.h"
 #include "items/ItemInfo.h"
 
 namespace {
@@ -247,7 +247,7 @@ std::string Cached(std::string& cache, const std::string& value) {
 
 std::string ItemInfo::GetItemName(bool needShort) {
     if (IsMagicScrollI() && needShort)
-        return Format::Str("{0}({1})", EnchantTitle::Get(static_cast<int>(GetMagicScrollID()), true), GetMagicScrollRateText());
+        return Format::Str("{0}({1})", Enchantress::GetTitle(GetMagicScrollID(), true), GetMagicScrollRateText());
     return GetJustItemName();
 }
 
@@ -267,7 +267,7 @@ std::string ItemInfo::BuildJustItemName() {
     if (Between(id, 10023, 10032))
         return Format::Str("{0}({1})", PotionName(id), id <= 10027 ? Locale::Text("하급") : Locale::Text("중급"));
     if (Between(id, 10065, 10073))
-        return Format::Str("{0}({1})", EnchantTitle::Get(static_cast<int>(GetMagicScrollID()), false), GetMagicScrollRateText());
+        return Format::Str("{0}({1})", Enchantress::GetTitle(GetMagicScrollID(), false), GetMagicScrollRateText());
     return FixedName(id);
 }
 

@@ -26,6 +26,17 @@
 #include "itemui/StorageItemSellItem.h"
 #include "itemui/StorageUI.h"
 #include "ui/MessageBoxManager.h"
+// crafting: enchantress, magic cube, smithy, artifacts
+#include "itemui/ArtifactShop.h"
+#include "itemui/ArtifactUI.h"
+#include "itemui/CubeItemSelect.h"
+#include "itemui/Enchantress.h"
+#include "itemui/MagicCube.h"
+#include "itemui/MagicCubeProgress.h"
+#include "itemui/MyArtifactList.h"
+#include "itemui/Smithy.h"
+#include "itemui/SelectEnchantScroll.h"
+#include "itemui/ShowResultItem.h"
 
 // Reinforce, promotion, synthesis, conversion and the upgrade information.
 #include "itemui/ContinuityReinforce.h"
@@ -71,6 +82,16 @@ void RegisterTemplates() {
     RegisterWindow<AllEquipment>("AllEquipment");
     RegisterWindow<RuneStatInfo>("RuneStatInfo");
     RegisterWindow<SocketItemSelect>("SocketItemSelect");
+    // crafting: enchantress, magic cube, smithy, artifacts
+    RegisterWindow<Enchantress>("Enchantress");
+    RegisterWindow<ShowResultItem>("ShowResultItem");
+    RegisterWindow<SelectEnchantScroll>("SelectEnchantScroll");
+    RegisterWindow<MagicCube>("MagicCube");
+    RegisterWindow<CubeItemSelect>("CubeItemSelect");
+    RegisterWindow<MagicCubeProgress>("MagicCubeProgress");
+    RegisterWindow<Smithy>("Smithy");
+    RegisterWindow<ArtifactShop>("ArtifactShop");
+    RegisterWindow<MyArtifactList>("MyArtifactList");
 
     // Reinforce, promotion, synthesis, conversion and the upgrade information.
     RegisterWindow<ItemReinforce>("ItemReinforce");
@@ -91,6 +112,10 @@ void Build(engine::GameObject* uiRoot) {
     bag->AddComponent<InventoryUI>();
     MainMenu::Instance()->menuContent[static_cast<int>(eMainManu::Inventory)] = bag;
     engine::GameObject::Create("StorageUI", uiRoot)->AddComponent<StorageUI>();
+    // crafting: the artifact tab of the main menu
+    engine::GameObject* artifacts = engine::GameObject::Create("ArtifactUI", uiRoot);
+    artifacts->AddComponent<ArtifactUI>();
+    MainMenu::Instance()->menuContent[static_cast<int>(eMainManu::Artifact)] = artifacts;
 }
 
 }  // namespace ItemUIScene

@@ -8,7 +8,7 @@ class GameObject;
 namespace ItemUIScene {
 
 void RegisterTemplates();  // safe to call more than once
-// The bag and the storage under `uiRoot`; the bag becomes the main menu's inventory tab.
+// The bag, the storage and the artifact tab under `uiRoot`; the bag and the artifacts become main menu tabs.
 void Build(engine::GameObject* uiRoot);
 
 }  // namespace ItemUIScene

@@ -21,6 +21,7 @@
 #include "ui/UIManager.h"
 #include "ui/WindowAssets.h"
 #include "ui/iWindowShow.h"
+#include "itemui/ShowResultItem.h"
 #include "widgets/Panel.h"
 
 namespace {
@@ -204,6 +205,8 @@ void MessageBoxManager::CloseMessageBox(eMessageBoxResult result) {
 
 void MessageBoxManager::CloseMessageBox() {
     if (currentMessageBoxType == K::ReinforceProgress || currentMessageBoxType == K::SearchGuildBattleProgress) return;
+    // A paid enchant craft stays open until its scroll is mailed.
+    if (currentMessageBoxType == K::ShowResultItem && ShowResultItem::IsBusyShown()) return;
     // A promotion or synthesis has been paid for; its bar must finish to apply it.
     if (currentMessageBoxType == K::ItemPromotionProgress && ItemPromotionProgress::IsFilling()) return;
     CloseMessageBox(eMessageBoxResult::Close);

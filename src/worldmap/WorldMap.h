@@ -1,8 +1,11 @@
 #pragma once
-// The world map. Only what the main menu, the device layer and the start-up ask of it so far.
+// The world map. Only what the main menu, the device layer, the start-up and the town buttons ask of it so far.
+#include "worldmap/eWorldMapMode.h"
+
 class WorldMap {
 public:
     static inline bool shown = false;
+    static inline eWorldMapMode currentMapMode = eWorldMapMode::Forest;  // the map on screen
 
     static void SetShow(bool show) { shown = show; }
     static bool IsShow() { return shown; }

@@ -35,6 +35,9 @@ void WorldMapUI::MakeMissingParts() {
         WindowAssets::MakeButton(menuContainer.get(), "Storage", [me] {
             if (WorldMapUI* ui = me.get()) ui->OnClick_OpenStorage();
         });
+        WindowAssets::MakeButton(menuContainer.get(), "Forge", [me] {
+            if (WorldMapUI* ui = me.get()) ui->OnClick_Forge();
+        });
     }
     if (!content) {
         content = engine::GameObject::Create("Content", self);
@@ -120,4 +123,12 @@ void WorldMapUI::OnClick_ExitStorage() {
     SoundManager::PlayButtonClick();
     StorageUI::Instance()->Hide();
     ReturnWorldMap();
+}
+
+void WorldMapUI::OnClick_Forge() {
+    if (!GameManager::inited || MessageBoxManager::Instance()->IsActiveMessageBox() || StorageUI::Instance()->IsShow() ||
+        WorldMap::currentMapMode == eWorldMapMode::Island)
+        return;
+    SoundManager::PlayButtonClick();
+    MessageBoxManager::Instance()->Show(this, eMessageBoxType::Smithy);
 }

@@ -33,6 +33,7 @@ public:
 
     void OnClick_OpenStorage();
     void OnClick_ExitStorage();
+    void OnClick_Forge();  // the smithy, unless on the island map
     void OnResult(eMessageBoxType, eMessageBoxResult, engine::GameObject*) override {}
 
 protected:
