@@ -399,7 +399,7 @@ void SkillData::SetAndUseSkillDirect(Unit* c) {
     if (!WriteDefinition()) return;
     BulletInfo& b = *bi;
     Unit* t = c ? c->target.get() : nullptr;
-    UnitManager* roster = UnitManager::Instance();
+    UnitManager* roster = c ? UnitManager::Instance() : nullptr;  // a record without a caster makes no roster
 
     // What the record carries before any caster test.
     switch (skillID) {

@@ -11,8 +11,11 @@
 #include "combat/SkillData.h"
 #include "core/UnitVocabulary.h"
 #include "engine/Settings.h"
+#include "engine/World.h"
 #include "heroes/HeroSkillUI.h"
 #include "player/UserCharacterInfo.h"
+#include "player/UserData.h"
+#include "support/PlatformReset.h"
 
 namespace {
 
@@ -456,4 +459,18 @@ TEST_F(SkillRulesTest, DefinitionsThatFollowTheServerAndTheRaid) {
         EXPECT_FLOAT_EQ(blood.skillEffectValue, bloodValue) << level;
     }
     Raid::Instance()->level = 0;
+}
+
+// A new player's record builds its heroes' skills without a battle: that must not place a battle roster
+// in the scene (a record read by a loader or a fuzzer would leave one behind).
+TEST(SkillRecordTest, ANewPlayersSkillsMakeNoRoster) {
+    testsupport::ResetPlatform();
+    {
+        UserData user;
+        ASSERT_FALSE(user.userCharacterData.characterList.empty());
+        EXPECT_FALSE(user.userCharacterData.characterList[0]->heroSkillList.empty());
+    }
+    for (engine::GameObject* root : engine::World::roots)
+        EXPECT_EQ(root->GetComponentInChildren<UnitManager>(true), nullptr) << root->name();
+    testsupport::ResetPlatform();
 }
