@@ -79,17 +79,17 @@ void WWWManager::CallServerAPI(iWWWResult* caller, eServerAPIType apiType) {
     if (!CheckConnect(caller, apiType)) return;
     const ServerAPIInfo& row = GetServerAPIInfo(apiType);
     if (!row.served || row.body == eAPIBody::Body) return;
-    Start(row, caller, nullptr);
+    StartRequest(row, caller, nullptr);
 }
 
 void WWWManager::CallServerAPI(iWWWResult* caller, eServerAPIType apiType, const std::string& jsonData) {
     if (!CheckConnect(caller, apiType)) return;
     const ServerAPIInfo& row = GetServerAPIInfo(apiType);
     if (!row.served || row.body == eAPIBody::None) return;
-    Start(row, caller, &jsonData);
+    StartRequest(row, caller, &jsonData);
 }
 
-void WWWManager::Start(const ServerAPIInfo& row, iWWWResult* caller, const std::string* jsonData) {
+void WWWManager::StartRequest(const ServerAPIInfo& row, iWWWResult* caller, const std::string* jsonData) {
     Receiver receiver{caller, caller ? caller->LifeToken() : std::weak_ptr<const void>()};
     engine::RoutineHandle* slot = SlotOf(*this, row.slot);
     if (slot && slot->IsRunning()) StopCoroutine(*slot);

@@ -90,7 +90,7 @@ private:
         int64_t saveRecord = 0;  // SaveUserData: the number of the record it carries
     };
 
-    void Start(const ServerAPIInfo& row, iWWWResult* caller, const std::string* jsonData);
+    void StartRequest(const ServerAPIInfo& row, iWWWResult* caller, const std::string* jsonData);
     engine::Routine coRequest(const ServerAPIInfo& row, Receiver receiver, std::string jsonData, bool withBody);
     Built BuildForm(const ServerAPIInfo& row, const std::string& jsonData, bool withBody);
 };
