@@ -25,6 +25,8 @@ public:
     static void SetSelect(UserCharacterInfo* hero, bool /*justSelect*/, bool setSelect) {
         if (setSelect) selectedHero = hero;
     }
+    // Opens the hero info view for the hero (the tab's other panels hide); defined with the view.
+    static void ShowHeroInfo(UserCharacterInfo* hero);
     static inline int heroBookUpdates = 0;  // the artifact slots asked for the hero-book marks
     static void UpdateHeroBook() { ++heroBookUpdates; }
 };

@@ -407,8 +407,10 @@ engine::Routine ContinuityReinforce::coDoReinforce() {
             }
             InventoryUI::Instance()->UpdateItemInfo();
             if (CharacterInventoryUI::show && CharacterInventoryUI::GetSelectedHero()) {
-                CharacterInfoItem::UpdateItemSlot();
-                CharacterInfoItem::UpdateInfo();
+                if (CharacterInfoItem* panel = CharacterInventoryUI::GetCharacterInfoItem()) {
+                    panel->UpdateItemSlot();
+                    panel->UpdateInfo();
+                }
             }
             reinforced->ResetFailedCount();
         }

@@ -149,7 +149,9 @@ void DetailItemInfo::RedrawSlot() {
         if (Item* slot = item->itemSlot.get()) slot->UpdateInfo();
 }
 
-void DetailItemInfo::UpdateHeroInfo() { CharacterInfoItem::UpdateInfo(); }
+void DetailItemInfo::UpdateHeroInfo() {
+    if (CharacterInfoItem* panel = CharacterInventoryUI::GetCharacterInfoItem()) panel->UpdateInfo();
+}
 
 void DetailItemInfo::UpdateItemLock() {
     widgets::Sprite* s = lockIcon.get();
@@ -551,9 +553,15 @@ void DetailItemInfo::OnClick_Button2() {
             Toast::Show(eToastType::NormalMessage, eToastMessage::FullInventory, 2.3f);
             return;
         }
-        CharacterInfoItem::RemoveItem(record, true);
+        // The hero equipment window's panel owns the equip operations.
+        CharacterInfoItem* panel = CharacterInventoryUI::GetCharacterInfoItem();
+        if (!panel || !panel->RemoveItem(record, true)) return;
+        ToastText(Locale::Text("아이템을 장착 해제 했습니다."));
     } else {
-        CharacterInfoItem::SetSingleEquipItem(record, true);
+        CharacterInfoItem* panel = CharacterInventoryUI::GetCharacterInfoItem();
+        if (!panel) return;
+        panel->SetSingleEquipItem(record, true);
+        ToastText(Locale::Text("아이템을 장착 했습니다."));
     }
     Hide();
     InventoryUI::Instance()->JustShow(false);

@@ -88,6 +88,7 @@ void InventoryUI::Init() { Instance()->DoInit(); }
 void InventoryUI::DoInit() {
     InventoryManager::Instance()->Init();
     RuneInventoryManager::Instance()->Init();
+    CharacterInventoryUI::Init();  // the hero equipment window's swipes
     inited_ = true;
     P::SetText(titleForAddInventorySlot, Locale::Text("인벤토리 확장:"));
     CheckExpandButton();

@@ -113,7 +113,8 @@ void ItemReinforce::RefreshAfterChange(const ItemInfo& item, bool heroPanel) {
 }
 
 void ItemReinforce::RefreshHeroPanel() {
-    if (CharacterInventoryUI::show && CharacterInventoryUI::GetSelectedHero()) CharacterInfoItem::UpdateInfo();
+    if (CharacterInventoryUI::show && CharacterInventoryUI::GetSelectedHero())
+        if (CharacterInfoItem* panel = CharacterInventoryUI::GetCharacterInfoItem()) panel->UpdateInfo();
 }
 
 // ---- the window

@@ -21,6 +21,7 @@
 #include "core/ServerTransfer.h"
 #include "core/ServerTransferManager.h"
 #include "core/StartManager.h"
+#include "heroes/HeroWindowScene.h"
 #include "itemui/ItemUIScene.h"
 #include "core/TabControl.h"
 #include "core/TabControlItem.h"
@@ -233,6 +234,7 @@ void BuildBattleBackground(GameManager* game, GameObject* parent) {
 void RegisterGameTemplates() {
     GameUI::RegisterTemplates();
     ItemUIScene::RegisterTemplates();
+    HeroWindowScene::RegisterTemplates();  // the hero windows
     ConfirmSelectServer::RegisterTemplate();
     ServerTransfer::RegisterTemplate();
     BattleTemplates::RegisterTemplates();
@@ -291,6 +293,7 @@ void BuildGame() {
     RegisterGameTemplates();
     GameObject* uiRoot = GameUI::Build();
     ItemUIScene::Build(uiRoot);
+    HeroWindowScene::Build(uiRoot);  // the hero info view and the hero equipment window
     WorldMapUI::Create(uiRoot);  // the world-map tab, the road to the kingdom storage
 
     // The spinner for waits on the server: no UI camera takes touches while it shows.

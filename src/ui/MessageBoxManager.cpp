@@ -11,6 +11,7 @@
 #include "engine/Templates.h"
 #include "heroes/AllHeroList.h"
 #include "heroes/HeroMaxStat.h"
+#include "heroes/HeroPromotionProgress.h"
 #include "itemui/ItemPromotionProgress.h"  // its bar holds off the back key
 #include "player/DataManager.h"
 #include "quests/GuideManager.h"
@@ -209,6 +210,7 @@ void MessageBoxManager::CloseMessageBox() {
     if (currentMessageBoxType == K::ShowResultItem && ShowResultItem::IsBusyShown()) return;
     // A promotion or synthesis has been paid for; its bar must finish to apply it.
     if (currentMessageBoxType == K::ItemPromotionProgress && ItemPromotionProgress::IsFilling()) return;
+    if (currentMessageBoxType == K::HeroPromotionProgress && HeroPromotionProgress::IsFilling()) return;
     CloseMessageBox(eMessageBoxResult::Close);
 }
 
