@@ -3,6 +3,7 @@
 
 #include "HeroWindowsFixture.h"
 #include "heroes/AutoEquipItem.h"
+#include "itemui/DetailItemInfo.h"
 #include "itemui/Item.h"
 #include "items/InventoryManager.h"
 
@@ -15,7 +16,7 @@ protected:
     void SetUp() override {
         HeroWindowsTest::SetUp();
         ASSERT_NE(equipment, nullptr);
-        CharacterInventoryUI::ShowOrHide();  // the bag's character button
+        InventoryUI::Instance()->OnClick_OpenCharacterInventory();  // the bag's character button
         Seconds(0.2);                        // the hero list loads its first hero
         hero = CharacterInventoryUI::GetSelectedHero();
         ASSERT_NE(hero, nullptr);
@@ -261,4 +262,26 @@ TEST_F(CharacterInventoryTest, DeleteIsRefusedWhileEitherSetIsWorn) {
     EXPECT_FALSE(h->purchased);
     EXPECT_EQ(h->level, 1);
     EXPECT_FALSE(CharacterInventoryUI::show);
+}
+
+TEST_F(CharacterInventoryTest, TheDetailPopupEquipsAndUnequipsThroughThePanel) {
+    ItemInfo::Ptr ring = InBag(Ring(4));
+    InventoryUI* bag = InventoryUI::Instance();
+    bag->ShowItemInfo(ring);
+    DetailItemInfo* popup = bag->detailItemInfo.get();
+    ASSERT_NE(popup, nullptr);
+    popup->OnClick_Button2();  // "장착"
+    ItemInfo::Ptr worn = hero->GetItem(S::Ring1);
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->reinforceLevel, 4);
+    EXPECT_EQ(panel->itemSlot[8]->itemInfo, worn);
+    EXPECT_EQ(ToastText(), "아이템을 장착 했습니다.");
+    EXPECT_FALSE(InBagList(ring));
+
+    bag->ShowItemInfo(worn);
+    popup->OnClick_Button2();  // "장착 해제"
+    EXPECT_FALSE(hero->GetItem(S::Ring1));
+    EXPECT_TRUE(panel->itemSlot[8]->IsEmpty());
+    EXPECT_EQ(ToastText(), "아이템을 장착 해제 했습니다.");
+    EXPECT_EQ(Bag()->GetItemCount(eItemID::RingTanker), 1);
 }
