@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "heroes/AutoEquipItem.h"
 #include "heroes/CharacterInfoItem.h"
+#include "heroes/CharacterInventoryList.h"
 #include "heroes/HeroInfoUI.h"
 #include "itemui/DetailItemInfo.h"
 #include "itemui/InventoryUI.h"
@@ -76,6 +77,7 @@ CharacterInventoryUI* CharacterInventoryUI::Create(engine::GameObject* parent) {
     w->totalReinforceLevel =
         P::Label(P::Button(sums, "Total", tap(&CharacterInventoryUI::OnClick_TotalReinforceLevel))->gameObject(), "Label");
     w->characterInfoItem = CharacterInfoItem::Create(win);
+    w->characterInventoryList = CharacterInventoryList::Create(win);
     go->SetActive(true);
     return w;
 }
@@ -158,14 +160,8 @@ void CharacterInventoryUI::Show() {
     P::SetActive(itemLevelContainer, sums);
     if (widgets::Label* t = title.get()) t->gameObject()->SetActive(!sums);
     // The hero list comes 0.1 s later and loads its first hero.
+    if (CharacterInventoryList* list = characterInventoryList.get()) list->Show();
     engine::Ref<CharacterInventoryUI> self(this);
-    Invoke("AddHeroList", 0.1f, [self] {
-        CharacterInventoryUI* s = self.get();
-        UserData* user = User();
-        if (!s || !user || !show) return;
-        auto list = user->userCharacterData.GetAllPurchasedCharacterListForCharacterInventory(true, false);
-        if (!list.empty()) s->SetCharacterInventory(list.front());
-    });
     Invoke("ShowAutoEquipArrow", 0.5f, [self] {
         if (CharacterInventoryUI* s = self.get()) s->ShowAutoEquipArrow();
     });
@@ -180,6 +176,7 @@ void CharacterInventoryUI::DoHide() {
     show = false;
     P::SetActive(window, false);
     CancelInvoke();
+    if (CharacterInventoryList* list = characterInventoryList.get()) list->Hide();
     DeviceManager::SetShowFPS();
     if (InventoryUI* bag = InventoryUI::Instance()) bag->ShowQuestArrow();
     InventoryUI::CheckExistNewEquip();
@@ -206,6 +203,7 @@ void CharacterInventoryUI::SetCharacterInventory(UserCharacterInfo* hero) {
 
 void CharacterInventoryUI::SetCharacterItem(UserCharacterInfo* hero) {
     SetCharacterInventory(hero);
+    if (CharacterInventoryList* list = characterInventoryList.get()) list->SetSelectHero(hero);
     if (DetailItemInfo* detail = OpenDetail(); detail && detail->GetItem()) {
         if (detail->GetItem()->equipped) {
             detail->Hide();
@@ -265,9 +263,14 @@ void CharacterInventoryUI::OnClick_Next() {
 }
 
 void CharacterInventoryUI::DeviceManager_wipeEvent(eSwipeDirection direction) {
-    if (!GameManager::inited || MessageBoxManager::Instance()->IsActiveMessageBox() || !show) return;
+    if (!GameManager::inited || MessageBoxManager::Instance()->IsActiveMessageBox() || !show || IsPosInBox()) return;
     if (direction == eSwipeDirection::Right && prev && next && next->isEnabled()) SetNext();
     if (direction == eSwipeDirection::Left && prev && prev->isEnabled()) SetPrev();
+}
+
+bool CharacterInventoryUI::IsPosInBox() const {
+    CharacterInventoryList* list = characterInventoryList.get();
+    return !list || list->IsPosInBox();
 }
 
 // ---- equipment sets
@@ -331,6 +334,7 @@ void CharacterInventoryUI::OnClick_AllUnEquip() {
             break;
         }
     }
+    if (CharacterInventoryList* list = characterInventoryList.get()) list->UpdateNewIcon();
 }
 
 void CharacterInventoryUI::OnClick_Delete() {
@@ -362,9 +366,10 @@ void CharacterInventoryUI::OnResult(eMessageBoxType messageBoxType, eMessageBoxR
         return;
     }
     if (messageBoxType == K::AutoEquipItem) {
-        if (result == eMessageBoxResult::Confirm)
+        if (result == eMessageBoxResult::Confirm) {
             UpdateAutoEquipButton();
-        else
+            if (CharacterInventoryList* list = characterInventoryList.get()) list->UpdateNewIcon();
+        } else
             ShowAutoEquipArrow();
     }
 }

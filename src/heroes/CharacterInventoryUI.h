@@ -12,6 +12,7 @@
 #include "ui/iMessageBox.h"
 
 class CharacterInfoItem;
+class CharacterInventoryList;
 class ItemInfo;
 class UserCharacterInfo;
 
@@ -32,6 +33,7 @@ public:
     engine::Ref<widgets::Label> autoEquipLabel, title, allUnEquipLabel, deleteLabel, currentReinforceLevel,
         totalReinforceLevel;
     engine::Ref<CharacterInfoItem> characterInfoItem;
+    engine::Ref<CharacterInventoryList> characterInventoryList;
 
     // ---- what the bag, the main overlay and the item windows ask
     static void Init();  // subscribes the swipes; the bag's initialisation calls it once
@@ -61,6 +63,7 @@ public:
     void UpdateReinforceLevelInfo();
     void ShowAutoEquipArrow();
     void DeviceManager_wipeEvent(eSwipeDirection direction);
+    bool IsPosInBox() const;  // the touch began on the hero list
 
     void OnClick_Hide();
     void OnClick_AutoEquip();

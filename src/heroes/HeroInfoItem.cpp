@@ -15,6 +15,11 @@ namespace P = ItemWindowParts;
 HeroInfoItem* HeroInfoItem::Create(engine::GameObject* parent) {
     engine::GameObject* go = P::Object(parent, "HeroInfoItem");
     auto* row = go->AddComponent<HeroInfoItem>();
+    BuildWidgets(go, row);
+    return row;
+}
+
+void HeroInfoItem::BuildWidgets(engine::GameObject* go, HeroInfoItem* row) {
     engine::Ref<HeroInfoItem> self(row);
     row->icon = P::Button(go, "Icon", [self] {
                     if (HeroInfoItem* s = self.get()) s->OnClick_Item();
@@ -25,7 +30,11 @@ HeroInfoItem* HeroInfoItem::Create(engine::GameObject* parent) {
     row->allocatedFrameSprite = P::Sprite(go, "AllocatedFrame");
     row->allocatedFrame = row->allocatedFrameSprite->gameObject();
     row->unavailabelContainer = P::Object(go, "Unavailable");
-    return row;
+}
+
+void HeroInfoItem::ShowIslandHeldToast() const {
+    Toast::Show(eToastType::NormalMessage,
+                Locale::Text("현재 자원섬 시즌에 참가중으로 변경할 수 없습니다.\r\n변경하려면 자원섬 시즌 참가를 취소하세요."), 0, 2.3f);
 }
 
 void HeroInfoItem::Init(UserCharacterInfo* shown) {
@@ -80,9 +89,7 @@ void HeroInfoItem::SetUnselect() {
 void HeroInfoItem::OnClick_Item() {
     SoundManager::PlayButtonClick();
     if (IsHeldByIsland()) {
-        Toast::Show(eToastType::NormalMessage,
-                    Locale::Text("현재 자원섬 시즌에 참가중으로 변경할 수 없습니다.\r\n변경하려면 자원섬 시즌 참가를 취소하세요."), 0,
-                    2.3f);
+        ShowIslandHeldToast();
         return;
     }
     if (HeroInfoUI* view = HeroInfoUI::Live()) view->SetSelectedHero(this, false);

@@ -12,6 +12,8 @@ class Sprite;
 
 class HeroInfoItem : public engine::Behaviour {
 public:
+    ~HeroInfoItem() override = default;
+
     UserCharacterInfo* hero = nullptr;
     bool selected = false;
     bool inited = false;
@@ -23,8 +25,13 @@ public:
     void SetSelect();
     void SetUnselect();
     bool IsSelected() const { return selected; }
-    void OnClick_Item();
+    virtual void OnClick_Item();
     bool IsHeldByIsland() const;  // the player takes part in the island season and the hero is on its team
 
     static HeroInfoItem* Create(engine::GameObject* parent);
+
+protected:
+    // The row's widgets on `go` (the equipment window's list rows share them).
+    static void BuildWidgets(engine::GameObject* go, HeroInfoItem* row);
+    void ShowIslandHeldToast() const;
 };

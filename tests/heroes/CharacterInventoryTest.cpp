@@ -3,6 +3,8 @@
 
 #include "HeroWindowsFixture.h"
 #include "heroes/AutoEquipItem.h"
+#include "heroes/CharacterInventoryItem.h"
+#include "heroes/CharacterInventoryList.h"
 #include "itemui/DetailItemInfo.h"
 #include "itemui/Item.h"
 #include "items/InventoryManager.h"
@@ -284,4 +286,36 @@ TEST_F(CharacterInventoryTest, TheDetailPopupEquipsAndUnequipsThroughThePanel) {
     EXPECT_TRUE(panel->itemSlot[8]->IsEmpty());
     EXPECT_EQ(ToastText(), "아이템을 장착 해제 했습니다.");
     EXPECT_EQ(Bag()->GetItemCount(eItemID::RingTanker), 1);
+}
+
+TEST_F(CharacterInventoryTest, TheHeroListSelectsItsRowsAndMarksBetterItems) {
+    CharacterInventoryList* list = equipment->characterInventoryList.get();
+    ASSERT_NE(list, nullptr);
+    const auto heroes = user->userCharacterData.GetAllPurchasedCharacterListForCharacterInventory(true, false);
+    ASSERT_EQ(list->heroList.size(), heroes.size());
+    EXPECT_EQ(list->GetSelectedHero(), heroes.front());
+    EXPECT_TRUE(list->heroList.front()->IsSelected());
+    EXPECT_TRUE(Active(list->heroList.front()->allocatedFrame)) << "placed in the formation in use";
+    EXPECT_FALSE(Active(list->heroList.front()->newIcon));
+
+    InBag(Ring(2));
+    list->UpdateNewIcon();
+    EXPECT_TRUE(Active(list->heroList.front()->newIcon)) << "any hero may wear a ring";
+
+    list->heroList[1]->OnClick_Item();
+    EXPECT_EQ(CharacterInventoryUI::GetSelectedHero(), heroes[1]);
+    EXPECT_FALSE(list->heroList.front()->IsSelected());
+    equipment->OnClick_Prev();
+    EXPECT_EQ(list->GetSelectedHero(), heroes.front()) << "previous selects the row without reloading it twice";
+
+    // A hero held by the island season is not loaded from the list.
+    user->userSaveData.participateIsland = true;
+    heroes[1]->islandPosition = eUnitPosition::A;
+    list->UpdateInfo();
+    EXPECT_TRUE(Active(list->heroList[1]->unavailabelContainer));
+    list->heroList[1]->OnClick_Item();
+    EXPECT_EQ(CharacterInventoryUI::GetSelectedHero(), heroes.front());
+    EXPECT_NE(ToastText().find("자원섬"), std::string::npos);
+    equipment->UpdateButton();
+    EXPECT_NE(equipment->GetNextHero(), heroes[1]) << "previous and next skip it";
 }
