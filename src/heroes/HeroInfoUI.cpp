@@ -165,7 +165,10 @@ void HeroInfoUI::Show(UserCharacterInfo* shown, bool setFocus) {
     P::SetActive(otherButtonContainer, false);
     UpdateInfo(true);
     UpdateReinforceButton();
-    if (heroList.empty()) AddHeroList();  // the strip was built before the roster loaded
+    if (heroList.empty()) {  // the strip was built before the roster loaded
+        CancelInvoke("AddHeroList");
+        AddHeroList();
+    }
     SelectShownHero(setFocus);
     DeviceManager::AddBackMenuQueue(eMainManu::Hero);
     ShowTab(0);

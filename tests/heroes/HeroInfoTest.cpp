@@ -3,6 +3,7 @@
 #include "combat/SkillData.h"
 #include "heroes/HeroInfoAbility.h"
 #include "heroes/HeroInfoAbilityItem.h"
+#include "heroes/HeroInfoItem.h"
 #include "heroes/HeroInfoSkillItem.h"
 #include "heroes/HeroInfoSkillList.h"
 #include "heroes/HeroUI.h"
@@ -164,4 +165,29 @@ TEST_F(HeroInfoTest, StatRowsLevelForSoulDustUntilTheFractionalCap) {
         EXPECT_EQ(hero->GetStatLevel(stat), level);
         break;
     }
+}
+
+TEST_F(HeroInfoTest, TheStripSwitchesHeroesWithOneRowSelected) {
+    const auto heroes = user->userCharacterData.GetAllPurchasedCharacterListForCharacterInventory(true, false);
+    ASSERT_EQ(view->heroList.size(), heroes.size());
+    auto selected = [this] {
+        std::vector<UserCharacterInfo*> out;
+        for (const auto& r : view->heroList)
+            if (r->IsSelected()) out.push_back(r->hero);
+        return out;
+    };
+    EXPECT_EQ(selected(), std::vector<UserCharacterInfo*>{hero});
+    view->heroList[2]->OnClick_Item();
+    EXPECT_EQ(view->hero, heroes[2]);
+    EXPECT_EQ(selected(), std::vector<UserCharacterInfo*>{heroes[2]});
+    EXPECT_EQ(Text(view->nameLabel), heroes[2]->GetHeroName() + "   등급:");
+
+    // After a rebuild no row is selected until the next showing.
+    view->UpdateHeroList();
+    Seconds(0.2);
+    EXPECT_EQ(view->heroList.size(), heroes.size());
+    EXPECT_TRUE(selected().empty());
+
+    view->OnClick_Close();
+    EXPECT_FALSE(view->IsShow());
 }
