@@ -21,7 +21,7 @@
 namespace {
 constexpr float kToastTime = 2.3f;
 
-void ShowToast(const char* key) { Toast::Show(eToastType::NormalMessage, Locale::Text(key), 0, kToastTime); }
+void ShowToast(const std::string& text) { Toast::Show(eToastType::NormalMessage, text, 0, kToastTime); }
 }  // namespace
 
 void HeroSkillItem::RegisterTemplate() {
@@ -125,7 +125,7 @@ void HeroSkillItem::FixedUpdate() {
     sumTime = 0;
     const bool on = !skill->IsAuto();
     skill->SetAuto(on);
-    ShowToast(on ? "스킬 자동 시전이 활성화 되었습니다." : "스킬 자동 시전이 비활성화 되었습니다.");
+    ShowToast(on ? Locale::Text("스킬 자동 시전이 활성화 되었습니다.") : Locale::Text("스킬 자동 시전이 비활성화 되었습니다."));
     if (engine::GameObject* mark = autoMark.get()) mark->SetActive(on);
 }
 
@@ -136,7 +136,7 @@ void HeroSkillItem::OnRelease() {
     Unit* unit = HeroUnit();
     if (!skill || !unit || unit->IsDead()) return;
     if (skill->IsAuto()) {
-        ShowToast("스킬 아이콘을 길게 터치하면 자동 사용 유무를 설정할 수 있습니다.");
+        ShowToast(Locale::Text("스킬 아이콘을 길게 터치하면 자동 사용 유무를 설정할 수 있습니다."));
         return;
     }
     if (skill->IsReady() && !skill->GetQueueingSkillToUse()) unit->CastSkill(skill.get());

@@ -33,7 +33,7 @@ void HeroSkillUI::ApplyPanelSize() {
 }
 
 void HeroSkillUI::SetHero(UserCharacterInfo* shown) {
-    if (hero && hero != shown)
+    if (hero)
         if (Unit* previous = UnitManager::Instance()->GetHero(hero)) previous->ClearReadySkill();
     hero = shown;
     if (!inited) {

@@ -199,6 +199,7 @@ void HeroUI::DoShowHeroInfo(UserCharacterInfo* hero) {
 void HeroUI::UpdateHeroList() {
     HeroUI* ui = Current();
     if (!ui) return;
+    ui->reselectHero_ = GetSelectedHero();  // the rebuilt list keeps the selected hero selected
     ui->panel.Clear();
     ui->heroList.clear();
     engine::Ref<HeroUI> self(ui);
@@ -208,7 +209,8 @@ void HeroUI::UpdateHeroList() {
 }
 
 void HeroUI::AddHeroList() {
-    UserCharacterInfo* selected = GetSelectedHero();
+    const UserCharacterInfo* selected = reselectHero_;  // compared only: the roster may have been rebuilt
+    reselectHero_ = nullptr;
     heroList.clear();
     UserData* user = DataManager::Instance()->userData.get();
     if (user) {

@@ -103,5 +103,6 @@ private:
     void ShowHeroInfoPanel(UserCharacterInfo* hero);
     void HidePanels();
     bool inited_ = false;
+    const UserCharacterInfo* reselectHero_ = nullptr;
     static inline engine::Ref<HeroUI> live_;
 };

@@ -14,6 +14,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "heroes/HeroUI.h"
+#include "heroes/TeamManagementUI.h"
 #include "player/UserCharacterData.h"
 #include "player/UserCharacterInfo.h"
 #include "widgets/Label.h"

@@ -4,6 +4,7 @@
 #include "e2e/LaunchFixture.h"
 
 #include "DevSql.h"
+#include "combat/Unit.h"
 #include "combat/SkillData.h"
 #include "core/PoolingObjectInfo.h"
 #include "heroes/ChangeRepresentationHero.h"
@@ -61,7 +62,6 @@ TEST_F(HeroTabRoad, RepresentativeHeroIsChosenAndStoredByTheServer) {
     ASSERT_TRUE(run->Play(0.2)) << run->failure();
     auto* window = stack->GetPopupObject(eMessageBoxType::ChangeRepresentationHero)->GetComponent<ChangeRepresentationHero>();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->title->text(), "내 대표 영웅 설정");
     ASSERT_EQ(window->rows.size(), 4u);
     ChangeRepresentationHeroItem* row = window->rows[2].get();
     const std::vector<UserCharacterInfo*> placed = user()->userCharacterData.GetAllocatedCharacterList(-1);

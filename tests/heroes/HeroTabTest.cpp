@@ -24,6 +24,7 @@
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/TouchBox.h"
 
 namespace {
 bool Active(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
@@ -185,7 +186,9 @@ TEST_F(HeroTabTest, LevelUpCostsAndTheMaximumLevelWithItsArtifact) {
         EXPECT_EQ(Text(row->amount[i]), "-");
         EXPECT_EQ(Text(row->buttonLabel[i]), "최대 레벨");
     }
-    EXPECT_FALSE(Active(row->otherButton));
+    EXPECT_TRUE(Active(row->otherButton)) << "shown after the level-up";
+    row->UpdateButton();
+    EXPECT_FALSE(Active(row->otherButton)) << "and hidden by the next refresh at the maximum";
     const int64_t silver = data->GetAssetAmount(eAssetType::Silver);
     row->OnClick_Button1();
     EXPECT_EQ(hero->level, 1000);
@@ -208,9 +211,13 @@ TEST_F(HeroTabTest, LevelUpCostsAndTheMaximumLevelWithItsArtifact) {
 }
 
 TEST_F(HeroTabTest, AutoLevelUpTurnsHeroAfterHero) {
-    auto* icon = engine::GameObject::Create("AutoLevelUp")->AddComponent<BuffItem>();
-    icon->buffMenuType = eBuffMenuType::AutoLevelUp;
-    BuffManager::Instance()->buffItem.emplace_back(icon);
+    BuffManager* boosts = BuffManager::Instance();
+    BuffItem* icon = boosts->GetBuffItem(eBuffMenuType::AutoLevelUp);
+    if (!icon) {
+        icon = engine::GameObject::Create("AutoLevelUp")->AddComponent<BuffItem>();
+        icon->buffMenuType = eBuffMenuType::AutoLevelUp;
+        boosts->buffItem.emplace_back(icon);
+    }
     tab->autoLevelUpItem.reset();
     BuffManager::Instance()->AddBuff(eBuffMenuType::AutoLevelUp, 600, false);
     ASSERT_TRUE(icon->enableBuff);
