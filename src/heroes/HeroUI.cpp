@@ -167,17 +167,18 @@ void HeroUI::ShowMainPanel() {
 }
 
 void HeroUI::ShowDPSPanel(int /*tabIndex*/) {
-    // The damage meter opens on the tab of the mode that runs.
+    // Only the meter's object so far; the meter's own tabs (tabIndex) come with its window.
     P::SetActive(dpsUI, true);
 }
 
 void HeroUI::ShowTeamManagementPanel(int /*tabIndex*/) {
-    // tabIndex: the team type to show (0 normal, 1 island, 2 the one shown last).
+    // tabIndex: the team type to show (0 normal, 1 island, 2 the one shown last), for the panel's Init.
     P::SetActive(teamManagementUI, true);
     TeamManagementUI::isShow = true;
 }
 
 void HeroUI::ShowHeroInfoPanel(UserCharacterInfo* hero) {
+    // The hero info window fills itself from heroInfoHero once it is built.
     heroInfoHero = hero;
     P::SetActive(heroInfoUI, true);
 }
