@@ -20,6 +20,7 @@
 #include "player/UserCharacterData.h"
 #include "player/UserCharacterInfo.h"
 #include "quests/MissionManager.h"
+#include "quests/SelectArrow.h"
 #include "ui/Toast.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -320,6 +321,12 @@ TEST_F(HeroTabTest, SkillBarShowsTheSelectedHeroAndForwardsTapsAndHolds) {
     EXPECT_EQ(left.front(), ' ');
     EXPECT_EQ(left.back(), ' ');
     EXPECT_LE(std::stoi(left), 999);
+    const float cool = skill->GetCoolTime();
+    ASSERT_GT(cool, 2.0f);
+    skill->sumTime = cool - 1.5f;  // 1.5 s left: the cover at 1.5 / cool, two whole seconds shown
+    button->UpdateProgress();
+    EXPECT_NEAR(button->progress->fillAmount(), 1.5f / cool, 1e-4f);
+    EXPECT_EQ(button->remainTime->text(), " 2 ");
     // Ready with auto-cast off: no cover and no number.
     skill->SetReadySkill();
     button->UpdateProgress();
@@ -391,4 +398,42 @@ TEST_F(HeroTabTest, StarterHeroesSkillsStartAtLevelOne) {
     EXPECT_EQ(again->GetAllSkillList()[0]->level, 7);
     EXPECT_EQ(again->GetAllSkillList()[1]->level, 1);
     EXPECT_EQ(again->GetAllSkillList()[2]->level, 1);
+}
+
+TEST_F(HeroTabTest, GuideArrowPointsAtTheMissionsControl) {
+    HeroItem* selected = Row(0);
+    ASSERT_TRUE(selected->IsSelected());
+    struct Case {
+        eMissionID mission;
+        engine::GameObject* target;
+    };
+    const Case cases[] = {{eMissionID::HeroLevelUp, selected->selectFrame.get()},
+                          {eMissionID::HeroAutoLevelUp, tab->autoLevelUpIcon->gameObject()},
+                          {eMissionID::HeroReinforce, selected->portrait->gameObject()},
+                          {eMissionID::HeroSkillLevelUp, selected->portrait->gameObject()},
+                          {eMissionID::Rebirth, tab->rebirthFrame.get()},
+                          {eMissionID::HeroPurchase, tab->allHeroFrame.get()},
+                          {eMissionID::HeroFormation, tab->formationFrame.get()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mission));
+        SelectArrow::DoHide();
+        SelectArrow::target.reset();
+        MissionManager::currentMissionID = c.mission;
+        HeroUI::ShowQuestArrow();
+        EXPECT_TRUE(SelectArrow::shown);
+        EXPECT_EQ(SelectArrow::target.get(), c.target);
+        EXPECT_EQ(SelectArrow::depth, 300);
+    }
+    // Not while another panel shows; closing RebirthConfirm2 leaves the arrow alone, RebirthConfirm does not.
+    MissionManager::currentMissionID = eMissionID::Rebirth;
+    HeroUI::ShowMenu(eHeroMenu::DPS, 0);
+    SelectArrow::DoHide();
+    HeroUI::ShowQuestArrow();
+    EXPECT_FALSE(SelectArrow::shown);
+    HeroUI::ShowMenu(eHeroMenu::Main, 0);
+    SelectArrow::DoHide();
+    tab->OnResult(eMessageBoxType::RebirthConfirm2, eMessageBoxResult::Confirm, nullptr);
+    EXPECT_FALSE(SelectArrow::shown);
+    tab->OnResult(eMessageBoxType::RebirthConfirm, eMessageBoxResult::Cancel, nullptr);
+    EXPECT_TRUE(SelectArrow::shown);
 }
