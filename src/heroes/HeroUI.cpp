@@ -191,6 +191,8 @@ void HeroUI::DoShowHeroInfo(UserCharacterInfo* hero) {
     Hide();
     currentMenu = eHeroMenu::HeroInfo;
     ShowHeroInfoPanel(hero);
+    // The list's rebirth points and silver make way: a full bar would take no more cells.
+    if (AssetUI* bar = AssetUI::Current()) bar->ClearAddedAsset();
     if (AssetUI* bar = AssetUI::Current())
         bar->AddAsset(std::vector<eAssetType>{eAssetType::HonorPoint, eAssetType::RebirthPoint});
 }

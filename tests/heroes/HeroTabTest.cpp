@@ -21,6 +21,7 @@
 #include "player/UserCharacterInfo.h"
 #include "quests/MissionManager.h"
 #include "quests/SelectArrow.h"
+#include "ui/AssetUI.h"
 #include "ui/Toast.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -436,4 +437,20 @@ TEST_F(HeroTabTest, GuideArrowPointsAtTheMissionsControl) {
     EXPECT_FALSE(SelectArrow::shown);
     tab->OnResult(eMessageBoxType::RebirthConfirm, eMessageBoxResult::Cancel, nullptr);
     EXPECT_TRUE(SelectArrow::shown);
+}
+
+TEST_F(HeroTabTest, AssetBarFollowsThePanel) {
+    AssetUI::Init();
+    AssetUI* bar = AssetUI::Current();
+    ASSERT_NE(bar, nullptr);
+    HeroUI::ShowMenu(eHeroMenu::Main, 0);
+    Frames(3);
+    EXPECT_NE(bar->GetAssetItem(eAssetType::RebirthPoint), nullptr);
+    EXPECT_NE(bar->GetAssetItem(eAssetType::Silver), nullptr);
+    EXPECT_EQ(bar->GetAssetItem(eAssetType::HonorPoint), nullptr);
+    HeroUI::ShowHeroInfo(formation[0]);
+    Frames(3);
+    EXPECT_NE(bar->GetAssetItem(eAssetType::HonorPoint), nullptr);
+    EXPECT_NE(bar->GetAssetItem(eAssetType::RebirthPoint), nullptr);
+    EXPECT_EQ(bar->GetAssetItem(eAssetType::Silver), nullptr);
 }
