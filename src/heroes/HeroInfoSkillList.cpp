@@ -10,6 +10,7 @@ HeroInfoSkillList* HeroInfoSkillList::Live() { return live_.get(); }
 HeroInfoSkillList* HeroInfoSkillList::Create(engine::GameObject* parent) {
     engine::GameObject* go = P::Object(parent, "HeroInfoSkillList");
     auto* l = go->AddComponent<HeroInfoSkillList>();
+    live_ = l;  // built inside the hidden hero info view
     l->list = P::MakeList(go, "List", 1);
     return l;
 }

@@ -36,6 +36,7 @@ HeroInfoUI* HeroInfoUI::Create(engine::GameObject* parent) {
     engine::GameObject* go = P::Object(parent, "HeroInfoUI");
     go->SetActive(false);
     auto* v = go->AddComponent<HeroInfoUI>();
+    live_ = v;  // it may sit in a hidden panel, whose objects wake only when first shown
     engine::Ref<HeroInfoUI> self(v);
     auto tap = [self](void (HeroInfoUI::*handler)()) {
         return [self, handler] {
@@ -142,7 +143,7 @@ void HeroInfoUI::SetSelectedHero(HeroInfoItem* item, bool setFocus) {
     if (item) Show(item->hero, setFocus);
 }
 
-bool HeroInfoUI::IsShow() const { return gameObject()->activeSelf(); }
+bool HeroInfoUI::IsShow() const { return gameObject()->activeInHierarchy(); }
 
 void HeroInfoUI::Show(UserCharacterInfo* shown, bool setFocus) {
     hero = shown;
@@ -350,12 +351,3 @@ void HeroInfoUI::OnResult(eMessageBoxType messageBoxType, eMessageBoxResult resu
     ShowQuestArrow();
 }
 
-// ---- the hero tab's road into the view
-
-void HeroUI::ShowHeroInfo(UserCharacterInfo* shown) {
-    HeroInfoUI* view = HeroInfoUI::Live();
-    if (!view || !shown) return;
-    for (const auto& panel : {main_, dpsUI})
-        if (engine::GameObject* go = panel.get()) go->SetActive(false);
-    view->Show(shown, true);
-}

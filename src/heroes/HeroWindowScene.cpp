@@ -12,6 +12,7 @@
 #include "heroes/HeroPromotion.h"
 #include "heroes/HeroPromotionProgress.h"
 #include "heroes/HeroReset.h"
+#include "heroes/HeroUI.h"
 #include "heroes/SkillInfo.h"
 #include "ui/MessageBoxManager.h"
 
@@ -37,7 +38,10 @@ void RegisterTemplates() {
 }
 
 void Build(engine::GameObject* uiRoot) {
-    HeroInfoUI::Create(uiRoot)->Init();
+    // The view sits in the hero tab's hero info panel, which the tab shows and hides.
+    HeroUI* tab = HeroUI::Current();
+    engine::GameObject* holder = tab ? tab->heroInfoUI.get() : nullptr;
+    HeroInfoUI::Create(holder ? holder : uiRoot)->Init();
     CharacterInventoryUI::Create(uiRoot);
 }
 

@@ -23,6 +23,7 @@
 #include "core/StartManager.h"
 #include "heroes/HeroWindowScene.h"
 #include "itemui/ItemUIScene.h"
+#include "heroes/HeroUIScene.h"
 #include "core/TabControl.h"
 #include "core/TabControlItem.h"
 #include "engine/Camera.h"
@@ -234,6 +235,7 @@ void BuildBattleBackground(GameManager* game, GameObject* parent) {
 void RegisterGameTemplates() {
     GameUI::RegisterTemplates();
     ItemUIScene::RegisterTemplates();
+    HeroUIScene::RegisterTemplates();
     HeroWindowScene::RegisterTemplates();  // the hero windows
     ConfirmSelectServer::RegisterTemplate();
     ServerTransfer::RegisterTemplate();
@@ -293,7 +295,8 @@ void BuildGame() {
     RegisterGameTemplates();
     GameObject* uiRoot = GameUI::Build();
     ItemUIScene::Build(uiRoot);
-    HeroWindowScene::Build(uiRoot);  // the hero info view and the hero equipment window
+    HeroUIScene::Build(uiRoot);  // the hero tab with its skill bar
+    HeroWindowScene::Build(uiRoot);  // the hero info view (in the tab's panel) and the hero equipment window
     WorldMapUI::Create(uiRoot);  // the world-map tab, the road to the kingdom storage
 
     // The spinner for waits on the server: no UI camera takes touches while it shows.

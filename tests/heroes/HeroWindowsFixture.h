@@ -1,11 +1,12 @@
 #pragma once
 // The bag fixture with the hero windows built as the game scene places them: the window stack holds the
-// item and hero windows, the hero info view and the hero equipment window exist, and the player has the
-// default roster.
+// item and hero windows, the hero tab with the hero info view in its panel and the hero equipment window
+// exist, and the player has the default roster.
 #include "engine/Engine.h"
 #include "heroes/CharacterInfoItem.h"
 #include "heroes/CharacterInventoryUI.h"
 #include "heroes/HeroInfoUI.h"
+#include "heroes/HeroUIScene.h"
 #include "heroes/HeroWindowScene.h"
 #include "itemui/InventoryUI.h"
 #include "itemui/ItemUIScene.h"
@@ -25,9 +26,11 @@ protected:
         HudTest::SetUp();
         GameUI::RegisterTemplates();
         ItemUIScene::RegisterTemplates();
+        HeroUIScene::RegisterTemplates();
         HeroWindowScene::RegisterTemplates();
         engine::GameObject* root = GameUI::Build();
         ItemUIScene::Build(root);
+        HeroUIScene::Build(root);  // the hero tab, whose hero info panel holds the view
         HeroWindowScene::Build(root);
         stack = MessageBoxManager::Instance();
         InventoryUI::Init();
