@@ -44,9 +44,9 @@ inline bool codecRead(const codec::Json& in, Version& v, std::string& error) {
 }  // namespace wire
 
 #define E_STAGE(X) X(Forest, 0) X(IceKingdom, 1) X(Hellfire, 2)
-CODEC_ENUM(eStageMode, std::uint8_t, E_STAGE)
+CODEC_ENUM(eJsonStageMode, std::uint8_t, E_STAGE)
 
-struct Holder {
+struct JsonEnumHolder {
 #define E_STATE(X) X(Idle, 0) X(Move, 1) X(Attack, 2)
     CODEC_ENUM_IN_CLASS(eUnitState, int, E_STATE)
 };
@@ -71,14 +71,14 @@ struct Everything {
     double d = 0;
     std::string text;
     eResult result = eResult::OK;
-    eStageMode mode = eStageMode::Forest;
-    Holder::eUnitState state = Holder::eUnitState::Idle;
+    eJsonStageMode mode = eJsonStageMode::Forest;
+    JsonEnumHolder::eUnitState state = JsonEnumHolder::eUnitState::Idle;
     wire::Reward reward;
     std::vector<wire::Reward> rewards;
     std::vector<bool> bits;
     std::vector<std::vector<int>> grid;
     std::map<std::string, int> counts;
-    std::map<eStageMode, std::int64_t> byMode;
+    std::map<eJsonStageMode, std::int64_t> byMode;
     std::map<int, std::string> byNumber;
     std::optional<std::string> note;
     std::optional<int> maybe;
@@ -122,8 +122,8 @@ std::string ReadError(const std::string& text, T& value) {
 
 TEST(CodecEnum, NamesAndParsingInEveryScope) {
     EXPECT_EQ(codec::EnumName(eResult::NotFound), "NotFound");
-    EXPECT_EQ(codec::EnumName(eStageMode::Hellfire), "Hellfire");
-    EXPECT_EQ(codec::EnumName(Holder::eUnitState::Attack), "Attack");
+    EXPECT_EQ(codec::EnumName(eJsonStageMode::Hellfire), "Hellfire");
+    EXPECT_EQ(codec::EnumName(JsonEnumHolder::eUnitState::Attack), "Attack");
     EXPECT_EQ(codec::EnumName(static_cast<eResult>(17)), "");
     EXPECT_EQ(codec::EnumName(static_cast<eResult>(-1)), "");
 
@@ -136,8 +136,8 @@ TEST(CodecEnum, NamesAndParsingInEveryScope) {
     EXPECT_EQ(r, eResult::NONE);
 
     EXPECT_EQ(codec::EnumCount<eResult>(), 4u);
-    EXPECT_EQ(codec::EnumValues<eStageMode>(),
-              (std::vector<eStageMode>{eStageMode::Forest, eStageMode::IceKingdom, eStageMode::Hellfire}));
+    EXPECT_EQ(codec::EnumValues<eJsonStageMode>(),
+              (std::vector<eJsonStageMode>{eJsonStageMode::Forest, eJsonStageMode::IceKingdom, eJsonStageMode::Hellfire}));
 }
 
 TEST(CodecEnum, SparseValuesAndAliases) {
@@ -178,12 +178,12 @@ TEST(CodecJsonWrite, MembersInDeclarationOrderCompact) {
     e.d = 0.1;
     e.text = "한국어 \"q\"\n";
     e.result = eResult::NotFound;
-    e.state = Holder::eUnitState::Move;
+    e.state = JsonEnumHolder::eUnitState::Move;
     e.rewards = {{eResult::ERROR, 2}};
     e.bits = {true, false};
     e.grid = {{1, 2}, {}};
     e.counts = {{"b", 2}, {"a", 1}};
-    e.byMode = {{eStageMode::Hellfire, 5}};
+    e.byMode = {{eJsonStageMode::Hellfire, 5}};
     e.byNumber = {{-3, "x"}};
     e.maybe = 4;
     e.shared = std::make_shared<wire::Reward>();
@@ -309,13 +309,13 @@ TEST(CodecJsonRead, RoundTripOfEveryKind) {
     e.d = -2.5e-9;
     e.text = "ünï";
     e.result = eResult::NONE;
-    e.mode = eStageMode::IceKingdom;
+    e.mode = eJsonStageMode::IceKingdom;
     e.reward = {eResult::ERROR, 9};
     e.rewards = {{}, {eResult::NotFound, -1}};
     e.bits = {false, true, true};
     e.grid = {{}, {3}};
     e.counts = {{"x", 1}};
-    e.byMode = {{eStageMode::Forest, 1}, {static_cast<eStageMode>(9), 2}};
+    e.byMode = {{eJsonStageMode::Forest, 1}, {static_cast<eJsonStageMode>(9), 2}};
     e.byNumber = {{10, "ten"}};
     e.note = "";
     e.unique = std::make_unique<wire::Reward>(wire::Reward{eResult::OK, 77});
@@ -328,7 +328,7 @@ TEST(CodecJsonRead, RoundTripOfEveryKind) {
     EXPECT_EQ(back.u64, e.u64);
     EXPECT_EQ(back.i64, e.i64);
     EXPECT_EQ(back.f, 1.3f);
-    EXPECT_EQ(back.byMode.at(static_cast<eStageMode>(9)), 2);
+    EXPECT_EQ(back.byMode.at(static_cast<eJsonStageMode>(9)), 2);
     ASSERT_TRUE(back.unique);
     EXPECT_EQ(back.unique->amount, 77);
     EXPECT_FALSE(back.shared);
