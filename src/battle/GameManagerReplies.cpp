@@ -66,7 +66,9 @@ void GameManager::OnResult(eServerAPIType apiType, eServerResult result, const s
                 return;
             }
             Toast::Show(eToastType::WorldMapMessage, eToastMessage::OccurError, Toast::DEFAULT_TIME);
-            FinishModeBattle(eGameType::BasementDungeon, eBattleResult::Lose);
+            // A reply that comes after the run was left finishes nothing: the ladder has no basement result.
+            if (currentGameType == eGameType::BasementDungeon)
+                FinishModeBattle(eGameType::BasementDungeon, eBattleResult::Lose);
             // Two times in three the day's entry is given back.
             if (engine::Random::Range(0, 3) != 0)
                 if (UserData* user = User()) user->userSaveData.dailyBasementDungeonDate.clear();

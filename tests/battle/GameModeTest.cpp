@@ -336,6 +336,14 @@ TEST_F(GameModeTest, ServerRepliesOfTheModes) {
     }
     EXPECT_GT(given, 10);
     EXPECT_LT(given, 30);
+
+    // A failed reply that comes after the run was left finishes nothing on the ladder.
+    game->currentGameType = eGameType::Stage;
+    game->finishedBattle = false;
+    game->currentStage = 12;
+    game->OnResult(T::RequestBasementDungeonEnemy, eServerResult::ERROR, std::string());
+    EXPECT_FALSE(game->finishedBattle);
+    EXPECT_EQ(game->currentStage, 12);
 }
 
 TEST_F(GameModeTest, BattleInfoTextsAndTheirBoxes) {
