@@ -106,10 +106,10 @@ TEST_F(GameModeTest, EntryStepsThenTheFadeHandOffStartsThePvPBattleOnTime) {
     EXPECT_NEAR(fighting - placed, 2.12, 0.05);
     EXPECT_FALSE(game->pause);
     EXPECT_FALSE(pendingRan) << "the entry cancels every pending delayed call";
-    EXPECT_EQ(game->currentStage, 1) << "the ladder's stage set-up was stopped";
     EXPECT_EQ(Tickets(), 4);
-    EXPECT_EQ(data->otherUserData ? roster->enemyList.size() : 0u, roster->enemyList.size());
-    EXPECT_GT(roster->enemyList.size(), 0u);
+    // Only the opponent's heroes stand against the player's: the ladder's set-up spawned no monster.
+    ASSERT_GT(roster->enemyList.size(), 0u);
+    for (const Unit* u : roster->enemyList) EXPECT_EQ(u->unitLevelType, eUnitLevelType::Hero);
 }
 
 TEST_F(GameModeTest, StartTableOfPvPTestMatchAndTraining) {
