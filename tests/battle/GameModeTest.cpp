@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/BattleFixture.h"
+#include "battlemenu/DungeonInfoUI.h"
 #include "battlemenu/PvPInfoUI.h"
 #include "battlemenu/PvPMenu.h"
 #include "battlemenu/PvPUI.h"
@@ -50,6 +51,7 @@ protected:
     }
     void TearDown() override {
         PvPInfoUI::Hide();
+        DungeonInfoUI::isShow = false;
         MissionManager::currentMissionID = eMissionID::Max;
         BattleTest::TearDown();
     }
@@ -389,6 +391,34 @@ TEST_F(GameModeTest, PotionIconsForTheFilledSlotsOnly) {
     game->DoFinishGuildBattle();  // a closing operation removes them
     engine::Engine::Step();
     EXPECT_EQ(grid->childCount(), 0u);
+}
+
+TEST_F(GameModeTest, TheDungeonResultClosesByItselfUnlessTouchedAndHandsBackByGameType) {
+    // Shown only: its exit closes it and nothing more.
+    game->StartTraining(Level(3), Slots({2}));
+    Run(3.2);
+    DungeonInfoUI* window = DungeonInfoUI::Instance();
+    window->Show(eBattleResult::Win, {}, true);
+    Run(5.1);
+    EXPECT_FALSE(DungeonInfoUI::IsShow());
+    EXPECT_EQ(game->currentGameType, eGameType::Training);
+
+    // Touched: it stays past 5 s; its exit in training ends the training.
+    window->Show(eBattleResult::Lose, {}, false);
+    window->OnTouch();
+    Run(6);
+    EXPECT_TRUE(DungeonInfoUI::IsShow());
+    DungeonInfoUI::DoExit();
+    EXPECT_TRUE(game->finishedBattle);
+    Run(0.95);
+    EXPECT_EQ(game->currentGameType, eGameType::Stage);
+
+    // Untouched: after 5 s it leaves by itself, once.
+    window->Show(eBattleResult::Win, {}, false);
+    Run(4.9);
+    EXPECT_TRUE(DungeonInfoUI::IsShow());
+    Run(0.2);
+    EXPECT_FALSE(DungeonInfoUI::IsShow());
 }
 
 }  // namespace
