@@ -3,6 +3,8 @@
 // so far: its list view, its skill view and its damage-meter view (each shown while its object is active),
 // its guide arrow, the selected hero and whether its team-management panel is open.
 #include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "heroes/HeroAutoLevelUp.h"
 #include "heroes/TeamManagementUI.h"
 
 class UserCharacterInfo;
@@ -16,7 +18,8 @@ public:
     static inline UserCharacterInfo* selectedHero = nullptr;  // the selected row's hero (the roster owns it)
 
     static void Init() {}
-    static void BattleUpdate() {}  // the hero screen's share of the battle step
+    // The hero screen's share of the battle step: so far the auto level-up boost.
+    static void BattleUpdate() { HeroAutoLevelUp::Update(engine::Time::deltaTime()); }
     static void ShowQuestArrow() { ++questArrowCount; }
     static void UpdateAll() {}  // redraws the hero list and its panels
     static UserCharacterInfo* GetSelectedHero() { return selectedHero; }
@@ -25,6 +28,10 @@ public:
     static void SetSelect(UserCharacterInfo* hero, bool /*justSelect*/, bool setSelect) {
         if (setSelect) selectedHero = hero;
     }
+    // The auto level-up boost's next hero; rebirth and a bought boost start again from the first.
+    static inline int autoLevelUpCharacterIndex = 0;
+    static void ResetAutoLevelUp() { autoLevelUpCharacterIndex = 0; }
+    static void SetSelectFirstHero() {}  // the list view selects its first row, once it has rows
     static inline int heroBookUpdates = 0;  // the artifact slots asked for the hero-book marks
     static void UpdateHeroBook() { ++heroBookUpdates; }
 };

@@ -6,6 +6,7 @@
 #include "battle/StageTreasureBox.h"
 #include "battle/UnitManager.h"
 #include "combat/BattleTemplates.h"
+#include "combat/BoostScene.h"
 #include "combat/BulletManager.h"
 #include "core/ConfirmSelectServer.h"
 #include "core/DeviceManager.h"
@@ -236,6 +237,7 @@ void RegisterGameTemplates() {
     ConfirmSelectServer::RegisterTemplate();
     ServerTransfer::RegisterTemplate();
     BattleTemplates::RegisterTemplates();
+    BoostScene::RegisterTemplates();
     engine::Templates::Register("Prefabs/UI/NewMainServerListItem",
                                 [](GameObject* parent) { return MainServerRow(parent, "NewMainServerListItem"); });
     engine::Templates::Register("Prefabs/UI/MainServerListItem",
@@ -292,6 +294,7 @@ void BuildGame() {
     GameObject* uiRoot = GameUI::Build();
     ItemUIScene::Build(uiRoot);
     WorldMapUI::Create(uiRoot);  // the world-map tab, the road to the kingdom storage
+    BoostScene::Build(uiRoot);   // the boost bar over the battle
 
     // The spinner for waits on the server: no UI camera takes touches while it shows.
     GameObject* spinnerHolder = Child(uiRoot, "LoadingManager");

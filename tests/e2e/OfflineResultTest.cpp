@@ -1,0 +1,82 @@
+// The offline result on the whole road: a launch measures the time away from the last stored save (not
+// from the previous launch's start), shows what the absence paid on the progress line, mails it once and
+// the saved record keeps it; a further launch pays nothing again.
+#include <string>
+
+#include "combat/AutoBattleResult.h"
+#include "e2e/LaunchFixture.h"
+#include "server/SaveDataClass.h"
+#include "social/MailData.h"
+
+class OfflineResult : public LaunchFixture {
+protected:
+    void SetUp() override {
+        wallLimitSeconds = 90;
+        LaunchFixture::SetUp();
+    }
+    void TearDown() override {
+        devserver::DevServer::SetClockOffset(0);
+        LaunchFixture::TearDown();
+    }
+    static int Paid(const MailData& mails) {
+        int n = 0;
+        for (const MailInfo& m : mails.mailList) n += m.title == AutoBattleResult::MAIL_TITLE;
+        return n;
+    }
+    MailData StoredMails() {
+        MailData mails;
+        const auto stored = server.store().LoadSave(userNo);
+        if (!stored) return mails;
+        SaveDataClass record;
+        if (codec::FromJsonText(*stored, record, nullptr) && record._mailData) mails.SetData(*record._mailData);
+        return mails;
+    }
+    bool ShowedResult() const { return log.find("offline result: ") != std::string::npos; }
+    void Relaunch() {
+        log.clear();
+        LaunchToGame();
+    }
+    int64_t userNo = 0;
+};
+
+TEST_F(OfflineResult, TimeAwayCountsFromTheLastSaveAndPaysOnce) {
+    LaunchToGame();
+    userNo = user()->GetUserNo();
+    ASSERT_TRUE(run->Play(5)) << run->failure();
+    // A session of a quarter of an hour: the server's clock moves on while the game plays and saves.
+    devserver::DevServer::SetClockOffset(15 * 60);
+    ASSERT_TRUE(run->Play(40)) << run->failure();
+    ASSERT_TRUE(run->Quit()) << run->failure();
+
+    // Straight back: the session itself is no time away.
+    Relaunch();
+    ASSERT_TRUE(run->Play(2)) << run->failure();
+    EXPECT_FALSE(ShowedResult()) << log;
+    EXPECT_EQ(Paid(user()->mailData), 0);
+    ASSERT_TRUE(run->Quit()) << run->failure();
+
+    // A week away counts as six days: 17,280 stages of 30 s at stage 1 pay 100 + 17,280 x 23 gold.
+    devserver::DevServer::SetClockOffset(15 * 60 + 7 * 86400);
+    Relaunch();
+    EXPECT_TRUE(ShowedResult()) << log;
+    EXPECT_NE(log.find("offline result: away 8640 min, gold 397540"), std::string::npos) << log;
+    ASSERT_EQ(Paid(user()->mailData), 1);
+    const MailInfo* mail = nullptr;
+    for (const MailInfo& m : user()->mailData.mailList)
+        if (m.title == AutoBattleResult::MAIL_TITLE) mail = &m;
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(mail->assetList.at(0).assetType, eAssetType::Gold);
+    EXPECT_EQ(mail->assetList.at(0).amount, 397540);
+    EXPECT_EQ(mail->assetList.back().assetType, eAssetType::Silver);
+    EXPECT_EQ(mail->assetList.back().amount, 5 * 397540);
+    ASSERT_TRUE(run->Quit()) << run->failure();
+    EXPECT_EQ(Paid(StoredMails()), 1);
+
+    // Back again at once: nothing is paid a second time.
+    Relaunch();
+    ASSERT_TRUE(run->Play(2)) << run->failure();
+    EXPECT_FALSE(ShowedResult()) << log;
+    EXPECT_EQ(Paid(user()->mailData), 1);
+    ASSERT_TRUE(run->Quit()) << run->failure();
+    EXPECT_EQ(Paid(StoredMails()), 1);
+}
