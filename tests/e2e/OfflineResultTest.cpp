@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/AutoBattleResult.h"
+#include "core/Locale.h"
 #include "e2e/LaunchFixture.h"
 #include "server/SaveDataClass.h"
 #include "social/MailData.h"
@@ -20,7 +21,7 @@ protected:
     }
     static int Paid(const MailData& mails) {
         int n = 0;
-        for (const MailInfo& m : mails.mailList) n += m.title == AutoBattleResult::MAIL_TITLE;
+        for (const MailInfo& m : mails.mailList) n += m.title == Locale::Text(AutoBattleResult::MAIL_TITLE);
         return n;
     }
     MailData StoredMails() {
@@ -42,11 +43,13 @@ protected:
 TEST_F(OfflineResult, TimeAwayCountsFromTheLastSaveAndPaysOnce) {
     LaunchToGame();
     userNo = user()->GetUserNo();
+    // A session of eleven minutes (the game's clock runs on with the play; the server's is moved
+    // on by as much): it saves on its timer and when it quits.
     ASSERT_TRUE(run->Play(5)) << run->failure();
-    // A session of a quarter of an hour: the server's clock moves on while the game plays and saves.
-    devserver::DevServer::SetClockOffset(15 * 60);
-    ASSERT_TRUE(run->Play(40)) << run->failure();
+    HoldTheLadder();
+    ASSERT_TRUE(run->Play(11 * 60)) << run->failure();
     ASSERT_TRUE(run->Quit()) << run->failure();
+    devserver::DevServer::SetClockOffset(11 * 60 + 10);
 
     // Straight back: the session itself is no time away.
     Relaunch();
@@ -56,14 +59,14 @@ TEST_F(OfflineResult, TimeAwayCountsFromTheLastSaveAndPaysOnce) {
     ASSERT_TRUE(run->Quit()) << run->failure();
 
     // A week away counts as six days: 17,280 stages of 30 s at stage 1 pay 100 + 17,280 x 23 gold.
-    devserver::DevServer::SetClockOffset(15 * 60 + 7 * 86400);
+    devserver::DevServer::SetClockOffset(11 * 60 + 7 * 86400);
     Relaunch();
     EXPECT_TRUE(ShowedResult()) << log;
     EXPECT_NE(log.find("offline result: away 8640 min, gold 397540"), std::string::npos) << log;
     ASSERT_EQ(Paid(user()->mailData), 1);
     const MailInfo* mail = nullptr;
     for (const MailInfo& m : user()->mailData.mailList)
-        if (m.title == AutoBattleResult::MAIL_TITLE) mail = &m;
+        if (m.title == Locale::Text(AutoBattleResult::MAIL_TITLE)) mail = &m;
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->assetList.at(0).assetType, eAssetType::Gold);
     EXPECT_EQ(mail->assetList.at(0).amount, 397540);
