@@ -18,8 +18,9 @@ engine::GameObject* Build(engine::GameObject* parent, const char* name) {
     engine::GameObject* body = WindowAssets::Body(go);
     auto* w = go->AddComponent<ShowUserInfo>();
     w->maxStage = WindowAssets::MakeLabel(body, "MaxStage");
-    for (eStageMode mode : {eStageMode::Forest, eStageMode::IceKingdom, eStageMode::Hellfire}) {
-        engine::GameObject* tab = engine::GameObject::Create("SelectStage" + std::string(codec::EnumName(mode)), body);
+    static constexpr eStageMode kModes[] = {eStageMode::Forest, eStageMode::IceKingdom, eStageMode::Hellfire};
+    for (eStageMode mode : kModes) {
+        engine::GameObject* tab = engine::GameObject::Create("SelectStage" + std::to_string(static_cast<int>(mode)), body);
         auto* t = tab->AddComponent<SelectStage>();
         engine::Ref<SelectStage> self(t);
         t->stageMode = mode;

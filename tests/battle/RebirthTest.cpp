@@ -39,6 +39,9 @@ protected:
         MessageBoxManager::Instance()->Show(nullptr, eMessageBoxType::RebirthConfirm);
         return MessageBoxManager::Instance()->GetCurrentMessageBoxObject()->GetComponent<RebirthConfirm>();
     }
+    // Stage modes compared as numbers: a codec test defines a stage-mode enumeration of its own, and the
+    // printers and list helpers of two same-named enumerations must not meet at the link.
+    static int Mode(eStageMode m) { return static_cast<int>(m); }
     static std::string ToastText(bool center) {
         widgets::Label* l = center ? Toast::Instance()->centerLabel.get() : Toast::Instance()->normalLabel.get();
         return l ? l->text() : "";
@@ -60,7 +63,7 @@ TEST_F(RebirthTest, PointsByModeAndGuildAndTheDoublingPrice) {
                           {eStageMode::Forest, 100, 6, "399", 419, 838, 11},  // the guild's 5 %
                           {eStageMode::Forest, 20, 0, "50", 50, 100, 5}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(codec::EnumName(c.mode)) + " " + std::to_string(c.best));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " " + std::to_string(c.best));
         user->userGuildData.guildLevel = c.guildLevel;
         RebirthConfirm* w = Open(c.mode, c.best);
         ASSERT_NE(w, nullptr);
@@ -78,13 +81,13 @@ TEST_F(RebirthTest, PointsByModeAndGuildAndTheDoublingPrice) {
 
 TEST_F(RebirthTest, HarderModesOpenAtBestForestStages3000And7000) {
     RebirthConfirm* w = Open(eStageMode::Forest, 2999);
-    EXPECT_EQ(w->selectedStageMode, eStageMode::Forest);
+    EXPECT_EQ(Mode(w->selectedStageMode), Mode(eStageMode::Forest));
     w->rebirthStage[1]->OnClick();
     EXPECT_EQ(ToastText(true), "3000 스테이지를 클리어해야 합니다.");
-    EXPECT_EQ(w->selectedStageMode, eStageMode::Forest);
+    EXPECT_EQ(Mode(w->selectedStageMode), Mode(eStageMode::Forest));
     user->SetClearedRealMaxStageLevel(eStageMode::Forest, 3000);
     w->rebirthStage[1]->OnClick();
-    EXPECT_EQ(w->selectedStageMode, eStageMode::IceKingdom);
+    EXPECT_EQ(Mode(w->selectedStageMode), Mode(eStageMode::IceKingdom));
     EXPECT_TRUE(w->selectedFrame[1]->activeSelf());
     EXPECT_FALSE(w->selectedFrame[0]->activeSelf());
     EXPECT_EQ(w->rebirthStage[1]->normalSprite, "button_on");
@@ -92,10 +95,10 @@ TEST_F(RebirthTest, HarderModesOpenAtBestForestStages3000And7000) {
     user->SetClearedRealMaxStageLevel(eStageMode::Forest, 6999);
     w->rebirthStage[2]->OnClick();
     EXPECT_EQ(ToastText(true), "7000 스테이지를 클리어해야 합니다.");
-    EXPECT_EQ(w->selectedStageMode, eStageMode::IceKingdom);
+    EXPECT_EQ(Mode(w->selectedStageMode), Mode(eStageMode::IceKingdom));
     user->SetClearedRealMaxStageLevel(eStageMode::Forest, 7000);
     w->rebirthStage[2]->OnClick();
-    EXPECT_EQ(w->selectedStageMode, eStageMode::Hellfire);
+    EXPECT_EQ(Mode(w->selectedStageMode), Mode(eStageMode::Hellfire));
 }
 
 TEST_F(RebirthTest, TheRebirthButtonResetsTheClimbAndPays) {
@@ -114,13 +117,12 @@ TEST_F(RebirthTest, TheRebirthButtonResetsTheClimbAndPays) {
     EXPECT_EQ(data->GetAssetAmount(eAssetType::Silver), 0);
     EXPECT_EQ(data->GetAssetAmount(eAssetType::RebirthPoint) - pointsBefore, 399);
     EXPECT_EQ(ToastText(false), "환생 포인트 399점을 획득했습니다");
-    for (eStageMode m : {eStageMode::Forest, eStageMode::IceKingdom, eStageMode::Hellfire})
-        EXPECT_EQ(user->GetClearedMaxStageLevel(m), 1) << codec::EnumName(m);
+    for (int m = 0; m < 3; ++m) EXPECT_EQ(user->GetClearedMaxStageLevel(static_cast<eStageMode>(m)), 1) << m;
     EXPECT_EQ(user->GetClearedRealMaxStageLevel(eStageMode::Forest), 7000);  // the best ever stays
     EXPECT_EQ(hero->level, 1);
     EXPECT_EQ(QuestData::resetCount, resets + 1);
-    EXPECT_EQ(game->currentStageMode, eStageMode::Hellfire);
-    EXPECT_EQ(user->GetStageMode(), eStageMode::Hellfire);
+    EXPECT_EQ(Mode(game->currentStageMode), Mode(eStageMode::Hellfire));
+    EXPECT_EQ(Mode(user->GetStageMode()), Mode(eStageMode::Hellfire));
     EXPECT_EQ(game->currentStage, 1);
     EXPECT_EQ(user->archivementData.GetAccumulateCount(eArchivementID::RebirthCount), 1);
     EXPECT_EQ(user->archivementData.GetAccumulateCount(eArchivementID::RebirthPoint), 399);

@@ -5,6 +5,7 @@
 
 #include "combat/AutoBattleResult.h"
 #include "core/Locale.h"
+#include "player/StorageManager.h"
 #include "e2e/LaunchFixture.h"
 #include "server/SaveDataClass.h"
 #include "social/MailData.h"
@@ -19,9 +20,20 @@ protected:
         devserver::DevServer::SetClockOffset(0);
         LaunchFixture::TearDown();
     }
+    // The mails of the currencies an absence paid (resources that found no room come in a mail of their own).
     static int Paid(const MailData& mails) {
         int n = 0;
-        for (const MailInfo& m : mails.mailList) n += m.title == Locale::Text(AutoBattleResult::MAIL_TITLE);
+        for (const MailInfo& m : mails.mailList)
+            n += m.title == Locale::Text(AutoBattleResult::MAIL_TITLE) && !m.assetList.empty() &&
+                 m.assetList.front().assetType == eAssetType::Gold;
+        return n;
+    }
+    // World-map resource pieces mailed and stored.
+    static int64_t Resources(const MailData& mails) {
+        int64_t n = 0;
+        for (const MailInfo& m : mails.mailList)
+            for (const AssetInfoClass& a : m.assetList) n += a.assetType == eAssetType::Item ? a.amount : 0;
+        for (const auto& item : StorageManager::Instance()->GetItemDataList()) n += item->count;
         return n;
     }
     MailData StoredMails() {
@@ -66,12 +78,15 @@ TEST_F(OfflineResult, TimeAwayCountsFromTheLastSaveAndPaysOnce) {
     ASSERT_EQ(Paid(user()->mailData), 1);
     const MailInfo* mail = nullptr;
     for (const MailInfo& m : user()->mailData.mailList)
-        if (m.title == Locale::Text(AutoBattleResult::MAIL_TITLE)) mail = &m;
+        if (m.title == Locale::Text(AutoBattleResult::MAIL_TITLE) && m.assetList.at(0).assetType == eAssetType::Gold) mail = &m;
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->assetList.at(0).assetType, eAssetType::Gold);
     EXPECT_EQ(mail->assetList.at(0).amount, 397540);
     EXPECT_EQ(mail->assetList.back().assetType, eAssetType::Silver);
     EXPECT_EQ(mail->assetList.back().amount, 5 * 397540);
+    // Six days find 443 mine, 523 lumber and 640 flower items: what the storage cannot hold is mailed.
+    ASSERT_TRUE(run->Play(1)) << run->failure();
+    EXPECT_GE(Resources(user()->mailData), 443 + 523 + 640);
     ASSERT_TRUE(run->Quit()) << run->failure();
     EXPECT_EQ(Paid(StoredMails()), 1);
 
