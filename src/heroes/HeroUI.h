@@ -31,6 +31,9 @@ public:
     // The auto level-up boost's next hero; rebirth and a bought boost start again from the first.
     static inline int autoLevelUpCharacterIndex = 0;
     static void ResetAutoLevelUp() { autoLevelUpCharacterIndex = 0; }
+    // The hero view's rebirth button (HeroRebirthButton.cpp): RebirthConfirm on main servers 1 and 20, else
+    // RebirthConfirm2.
+    static void OnClick_Rebirth();
     static void SetSelectFirstHero() {}  // the list view selects its first row, once it has rows
     static inline int heroBookUpdates = 0;  // the artifact slots asked for the hero-book marks
     static void UpdateHeroBook() { ++heroBookUpdates; }

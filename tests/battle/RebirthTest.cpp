@@ -7,6 +7,7 @@
 #include "battle/SelectStage.h"
 #include "battlemenu/ShowUserInfo.h"
 #include "combat/BoostScene.h"
+#include "heroes/HeroUI.h"
 #include "core/UtilKeys.h"
 #include "engine/Settings.h"
 #include "quests/ArchivementData.h"
@@ -36,7 +37,8 @@ protected:
         game->SetCurrentStageMode(mode, false);
         user->SetClearedMaxStageLevel(mode, best);
         if (user->GetClearedRealMaxStageLevel(mode) < best) user->SetClearedRealMaxStageLevel(mode, best);
-        MessageBoxManager::Instance()->Show(nullptr, eMessageBoxType::RebirthConfirm);
+        HeroUI::OnClick_Rebirth();  // the hero view's button; main server 1 opens RebirthConfirm
+        if (!MessageBoxManager::Instance()->IsShowMessageBox(eMessageBoxType::RebirthConfirm)) return nullptr;
         return MessageBoxManager::Instance()->GetCurrentMessageBoxObject()->GetComponent<RebirthConfirm>();
     }
     // Stage modes compared as numbers: a codec test defines a stage-mode enumeration of its own, and the
@@ -75,12 +77,21 @@ TEST_F(RebirthTest, PointsByModeAndGuildAndTheDoublingPrice) {
         MessageBoxManager::Instance()->CloseAll();
     }
     RebirthConfirm* w = Open(eStageMode::Forest, 19);
+    ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->ok[0]->isEnabled());
     EXPECT_FALSE(w->ok[1]->isEnabled());
+    MessageBoxManager::Instance()->CloseAll();
+
+    // Elsewhere than main servers 1 and 20 the hero view's button opens the second kind of the window.
+    DataManager::settedMainServer = 99;
+    HeroUI::OnClick_Rebirth();
+    ASSERT_TRUE(MessageBoxManager::Instance()->IsShowMessageBox(eMessageBoxType::RebirthConfirm2));
+    EXPECT_NE(MessageBoxManager::Instance()->GetCurrentMessageBoxObject()->GetComponent<RebirthConfirm>(), nullptr);
 }
 
 TEST_F(RebirthTest, HarderModesOpenAtBestForestStages3000And7000) {
     RebirthConfirm* w = Open(eStageMode::Forest, 2999);
+    ASSERT_NE(w, nullptr);
     EXPECT_EQ(Mode(w->selectedStageMode), Mode(eStageMode::Forest));
     w->rebirthStage[1]->OnClick();
     EXPECT_EQ(ToastText(true), "3000 스테이지를 클리어해야 합니다.");
@@ -111,6 +122,7 @@ TEST_F(RebirthTest, TheRebirthButtonResetsTheClimbAndPays) {
     const int resets = QuestData::resetCount;
 
     RebirthConfirm* w = Open(eStageMode::Forest, 100);
+    ASSERT_NE(w, nullptr);
     w->rebirthStage[2]->OnClick();  // the new climb in hellfire
     w->ok[0]->OnClick();
 
@@ -130,12 +142,14 @@ TEST_F(RebirthTest, TheRebirthButtonResetsTheClimbAndPays) {
 
     // Below stage 20 now: the window's buttons do nothing.
     w = Open(eStageMode::Hellfire, 1);
+    ASSERT_NE(w, nullptr);
     w->ok[0]->OnClick();
     EXPECT_EQ(data->GetAssetAmount(eAssetType::RebirthPoint) - pointsBefore, 399);
 }
 
 TEST_F(RebirthTest, TheDoubledRebirthAsksAndPaysOrOpensTheShortage) {
     RebirthConfirm* w = Open(eStageMode::Forest, 100);
+    ASSERT_NE(w, nullptr);
     data->UpdateAsset(eAssetType::Jewel, -data->GetAssetAmount(eAssetType::Jewel));
     w->ok[1]->OnClick();
     EXPECT_TRUE(MessageBoxManager::Instance()->IsShowMessageBox(eMessageBoxType::NotEnoughAssetConfirm));
