@@ -23,6 +23,7 @@
 #include "core/ServerTransferManager.h"
 #include "core/StartManager.h"
 #include "itemui/ItemUIScene.h"
+#include "heroes/HeroUIScene.h"
 #include "core/TabControl.h"
 #include "core/TabControlItem.h"
 #include "engine/Camera.h"
@@ -234,6 +235,7 @@ void BuildBattleBackground(GameManager* game, GameObject* parent) {
 void RegisterGameTemplates() {
     GameUI::RegisterTemplates();
     ItemUIScene::RegisterTemplates();
+    HeroUIScene::RegisterTemplates();
     ConfirmSelectServer::RegisterTemplate();
     ServerTransfer::RegisterTemplate();
     BattleTemplates::RegisterTemplates();
@@ -293,6 +295,7 @@ void BuildGame() {
     RegisterGameTemplates();
     GameObject* uiRoot = GameUI::Build();
     ItemUIScene::Build(uiRoot);
+    HeroUIScene::Build(uiRoot);  // the hero tab with its skill bar
     WorldMapUI::Create(uiRoot);  // the world-map tab, the road to the kingdom storage
     BoostScene::Build(uiRoot);   // the boost bar over the battle
 

@@ -37,13 +37,19 @@ protected:
         game->SetCurrentStageMode(mode, false);
         user->SetClearedMaxStageLevel(mode, best);
         if (user->GetClearedRealMaxStageLevel(mode) < best) user->SetClearedRealMaxStageLevel(mode, best);
-        HeroUI::OnClick_Rebirth();  // the hero view's button; main server 1 opens RebirthConfirm
+        TapRebirth();  // main server 1 opens RebirthConfirm
         if (!MessageBoxManager::Instance()->IsShowMessageBox(eMessageBoxType::RebirthConfirm)) return nullptr;
         return MessageBoxManager::Instance()->GetCurrentMessageBoxObject()->GetComponent<RebirthConfirm>();
     }
     // Stage modes compared as numbers: a codec test defines a stage-mode enumeration of its own, and the
     // printers and list helpers of two same-named enumerations must not meet at the link.
     static int Mode(eStageMode m) { return static_cast<int>(m); }
+    // The hero tab's rebirth button.
+    static void TapRebirth() {
+        engine::GameObject* button = HeroUI::Instance()->rebirthFrame.get();
+        ASSERT_NE(button, nullptr);
+        button->GetComponent<widgets::Button>()->OnClick();
+    }
     static std::string ToastText(bool center) {
         widgets::Label* l = center ? Toast::Instance()->centerLabel.get() : Toast::Instance()->normalLabel.get();
         return l ? l->text() : "";
@@ -84,7 +90,7 @@ TEST_F(RebirthTest, PointsByModeAndGuildAndTheDoublingPrice) {
 
     // Elsewhere than main servers 1 and 20 the hero view's button opens the second kind of the window.
     DataManager::settedMainServer = 99;
-    HeroUI::OnClick_Rebirth();
+    TapRebirth();
     ASSERT_TRUE(MessageBoxManager::Instance()->IsShowMessageBox(eMessageBoxType::RebirthConfirm2));
     EXPECT_NE(MessageBoxManager::Instance()->GetCurrentMessageBoxObject()->GetComponent<RebirthConfirm>(), nullptr);
 }

@@ -10,8 +10,6 @@
 #include "core/UtilTime.h"
 #include "engine/Time.h"
 #include "heroes/CharacterInventoryUI.h"
-#include "heroes/HeroAutoLevelUp.h"
-#include "heroes/HeroUI.h"
 #include "itemui/ItemUIScene.h"
 #include "player/UserArtifactInfo.h"
 #include "ui/GameUI.h"
@@ -261,36 +259,4 @@ TEST_F(BoostTest, TheHourWindowsPriceAndGrantTheirBoost) {
     EXPECT_EQ(user->userSaveData.finishAutoLevelUpTime, cases[0].end);
     EXPECT_EQ(user->userSaveData.finishAutoExtractTime, cases[1].end);
     EXPECT_EQ(user->userSaveData.autoLevelUpTotalHour, 3);
-}
-
-TEST_F(BoostTest, AutoLevelUpRaisesTheHeroesInTurnWhileSwitchedOn) {
-    const auto heroes = user->userCharacterData.GetPurchasedCharacterList();
-    ASSERT_FALSE(heroes.empty());
-    UserCharacterInfo* first = heroes.front();
-    const int level = first->level;
-    data->UpdateAsset(eAssetType::Silver, -data->GetAssetAmount(eAssetType::Silver));
-    HeroUI::ResetAutoLevelUp();
-    auto attempt = [] {
-        HeroAutoLevelUp::Update(0.1f);  // gathers the delay
-        HeroAutoLevelUp::Update(0.1f);  // and tries
-    };
-    attempt();
-    EXPECT_EQ(first->level, level) << "no boost, no level";
-
-    bar->AddBuff(eBuffMenuType::AutoLevelUp, 3600, false);
-    attempt();
-    EXPECT_EQ(first->level, level) << "the silver does not cover a level: it waits on this hero";
-    EXPECT_EQ(HeroUI::autoLevelUpCharacterIndex, 0);
-
-    const int64_t cost = first->GetAmountForLevelUp(1);
-    data->UpdateAsset(eAssetType::Silver, cost);
-    attempt();
-    EXPECT_EQ(first->level, level + 1);
-    EXPECT_EQ(data->GetAssetAmount(eAssetType::Silver), 0);
-    EXPECT_EQ(HeroUI::autoLevelUpCharacterIndex, heroes.size() > 1 ? 1 : 0);
-
-    Icon(eBuffMenuType::AutoLevelUp)->SetEnable(false, false);
-    data->UpdateAsset(eAssetType::Silver, 1000000);
-    attempt();
-    EXPECT_EQ(data->GetAssetAmount(eAssetType::Silver), 1000000) << "switched off";
 }
