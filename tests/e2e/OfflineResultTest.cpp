@@ -13,7 +13,7 @@
 class OfflineResult : public LaunchFixture {
 protected:
     void SetUp() override {
-        wallLimitSeconds = 90;
+        wallLimitSeconds = 300;  // eleven game minutes under a sanitizer on a busy machine
         LaunchFixture::SetUp();
     }
     void TearDown() override {
