@@ -543,7 +543,7 @@ int64_t DevServer::Count(int apiType) const {
 
 std::string DevServer::NowText() {
     using namespace std::chrono;
-    auto now = floor<seconds>(system_clock::now());
+    auto now = floor<seconds>(system_clock::now()) + seconds(clockOffset_.load());
     auto day = floor<days>(now);
     year_month_day ymd{day};
     hh_mm_ss hms{now - day};

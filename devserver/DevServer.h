@@ -90,8 +90,10 @@ public:
     // CPU time the server's worker threads have spent on connections, in nanoseconds.
     int64_t HandlerCpuNs() const { return cpuNs_.load(); }
 
-    // The server's clock as a time text (UTC).
+    // The server's clock as a time text (UTC), moved on by the clock offset.
     static std::string NowText();
+    // Moves every server's clock on by that many seconds from now on (tests of time away); 0 undoes it.
+    static void SetClockOffset(int64_t seconds) { clockOffset_ = seconds; }
 
 private:
     struct Impl;
@@ -102,6 +104,7 @@ private:
     std::atomic<bool> running_{false};
     std::atomic<int64_t> total_{0};
     std::atomic<int64_t> cpuNs_{0};
+    static inline std::atomic<int64_t> clockOffset_{0};
     int port_ = 0;
 
     mutable std::mutex lock_;

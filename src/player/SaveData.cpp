@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
+#include "battle/GameManager.h"
+#include "core/UtilTime.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "store/StoreUI.h"
@@ -38,6 +40,9 @@ std::string SaveData::ToJson() {
 
 std::string SaveData::ToJson(UserData& u) {
     u.userSaveData.userID = DataManager::GetUserID();
+    // Each save carries its own time, so the next launch measures the time away from the last save and
+    // not from this launch's start. Only once the launch has read the time away (its first stage start).
+    if (GameManager::allInited && &u == DataManager::Instance()->userData.get()) u.userSaveData.lastSaveTime = Util::Now();
     _userSaveData = u.userSaveData.ToJson();
     _userCharacterData = u.userCharacterData.ToJson();
     _userInventoryData = u.userInventoryData.ToJson();

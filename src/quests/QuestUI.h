@@ -4,4 +4,5 @@ class QuestUI {
 public:
     static void Init() {}
     static void BattleUpdate() {}  // the quest screen's share of the battle step
+    static void ResetQuest() {}    // rebirth: the quest rows start again, once the screen has them
 };

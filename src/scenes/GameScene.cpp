@@ -6,6 +6,7 @@
 #include "battle/StageTreasureBox.h"
 #include "battle/UnitManager.h"
 #include "combat/BattleTemplates.h"
+#include "combat/BoostScene.h"
 #include "combat/BulletManager.h"
 #include "core/ConfirmSelectServer.h"
 #include "core/DeviceManager.h"
@@ -245,6 +246,7 @@ void RegisterGameTemplates() {
     ServerTransfer::RegisterTemplate();
     BattleTemplates::RegisterTemplates();
     PotionBuffItem::RegisterTemplate();
+    BoostScene::RegisterTemplates();
     engine::Templates::Register("Prefabs/UI/NewMainServerListItem",
                                 [](GameObject* parent) { return MainServerRow(parent, "NewMainServerListItem"); });
     engine::Templates::Register("Prefabs/UI/MainServerListItem",
@@ -303,6 +305,7 @@ void BuildGame() {
     HeroUIScene::Build(uiRoot);  // the hero tab with its skill bar
     HeroWindowScene::Build(uiRoot);  // the hero info view (in the tab's panel) and the hero equipment window
     WorldMapUI::Create(uiRoot);  // the world-map tab, the road to the kingdom storage
+    BoostScene::Build(uiRoot);   // the boost bar over the battle
 
     // The spinner for waits on the server: no UI camera takes touches while it shows.
     GameObject* spinnerHolder = Child(uiRoot, "LoadingManager");

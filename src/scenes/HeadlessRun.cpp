@@ -4,6 +4,7 @@
 
 #include "battle/GameManager.h"
 #include "codec/Json.h"
+#include "combat/AutoBattleResult.h"
 #include "core/DeploymentConfig.h"
 #include "core/DeviceManager.h"
 #include "core/Format.h"
@@ -123,6 +124,8 @@ bool HeadlessRun::Step() {
         loadedAt_ = engine::Time::timeAsDouble();
         nextLine_ = loadedAt_ + options_.progressEvery;
         Report("loaded the game");
+        // What the time away paid, when the launch showed the offline result.
+        if (!AutoBattleResult::lastSummary.empty()) Report(AutoBattleResult::lastSummary);
     }
     CountBattle();
     return true;
@@ -172,6 +175,7 @@ void HeadlessRun::Report(const std::string& what) const {
 void HeadlessRun::ForgetPreviousLaunch() {
     engine::Engine::Reset();  // scene objects and their routines go first, then what they pointed at
     GameManager::ResetForLaunch();
+    AutoBattleResult::lastSummary.clear();
     DataManager::Instance()->Dispose();
     ItemData::Instance()->Dispose();
     StatData::Instance()->Dispose();
