@@ -15,8 +15,8 @@ public:
     static inline int questArrowCount = 0;                  // times the guide arrow was asked for
     static inline UserCharacterInfo* selectedHero = nullptr;  // the selected row's hero (the roster owns it)
 
-    static void Init() {}
-    static void BattleUpdate() {}  // the hero screen's share of the battle step
+    static void Init();  // rebuilds the list, and with it the damage meter's rows
+    static void BattleUpdate();  // the hero screen's share of the battle step
     static void ShowQuestArrow() { ++questArrowCount; }
     static void UpdateAll() {}  // redraws the hero list and its panels
     static UserCharacterInfo* GetSelectedHero() { return selectedHero; }

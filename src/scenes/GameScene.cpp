@@ -7,6 +7,7 @@
 #include "battle/UnitManager.h"
 #include "combat/BattleTemplates.h"
 #include "combat/BulletManager.h"
+#include "combat/DPSUI.h"
 #include "core/ConfirmSelectServer.h"
 #include "core/DeviceManager.h"
 #include "core/DragScrollView.h"
@@ -21,6 +22,7 @@
 #include "core/ServerTransfer.h"
 #include "core/ServerTransferManager.h"
 #include "core/StartManager.h"
+#include "heroes/HeroUI.h"
 #include "itemui/ItemUIScene.h"
 #include "core/TabControl.h"
 #include "core/TabControlItem.h"
@@ -339,6 +341,9 @@ void BuildGame() {
     // The battle field's roster and projectile layer.
     GameObject::Create("UnitManager")->AddComponent<UnitManager>();
     GameObject::Create("BulletManager")->AddComponent<BulletManager>();
+
+    // The hero menu's damage panel, hidden until the hero menu shows it.
+    HeroUI::dpsUI = DPSUI::Build(uiRoot)->gameObject();
 
     GameObject* driver = GameObject::Create("GameManager");
     auto* game = driver->AddComponent<GameManager>();
