@@ -7,11 +7,13 @@
 #include "core/ExtensionMethods.h"
 #include "core/Format.h"
 #include "core/Locale.h"
+#include "core/UnitVocabulary.h"
 #include "core/UtilScene.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "heroes/HeroUI.h"
 #include "player/UserCharacterInfo.h"
+#include "ui/ToolTip.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -57,7 +59,13 @@ void DPSItem::RegisterTemplate() {
         row->physicsBar = MakeSprite(go, "PhysicsBar", true);
         row->magicDamage = MakeLabel(go, "MagicDamage");
         row->magicBar = MakeSprite(go, "MagicBar", true);
+        row->physicsBar->gameObject()->AddComponent<widgets::TouchBox>();
+        row->physicsBar->gameObject()->AddComponent<widgets::Button>()->onClick.push_back([row] { row->OnClick_ToolTip1(); });
+        row->magicBar->gameObject()->AddComponent<widgets::TouchBox>();
+        row->magicBar->gameObject()->AddComponent<widgets::Button>()->onClick.push_back([row] { row->OnClick_ToolTip2(); });
         row->jobIcon = MakeSprite(go, "JobIcon", false);
+        row->jobIcon->gameObject()->AddComponent<widgets::TouchBox>();
+        row->jobIcon->gameObject()->AddComponent<widgets::Button>()->onClick.push_back([row] { row->OnClick_JobInfo(); });
         engine::GameObject* frame = engine::GameObject::Create("Select", go);
         frame->SetActive(false);
         row->selectFrame = frame;
@@ -75,6 +83,7 @@ void DPSItem::Init(const UserCharacterInfo* rowHero, eGameType type, int rowRank
     SetSelect(hero && hero == selected);
     auto* h = const_cast<UserCharacterInfo*>(hero);
     if (widgets::Sprite* s = portrait.get()) s->SetSpriteName(h ? h->GetPortrait() : "");
+    if (widgets::Sprite* s = jobIcon.get()) s->SetSpriteName(h ? Util::GetJobIcon(h->GetJob()) : "");
     if (widgets::Label* l = reinforce.get())
         l->SetText(h && h->reinforceLevel > 0 ? Format::Str("+{0}", h->reinforceLevel) : "");
     if (widgets::Label* l = level.get()) l->SetText(h ? Format::Str("Lv.{0}", h->level) : "");
@@ -113,4 +122,17 @@ void DPSItem::OnClick_Item() {
     const eGameType now = GameManager::Instance()->GetCurrentGameType();
     if (IsGuildTab(now)) return;
     HeroUI::SetSelect(const_cast<UserCharacterInfo*>(hero), false, true);
+}
+
+void DPSItem::OnClick_ToolTip1() {
+    if (widgets::Sprite* s = physicsBar.get()) ToolTip::Show(s->gameObject(), Locale::Text("물리 데미지"), ePosDirection::Auto, false);
+}
+
+void DPSItem::OnClick_ToolTip2() {
+    if (widgets::Sprite* s = magicBar.get()) ToolTip::Show(s->gameObject(), Locale::Text("마법 데미지"), ePosDirection::Auto, false);
+}
+
+void DPSItem::OnClick_JobInfo() {
+    auto* h = const_cast<UserCharacterInfo*>(hero);
+    if (widgets::Sprite* s = jobIcon.get(); s && h) ToolTip::Show(s->gameObject(), h->GetJobName(), ePosDirection::Auto, false);
 }

@@ -30,6 +30,9 @@ public:
     void SetSelect(bool select);
     const UserCharacterInfo* GetHero() const { return hero; }
     void OnClick_Item();
+    void OnClick_ToolTip1();  // "물리 데미지"
+    void OnClick_ToolTip2();  // "마법 데미지"
+    void OnClick_JobInfo();   // the hero's job name
 
     static std::string Percent(float ratio);  // one decimal, none above 99, "0" for 0
 };

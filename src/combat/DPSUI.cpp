@@ -8,12 +8,15 @@
 #include "combat/Unit.h"
 #include "core/DeviceManager.h"
 #include "core/Locale.h"
+#include "core/MainMenu.h"
 #include "core/UtilScene.h"
 #include "engine/GameObject.h"
 #include "heroes/HeroUI.h"
 #include "player/DataManager.h"
 #include "player/UserCharacterData.h"
 #include "player/UserData.h"
+#include "quests/MissionManager.h"
+#include "quests/SelectArrow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/TabItem.h"
 #include "ui/Toast.h"
@@ -75,6 +78,21 @@ void DPSUI::ShowTab(int tabIndex) {
     if (tabIndex < static_cast<int>(tabItem.size()))
         if (TabItem* tab = tabItem[tabIndex].get()) tab->SetSelect(true);
     UpdateHeroList();
+    // A beginner mission of the hero menu points back at the hero menu's button.
+    switch (MissionManager::GetCurrentMissionID()) {
+        case eMissionID::HeroLevelUp:
+        case eMissionID::HeroAutoLevelUp:
+        case eMissionID::HeroPurchase:
+        case eMissionID::Rebirth:
+        case eMissionID::HeroReinforce:
+        case eMissionID::HeroPromote:
+        case eMissionID::HeroSkillLevelUp:
+        case eMissionID::HeroFormation:
+            SelectArrow::DoHide();
+            MainMenu::Instance()->ShowArrow(eMainManu::Hero);
+            break;
+        default: break;
+    }
 }
 
 void DPSUI::OnClick_Tab(int tabIndex) {

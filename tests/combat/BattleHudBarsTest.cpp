@@ -169,6 +169,17 @@ TEST_F(BattleHudBarsTest, HealthBarScalesFromTheTemplateWidths) {
     EXPECT_EQ(bar->frame->width(), 61);
 }
 
+TEST_F(BattleHudBarsTest, NicknameUnderTheBarIsPlainTextAndStaysWhenTheBarsHide) {
+    StandStill();
+    bar->SetUserNickName("[ff0000]Rival[-]");
+    EXPECT_EQ(bar->nickname->text(), "[ff0000]Rival[-]");
+    EXPECT_FALSE(bar->nickname->supportEncoding());
+    Hit(10);
+    bar->ShowHPBar(false);
+    EXPECT_FALSE(bar->IsShow());
+    EXPECT_TRUE(bar->userNicknameContainer->activeSelf());
+}
+
 TEST_F(BattleHudBarsTest, RaidBossHasNoBarItsHealthGoesToTheRaidWindow) {
     game->stopBattle = true;
     Unit* attacker = Spawn(eUnitTeam::Ally, eUnitID::Fighter, eUnitPosition::A);
