@@ -6,6 +6,7 @@
 #include "combat/CombatTextManager.h"
 #include "combat/Unit.h"
 #include "core/ExtensionMethods.h"
+#include "core/Format.h"
 #include "core/GameOption.h"
 #include "core/Locale.h"
 #include "core/PoolingManager.h"
@@ -123,7 +124,7 @@ engine::Routine CombatText::coNormalEffect() {
     label->gradientBottom = engine::Color::white();
     if (damageType == eDamageType::Heal) {
         label->SetColor(Rgb(0, 255, 23));
-        label->SetText("+" + GetDamageText(amount));
+        label->SetText(Format::Str("+{0}", GetDamageText(amount)));
     } else if (combatTextType == eCombatTextType::Evade) {
         label->gradientBottom = Rgb(255, 227, 0);
         label->SetColor(engine::Color::white());

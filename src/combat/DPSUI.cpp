@@ -54,7 +54,6 @@ DPSUI* DPSUI::Build(engine::GameObject* parent) {
     }
     ui->grid = engine::GameObject::Create("Grid", panel);
     current_ = ui;
-    DPSItem::RegisterTemplate();
     go->SetActive(false);  // the hero menu shows it
     return ui;
 }
