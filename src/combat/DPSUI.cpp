@@ -168,8 +168,7 @@ void DPSUI::OnClick_Close() { DoClose(); }
 
 void DPSUI::DoClose() {
     if (CurrentGameType() == eGameType::Stage) {
-        gameObject()->SetActive(false);  // back to the hero menu's main view
-        if (engine::GameObject* main = HeroUI::main_.get()) main->SetActive(true);
+        HeroUI::ShowMenu(eHeroMenu::Main, 0);
         return;
     }
     MessageBoxManager::Instance()->Show(this, eMessageBoxType::SimpleConfirm, Locale::Text("전투를 포기하고 나갈까요?"));

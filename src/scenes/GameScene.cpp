@@ -7,7 +7,6 @@
 #include "battle/UnitManager.h"
 #include "combat/BattleTemplates.h"
 #include "combat/BulletManager.h"
-#include "combat/DPSUI.h"
 #include "core/ConfirmSelectServer.h"
 #include "core/DeviceManager.h"
 #include "core/DragScrollView.h"
@@ -22,8 +21,8 @@
 #include "core/ServerTransfer.h"
 #include "core/ServerTransferManager.h"
 #include "core/StartManager.h"
-#include "heroes/HeroUI.h"
 #include "itemui/ItemUIScene.h"
+#include "heroes/HeroUIScene.h"
 #include "core/TabControl.h"
 #include "core/TabControlItem.h"
 #include "engine/Camera.h"
@@ -235,6 +234,7 @@ void BuildBattleBackground(GameManager* game, GameObject* parent) {
 void RegisterGameTemplates() {
     GameUI::RegisterTemplates();
     ItemUIScene::RegisterTemplates();
+    HeroUIScene::RegisterTemplates();
     ConfirmSelectServer::RegisterTemplate();
     ServerTransfer::RegisterTemplate();
     BattleTemplates::RegisterTemplates();
@@ -293,6 +293,7 @@ void BuildGame() {
     RegisterGameTemplates();
     GameObject* uiRoot = GameUI::Build();
     ItemUIScene::Build(uiRoot);
+    HeroUIScene::Build(uiRoot);  // the hero tab with its skill bar
     WorldMapUI::Create(uiRoot);  // the world-map tab, the road to the kingdom storage
 
     // The spinner for waits on the server: no UI camera takes touches while it shows.
@@ -341,9 +342,6 @@ void BuildGame() {
     // The battle field's roster and projectile layer.
     GameObject::Create("UnitManager")->AddComponent<UnitManager>();
     GameObject::Create("BulletManager")->AddComponent<BulletManager>();
-
-    // The hero menu's damage panel, hidden until the hero menu shows it.
-    HeroUI::dpsUI = DPSUI::Build(uiRoot)->gameObject();
 
     GameObject* driver = GameObject::Create("GameManager");
     auto* game = driver->AddComponent<GameManager>();

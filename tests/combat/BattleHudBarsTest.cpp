@@ -389,6 +389,7 @@ TEST_F(DamageMeterTest, CountsSharesAndTheDpsOnSetting) {
 }
 
 TEST_F(DamageMeterTest, RefreshesAtMostOnceASecondAndClearsTheStageEveryFiveMinutes) {
+    game->stopBattle = true;  // only the meter's own fixed step: no stage is played meanwhile
     meter->canUpdate = false;
     meter->sumTime = meter->sumTimeForClearDPS = 0;
     meter->AddDamage(eGameType::Stage, a, eDamageType::PhysicsDamage, 10);
@@ -434,8 +435,9 @@ TEST_F(DamageMeterTest, RefreshesAtMostOnceASecondAndClearsTheStageEveryFiveMinu
 
 TEST_F(DamageMeterTest, PanelRowsShowRankNamesAndShares) {
     game->stopBattle = true;  // no battle: nothing decides it while the rows come
-    DPSUI* panel = DPSUI::Build(nullptr);
-    HeroUI::Init();
+    HeroUI::Init();  // the hero tab builds its damage panel and its rows
+    DPSUI* panel = DPSUI::Current();
+    ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->dpsItemList.empty());
     for (int i = 0; i < 8; ++i) engine::Engine::Step();  // the rows come 0.1 s later
     ASSERT_EQ(panel->dpsItemList.size(), 4u);
@@ -515,8 +517,9 @@ TEST_F(BattleHudBarsTest, BalloonFollowsItsUnitAndHidesAfterItsTime) {
 // ---- a whole stage battle feeds the HUD
 
 TEST_F(BattleHudBarsTest, StageBattleOnTheFixedStepFeedsBarsNumbersAndTheMeter) {
-    DPSUI* panel = DPSUI::Build(nullptr);
     HeroUI::Init();
+    DPSUI* panel = DPSUI::Current();
+    ASSERT_NE(panel, nullptr);
     game->currentStage = 1;
     roster->CreateAllUnit();
     bool barShown = false, numbersUp = false, rowRefreshed = false;
