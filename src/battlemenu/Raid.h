@@ -42,4 +42,6 @@ public:
     engine::Vector2 GetLimitPos(engine::Vector2 pos) const;
     void SetDead(Unit* unit);
     void SetSelectHero(Unit* unit);  // nothing for a unit without an icon, as for no leader
+    float bossHPRatio = 1;  // the boss's health, which the raid window's boss bar shows
+    void SetHP(float ratio) { bossHPRatio = ratio; }
 };

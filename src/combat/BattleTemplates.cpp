@@ -3,6 +3,9 @@
 #include <string>
 
 #include "battle/TeamFlag.h"
+#include "combat/Balloon.h"
+#include "combat/CombatText.h"
+#include "combat/DPSItem.h"
 #include "combat/DamageRadius.h"
 #include "combat/HPBar.h"
 #include "combat/HeroNickname.h"
@@ -61,6 +64,9 @@ void BattleTemplates::RegisterTemplates() {
         if (type != eEffectType::None && type != eEffectType::Max) RegisterEffect(std::string(codec::EnumName(type)));
     RegisterEffect(SPAWN_EFFECT);
     HPBar::RegisterTemplate();
+    CombatText::RegisterTemplate();
+    Balloon::RegisterTemplate();
+    DPSItem::RegisterTemplate();
     HeroNickname::RegisterTemplate();
     TeamFlag::RegisterTemplate();
     DamageRadius::RegisterTemplate();

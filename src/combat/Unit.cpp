@@ -676,7 +676,7 @@ void Unit::SetShow(bool show) {
         if (!show) ring->color = engine::Color::clear();
         else if (Game()->GetCurrentGameType() == eGameType::Stage) ring->color = selectRingColor;
     }
-    if (HPBar* bar = hpBar.get()) bar->SetSow();
+    if (HPBar* bar = hpBar.get()) bar->SetSow(show);
 }
 
 void Unit::ShowSelected(bool show) {

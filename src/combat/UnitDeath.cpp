@@ -79,7 +79,7 @@ engine::Routine Unit::coProcessDie(bool doReward) {
         c.a = 1 - curve.Evaluate(t / fade);
         if (engine::SpriteRenderer* s = sprite.get()) s->color = c;
     }
-    if (HPBar* bar = hpBar.get()) bar->SetSow();
+    if (HPBar* bar = hpBar.get()) bar->SetSow(false);
 
     const float rest = 0.2f / game->GetGameSpeed();
     t = 0;
@@ -107,7 +107,7 @@ void Unit::Remove() {
     if (removed_) return;
     removed_ = true;
     if (HPBar* bar = hpBar.get()) {
-        bar->SetSow();
+        bar->SetSow(false);
         bar->Remove();
     }
     hpBar.reset();

@@ -5,6 +5,8 @@
 #include "battle/GameManager.h"
 #include "combat/BuffItem.h"
 #include "combat/BuffManager.h"
+#include "combat/DPSManager.h"
+#include "combat/DPSUI.h"
 #include "core/DeviceManager.h"
 #include "core/MainMenu.h"
 #include "core/SoundManager.h"
@@ -77,7 +79,7 @@ void HeroUI::MakeMissingParts() {
         skillBar = bar->GetComponent<HeroSkillUI>();
         if (!skillBar) skillBar = bar->AddComponent<HeroSkillUI>();
     }
-    if (!dpsUI) dpsUI = P::Object(self, "DPSUI");
+    if (!dpsUI) dpsUI = DPSUI::Build(self)->gameObject();
     if (!teamManagementUI) teamManagementUI = P::Object(self, "TeamManagementUI");
     if (!heroInfoUI) heroInfoUI = P::Object(self, "HeroInfoUI");
     for (auto* ref : {&dpsUI, &teamManagementUI, &heroInfoUI})
@@ -167,9 +169,9 @@ void HeroUI::ShowMainPanel() {
     DeviceManager::ClearBackMenuQueue();
 }
 
-void HeroUI::ShowDPSPanel(int /*tabIndex*/) {
-    // Only the meter's object so far; the meter's own tabs (tabIndex) come with its window.
+void HeroUI::ShowDPSPanel(int tabIndex) {
     P::SetActive(dpsUI, true);
+    if (DPSUI* meter = DPSUI::Current()) meter->ShowTab(tabIndex);
 }
 
 void HeroUI::ShowTeamManagementPanel(int /*tabIndex*/) {
@@ -204,6 +206,9 @@ void HeroUI::UpdateHeroList() {
     HeroUI* ui = Current();
     if (!ui) return;
     ui->reselectHero_ = GetSelectedHero();  // the rebuilt list keeps the selected hero selected
+    // The damage meter's rows follow the list: its groups start afresh with the rebuilt rows.
+    DPSManager::Instance()->DoReset();
+    if (DPSUI* meter = DPSUI::Current()) meter->Init();
     ui->panel.Clear();
     ui->heroList.clear();
     engine::Ref<HeroUI> self(ui);
@@ -271,6 +276,7 @@ void HeroUI::BattleUpdate() {
     for (const auto& ref : ui->heroList)
         if (HeroItem* row = ref.get()) row->BattleUpdate();
     if (HeroSkillUI* bar = ui->skillBar.get()) bar->BattleUpdate();
+    if (DPSUI* meter = DPSUI::Current()) meter->BattleUpdate();
     ui->UpdateAutoLevelUp();
 }
 
@@ -324,6 +330,7 @@ void HeroUI::DoSetSelect(HeroItem* item, bool justSelect) {
     ResetSelectHero();
     item->SetSelect(true);
     if (HeroSkillUI* bar = skillBar.get()) bar->SetHero(item->hero);
+    if (DPSUI* meter = DPSUI::Current()) meter->SetSelect(item->hero);
 }
 
 void HeroUI::SetSelect(UserCharacterInfo* hero, bool justSelect, bool setSelect) {

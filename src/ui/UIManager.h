@@ -57,6 +57,7 @@ public:
     engine::Ref<engine::GameObject> battleUI_UnitContainer, uiEffectContainer;
     engine::AnimationCurve animationOpenCurve;   // the window animation reads it both ways
     engine::AnimationCurve animationCloseCurve;
+    engine::AnimationCurve hpBarCurve;  // the health bars' trailing fill, 0 -> 1
     std::vector<engine::Ref<engine::GameObject>> startUIForChangeFont, uiForChangeFont;  // take the language's font
     // Labels that use one of defaultFont take the language's font.
     widgets::Font* arialFont = nullptr;

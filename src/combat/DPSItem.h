@@ -1,0 +1,38 @@
+#pragma once
+// One row of the damage meter (template "DPSItem"): rank, portrait, level, name and the hero's physical
+// and magic damage with their shares and bars.
+#include <string>
+
+#include "battle/eGameType.h"
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+
+namespace widgets {
+class Label;
+class Sprite;
+}  // namespace widgets
+class DPSInfo;
+class UserCharacterInfo;
+
+class DPSItem : public engine::Behaviour {
+public:
+    static constexpr const char* TEMPLATE_NAME = "DPSItem";
+
+    engine::Ref<widgets::Label> rank, reinforce, level, heroName, totalDamage, physicsDamage, magicDamage;
+    engine::Ref<widgets::Sprite> portrait, physicsBar, magicBar, jobIcon;
+    engine::Ref<engine::GameObject> selectFrame;
+    const UserCharacterInfo* hero = nullptr;  // the roster owns it
+    eGameType gameType = eGameType::Stage;
+
+    static void RegisterTemplate();
+    // Without counts (null) the row shows "총 데미지: 0(0%)" and empty amounts and bars.
+    void Init(const UserCharacterInfo* rowHero, eGameType type, int rowRank, const DPSInfo* dpsInfo);
+    void SetSelect(bool select);
+    const UserCharacterInfo* GetHero() const { return hero; }
+    void OnClick_Item();
+    void OnClick_ToolTip1();  // "물리 데미지"
+    void OnClick_ToolTip2();  // "마법 데미지"
+    void OnClick_JobInfo();   // the hero's job name
+
+    static std::string Percent(float ratio);  // one decimal, none above 99, "0" for 0
+};
