@@ -1,5 +1,7 @@
 #include "battle/GameManager.h"
 
+#include "heroes/AllHeroList.h"
+
 #include "itemui/Enchantress.h"
 
 #include <algorithm>
@@ -104,7 +106,7 @@ int GameManager::GetCurrentStage() const {
         case eGameType::InfinityDungeon: return currentInfinityStage;
         case eGameType::MaterialDungeon: return currentMaterialStage;
         case eGameType::BasementDungeon: return currentBasementStage;
-        // Training reads its set-up's stage level once training battles exist.
+        case eGameType::Training: return trainingInfo.stageLevel;
         default: return currentStage;
     }
 }
@@ -288,6 +290,7 @@ engine::Routine GameManager::coInit() {
     // The enchantress's recipes, once per run.
     Enchantress::Instance()->Init();
     HeroUI::Init();
+    AllHeroList::InitWindow();  // the encyclopedia's job buttons and rows, once
 }
 
 void GameManager::RunStartStage(float delay) { StartCoroutine(coRunStartStage(delay)); }

@@ -18,6 +18,7 @@
 #include "battle/eGameType.h"
 #include "battle/eStageMode.h"
 #include "engine/AnimationCurve.h"
+#include "battle/TrainingInfo.h"
 #include "heroes/TrainingPositionInfo.h"
 #include "ui/iMessageBox.h"
 #include "server/WireEnums.h"
@@ -102,6 +103,7 @@ public:
     std::shared_ptr<DungeonInfo> dungeon;
     std::shared_ptr<WorldMapUnit> worldMapDungeon;
     TrainingPositionInfo positionInfo;
+    TrainingInfo trainingInfo;  // the training battle's ladder and level
 
     // ---- scene references
     // Set on the driver the Game scene places: only its start runs the start-up and only it ticks, not an
@@ -184,6 +186,10 @@ public:
     // The other modes' finishes come with those modes; until then a decided battle of one returns to
     // the ladder.
     void FinishModeNotBuiltYet(eBattleResult result);
+
+    // ---- training (GameManagerTraining.cpp)
+    // Leaves the running battle and fights the formation in use against a dummy at every chosen place.
+    void StartTraining(const TrainingInfo& training, const TrainingPositionInfo& places);
 
     // ---- stage rewards (GameManagerStage.cpp)
     void DoRewardGold();

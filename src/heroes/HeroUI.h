@@ -27,4 +27,11 @@ public:
     }
     static inline int heroBookUpdates = 0;  // the artifact slots asked for the hero-book marks
     static void UpdateHeroBook() { ++heroBookUpdates; }
+
+    // ---- what the team management panel asks of the tab (the panel is TeamManagementUI)
+    static inline int autoLevelUpCharacterIndex = 0;  // the next hero of the auto level-up rotation
+    static void ResetAutoLevelUp() { autoLevelUpCharacterIndex = 0; }
+    static void ResetSelectHero() { selectedHero = nullptr; }  // no row stays selected
+    // The tab's team button: ShowMenu(TeamManagement, 0).
+    static void OnClick_OpenTeamManagement() { TeamManagementUI::Open(eTeamType::Normal); }
 };

@@ -22,6 +22,7 @@
 #include "core/ServerTransferManager.h"
 #include "core/StartManager.h"
 #include "itemui/ItemUIScene.h"
+#include "heroes/HeroTeamScene.h"
 #include "core/TabControl.h"
 #include "core/TabControlItem.h"
 #include "engine/Camera.h"
@@ -233,6 +234,7 @@ void BuildBattleBackground(GameManager* game, GameObject* parent) {
 void RegisterGameTemplates() {
     GameUI::RegisterTemplates();
     ItemUIScene::RegisterTemplates();
+    HeroTeamScene::RegisterTemplates();  // the encyclopedia, the team panel's rows, training
     ConfirmSelectServer::RegisterTemplate();
     ServerTransfer::RegisterTemplate();
     BattleTemplates::RegisterTemplates();
@@ -291,6 +293,7 @@ void BuildGame() {
     RegisterGameTemplates();
     GameObject* uiRoot = GameUI::Build();
     ItemUIScene::Build(uiRoot);
+    HeroTeamScene::Build(uiRoot);  // the hero tab's team management panel
     WorldMapUI::Create(uiRoot);  // the world-map tab, the road to the kingdom storage
 
     // The spinner for waits on the server: no UI camera takes touches while it shows.
