@@ -67,7 +67,9 @@ void PositionItem::FixedUpdate() {
 
 void PositionItem::OnClick_Item() {
     SoundManager::PlayButtonClick();
-    Position* grid = Position::Instance();
+    // The grid this place belongs to; the singleton only for a place set up outside one.
+    Position* grid = gameObject()->GetComponentInParent<Position>();
+    if (!grid) grid = Position::Instance();
     TeamManagementHeroList* list = TeamManagementHeroList::Current();
     UserCharacterInfo* chosen = list ? list->GetSelectedHero() : nullptr;
     if (chosen && startActiveEffect) {
