@@ -1,6 +1,8 @@
 // The formation grid and the team management panel, through their widgets: placing by taps, the automatic
 // placement's job order, the two team types, and what Apply writes, restarts and saves.
+#include "core/DeviceManager.h"
 #include "core/Locale.h"
+#include "engine/Input.h"
 #include "guild/UserGuildData.h"
 #include "heroes/HeroTeamFixture.h"
 #include "heroes/HeroUI.h"
@@ -283,6 +285,33 @@ TEST_F(FormationTest, DecliningTheIslandQuestionChangesNothing) {
     stack->CloseMessageBox(eMessageBoxResult::Cancel);
     EXPECT_EQ(healer->islandPosition, U::None);
     EXPECT_EQ(healer->level, 9);
+}
+
+TEST_F(FormationTest, TheFormationMissionGuidesToAnEmptyPlaceThenApplyAndCompletes) {
+    MissionManager::currentMissionID = eMissionID::HeroFormation;
+    user->SetClearedMaxStageLevel(eStageMode::Forest, 10);
+    OpenPanel(eTeamType::Normal);
+    Row(Hero(eUnitID::Marksman))->OnClick_Item();
+    EXPECT_EQ(SelectArrow::target.get(), Slot(U::A)->icon->gameObject());  // the first empty place
+    Slot(U::A)->OnClick_Item();
+    EXPECT_EQ(SelectArrow::target.get(), panel->applyFrame.get());
+    panel->OnClick_Apply();
+    EXPECT_EQ(MissionManager::GetCurrentMissionID(), eMissionID::Max);
+    EXPECT_FALSE(SelectArrow::shown);
+}
+
+TEST_F(FormationTest, TheBackButtonLeavesThePanelWithItsEditsDropped) {
+    OpenPanel(eTeamType::Normal);
+    Row(Hero(eUnitID::Marksman))->OnClick_Item();
+    Slot(U::A)->OnClick_Item();
+    DeviceManager::Instance();
+    engine::Input::InjectBackKey();
+    Frames(2);
+    EXPECT_FALSE(TeamManagementUI::IsShow());
+    EXPECT_FALSE(Slot(U::A)->startActiveEffect);
+    EXPECT_EQ(Hero(eUnitID::Marksman)->allPosition, U::F);
+    OpenPanel(eTeamType::Normal);
+    EXPECT_TRUE(Slot(U::A)->IsEmpty());
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include "battle/GameManager.h"
 #include "battle/UnitManager.h"
+#include "core/DeviceManager.h"
 #include "engine/Engine.h"
 #include "heroes/HeroTeamScene.h"
+#include "heroes/HeroUI.h"
 #include "heroes/Position.h"
 #include "heroes/PositionItem.h"
 #include "heroes/TeamManagementHeroList.h"
@@ -33,6 +35,8 @@ protected:
     void TearDown() override {
         MissionManager::currentMissionID = eMissionID::Max;
         SelectArrow::DoHide();
+        HeroUI::selectedHero = nullptr;
+        DeviceManager::backMenuQueue.clear();  // the panel queued the hero tab
         MessageBoxManager::depth = 0;
         HudTest::TearDown();
     }
