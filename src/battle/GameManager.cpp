@@ -1,7 +1,5 @@
 #include "battle/GameManager.h"
 
-#include "heroes/AllHeroList.h"
-
 #include "itemui/Enchantress.h"
 
 #include <algorithm>
@@ -29,6 +27,7 @@
 #include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
+#include "heroes/AllHeroList.h"
 #include "heroes/HeroUI.h"
 #include "items/ItemRandomManager.h"
 #include "itemui/MageHand.h"
