@@ -64,7 +64,10 @@ void RegisterTemplates() {
 }
 
 TeamManagementUI* Build(engine::GameObject* uiRoot) {
-    engine::GameObject* go = P::Object(uiRoot, "TeamManagementUI");
+    // The hero tab's own panel object when there is a tab, so that the tab shows and hides this panel.
+    HeroUI* tab = HeroUI::Current();
+    engine::GameObject* go = tab && tab->teamManagementUI ? tab->teamManagementUI.get() : P::Object(uiRoot, "TeamManagementUI");
+    go->SetActive(true);  // its parts wake as they are added
     auto* panel = go->AddComponent<TeamManagementUI>();
     panel->title = P::Label(go, "Title");
     panel->battlePower = P::Label(go, "BattlePower");

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "battle/GameManager.h"
-#include "core/DeviceManager.h"
 #include "core/ExtensionMethods.h"
 #include "core/Format.h"
 #include "core/Locale.h"
@@ -42,15 +41,6 @@ void MarkChosen(widgets::Sprite* frame, widgets::Button* button, bool chosen, co
 void NormalToast(const std::string& text) { Toast::Show(eToastType::NormalMessage, text, 0, Toast::DEFAULT_TIME); }
 
 }  // namespace
-
-void TeamManagementUI::Open(eTeamType teamType) {
-    TeamManagementUI* panel = Current();
-    if (!panel) return;
-    if (engine::GameObject* list = HeroUI::main_.get()) list->SetActive(false);
-    panel->gameObject()->SetActive(true);
-    panel->Init(teamType);
-    DeviceManager::AddBackMenuQueue(eMainManu::Hero);
-}
 
 void TeamManagementUI::Init(eTeamType teamType) {
     if (Position* grid = position.get()) grid->Init(this);
@@ -172,7 +162,11 @@ void TeamManagementUI::Hide() {
 void TeamManagementUI::Leave() {
     if (Position* grid = position.get()) grid->StopActiveEffect();
     gameObject()->SetActive(false);
-    if (engine::GameObject* list = HeroUI::main_.get()) list->SetActive(true);
+}
+
+void TeamManagementUI::OnDisable() {
+    isShow = false;
+    if (Position* grid = position.get()) grid->StopActiveEffect();
 }
 
 void TeamManagementUI::UpdateBattlePower() {

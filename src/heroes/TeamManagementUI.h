@@ -58,8 +58,6 @@ public:
     // How many stages below the best the ladder restarts after a normal formation is applied at `stage`.
     static int GetRestartStageCount(int stage);
 
-    // The hero tab shows the panel with that type (Max: the type shown last).
-    static void Open(eTeamType teamType);
     static TeamManagementUI* Current() { return live_.get(); }
     static bool IsShow() { return isShow; }
     static void Hide();  // the device back button: as the close button, without the click
@@ -67,12 +65,12 @@ public:
 protected:
     void Awake() override { live_ = this; }
     void OnEnable() override { isShow = true; }
-    void OnDisable() override { isShow = false; }
+    void OnDisable() override;  // not shown; no place keeps pulsing
 
 private:
     void OnClick_TeamType(eTeamType type);
     void OnClick_Formation(int index);
-    void Leave();  // back to the hero list
+    void Leave();  // the panel goes; the caller shows the hero list
 
     static inline engine::Ref<TeamManagementUI> live_;
 };

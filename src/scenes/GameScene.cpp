@@ -22,6 +22,7 @@
 #include "core/ServerTransferManager.h"
 #include "core/StartManager.h"
 #include "itemui/ItemUIScene.h"
+#include "heroes/HeroUIScene.h"
 #include "heroes/HeroTeamScene.h"
 #include "core/TabControl.h"
 #include "core/TabControlItem.h"
@@ -234,6 +235,7 @@ void BuildBattleBackground(GameManager* game, GameObject* parent) {
 void RegisterGameTemplates() {
     GameUI::RegisterTemplates();
     ItemUIScene::RegisterTemplates();
+    HeroUIScene::RegisterTemplates();
     HeroTeamScene::RegisterTemplates();  // the encyclopedia, the team panel's rows, training
     ConfirmSelectServer::RegisterTemplate();
     ServerTransfer::RegisterTemplate();
@@ -293,6 +295,7 @@ void BuildGame() {
     RegisterGameTemplates();
     GameObject* uiRoot = GameUI::Build();
     ItemUIScene::Build(uiRoot);
+    HeroUIScene::Build(uiRoot);  // the hero tab with its skill bar
     HeroTeamScene::Build(uiRoot);  // the hero tab's team management panel
     WorldMapUI::Create(uiRoot);  // the world-map tab, the road to the kingdom storage
 

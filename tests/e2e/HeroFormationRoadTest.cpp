@@ -39,7 +39,8 @@ TEST_F(HeroFormationRoad, ABoughtHeroPlacedAndAppliedFightsAndStaysPlaced) {
 
     // The encyclopedia: choose the hero, buy it for 1000 jewels.
     MessageBoxManager* stack = MessageBoxManager::Instance();
-    UIManager::Instance()->OnClick_ShowAllHero();
+    ASSERT_TRUE(HeroUI::Current());
+    HeroUI::Current()->OnClick_OpenAllHeroList();
     ASSERT_TRUE(stack->IsShowMessageBox(eMessageBoxType::AllHeroList));
     AllHeroList* book = AllHeroList::Current();
     ASSERT_TRUE(book && book->inited);
@@ -56,7 +57,8 @@ TEST_F(HeroFormationRoad, ABoughtHeroPlacedAndAppliedFightsAndStaysPlaced) {
     EXPECT_FALSE(stack->IsActiveMessageBox());
 
     // The team panel: choose the hero, put it on place A, apply.
-    HeroUI::OnClick_OpenTeamManagement();
+    ASSERT_TRUE(HeroUI::Current());
+    HeroUI::Current()->OnClick_OpenTeamManagement();
     ASSERT_TRUE(TeamManagementUI::IsShow());
     ASSERT_TRUE(run->Play(0.2)) << run->failure();  // the hero list comes 0.1 s later
     TeamManagementUI* panel = TeamManagementUI::Current();

@@ -148,8 +148,7 @@ TEST_F(FormationTest, ApplyingANormalFormationUsesItRestartsTheLadderAndSaves) {
     GameManager* game = GameManager::Instance();
     game->currentStage = 50;
     user->SetClearedMaxStageLevel(eStageMode::Forest, 52);
-    HeroUI::autoLevelUpCharacterIndex = 3;
-    HeroUI::selectedHero = Hero(eUnitID::Marksman);
+    HeroUI::Current()->autoLevelUpCharacterIndex = 3;
     data->sumTimeForSave = 12;
     user->userSaveData.representationHeroID = static_cast<int>(eUnitID::Windlasher);
 
@@ -173,8 +172,8 @@ TEST_F(FormationTest, ApplyingANormalFormationUsesItRestartsTheLadderAndSaves) {
     EXPECT_EQ(user->userSaveData.representationHeroID, static_cast<int>(eUnitID::Necromancer));
     EXPECT_EQ(user->userSaveData.representationHeroIndex, 3);
     EXPECT_EQ(game->currentStage, 47);
-    EXPECT_EQ(HeroUI::autoLevelUpCharacterIndex, 0);
-    EXPECT_EQ(HeroUI::GetSelectedHero(), nullptr);
+    EXPECT_EQ(HeroUI::Current()->autoLevelUpCharacterIndex, 0);
+    EXPECT_TRUE(HeroUI::Current()->IsShow());  // back on the hero list
     EXPECT_EQ(data->sumTimeForSave, 0);  // forced at once
     EXPECT_EQ(ToastText(), Locale::Text("팀 편성이 적용되었습니다."));
     EXPECT_FALSE(TeamManagementUI::IsShow());

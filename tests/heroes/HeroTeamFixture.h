@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "heroes/HeroTeamScene.h"
 #include "heroes/HeroUI.h"
+#include "heroes/HeroUIScene.h"
 #include "heroes/Position.h"
 #include "heroes/PositionItem.h"
 #include "heroes/TeamManagementHeroList.h"
@@ -27,15 +28,16 @@ protected:
     void SetUp() override {
         HudTest::SetUp();
         GameUI::RegisterTemplates();
+        HeroUIScene::RegisterTemplates();
         HeroTeamScene::RegisterTemplates();
         engine::GameObject* root = GameUI::Build();
+        HeroUIScene::Build(root);
         panel = HeroTeamScene::Build(root);
         stack = MessageBoxManager::Instance();
     }
     void TearDown() override {
         MissionManager::currentMissionID = eMissionID::Max;
         SelectArrow::DoHide();
-        HeroUI::selectedHero = nullptr;
         DeviceManager::backMenuQueue.clear();  // the panel queued the hero tab
         MessageBoxManager::depth = 0;
         HudTest::TearDown();
@@ -84,7 +86,7 @@ protected:
         return nullptr;
     }
     void OpenPanel(eTeamType type) {
-        TeamManagementUI::Open(type);
+        HeroUI::ShowMenu(eHeroMenu::TeamManagement, static_cast<int>(type));
         Seconds(0.15);  // the list comes 0.1 s later
     }
 
