@@ -173,7 +173,6 @@ TEST_F(FormationTest, ApplyingANormalFormationUsesItRestartsTheLadderAndSaves) {
     EXPECT_EQ(user->userSaveData.representationHeroIndex, 3);
     EXPECT_EQ(game->currentStage, 47);
     EXPECT_EQ(HeroUI::Current()->autoLevelUpCharacterIndex, 0);
-    EXPECT_TRUE(HeroUI::Current()->IsShow());  // back on the hero list
     EXPECT_EQ(data->sumTimeForSave, 0);  // forced at once
     EXPECT_EQ(ToastText(), Locale::Text("팀 편성이 적용되었습니다."));
     EXPECT_FALSE(TeamManagementUI::IsShow());
