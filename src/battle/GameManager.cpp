@@ -27,6 +27,7 @@
 #include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
+#include "heroes/AllHeroList.h"
 #include "heroes/HeroUI.h"
 #include "items/ItemRandomManager.h"
 #include "itemui/MageHand.h"
@@ -288,6 +289,7 @@ engine::Routine GameManager::coInit() {
     // The enchantress's recipes, once per run.
     Enchantress::Instance()->Init();
     HeroUI::Init();
+    AllHeroList::InitWindow();  // the encyclopedia's job buttons and rows, once
 }
 
 void GameManager::RunStartStage(float delay) { StartCoroutine(coRunStartStage(delay)); }

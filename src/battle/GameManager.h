@@ -111,6 +111,7 @@ public:
     std::shared_ptr<DungeonInfo> dungeon;
     std::shared_ptr<WorldMapUnit> worldMapDungeon;
     TrainingPositionInfo positionInfo;
+    TrainingInfo trainingInfo;  // the training battle's ladder and level
 
     // ---- scene references
     // Set on the driver the Game scene places: only its start runs the start-up and only it ticks, not an

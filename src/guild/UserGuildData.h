@@ -15,6 +15,7 @@ public:
     // Asks the server for the player's guild; what the reply brings belongs to the guild screens.
     void RequestGuildInfo(bool needToForceUpdate);
     int GetGuildLevel() const { return guildLevel; }
+    bool IsJoinedGuild() const { return guildInfo.guildNo != 0; }
     // 0 at level 0; else base + step × (level − 1), × 0.01 except for the two ticket caps.
     float GetMasterEffectValue(eMasterResearchType type) const;
     // The member research bonus in whole percent. The member researches' levels arrive with the guild

@@ -174,10 +174,11 @@ void HeroUI::ShowDPSPanel(int tabIndex) {
     if (DPSUI* meter = DPSUI::Current()) meter->ShowTab(tabIndex);
 }
 
-void HeroUI::ShowTeamManagementPanel(int /*tabIndex*/) {
+void HeroUI::ShowTeamManagementPanel(int tabIndex) {
     // tabIndex: the team type to show (0 normal, 1 island, 2 the one shown last), for the panel's Init.
     P::SetActive(teamManagementUI, true);
     TeamManagementUI::isShow = true;
+    if (TeamManagementUI* team = TeamManagementUI::Current()) team->Init(static_cast<eTeamType>(tabIndex));
 }
 
 void HeroUI::ShowHeroInfoPanel(UserCharacterInfo* hero) {

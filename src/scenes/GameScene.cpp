@@ -25,6 +25,7 @@
 #include "heroes/HeroWindowScene.h"
 #include "itemui/ItemUIScene.h"
 #include "heroes/HeroUIScene.h"
+#include "heroes/HeroTeamScene.h"
 #include "core/TabControl.h"
 #include "core/TabControlItem.h"
 #include "engine/Camera.h"
@@ -242,6 +243,7 @@ void RegisterGameTemplates() {
     ItemUIScene::RegisterTemplates();
     HeroUIScene::RegisterTemplates();
     HeroWindowScene::RegisterTemplates();  // the hero windows
+    HeroTeamScene::RegisterTemplates();  // the encyclopedia, the team panel's rows, training
     ConfirmSelectServer::RegisterTemplate();
     ServerTransfer::RegisterTemplate();
     BattleTemplates::RegisterTemplates();
@@ -304,6 +306,7 @@ void BuildGame() {
     ItemUIScene::Build(uiRoot);
     HeroUIScene::Build(uiRoot);  // the hero tab with its skill bar
     HeroWindowScene::Build(uiRoot);  // the hero info view (in the tab's panel) and the hero equipment window
+    HeroTeamScene::Build(uiRoot);  // the hero tab's team management panel
     WorldMapUI::Create(uiRoot);  // the world-map tab, the road to the kingdom storage
     BoostScene::Build(uiRoot);   // the boost bar over the battle
 
