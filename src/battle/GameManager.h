@@ -7,6 +7,7 @@
 // (GameManagerStage.cpp: levels, stage starts, wins and losses, the stage rewards) in front of the battle
 // backgrounds (GameManagerBG.cpp: the picture strip, its slides, decorations, cameras and the battle-info
 // entries), and leaves through the quit and the forced saves.
+#include <any>
 #include <array>
 #include <memory>
 #include <string>
@@ -20,7 +21,11 @@
 #include "engine/AnimationCurve.h"
 #include "heroes/TrainingPositionInfo.h"
 #include "ui/iMessageBox.h"
+#include "server/AssetInfoClass.h"
+#include "server/PvPRecords.h"
 #include "server/WireEnums.h"
+#include "server/eServerResult.h"
+#include "server/iWWWResult.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -191,6 +196,59 @@ public:
     int64_t GetGoldAmountCleardStage(int stage) const;
     int64_t GetRewardGoldAmount(int count) const;
     void DoRewardItem();
+
+    // ---- the battle-menu dungeon and the raid (GameManagerDungeon.cpp)
+    std::vector<AssetInfoClass> rewardItemlist;  // the last dungeon clear's rewards, handed to its result view
+    void SetDungeonLevel(std::shared_ptr<DungeonInfo> dungeonInfo, int level);  // before a sweep or a battle
+    DungeonInfo* GetDungeon() const { return dungeon.get(); }
+    int GetDungeonLevel() const { return dungeonLevel; }
+    void FinishDungeon(eBattleResult result);
+    // Counts, mails and shows the clear rewards of the stored dungeon and level; justShow for a sweep.
+    void SetClearDungeon(bool justShow);
+    void FinishRaid(eBattleResult result);
+    void SetClearRaid(bool justShow);
+
+    // ---- the floor dungeons: infinity, material, basement (GameManagerFloor.cpp)
+    // The counters of the floor dungeons and the basement opponent's panel, placed by the scene.
+    engine::Ref<engine::GameObject> infinityDungeonReward, materialDungeonReward, basementDungeonReward;
+    engine::Ref<widgets::Label> infinityDungeonRewardAmount, materialDungeonRewardAmount, basementDungeonRewardAmount;
+    engine::Ref<widgets::Label> basementOpponentNickname;
+    std::string basementOpponentPortrait;  // sprite name of the opponent's portrait
+    SearchPvPResultClass nextOpponentData;  // the basement opponent of the coming floor
+    bool isLoadedNextOpponent = false;      // the request for the coming floor's opponent was answered
+    int GetCurrentInfinityDungeonStage() const { return currentInfinityStage; }
+    int GetCurrentInfinityStageLevel() const { return currentInfinityStage; }
+    int GetCurrentMaterialStageLevel() const { return currentMaterialStage; }
+    int64_t GetInfinityDungeonRewardAmount(int clearedStage) const;  // the argument is not used
+    void ContinueInfinityDungeon(bool createAllUnit);
+    void ContinueMaterialDungeon(bool createAllUnit);
+    void ContinueBasementDungeon(bool createAllUnit);  // the basement rebuilds both sides anyway
+    engine::Routine coStartInfinityDungeon(bool createAllUnit);
+    engine::Routine coStartMaterialDungeon(bool createAllUnit);
+    engine::Routine coContinueBasementDungeon();
+    void SetNextInfinityDungeonStage();
+    void SetNextMaterialDungeonStage();
+    void SetNextBasementDungeonStage();
+    void ChangeInfinityDungeonBG(int curBgIndex, bool next);
+    void ChangeMaterialDungeonBG(int curBgIndex, bool next);
+    void ChangeBasementDungeonBG(int curBgIndex, bool next);
+    engine::Routine coChangeFloorDungeonBG(eGameType floorDungeon, int index, bool next);
+    engine::Routine coUpdateInfinityDungeonRewardAmount();
+    void FinishInfinityDungeon(eBattleResult result);
+    void FinishMaterialDungeon(eBattleResult result);
+    void FinishBasementDungeon(eBattleResult result);
+    // The basement opponent reply: the coming floor's opponent, or on failure the run ends as lost.
+    void OnBasementDungeonEnemyResult(eServerResult result, const std::any& data);
+    struct BasementEnemyReceiver : iWWWResult {  // hands the opponent reply to the driver
+        GameManager* game = nullptr;
+        void OnResult(eServerAPIType, eServerResult result, const std::any& data) override {
+            game->OnBasementDungeonEnemyResult(result, data);
+        }
+    } basementEnemyReceiver;
+    bool floorRunEnded = false;  // the running floor dungeon's run has ended (its result is due or shown)
+    engine::RoutineHandle basementFloorRoutine{};  // the basement floor routine, which waits for the next opponent
+    void EndFloorRun();  // flags set, the field emptied, a waiting floor routine stopped
+    void ShowFloorRunResult(int floor);  // material and basement: won once a floor was cleared
 
     // ---- backgrounds, cameras and battle-info entries (GameManagerBG.cpp)
     void InitBG();

@@ -12,5 +12,6 @@ public:
     float GetIslandHeroDefenceIncrease() const;  // 0.1 from guild level 11
     float GetStageSilverGain() const;            // 0.1 from guild level 1: the stage silver bonus
     float GetQuestGoldGain() const;              // 0.05 from guild level 3, 0.1 more from level 7: stage gold
-    float GetConvertJewelNeedGoldAmountDecrease() const;  // 0.05 from guild level 12: the cube's jewel-draw discount
+    float GetConvertJewelNeedGoldAmountDecrease() const;
+    float GetInfinityClearGoldIncrease() const;  // 0.05 from guild level 14: the infinity dungeon's gold  // 0.05 from guild level 12: the cube's jewel-draw discount
 };
