@@ -14,6 +14,7 @@
 #include "battlemenu/PvPMenu.h"
 #include "combat/BulletManager.h"
 #include "combat/CombatTextManager.h"
+#include "combat/Unit.h"
 #include "core/ExtensionMethods.h"
 #include "core/FadeInOut.h"
 #include "core/Locale.h"
@@ -49,12 +50,119 @@ void SetCounter(widgets::Label* label, int64_t value) {
     if (label) label->SetText(ExtensionMethods::ToNumberFormat(value));
 }
 
-void ForceSave() { DataManager::Instance()->ForceSaveData(true, false, true); }
+void ShowCounter(engine::GameObject* counter, widgets::Label* amount) {
+    if (counter) counter->SetActive(true);
+    SetCounter(amount, 0);
+}
+
+constexpr GameManager::ReturnRow kReturnFromFloorDungeon{false, true, eMainManu::WorldMap, -1};
 
 }  // namespace
 
 int64_t GameManager::GetInfinityDungeonRewardAmount(int /*clearedStage*/) const {
     return DungeonRewards::InfinityGold(currentInfinityStage);
+}
+
+// ---- entering and starting a run
+
+void GameManager::StartInfinityDungeon() {
+    UIManager::Instance()->ShowTopRightMenu(false);
+    EnterMode(eGameType::InfinityDungeon);
+    FadeOutToMode();
+    curInfinityBgIndex = 0;
+    currentInfinityStage = 1;
+    floorRunEnded = false;
+}
+
+void GameManager::StartMaterialDungeon() {
+    UIManager::Instance()->ShowTopRightMenu(false);
+    UIManager::Instance()->SetEnvironmentToGuildBattle();
+    EnterMode(eGameType::MaterialDungeon);
+    FadeOutToMode();
+    curMaterialBgIndex = 0;
+    currentMaterialStage = 1;
+    floorRunEnded = false;
+}
+
+void GameManager::StartBasementDungeon(const SearchPvPResultClass& opponent) {
+    UIManager::Instance()->ShowTopRightMenu(false);
+    nextOpponentData = opponent;
+    EnterMode(eGameType::BasementDungeon);
+    ChangeBasementDungeonBG(0, true);
+    FadeOutToMode();
+    curBasementBgIndex = 0;
+    currentBasementStage = 1;
+    floorRunEnded = false;
+}
+
+engine::Routine GameManager::coStartInfinityDungeon() {
+    if (engine::GameObject* strip = bg.get()) strip->transform().SetLocalPosition(orgBGPos);
+    ShowModeDamageMeter(eGameType::Dungeon, 2);
+    ChangeInfinityDungeonBG(0, true);
+    SetCurrentStage(1);  // "DUNGEON 1"
+    co_await engine::NextFrame{};
+    ContinueInfinityDungeon(true);
+    FadeInMode();
+    sumtimeForBattle = 0;
+    co_await engine::NextFrame{};
+    pause = false;
+    ShowCounter(infinityDungeonReward.get(), infinityDungeonRewardAmount.get());
+    co_await engine::NextFrame{};
+}
+
+engine::Routine GameManager::coStartMaterialDungeon() {
+    if (engine::GameObject* strip = bg.get()) strip->transform().SetLocalPosition(orgBGPos);
+    ShowModeDamageMeter(eGameType::MaterialDungeon, 3);
+    ChangeMaterialDungeonBG(0, true);
+    SetCurrentStage(1);
+    co_await engine::NextFrame{};
+    ContinueMaterialDungeon(true);
+    FadeInMode();
+    sumtimeForBattle = 0;
+    co_await engine::NextFrame{};
+    ShowBattleInfoPanel({});
+    if (Unit::GetMyAllyPenaltyRate() > 0) ShowBuffInfo(eBuffInfo::GuildResearchRankPenalty);
+    pause = false;
+    ShowCounter(materialDungeonReward.get(), materialDungeonRewardAmount.get());
+    if (UserData* user = User()) user->userSaveData.dailyMaterialDungeonDate = Util::NowOnTime(1);
+    ForceSave();
+    co_await engine::NextFrame{};
+}
+
+engine::Routine GameManager::coStartBasementDungeon() {
+    if (engine::GameObject* strip = bg.get()) strip->transform().SetLocalPosition(orgBGPos);
+    ShowModeDamageMeter(eGameType::BasementDungeon, 2);
+    SetCurrentStage(1);  // "DUNGEON 1/5"; the slide began on entry
+    co_await engine::NextFrame{};
+    ContinueBasementDungeon(true);
+    FadeInMode();
+    sumtimeForBattle = 0;
+    co_await engine::NextFrame{};
+    ShowBattleInfoPanel({eBuffInfo::PvPStamina, eBuffInfo::EnemyHeroStatBuff});
+    pause = false;
+    ShowCounter(basementDungeonReward.get(), basementDungeonRewardAmount.get());
+    if (UserData* user = User()) user->userSaveData.dailyBasementDungeonDate = Util::NowOnTime(1);
+    ForceSave();
+    co_await engine::NextFrame{};
+}
+
+// ---- leaving a run: back to the ladder's picture and the world map
+
+engine::Routine GameManager::coFinishInfinityDungeon() {
+    ReturnToLadder(kReturnFromFloorDungeon);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine GameManager::coFinishMaterialDungeon() {
+    ReturnToLadder(kReturnFromFloorDungeon);
+    if (engine::GameObject* counter = materialDungeonReward.get()) counter->SetActive(false);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine GameManager::coFinishBasementDungeon() {
+    ReturnToLadder(kReturnFromFloorDungeon);
+    if (engine::GameObject* counter = basementDungeonReward.get()) counter->SetActive(false);
+    co_await engine::NextFrame{};
 }
 
 // ---- one floor
@@ -143,26 +251,13 @@ engine::Routine GameManager::coContinueBasementDungeon() {
     UserData* user = User();
     request.myRealMaxClearStage = user ? user->GetClearedRealMaxStageLevel(eStageMode::Forest) : 1;
     request.stage = currentBasementStage + 1;
-    basementEnemyReceiver.game = this;
-    WWWManager::Instance()->CallServerAPI(&basementEnemyReceiver, eServerAPIType::RequestBasementDungeonEnemy, request.ToJson());
+    // The reply (GameManagerReplies.cpp) stores the opponent, or ends the run, which stops this routine.
+    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::RequestBasementDungeonEnemy, request.ToJson());
     co_await engine::WaitUntil{[this] { return isLoadedNextOpponent; }};
     co_await engine::WaitForSeconds{0.5f};
     UnitManager::Instance()->ResetAllUnitAttackSumTime();
     stopBattle = false;
     finishedBattle = false;
-}
-
-void GameManager::OnBasementDungeonEnemyResult(eServerResult result, const std::any& data) {
-    if (result == eServerResult::OK) {
-        if (const auto* reply = WWWRecord<SearchPvPResultClass>(data)) nextOpponentData = *reply;
-        isLoadedNextOpponent = true;
-        return;
-    }
-    Toast::Show(eToastType::WorldMapMessage, eToastMessage::OccurError, 2.3f);
-    if (!floorRunEnded) FinishBasementDungeon(eBattleResult::Lose);
-    if (engine::Random::Range(0, 3) != 0)
-        if (UserData* user = User()) user->userSaveData.dailyBasementDungeonDate.clear();  // the day's entry back
-    isLoadedNextOpponent = true;
 }
 
 // ---- the step to the next floor
@@ -269,7 +364,7 @@ void GameManager::FinishInfinityDungeon(eBattleResult result) {
     const int64_t a = GetInfinityDungeonRewardAmount(currentInfinityStage);
     UserData* user = User();
     if (a <= 0) {
-        DungeonInfoUI::Show(eBattleResult::Lose, {}, false);
+        DungeonInfoUI::Instance()->Show(eBattleResult::Lose, {}, false);
     } else {
         const float b = user ? user->userGuildData.guildInfo.GetInfinityClearGoldIncrease() : 0.0f;
         AssetInfoClass gold;
@@ -282,7 +377,7 @@ void GameManager::FinishInfinityDungeon(eBattleResult result) {
             mail.assetList = rewardItemlist;
             user->AddMail(std::move(mail), 7);
         }
-        DungeonInfoUI::Show(eBattleResult::Win, rewardItemlist, false);
+        DungeonInfoUI::Instance()->Show(eBattleResult::Win, rewardItemlist, false);
         ForceSave();
     }
     if (user) user->userSaveData.dailyInfinityDungeonDate = Util::NowOnTime(1);
@@ -324,9 +419,9 @@ void GameManager::EndFloorRun() {
 
 void GameManager::ShowFloorRunResult(int floor) {
     if (!FloorDungeonRules::RunShowsWin(floor)) {
-        DungeonInfoUI::Show(eBattleResult::Lose, {}, false);
+        DungeonInfoUI::Instance()->Show(eBattleResult::Lose, {}, false);
         return;
     }
-    DungeonInfoUI::Show(eBattleResult::Win, {}, false);  // the boxes came floor by floor
+    DungeonInfoUI::Instance()->Show(eBattleResult::Win, {}, false);  // the boxes came floor by floor
     ForceSave();
 }

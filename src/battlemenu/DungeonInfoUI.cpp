@@ -2,29 +2,30 @@
 
 #include "battle/GameManager.h"
 
-void DungeonInfoUI::Show(eBattleResult result, const std::vector<AssetInfoClass>& rewards, bool onlyShow) {
+void DungeonInfoUI::Show(eBattleResult result, const std::vector<AssetInfoClass>& rewardItemlist, bool justShowIt) {
     isShow = true;
-    justShow = onlyShow;
+    ++shownCount;
+    justShow = justShowIt;
     battleResult = result;
-    rewardItemlist = rewards;
-    touched = false;
-    DungeonInfoUI* view = Instance();
-    view->StartCoroutine(view->coAutoClose(++showCount));
+    rewardCells = rewardItemlist;
+    CancelInvoke(AUTO_CLOSE);
+    Invoke(AUTO_CLOSE, AUTO_CLOSE_SECONDS, [] { DoExit(); });
 }
 
-void DungeonInfoUI::Touch() {
-    if (isShow) touched = true;
-}
-
-engine::Routine DungeonInfoUI::coAutoClose(uint64_t shown) {
-    co_await engine::WaitForSeconds{AUTO_CLOSE_SECONDS};
-    if (isShow && !touched && shown == showCount) DoExit();
-}
+void DungeonInfoUI::OnTouch() { CancelInvoke(AUTO_CLOSE); }
 
 void DungeonInfoUI::DoExit() {
-    if (!isShow) return;
+    if (!isShow) return;  // the timer and a touch of the exit can both come
     isShow = false;
-    if (justShow) return;
+    DungeonInfoUI* window = Instance();
+    window->CancelInvoke(AUTO_CLOSE);
+    if (window->justShow) return;
     GameManager* game = GameManager::Instance();
-    (void)game;  // MERGE: route by game type once the closing operations exist
+    switch (game->GetCurrentGameType()) {
+        case eGameType::Dungeon: game->DoFinishDungeon(); break;
+        case eGameType::InfinityDungeon: game->DoFinishInfinityDungeon(); break;
+        case eGameType::Training: game->FinishTraining(); break;
+        case eGameType::Raid: game->DoFinishRaid(); break;
+        default: game->DoFinishWorldMapDungeon(); break;
+    }
 }

@@ -1,33 +1,27 @@
 #pragma once
-// The dungeon result view: a won or lost result with one reward cell per entry. It closes by itself 5 s
-// after it shows unless touched; leaving it ends the mode by the driver's game type, except a view that
-// only shows a sweep's rewards.
-#include <cstdint>
+// The dungeon result window: the win or lose result with one reward cell per reward; it closes by itself
+// after 5 s unless touched, and its exit hands back to the driver's closing operation of the running game
+// type. Only the state the driver and the back key need so far; the cells' layout comes with the battle menu.
 #include <vector>
 
 #include "battle/eGameType.h"
-#include "server/WireEnums.h"
 #include "core/Singleton.h"
-#include "engine/Routine.h"
 #include "server/AssetInfoClass.h"
+#include "server/WireEnums.h"
 
 class DungeonInfoUI : public SingletonMono_Destroyable<DungeonInfoUI> {
 public:
     static constexpr float AUTO_CLOSE_SECONDS = 5.0f;
+    static constexpr const char* AUTO_CLOSE = "AutoClose";
 
     static inline bool isShow = false;
-    static inline bool justShow = false;
-    static inline eBattleResult battleResult = eBattleResult::Lose;
-    static inline std::vector<AssetInfoClass> rewardItemlist;  // the cells shown
-    static inline uint64_t showCount = 0;  // showings so far; tells a later one from the one a close was timed for
+    bool justShow = false;
+    eBattleResult battleResult = eBattleResult::Lose;
+    std::vector<AssetInfoClass> rewardCells;  // one per reward shown
+    int shownCount = 0;  // times it was shown in this run
 
     static bool IsShow() { return isShow; }
-    static void Show(eBattleResult result, const std::vector<AssetInfoClass>& rewards, bool justShow);
-    static void Touch();  // the player touched it: it stays until left
-    // Hides it; unless it only showed a sweep, the driver's closing operation of the running mode follows.
+    void Show(eBattleResult result, const std::vector<AssetInfoClass>& rewardItemlist, bool justShowIt);
+    void OnTouch();  // a touch keeps the window open until its exit
     static void DoExit();
-
-private:
-    engine::Routine coAutoClose(uint64_t shown);
-    static inline bool touched = false;
 };

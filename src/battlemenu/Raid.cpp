@@ -7,6 +7,7 @@
 #include "battle/UnitManager.h"
 #include "battlemenu/DungeonInfo.h"
 #include "combat/Unit.h"
+#include "ui/UIManager.h"
 #include "player/UserCharacterInfo.h"
 
 namespace {
@@ -48,13 +49,14 @@ void Raid::ReadyToBattle() {
 
 void Raid::DoFinishRaid() {
     battleView = false;
+    UIManager::Instance()->ResetEnvironment();  // the normal battle cameras
     if (auto* joystick = gameObject()->GetComponent<RaidJoystick>()) joystick->SetEnabled(false);
 }
 
 void Raid::DoStartRaid() {
     deadUnitList.clear();
     selectedUnit = nullptr;
-    // MERGE: GameManager::Instance()->StartRaid();
+    GameManager::Instance()->StartRaid();
 }
 
 void Raid::IncreaseClearLevel() {

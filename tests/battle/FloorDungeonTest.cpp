@@ -78,10 +78,10 @@ TEST_F(FloorDungeonTest, InfinityFloorsThenTheGoldOfTheRun) {
     EXPECT_TRUE(game->finishedBattle);
     EXPECT_TRUE(roster->unitList.empty());
     ASSERT_TRUE(DungeonInfoUI::IsShow());
-    EXPECT_EQ(DungeonInfoUI::battleResult, eBattleResult::Win);
-    ASSERT_EQ(DungeonInfoUI::rewardItemlist.size(), 1u);
-    EXPECT_EQ(DungeonInfoUI::rewardItemlist[0].assetType, eAssetType::Gold);
-    EXPECT_EQ(DungeonInfoUI::rewardItemlist[0].amount, 113000);
+    EXPECT_EQ(DungeonInfoUI::Instance()->battleResult, eBattleResult::Win);
+    ASSERT_EQ(DungeonInfoUI::Instance()->rewardCells.size(), 1u);
+    EXPECT_EQ(DungeonInfoUI::Instance()->rewardCells[0].assetType, eAssetType::Gold);
+    EXPECT_EQ(DungeonInfoUI::Instance()->rewardCells[0].amount, 113000);
     ASSERT_EQ(Mails(), before + 1);
     EXPECT_EQ(user->mailData.mailList.back().title, Locale::Text("던전 클리어 보상"));
     EXPECT_EQ(user->mailData.mailList.back().assetList[0].amount, 113000);
@@ -93,8 +93,8 @@ TEST_F(FloorDungeonTest, InfinityLostOnTheFirstFloorPaysNothingButUsesTheDay) {
     const size_t before = Mails();
     game->FinishInfinityDungeon(eBattleResult::Lose);
     ASSERT_TRUE(DungeonInfoUI::IsShow());
-    EXPECT_EQ(DungeonInfoUI::battleResult, eBattleResult::Lose);
-    EXPECT_TRUE(DungeonInfoUI::rewardItemlist.empty());
+    EXPECT_EQ(DungeonInfoUI::Instance()->battleResult, eBattleResult::Lose);
+    EXPECT_TRUE(DungeonInfoUI::Instance()->rewardCells.empty());
     EXPECT_EQ(Mails(), before);
     EXPECT_FALSE(user->CanEnterInfinityDungeon());
 }
@@ -127,8 +127,8 @@ TEST_F(FloorDungeonTest, MaterialAndBasementRunsEndByTheirFloor) {
         EXPECT_EQ(DungeonInfoUI::IsShow(), c.ends) << c.floor;
         EXPECT_EQ(game->floorRunEnded, c.ends) << c.floor;
         if (c.ends) {
-            EXPECT_EQ(DungeonInfoUI::battleResult, c.shown) << c.floor;
-            EXPECT_TRUE(DungeonInfoUI::rewardItemlist.empty()) << c.floor;
+            EXPECT_EQ(DungeonInfoUI::Instance()->battleResult, c.shown) << c.floor;
+            EXPECT_TRUE(DungeonInfoUI::Instance()->rewardCells.empty()) << c.floor;
         }
         game->CancelInvoke();
     }
@@ -154,22 +154,22 @@ TEST_F(FloorDungeonTest, FailedOpponentRequestEndsTheBasementRunOnce) {
 
     // Offline, the request for floor 2's opponent fails as soon as floor 1's sides stand.
     game->ContinueBasementDungeon(true);
-    const uint64_t shownBefore = DungeonInfoUI::showCount;
+    const int shownBefore = DungeonInfoUI::Instance()->shownCount;
     for (int i = 0; i < 600 && !game->floorRunEnded; ++i) engine::Engine::Step();
     ASSERT_TRUE(game->floorRunEnded);
     EXPECT_TRUE(game->isLoadedNextOpponent);
     ASSERT_TRUE(DungeonInfoUI::IsShow());
-    EXPECT_EQ(DungeonInfoUI::battleResult, eBattleResult::Lose);
-    EXPECT_EQ(DungeonInfoUI::showCount, shownBefore + 1);
+    EXPECT_EQ(DungeonInfoUI::Instance()->battleResult, eBattleResult::Lose);
+    EXPECT_EQ(DungeonInfoUI::Instance()->shownCount, shownBefore + 1);
 
     // The floor routine that waited for the answer is gone: the flags stay set under the open result
     // and the run is not finished again, also not by a late second failure.
-    DungeonInfoUI::Touch();
+    DungeonInfoUI::Instance()->OnTouch();
     Run(3);
     EXPECT_TRUE(game->stopBattle);
     EXPECT_TRUE(game->finishedBattle);
-    game->OnBasementDungeonEnemyResult(eServerResult::ERROR, std::string());
+    game->OnResult(eServerAPIType::RequestBasementDungeonEnemy, eServerResult::ERROR, std::string());
     Run(1);
-    EXPECT_EQ(DungeonInfoUI::showCount, shownBefore + 1);
+    EXPECT_EQ(DungeonInfoUI::Instance()->shownCount, shownBefore + 1);
     EXPECT_TRUE(DungeonInfoUI::IsShow());
 }
