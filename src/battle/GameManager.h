@@ -201,6 +201,60 @@ public:
     int64_t GetRewardGoldAmount(int count) const;
     void DoRewardItem();
 
+    // ---- the battle-menu dungeon and the raid (GameManagerDungeon.cpp)
+    void SetDungeonLevel(std::shared_ptr<DungeonInfo> dungeonInfo, int level);  // before a sweep or a battle
+    void StartDungeon();
+    engine::Routine coStartDungeon();
+    void FinishDungeon(eBattleResult result);
+    engine::Routine coFinishDungeon();
+    // Counts, mails and shows the clear rewards of the stored dungeon and level; justShow for a sweep.
+    void SetClearDungeon(bool justShow);
+    void StartRaid();
+    engine::Routine coStartRaid();
+    void FinishRaid(eBattleResult result);
+    engine::Routine coFinishRaid();
+    void SetClearRaid(bool justShow);
+
+    // ---- the floor dungeons: infinity, material, basement (GameManagerFloor.cpp)
+    // The counters of the floor dungeons and the basement opponent's panel, placed by the scene.
+    engine::Ref<engine::GameObject> infinityDungeonReward, materialDungeonReward, basementDungeonReward;
+    engine::Ref<widgets::Label> infinityDungeonRewardAmount, materialDungeonRewardAmount, basementDungeonRewardAmount;
+    engine::Ref<widgets::Label> basementOpponentNickname;
+    std::string basementOpponentPortrait;  // sprite name of the opponent's portrait
+    bool floorRunEnded = false;  // the running floor dungeon's run has ended (its result is due or shown)
+    engine::RoutineHandle basementFloorRoutine{};  // the basement floor routine, which waits for the next opponent
+    void StartInfinityDungeon();
+    void StartMaterialDungeon();
+    void StartBasementDungeon(const SearchPvPResultClass& opponent);
+    // The mode start routines (one per dungeon) and the floor routines (one per floor).
+    engine::Routine coStartInfinityDungeon();
+    engine::Routine coStartMaterialDungeon();
+    engine::Routine coStartBasementDungeon();
+    engine::Routine coStartInfinityDungeon(bool createAllUnit);
+    engine::Routine coStartMaterialDungeon(bool createAllUnit);
+    engine::Routine coContinueBasementDungeon();
+    engine::Routine coFinishInfinityDungeon();
+    engine::Routine coFinishMaterialDungeon();
+    engine::Routine coFinishBasementDungeon();
+    int64_t GetInfinityDungeonRewardAmount(int clearedStage) const;  // the argument is not used
+    void ContinueInfinityDungeon(bool createAllUnit);
+    void ContinueMaterialDungeon(bool createAllUnit);
+    void ContinueBasementDungeon(bool createAllUnit);  // the basement rebuilds both sides anyway
+    void SetNextInfinityDungeonStage();
+    void SetNextMaterialDungeonStage();
+    void SetNextBasementDungeonStage();
+    void ChangeInfinityDungeonBG(int curBgIndex, bool next);
+    void ChangeMaterialDungeonBG(int curBgIndex, bool next);
+    void ChangeBasementDungeonBG(int curBgIndex, bool next);
+    engine::Routine coChangeFloorDungeonBG(eGameType floorDungeon, int index, bool next);
+    engine::Routine coUpdateInfinityDungeonRewardAmount();
+    void FinishInfinityDungeon(eBattleResult result);
+    void FinishMaterialDungeon(eBattleResult result);
+    // A lost floor or the win of floor 5 ends the run, once: a late failed opponent reply ends nothing.
+    void FinishBasementDungeon(eBattleResult result);
+    void EndFloorRun();  // flags set, the field emptied, a waiting floor routine stopped
+    void ShowFloorRunResult(int floor);  // material and basement: won once a floor was cleared
+
     // ---- backgrounds, cameras and battle-info entries (GameManagerBG.cpp)
     void InitBG();
     engine::Texture2D* GetSprite(const std::string& name) const;

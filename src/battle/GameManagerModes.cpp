@@ -31,7 +31,7 @@ const G::ModeRow kModeRows[] = {
     // PvP
     {eGameType::PvP, &G::coStartPvP, &G::coFinishPvP, &G::FinishPvP},
     // battle-menu dungeon
-    {eGameType::Dungeon, nullptr, nullptr, nullptr},
+    {eGameType::Dungeon, &G::coStartDungeon, &G::coFinishDungeon, &G::FinishDungeon},
     // world-map dungeon
     {eGameType::WorldMapDungeon, nullptr, nullptr, nullptr},
     // test match
@@ -41,19 +41,19 @@ const G::ModeRow kModeRows[] = {
     // guild elite battle
     {eGameType::GuildEliteBattle, nullptr, nullptr, nullptr},
     // infinity dungeon
-    {eGameType::InfinityDungeon, nullptr, nullptr, nullptr},
+    {eGameType::InfinityDungeon, &G::coStartInfinityDungeon, &G::coFinishInfinityDungeon, &G::FinishInfinityDungeon},
     // resource island against the computer
     {eGameType::ResourcesIslandVSCom, nullptr, nullptr, nullptr},
     // resource island against a player
     {eGameType::ResourcesIslandVsPlayer, nullptr, nullptr, nullptr},
     // material dungeon
-    {eGameType::MaterialDungeon, nullptr, nullptr, nullptr},
+    {eGameType::MaterialDungeon, &G::coStartMaterialDungeon, &G::coFinishMaterialDungeon, &G::FinishMaterialDungeon},
     // basement dungeon
-    {eGameType::BasementDungeon, nullptr, nullptr, nullptr},
+    {eGameType::BasementDungeon, &G::coStartBasementDungeon, &G::coFinishBasementDungeon, &G::FinishBasementDungeon},
     // training: a decided battle only sets finishedBattle; the player's exit ends it (FinishTraining)
     {eGameType::Training, &G::coStartTraining, &G::coFinishTraining, nullptr},
     // raid
-    {eGameType::Raid, nullptr, nullptr, nullptr},
+    {eGameType::Raid, &G::coStartRaid, &G::coFinishRaid, &G::FinishRaid},
 };
 
 constexpr const char* SHOW_TOP_MENU = "ShowTopMenu";
@@ -181,7 +181,7 @@ void GameManager::DoFinishResourcesIslandVsCom() { FadeOutOfMode(); }
 void GameManager::DoFinishResourcesIslandVsPlayer() { FadeOutOfMode(); }
 
 void GameManager::DoFinishInfinityDungeon() {
-    // The infinity reward counter is hidden here once the floor dungeons place it.
+    if (engine::GameObject* counter = infinityDungeonReward.get()) counter->SetActive(false);
     RemovePotionBuff();
     FadeOutOfMode();
 }

@@ -1,5 +1,34 @@
 #include "battlemenu/DungeonInfo.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "items/ItemData.h"
+#include "player/DataManager.h"
+#include "server/EventRequests.h"
+#include "server/WWWManager.h"
+
+namespace {
+
+using Q = eItemQuality;
+using I = eItemID;
+
+// Drop ids per dungeon: B, A, S index 0, S index 1, S any other index.
+struct DropRow {
+    eItemID b, a, s0, s1, s2;
+};
+constexpr DropRow kDrops[3] = {
+    {I::StrangeEgg, I::MagicFlower, I::AncientStone, I::MagicFish, I::AncientIce},
+    {I::DragonTeeth, I::DragonWing, I::DragonHeart, I::DragonsEye, I::FruitOfLife},
+    {I::EvilEssence, I::BlackBlood, I::SpritDead, I::GhostBead, I::LivingFire},
+};
+
+// The raid's drop list: the raid material, the three raid weapons, then the 20 raid armour pieces by id.
+constexpr eItemID kRaidFirstArmor = I::RaidClothHat;
+constexpr int kRaidArmorCount = 20;
+
+}  // namespace
+
 eUnitID DungeonInfo::GetBoss() const {
     switch (dungeonType) {
         case eDungeonType::Swamp: return eUnitID::SeaserpentBoss;
@@ -8,4 +37,72 @@ eUnitID DungeonInfo::GetBoss() const {
         case eDungeonType::PersonalRaid: return eUnitID::Flameheart;
         default: return eUnitID::Waterserpent;
     }
+}
+
+eItemID DungeonInfo::GetDropItemID(eItemQuality quality, int index) const {
+    const int type = static_cast<int>(dungeonType);
+    if (type < 0 || type > 2) return I::None;
+    const DropRow& row = kDrops[type];
+    switch (quality) {
+        case Q::B: return row.b;
+        case Q::A: return row.a;
+        case Q::S: return index == 0 ? row.s0 : index == 1 ? row.s1 : row.s2;
+        default: return I::None;
+    }
+}
+
+ItemInfo::Ptr DungeonInfo::GetDropItem(eItemQuality quality, int index) const {
+    ItemInfo::Ptr item = ItemData::Instance()->GetItem(GetDropItemID(quality, index));
+    if (item) item->itemQuality = quality;
+    return item;
+}
+
+float DungeonInfo::GetDropRate(eItemQuality quality, int level) {
+    const float l = static_cast<float>(level);
+    switch (quality) {
+        case Q::S: return std::clamp(l * 0.0015f, 0.0f, 0.5f);
+        case Q::A: return std::clamp(l * 0.02f, 0.0f, 0.7f);
+        default: return 1.0f;
+    }
+}
+
+int DungeonInfo::GetDropCount(eItemQuality quality, int level) {
+    const bool first = DataManager::settedMainServer == 1;
+    const float factor = quality == Q::A ? (first ? 0.5f : 0.2f) : quality == Q::S ? (first ? 0.1f : 0.03f) : (first ? 3.0f : 0.5f);
+    return static_cast<int>(std::ceil(static_cast<float>(level) * factor));
+}
+
+void DungeonInfo::AddRewardItem() {
+    if (isDungeon || !raidDropItemList.empty()) return;
+    std::vector<eItemID> ids = {I::DustOfSoul, I::DragonSlayer, I::SoulStriker, I::HeavenStaff};
+    for (int i = 0; i < kRaidArmorCount; ++i) ids.push_back(static_cast<eItemID>(static_cast<int>(kRaidFirstArmor) + i));
+    std::vector<ItemInfo::Ptr> list;
+    for (eItemID id : ids)
+        if (ItemInfo::Ptr item = ItemData::Instance()->GetItem(id)) list.push_back(std::move(item));
+    // Before the catalogue is built the list stays empty and is filled at the next ask.
+    if (list.size() == ids.size()) raidDropItemList = std::move(list);
+}
+
+const std::vector<ItemInfo::Ptr>& DungeonInfo::GetRaidDropItemList() {
+    AddRewardItem();
+    return raidDropItemList;
+}
+
+int DungeonInfo::GetDropItemCount(int dungeonLevel, eItemID itemID) { return itemID == I::DustOfSoul ? 2 * dungeonLevel : 1; }
+
+float DungeonInfo::GetDungeonItemDropRate(int currentLevel) {
+    return std::clamp(std::pow(static_cast<float>(currentLevel), 0.9f) * 0.0012f, 0.0f, 0.12f);
+}
+
+void DungeonInfo::IncreaseClearLevel(int curLevel, bool sendEvent) {
+    if (curLevel != maxClearLevel) return;  // a sweep or a replay of a lower level
+    if (sendEvent) {
+        RequestSendEventInfo report;
+        report.userID = DataManager::GetUserID();
+        report.eventType = eEventType::Dungeon;
+        report.eventValue = curLevel;
+        report.itemID = static_cast<eItemID>(static_cast<int>(dungeonType));  // read back as the dungeon type
+        WWWManager::Instance()->CallServerAPI(this, eServerAPIType::SendEventInfo, report.ToJson());
+    }
+    maxClearLevel = curLevel + 1;
 }

@@ -4,6 +4,7 @@
 
 void DungeonInfoUI::Show(eBattleResult result, const std::vector<AssetInfoClass>& rewardItemlist, bool justShowIt) {
     isShow = true;
+    ++shownCount;
     justShow = justShowIt;
     battleResult = result;
     rewardCells = rewardItemlist;

@@ -18,6 +18,7 @@ public:
     bool justShow = false;
     eBattleResult battleResult = eBattleResult::Lose;
     std::vector<AssetInfoClass> rewardCells;  // one per reward shown
+    int shownCount = 0;  // times it was shown in this run
 
     static bool IsShow() { return isShow; }
     void Show(eBattleResult result, const std::vector<AssetInfoClass>& rewardItemlist, bool justShowIt);

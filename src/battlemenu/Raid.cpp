@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "battle/GameManager.h"
+#include "battle/RaidJoystick.h"
 #include "battle/UnitManager.h"
 #include "battlemenu/DungeonInfo.h"
 #include "combat/Unit.h"
+#include "ui/UIManager.h"
 #include "player/UserCharacterInfo.h"
 
 namespace {
@@ -38,7 +41,35 @@ std::vector<UserCharacterInfo*> Raid::GetHeroList(bool sort) const {
     return list;
 }
 
-void Raid::ReadyToBattle() { UnitManager::Instance()->UpdateRaidAllyList(); }
+void Raid::ReadyToBattle() {
+    battleView = true;
+    GetJoystick()->SetEnabled(true);
+    UnitManager::Instance()->UpdateRaidAllyList();
+}
+
+void Raid::DoFinishRaid() {
+    battleView = false;
+    UIManager::Instance()->ResetEnvironment();  // the normal battle cameras
+    if (auto* joystick = gameObject()->GetComponent<RaidJoystick>()) joystick->SetEnabled(false);
+}
+
+void Raid::DoStartRaid() {
+    deadUnitList.clear();
+    selectedUnit = nullptr;
+    GameManager::Instance()->StartRaid();
+}
+
+void Raid::IncreaseClearLevel() {
+    if (dungeon) dungeon->IncreaseClearLevel(level, false);
+}
+
+RaidJoystick* Raid::GetJoystick() {
+    auto* joystick = gameObject()->GetComponent<RaidJoystick>();
+    if (joystick) return joystick;
+    joystick = gameObject()->AddComponent<RaidJoystick>();
+    joystick->SetEnabled(false);  // until a raid battle begins
+    return joystick;
+}
 
 void Raid::DoCameraMove(engine::Vector2 pos) { cameraPos = Clamp(pos, cameraAreaMin, cameraAreaMax); }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The raid battle controller. Only what the battle roster, the units and the skills ask of it so far: the
-// raid's dungeon and level (the raid boss's ground skills read it at every pass), the chosen heroes in
-// spawn order, the control type, the camera and walking-area clamps, and the hero icons' dead and selected
-// marks. The raid window, its opening zoom and skill bar come with the battle menu.
+// The raid battle controller. Only what the battle roster, the units, the skills and the driver ask of it so
+// far: the raid's dungeon and level (the raid boss's ground skills read it at every pass), the chosen heroes
+// in spawn order, the control type and the joystick, the camera and walking-area clamps, the hero icons'
+// dead and selected marks, the start and the clear. The raid window, its opening zoom and
+// skill bar come with the battle menu.
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/Object.h"
 
 class DungeonInfo;
+class RaidJoystick;
 class Unit;
 class UserCharacterInfo;
 
@@ -27,6 +29,7 @@ public:
     engine::Vector2 cameraPos;  // where the raid camera looks
     engine::Ref<Unit> selectedUnit;                  // the unit of the selected hero icon
     std::vector<engine::Ref<Unit>> deadUnitList;     // units whose icon carries the dead mark
+    bool battleView = false;                         // the raid view is shown (between ReadyToBattle and DoFinishRaid)
 
     void SetRaid(std::shared_ptr<DungeonInfo> raidDungeon, int raidLevel);
     // Without sort heroList itself; with sort a copy in the raid's hero order (CompareHero).
@@ -34,9 +37,14 @@ public:
     // The raid's hero order: job ascending, formation position value ascending, battle power, grade,
     // reinforce level and level descending.
     static bool CompareHero(UserCharacterInfo* a, UserCharacterInfo* b);
-    // The battle begins: the followers take their places (the raid view and its controls come with the
-    // raid window).
+    // The battle begins: the raid view and its joystick switch on, the followers take their places.
     void ReadyToBattle();
+    // The driver's finish: the joystick off, the normal view back.
+    void DoFinishRaid();
+    // After the hero choice: the lists are emptied and the driver starts the raid.
+    void DoStartRaid();
+    void IncreaseClearLevel();  // the raid's level cleared, without a report
+    RaidJoystick* GetJoystick();  // on the controller's object, made at the first ask
     void BattleUpdate() {}  // the skill buttons' step; none until the raid window has them
     void DoCameraMove(engine::Vector2 pos);
     engine::Vector2 GetLimitPos(engine::Vector2 pos) const;

@@ -20,3 +20,5 @@ float UserGuildInfo::GetQuestGoldGain() const {
     return (CanRewardGuildLevel(3) ? 5 * 0.01f : 0.0f) + (CanRewardGuildLevel(7) ? 10 * 0.01f : 0.0f);
 }
 float UserGuildInfo::GetConvertJewelNeedGoldAmountDecrease() const { return CanRewardGuildLevel(12) ? 0.05f : 0.0f; }
+
+float UserGuildInfo::GetInfinityClearGoldIncrease() const { return CanRewardGuildLevel(14) ? 0.05f : 0.0f; }

@@ -12,6 +12,7 @@ public:
     float GetIslandHeroDefenceIncrease() const;  // 0.1 from guild level 11
     float GetStageSilverGain() const;            // 0.1 from guild level 1: the stage silver bonus
     float GetQuestGoldGain() const;              // 0.05 from guild level 3, 0.1 more from level 7: stage gold
-    float GetConvertJewelNeedGoldAmountDecrease() const;
-    float GetRebirthPointGain() const { return CanRewardGuildLevel(6) ? 0.05f : 0.0f; }  // the rebirth bonus  // 0.05 from guild level 12: the cube's jewel-draw discount
+    float GetConvertJewelNeedGoldAmountDecrease() const;  // 0.05 from guild level 12: the cube's jewel-draw discount
+    float GetRebirthPointGain() const { return CanRewardGuildLevel(6) ? 0.05f : 0.0f; }  // the rebirth bonus
+    float GetInfinityClearGoldIncrease() const;  // 0.05 from guild level 14: the infinity dungeon's gold
 };

@@ -173,6 +173,27 @@ void BuildAccountScreen(StartManager* start, GameObject* main) {
     }
 }
 
+// The battle-menu dungeons' and the floor dungeons' pictures, and the floor dungeons' counters (a box with
+// its amount label each, hidden until a run shows it).
+void BuildDungeonScene(GameManager* game, GameObject* uiRoot) {
+    constexpr int kWidth = 1280, kHeight = 720;
+    for (int i = 1; i <= 3; ++i) engine::Texture2D::Register("BG/dungeonbg" + std::to_string(i), kWidth, kHeight);
+    for (int i = 1; i <= GameManager::TOTAL_INFINITY_DUNGEON_BG_COUNT; ++i)
+        engine::Texture2D::Register("BG/infinitydungeonbg" + std::to_string(i), kWidth, kHeight);
+    for (int i = 1; i <= GameManager::TOTAL_BASEMENT_DUNGEON_BG_COUNT; ++i)
+        engine::Texture2D::Register("BG/mine" + std::to_string(i), kWidth, kHeight);
+    auto counter = [uiRoot](const char* name, engine::Ref<GameObject>& box, engine::Ref<widgets::Label>& amount) {
+        GameObject* go = Child(uiRoot, name);
+        go->SetActive(false);
+        box = go;
+        amount = Label(go, "Amount");
+    };
+    counter("InfinityDungeonReward", game->infinityDungeonReward, game->infinityDungeonRewardAmount);
+    counter("MaterialDungeonReward", game->materialDungeonReward, game->materialDungeonRewardAmount);
+    counter("BasementDungeonReward", game->basementDungeonReward, game->basementDungeonRewardAmount);
+    game->basementOpponentNickname = Label(uiRoot, "BasementOpponentNickname");
+}
+
 }  // namespace
 
 StageTreasureBox* BuildStageTreasureBox(GameObject* parent) {
@@ -228,6 +249,7 @@ void BuildBattleBackground(GameManager* game, GameObject* parent) {
     buffs->SetActive(false);
     game->leftPvPBuffContent = buffs;
     game->potionBuffGrid = Child(uiRoot, "PotionBuff")->AddComponent<widgets::Grid>();
+    BuildDungeonScene(game, uiRoot);
     auto* grid = buffs->AddComponent<widgets::Grid>();
     game->leftBuffGrid = grid;
     for (const char* name : {"PvPStamina", "GuildResearchRankPenalty", "AliveAllyCountPenalty", "EnemyHeroStatBuff"}) {

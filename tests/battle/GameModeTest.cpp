@@ -330,10 +330,12 @@ TEST_F(GameModeTest, ServerRepliesOfTheModes) {
     for (int i = 0; i < 30; ++i) {
         game->currentGameType = eGameType::BasementDungeon;
         game->isLoadedNextOpponent = false;
+        game->finishedBattle = false;
+        game->floorRunEnded = false;  // a new run each time
         user->userSaveData.dailyBasementDungeonDate = "2024-03-10";
         game->OnResult(T::RequestBasementDungeonEnemy, eServerResult::ERROR, std::string());
         EXPECT_TRUE(game->isLoadedNextOpponent);
-        EXPECT_NE(game->currentGameType, eGameType::BasementDungeon) << "the run ended";
+        EXPECT_TRUE(game->floorRunEnded && game->finishedBattle) << "the run ended";
         given += user->userSaveData.dailyBasementDungeonDate.empty() ? 1 : 0;
     }
     EXPECT_GT(given, 10);

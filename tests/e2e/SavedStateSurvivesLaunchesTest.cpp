@@ -145,9 +145,10 @@ protected:
         u->archivementData.IncreaseCount(eArchivementID::ClearDungeon, 3);
         u->specialMarketData.savedDay = 11;
         u->specialMarketData.purchasedItemList = {3, 5};
+        u->dungeonData.dungeonList.at(1)->maxClearLevel = 9;
         // Parts of features not modelled yet keep what they loaded; here they carry a text of their own.
         for (PassThroughDataPart* part :
-             std::initializer_list<PassThroughDataPart*>{&u->questData, &u->dungeonData, &u->storeData,
+             std::initializer_list<PassThroughDataPart*>{&u->questData, &u->storeData,
                                                          &u->worldMapDungeonData, &u->worldMapNPCData,
                                                          &u->worldMapMinerData, &u->dailyQuestData,
                                                          &u->islandStorageData, &u->iceKingdomMineData})
@@ -177,6 +178,7 @@ protected:
         for (const MailInfo& m : u->mailData.mailList) mail |= m.title == kMailTitle;
         EXPECT_TRUE(mail);
         EXPECT_EQ(u->questData.ToJson(), kPassThrough);
+        EXPECT_EQ(u->dungeonData.dungeonList.at(1)->maxClearLevel, 9);
     }
 
     // Loads, plays to the first timed save, quits.

@@ -1,0 +1,176 @@
+// The battle-menu dungeon and the raid on the mode framework, driven as their windows drive them: entry,
+// the start routine's sides, the finish with its rewards, mails, counts and result window, and the
+// result's exit back to the battle menu's tab on the ladder.
+#include <memory>
+#include <string>
+
+#include "battle/BattleFixture.h"
+#include "battle/RaidJoystick.h"
+#include "battlemenu/DungeonInfo.h"
+#include "battlemenu/DungeonInfoUI.h"
+#include "battlemenu/PvPMenu.h"
+#include "battlemenu/PvPUI.h"
+#include "battlemenu/Raid.h"
+#include "core/FadeInOut.h"
+#include "core/MainMenu.h"
+#include "engine/Camera.h"
+#include "items/ItemData.h"
+#include "player/UserCharacterData.h"
+#include "quests/MissionManager.h"
+#include "social/MailData.h"
+#include "ui/UIManager.h"
+#include "widgets/Label.h"
+
+namespace {
+
+class DungeonModeTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        ItemData::Instance()->Init();
+        game->fade = engine::GameObject::Create("Fade")->AddComponent<FadeInOut>();
+        game->stage = engine::GameObject::Create("Stage")->AddComponent<widgets::Label>();
+        // The battle cameras, which the overlay's camera views size as well.
+        for (size_t i = 0; i < 2; ++i) {
+            auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+            game->mainCamera.emplace_back(camera);
+            UIManager::Instance()->mainCamera[i] = camera;
+        }
+        DungeonInfoUI::isShow = false;
+        PvPMenu::buttonEnabled = false;
+        MissionManager::currentMissionID = eMissionID::Max;
+    }
+    void TearDown() override {
+        DungeonInfoUI::isShow = false;
+        MissionManager::currentMissionID = eMissionID::Max;
+        Raid::Instance()->heroList.clear();
+        BattleTest::TearDown();
+    }
+    static void Run(double seconds) { engine::Engine::RunSeconds(seconds); }
+    DungeonInfoUI* Result() const { return DungeonInfoUI::Instance(); }
+    int64_t ClearCount() const { return user->archivementData.GetAccumulateCount(eArchivementID::ClearDungeon); }
+    int DailyClears() const { return user->dailyQuestData.reportedCount[static_cast<int>(eDailyQuestID::ClearDungeon)]; }
+};
+
+}  // namespace
+
+TEST_F(DungeonModeTest, DungeonBattleFromEntryToTheBattleMenuTab) {
+    std::shared_ptr<DungeonInfo> hell = user->dungeonData.GetDungeon(eDungeonType::Hell);
+    hell->maxClearLevel = 3;
+    MissionManager::currentMissionID = eMissionID::DungeonClear;
+    const int64_t clears = ClearCount();
+    const size_t mails = user->mailData.mailList.size();
+
+    game->SetDungeonLevel(hell, 3);
+    game->StartDungeon();
+    EXPECT_EQ(game->currentGameType, eGameType::Dungeon);
+    EXPECT_TRUE(game->pause);
+    Run(1.5);
+    EXPECT_EQ(game->stage->text(), "DUNGEON");
+    ASSERT_EQ(roster->enemyList.size(), 1u);
+    EXPECT_EQ(roster->enemyList[0]->unitID, eUnitID::Flameheart);
+    EXPECT_FALSE(roster->allyList.empty());
+    EXPECT_FALSE(game->pause);
+    Run(2);
+    EXPECT_FALSE(game->stopBattle);
+
+    // The roster reports the boss dead: the clear is counted, mailed and shown; the level rises.
+    game->FinishBattle(eBattleResult::Win);
+    EXPECT_TRUE(game->finishedBattle);
+    EXPECT_TRUE(game->stopBattle);
+    EXPECT_TRUE(roster->unitList.empty());
+    EXPECT_TRUE(PvPMenu::buttonEnabled);
+    EXPECT_EQ(hell->maxClearLevel, 4);
+    EXPECT_EQ(ClearCount(), clears + 1);
+    EXPECT_EQ(DailyClears(), 1);
+    EXPECT_EQ(MissionManager::GetCurrentMissionID(), eMissionID::Max);
+    ASSERT_TRUE(DungeonInfoUI::IsShow());
+    EXPECT_EQ(Result()->battleResult, eBattleResult::Win);
+    ASSERT_GE(Result()->rewardCells.size(), 1u);
+    EXPECT_EQ(Result()->rewardCells[0].itemID, eItemID::EvilEssence);
+    EXPECT_EQ(Result()->rewardCells[0].amount, 9);  // ceil(3 × 3) on main server 1
+    const size_t expectedMails = Result()->rewardCells.size() < 4 ? 1 : 2;
+    ASSERT_EQ(user->mailData.mailList.size(), mails + expectedMails);
+    EXPECT_EQ(user->mailData.mailList.back().title, Locale::Text("던전 클리어 보상"));
+
+    // The result closes by itself after 5 s; the game is back on the ladder, on the battle menu's dungeon tab.
+    Run(5.5);
+    EXPECT_FALSE(DungeonInfoUI::IsShow());
+    Run(3);
+    EXPECT_EQ(game->currentGameType, eGameType::Stage);
+    EXPECT_EQ(MainMenu::Instance()->GetCurrentMenu(), eMainManu::PvP);
+    EXPECT_EQ(PvPUI::tabIndex, 0);
+    EXPECT_FALSE(game->stopBattle);
+    EXPECT_FALSE(roster->enemyList.empty());
+}
+
+TEST_F(DungeonModeTest, FinishRowsOfTheDungeonAndTheRaid) {
+    Raid* raid = Raid::Instance();
+    auto raidDungeon = user->dungeonData.GetDungeon(eDungeonType::PersonalRaid);
+    raidDungeon->maxClearLevel = 4;
+    raid->SetRaid(raidDungeon, 4);
+    const size_t mails = user->mailData.mailList.size();
+
+    // A lost dungeon and a lost raid: the lost result with no cells, nothing mailed.
+    for (eGameType type : {eGameType::Dungeon, eGameType::Raid}) {
+        DungeonInfoUI::isShow = false;
+        game->SetCurrentGameType(type);
+        game->finishedBattle = false;
+        game->FinishModeBattle(type, eBattleResult::Lose);
+        EXPECT_TRUE(game->finishedBattle);
+        ASSERT_TRUE(DungeonInfoUI::IsShow());
+        EXPECT_EQ(Result()->battleResult, eBattleResult::Lose);
+        EXPECT_TRUE(Result()->rewardCells.empty());
+    }
+    EXPECT_EQ(user->mailData.mailList.size(), mails);
+    EXPECT_TRUE(game->pause);  // the raid's finish pauses
+
+    // A won raid: jewels, the raid dust, one mail, the level raised without a report.
+    DungeonInfoUI::isShow = false;
+    game->FinishModeBattle(eGameType::Raid, eBattleResult::Win);
+    EXPECT_EQ(raidDungeon->maxClearLevel, 5);
+    ASSERT_TRUE(DungeonInfoUI::IsShow());
+    EXPECT_EQ(Result()->battleResult, eBattleResult::Win);
+    ASSERT_GE(Result()->rewardCells.size(), 2u);
+    EXPECT_EQ(Result()->rewardCells[0].assetType, eAssetType::Jewel);
+    EXPECT_EQ(Result()->rewardCells[0].amount, 9);
+    EXPECT_EQ(Result()->rewardCells[1].itemID, eItemID::DustOfSoul);
+    EXPECT_EQ(Result()->rewardCells[1].amount, 8);
+    ASSERT_EQ(user->mailData.mailList.size(), mails + 1);
+    EXPECT_EQ(user->mailData.mailList.back().title, Locale::Text("레이드 보상"));
+    EXPECT_EQ(user->mailData.mailList.back().assetList.size(), Result()->rewardCells.size());
+}
+
+TEST_F(DungeonModeTest, RaidFromTheHeroChoiceBackToTheRaidTab) {
+    Raid* raid = Raid::Instance();
+    raid->SetRaid(user->dungeonData.GetDungeon(eDungeonType::PersonalRaid), 1);
+    raid->heroList = user->userCharacterData.GetAllocatedCharacterList(-1);
+    ASSERT_FALSE(raid->heroList.empty());
+
+    raid->DoStartRaid();
+    EXPECT_EQ(game->currentGameType, eGameType::Raid);
+    Run(1.5);
+    ASSERT_TRUE(roster->GetRaidLeader());
+    EXPECT_EQ(roster->raidPositionList.size(), 28u);
+    EXPECT_EQ(roster->raidAllyList.size(), raid->heroList.size() - 1);
+    ASSERT_EQ(roster->enemyList.size(), 1u);
+    EXPECT_EQ(roster->enemyList[0]->unitLevelType, eUnitLevelType::RaidBoss);
+    EXPECT_FLOAT_EQ(game->mainCamera[1]->orthographicSize, 13.28f);
+    EXPECT_TRUE(raid->battleView);
+    EXPECT_TRUE(raid->GetJoystick()->enabled());
+    EXPECT_EQ(game->stage->text(), "");
+
+    // The damage meter's give-up does nothing in the raid; its own exit loses at once.
+    game->GiveUpBattle();
+    EXPECT_FALSE(game->finishedBattle);
+    game->FinishRaid(eBattleResult::Lose);
+    ASSERT_TRUE(DungeonInfoUI::IsShow());
+    DungeonInfoUI::DoExit();
+    Run(2);
+    EXPECT_EQ(game->currentGameType, eGameType::Stage);
+    EXPECT_FALSE(raid->battleView);
+    EXPECT_FALSE(raid->GetJoystick()->enabled());
+    EXPECT_FLOAT_EQ(game->mainCamera[1]->orthographicSize, 6.7f);
+    EXPECT_EQ(MainMenu::Instance()->GetCurrentMenu(), eMainManu::PvP);
+    EXPECT_EQ(PvPUI::tabIndex, 2);
+}

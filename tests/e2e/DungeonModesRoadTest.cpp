@@ -1,0 +1,136 @@
+// The battle-menu dungeon and the infinity dungeon on their real road against the local game server: a
+// dungeon battle is entered, fought headless and won (the boss's rewards come by mail, the level rises),
+// its result closes by itself and the game is back on the ladder; an infinity run climbs two floors, is
+// given up on the third and pays the two floors' gold by mail. The saved record holds the mails, the
+// raised level and the day's infinity entry.
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+
+#include "battlemenu/DungeonInfoUI.h"
+#include "combat/Unit.h"
+#include "core/Locale.h"
+#include "e2e/LaunchFixture.h"
+#include "server/SaveDataClass.h"
+#include "social/MailData.h"
+#include "widgets/Label.h"
+
+namespace {
+
+class DungeonModesRoad : public LaunchFixture {
+protected:
+    GameManager* game() const { return GameManager::Instance(); }
+    UnitManager* roster() const { return UnitManager::Instance(); }
+
+    bool PlayUntil(const std::function<bool()>& done, double seconds) {
+        for (double t = 0; t < seconds; t += 0.25) {
+            if (done()) return true;
+            if (!run->Play(0.25)) return false;
+        }
+        return done();
+    }
+    bool Fighting(eGameType type) {
+        return game()->currentGameType == type && !game()->stopBattle && !game()->finishedBattle &&
+               !roster()->enemyList.empty();
+    }
+    // The enemies are left with 1 HP and the heroes given far more than the enemies can take, so that the
+    // heroes win by their own hits.
+    void WeakenTheEnemies() {
+        for (Unit* u : roster()->enemyList) u->SetHP(1);
+        for (Unit* u : roster()->allyList) u->SetHP(1'000'000'000);
+    }
+    bool BackOnTheLadder() {
+        return PlayUntil([&] { return Fighting(eGameType::Stage); }, 15);
+    }
+    void SaveAndWait() {
+        data()->ForceSaveData(true, false, true);
+        ASSERT_TRUE(PlayUntil([&] { return user()->IsFinishedSave(); }, 20));
+    }
+    std::optional<std::string> StoredPart(int userNo, std::optional<std::string> SaveDataClass::*part) {
+        const auto stored = server.store().LoadSave(userNo);
+        if (!stored) return std::nullopt;
+        SaveDataClass record;
+        if (!codec::FromJsonText(*stored, record)) return std::nullopt;
+        return record.*part;
+    }
+};
+
+TEST_F(DungeonModesRoad, ADungeonAndAnInfinityRunEachReturnToTheLadder) {
+    wallLimitSeconds = 120;
+    LaunchToGame();
+    const int userNo = user()->GetUserNo();
+    ASSERT_TRUE(run->Play(5)) << run->failure();
+    const std::string title = Locale::Text("던전 클리어 보상");
+    const size_t mailsBefore = user()->mailData.mailList.size();
+
+    // The swamp dungeon at its highest open level.
+    std::shared_ptr<DungeonInfo> swamp = user()->dungeonData.GetDungeon(eDungeonType::Swamp);
+    ASSERT_TRUE(swamp);
+    ASSERT_EQ(swamp->maxClearLevel, 1);
+    game()->SetDungeonLevel(swamp, 1);
+    game()->StartDungeon();
+    ASSERT_TRUE(PlayUntil([&] { return Fighting(eGameType::Dungeon); }, 10)) << log;
+    ASSERT_EQ(roster()->enemyList.size(), 1u);
+    EXPECT_EQ(roster()->enemyList[0]->unitID, eUnitID::SeaserpentBoss);
+    WeakenTheEnemies();
+    ASSERT_TRUE(PlayUntil([&] { return DungeonInfoUI::IsShow(); }, 60)) << log;
+    EXPECT_EQ(DungeonInfoUI::Instance()->battleResult, eBattleResult::Win);
+    EXPECT_EQ(swamp->maxClearLevel, 2);
+    const size_t dungeonMails = user()->mailData.mailList.size() - mailsBefore;
+    ASSERT_GE(dungeonMails, 1u);
+    EXPECT_EQ(user()->mailData.mailList.back().title, title);
+    EXPECT_EQ(user()->mailData.mailList[mailsBefore].assetList.at(0).itemID, eItemID::StrangeEgg);
+    ASSERT_TRUE(BackOnTheLadder()) << log;  // the result closes by itself
+    EXPECT_FALSE(DungeonInfoUI::IsShow());
+
+    // The infinity dungeon: two floors won, the third given up.
+    ASSERT_TRUE(user()->CanEnterInfinityDungeon());
+    game()->StartInfinityDungeon();
+    for (int floor = 1; floor <= 2; ++floor) {
+        ASSERT_TRUE(PlayUntil([&] { return Fighting(eGameType::InfinityDungeon); }, 15)) << floor << log;
+        EXPECT_EQ(game()->currentInfinityStage, floor);
+        // Kept so for the whole floor, for every unit the floor places.
+        ASSERT_TRUE(PlayUntil(
+            [&] {
+                WeakenTheEnemies();
+                return game()->currentInfinityStage == floor + 1;
+            },
+            60))
+            << floor << log;
+    }
+    ASSERT_TRUE(PlayUntil([&] { return Fighting(eGameType::InfinityDungeon); }, 15)) << log;
+    EXPECT_TRUE(PlayUntil([&] { return game()->infinityDungeonRewardAmount->text() == "113,000"; }, 5))
+        << game()->infinityDungeonRewardAmount->text();
+    game()->GiveUpBattle();
+    ASSERT_TRUE(DungeonInfoUI::IsShow());
+    ASSERT_EQ(DungeonInfoUI::Instance()->rewardCells.size(), 1u);
+    EXPECT_EQ(DungeonInfoUI::Instance()->rewardCells[0].amount, 113000);
+    EXPECT_FALSE(user()->CanEnterInfinityDungeon());
+    ASSERT_TRUE(BackOnTheLadder()) << log;
+    EXPECT_FALSE(game()->infinityDungeonReward->activeSelf());
+
+    // The saved record: the dungeon's mails and the gold mail, the raised level and the day's entry.
+    SaveAndWait();
+    const auto mailText = StoredPart(userNo, &SaveDataClass::_mailData);
+    ASSERT_TRUE(mailText);
+    MailData stored;
+    ASSERT_TRUE(stored.SetData(*mailText));
+    size_t rewardMails = 0;
+    bool gold = false;
+    for (const MailInfo& m : stored.mailList) {
+        if (m.title != title) continue;
+        ++rewardMails;
+        gold |= m.assetList.size() == 1 && m.assetList[0].assetType == eAssetType::Gold && m.assetList[0].amount == 113000;
+    }
+    EXPECT_EQ(rewardMails, dungeonMails + 1);
+    EXPECT_TRUE(gold);
+    const auto dungeons = StoredPart(userNo, &SaveDataClass::_dungeonData);
+    ASSERT_TRUE(dungeons);
+    EXPECT_EQ(nlohmann::json::parse(*dungeons).at(0).value("maxClearLevel", 0), 2);
+    const auto saved = StoredPart(userNo, &SaveDataClass::_userSaveData);
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(nlohmann::json::parse(*saved).value("dailyInfinityDungeonDate", std::string()).empty());
+}
+
+}  // namespace
