@@ -82,7 +82,7 @@ void GameManager::FinishBattle(eBattleResult result) {
     switch (currentGameType) {
         case eGameType::Stage: FinishStage(result); break;
         case eGameType::Training: break;  // a training battle ends only through its own finish
-        default: FinishModeNotBuiltYet(result); break;
+        default: FinishModeBattle(currentGameType, result); break;  // the mode table's finish
     }
 }
 
@@ -104,7 +104,7 @@ int GameManager::GetCurrentStage() const {
         case eGameType::InfinityDungeon: return currentInfinityStage;
         case eGameType::MaterialDungeon: return currentMaterialStage;
         case eGameType::BasementDungeon: return currentBasementStage;
-        // Training reads its set-up's stage level once training battles exist.
+        case eGameType::Training: return trainingInfo.stageLevel;
         default: return currentStage;
     }
 }

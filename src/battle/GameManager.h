@@ -7,7 +7,9 @@
 // (GameManagerStage.cpp: levels, stage starts, wins and losses, the stage rewards) in front of the battle
 // backgrounds (GameManagerBG.cpp: the picture strip, its slides, decorations, cameras and the battle-info
 // entries), and leaves through the quit and the forced saves.
+#include <any>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,8 +19,14 @@
 #include "battle/eBuffInfo.h"
 #include "battle/eGameType.h"
 #include "battle/eStageMode.h"
+#include "core/eMainManu.h"
 #include "engine/AnimationCurve.h"
+#include "heroes/TrainingInfo.h"
 #include "heroes/TrainingPositionInfo.h"
+#include "core/iFadeInOut.h"
+#include "server/AssetInfoClass.h"
+#include "server/PvPRecords.h"
+#include "server/iWWWResult.h"
 #include "ui/iMessageBox.h"
 #include "server/WireEnums.h"
 #include "core/Singleton.h"
@@ -38,10 +46,11 @@ class Texture;
 }  // namespace widgets
 class DungeonInfo;
 class FadeInOut;
+class ItemInfo;
 class StageTreasureBox;
 class WorldMapUnit;
 
-class GameManager : public SingletonMono_Destroyable<GameManager>, public iMessageBox {
+class GameManager : public SingletonMono_Destroyable<GameManager>, public iMessageBox, public iFadeInOut, public iWWWResult {
 public:
     static constexpr float MAX_DELTA_TIME = 0.2f;  // a battle step is never longer
     static constexpr float DEFAULT_GAME_SPEED = 1.5f;
@@ -181,8 +190,7 @@ public:
     void SetPrevStage();
     void RestartStage();                      // one below the best since rebirth
     void StartPrevMaxStage(int prevStageLevel);  // that many below the best since rebirth
-    // The other modes' finishes come with those modes; until then a decided battle of one returns to
-    // the ladder.
+    // The finish of a mode whose row is not built yet: a decided battle of it returns to the ladder.
     void FinishModeNotBuiltYet(eBattleResult result);
 
     // ---- stage rewards (GameManagerStage.cpp)
@@ -212,6 +220,103 @@ public:
     void UpdateBuffLabel(eBuffInfo buffInfo);  // the entry's percentage text
     // Shows the alive-ally penalty entry while the penalty is not 0, else hides it.
     void UpdateAllyCountDebuffInfo();
+
+
+    // ---- game modes (GameManagerModes.cpp: entry, fade hand-off, the per-mode table, the return)
+    // One row per game mode beside the ladder. A mode not built yet has empty members: its battle returns
+    // straight to the ladder.
+    struct ModeRow {
+        eGameType gameType;
+        engine::Routine (GameManager::*start)();            // the start routine, run by the fade callback
+        engine::Routine (GameManager::*finish)();           // the finish routine, run by the fade callback
+        void (GameManager::*finishBattle)(eBattleResult);  // where a decided battle or a give-up goes
+    };
+    static const ModeRow* FindModeRow(eGameType gameType);
+    static constexpr float MODE_FADE_OUT = 0.4f;
+    static constexpr float MODE_FADE_IN = 1.0f;
+    static constexpr float SHOW_TOP_MENU_DELAY = 0.5f;
+    std::vector<AssetInfoClass> rewardItemlist;  // the last finished dungeon battle's rewards
+    // Entry steps 2 to 6 of every mode: pause, every routine and delayed call stopped, the type set, the
+    // fade stopped, the battle held, the field emptied.
+    void EnterMode(eGameType gameType);
+    void FadeOutToMode();  // entry step 7: a fresh screen fade-out
+    void FadeOutOfMode();  // the closing operations' fade-out (no new InitFade)
+    void FadeInMode();
+    // The start routine's first step for a mode: the strip at rest, the picture, the theme and the label.
+    void SetModeScene(const std::string& texture, eBGTheme theme, const std::string& label);
+    // Clears the damage meter group, shows the hero tab with the meter and locks the main menu.
+    void ShowModeDamageMeter(eGameType group, int tab);
+    void ShowBattleInfoPanel(std::initializer_list<eBuffInfo> entries);  // left panel to the battle info
+    // The finish routine's shared steps; battleMenuTab -1 shows the tab without choosing a battle-menu tab.
+    struct ReturnRow {
+        bool clearField;  // PvP-like modes: pause and the field emptied here
+        bool floorDungeon;  // slides back to the ladder's picture
+        eMainManu menu;
+        int battleMenuTab;
+    };
+    void ReturnToLadder(const ReturnRow& row);
+    // The closing operations the result windows call: each fades out, and the fade callback runs the
+    // finish routine of the running game type, whichever operation was called.
+    void DoFinishDungeon();
+    void DoFinishWorldMapDungeon();
+    void DoFinishGuildBattle();
+    void DoFinishInfinityDungeon();
+    void DoFinishResourcesIslandVsCom();
+    void DoFinishResourcesIslandVsPlayer();
+    void DoFinishMaterialDungeon();
+    void DoFinishBasementDungeon();
+    void DoFinishRaid();
+    void ShowTopMenu();
+    // The damage meter's give-up: the running mode's finish with a loss (training ends; the raid ignores it).
+    void GiveUpBattle();
+    // The finish operation of that mode's row with the result; a mode not built yet returns to the ladder.
+    void FinishModeBattle(eGameType gameType, eBattleResult result);
+    void OnComplete(eFadeType fadeType, eFadeEffectType fadeEffectType) override;
+    void OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) override;
+    // What the server replies of the modes read or write (the island being taken, the basement's next
+    // opponent).
+    bool usedPurchasedTicket = false;  // the island battle was paid with a bought ticket
+    SearchPvPResultClass nextOpponentData;
+    bool isLoadedNextOpponent = false;
+    static constexpr float ISLAND_SAVE_DELAY = 1.5f;
+    static constexpr int ISLAND_FREE_SHIELD_HOURS = 12;
+        int GetDungeonLevel() const { return dungeonLevel; }
+    std::shared_ptr<DungeonInfo> GetDungeon() const { return dungeon; }
+    const TrainingPositionInfo& GetTrainingPositionInfo() const { return positionInfo; }
+    int GetCurrentInfinityDungeonStage() const { return currentInfinityStage; }
+    int GetCurrentInfinityStageLevel() const { return currentInfinityStage; }
+    int GetCurrentMaterialStageLevel() const { return currentMaterialStage; }
+
+    // ---- PvP and test match (GameManagerPvP.cpp)
+    SearchPvPResultClass pvp;            // the opponent and match number of the running PvP
+    ePvPType pvpType = ePvPType::Normal;
+    void StartPvP(ePvPType type, const SearchPvPResultClass& opponent);
+    engine::Routine coStartPvP();
+    void FinishPvP(eBattleResult result);
+    void DoFinishPvP();
+    engine::Routine coFinishPvP();
+    void StartTestMatch();
+    engine::Routine coStartTestMatch();
+    void FinishTestMatch(eBattleResult result);
+    void DoFinishTestMatch();
+    engine::Routine coFinishTestMatch();
+
+    // ---- training (GameManagerTraining.cpp)
+    TrainingInfo trainingInfo;
+    void StartTraining(const TrainingInfo& info, const TrainingPositionInfo& position);
+    engine::Routine coStartTraining();
+    void FinishTraining();
+    engine::Routine coFinishTraining();
+
+    // ---- battle info texts and potion icons (GameManagerBG.cpp, GameManagerModes.cpp)
+    engine::Ref<widgets::Grid> potionBuffGrid;
+    void OnClick_PvPStaminaBuff();
+    void OnClick_PvPAllyDebuff();
+    void OnClick_PvPAllyDebuff2();
+    void OnClick_EnemyHeroBuff();
+    // Potion icons of the given slots, from the template "PotionBuffItem".
+    void ShowPotionBuff(const std::vector<std::shared_ptr<ItemInfo>>& portionItemList);
+    void RemovePotionBuff();  // every icon of potionBuffGrid destroyed
 
     // A window the driver opened has closed: the offline result runs the attendance check after it.
     void OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject* go) override;

@@ -198,26 +198,7 @@ void GameManager::HideAllBuffInfo() {
         if (engine::GameObject* entry = ref.get()) entry->SetActive(false);
 }
 
-void GameManager::UpdateBuffLabel(eBuffInfo buffInfo) {
-    const size_t i = static_cast<size_t>(buffInfo);
-    widgets::Label* label = i < leftPvPBuffLabel.size() ? leftPvPBuffLabel[i].get() : nullptr;
-    if (!label) return;
-    switch (buffInfo) {
-        case eBuffInfo::PvPStamina:
-            label->SetText(Format::Str("+{0}%", static_cast<int64_t>(std::trunc(Unit::GetStaminaBuffFactor())) * 100));
-            break;
-        case eBuffInfo::AliveAllyCountPenalty:
-            label->SetText(Format::Str("-{0}%", Unit::GetAliveCountPenaltyPercentage()));
-            break;
-        case eBuffInfo::EnemyHeroStatBuff: {
-            const int p = Unit::GetEnemyHeroStatBuffPercentage();
-            label->SetText(Format::Str(p < 0 ? "{0}%" : "+{0}%", p));
-            break;
-        }
-        // The guild's research-rank penalty joins with the guild research.
-        default: break;
-    }
-}
+// UpdateBuffLabel and the entries' explanation boxes: GameManagerBuffInfo.cpp.
 
 void GameManager::UpdateAllyCountDebuffInfo() {
     if (Unit::GetAliveCountPenaltyPercentage() != 0) ShowBuffInfo(eBuffInfo::AliveAllyCountPenalty);

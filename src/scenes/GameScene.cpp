@@ -41,6 +41,7 @@
 #include "widgets/Texture.h"
 #include "widgets/TouchBox.h"
 #include "widgets/TypewriterEffect.h"
+#include "worldmap/PotionBuffItem.h"
 #include "worldmap/WorldMapUI.h"
 
 namespace Scenes {
@@ -218,8 +219,11 @@ void BuildBattleBackground(GameManager* game, GameObject* parent) {
     game->stage = Label(uiRoot, "Stage");
     GameObject* left = Child(uiRoot, "LeftMainContent");
     game->leftMainContent = left;
-    GameObject* buffs = Child(left, "PvPBuff");
+    // The battle info panel stands beside the stage panel: a mode shows one or the other.
+    GameObject* buffs = Child(uiRoot, "PvPBuff");
+    buffs->SetActive(false);
     game->leftPvPBuffContent = buffs;
+    game->potionBuffGrid = Child(uiRoot, "PotionBuff")->AddComponent<widgets::Grid>();
     auto* grid = buffs->AddComponent<widgets::Grid>();
     game->leftBuffGrid = grid;
     for (const char* name : {"PvPStamina", "GuildResearchRankPenalty", "AliveAllyCountPenalty", "EnemyHeroStatBuff"}) {
@@ -236,6 +240,7 @@ void RegisterGameTemplates() {
     ConfirmSelectServer::RegisterTemplate();
     ServerTransfer::RegisterTemplate();
     BattleTemplates::RegisterTemplates();
+    PotionBuffItem::RegisterTemplate();
     engine::Templates::Register("Prefabs/UI/NewMainServerListItem",
                                 [](GameObject* parent) { return MainServerRow(parent, "NewMainServerListItem"); });
     engine::Templates::Register("Prefabs/UI/MainServerListItem",

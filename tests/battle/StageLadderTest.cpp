@@ -162,10 +162,10 @@ TEST_F(StageLadderTest, AStartFromOutsideStopsTheSetUpStillWaiting) {
     EXPECT_EQ(game->currentStage, 9);
 }
 
-TEST_F(StageLadderTest, OtherModesReturnToTheLadderUntilTheirFinishesAreBuilt) {
+TEST_F(StageLadderTest, AModeNotBuiltYetReturnsToTheLadder) {
     Best(20, 20);
-    game->currentGameType = eGameType::PvP;
-    game->FinishBattle(eBattleResult::Win);
+    game->currentGameType = eGameType::Dungeon;
+    game->FinishModeNotBuiltYet(eBattleResult::Win);
     EXPECT_EQ(game->currentGameType, eGameType::Stage);
     EXPECT_EQ(game->currentStage, 19);
     ASSERT_TRUE(RunUntilFighting());

@@ -1,0 +1,232 @@
+// The game driver's mode framework: what every game mode beside the ladder shares. A window starts a mode
+// with its start operation (entry steps, then a 0.4 s fade-out); the fade callback runs the mode's start
+// routine (scene, both sides, a 1 s fade-in whose callback lets the battle begin); the battle ends in the
+// mode's finish operation and its result window; the window's closing operation fades out, and the fade
+// callback runs the mode's finish routine, which returns to the ladder. Which routine runs is always
+// decided by the running game type through the table below.
+#include <string>
+
+#include "battle/GameManager.h"
+#include "battle/StageTreasureBox.h"
+#include "battle/UnitManager.h"
+#include "battlemenu/PvPUI.h"
+#include "combat/BulletManager.h"
+#include "combat/CombatTextManager.h"
+#include "combat/DPSManager.h"
+#include "core/FadeInOut.h"
+#include "core/MainMenu.h"
+#include "core/UtilScene.h"
+#include "engine/GameObject.h"
+#include "ui/UIManager.h"
+#include "widgets/Label.h"
+#include "widgets/Texture.h"
+
+namespace {
+
+using G = GameManager;
+
+// One row per mode, in game-type order. A row with empty members is a mode not built yet: nothing starts
+// it, and a decided battle of it returns to the ladder (FinishModeNotBuiltYet).
+const G::ModeRow kModeRows[] = {
+    // PvP
+    {eGameType::PvP, &G::coStartPvP, &G::coFinishPvP, &G::FinishPvP},
+    // battle-menu dungeon
+    {eGameType::Dungeon, nullptr, nullptr, nullptr},
+    // world-map dungeon
+    {eGameType::WorldMapDungeon, nullptr, nullptr, nullptr},
+    // test match
+    {eGameType::TestMatch, &G::coStartTestMatch, &G::coFinishTestMatch, &G::FinishTestMatch},
+    // guild head-hero battle
+    {eGameType::GuildHeadHeroBattle, nullptr, nullptr, nullptr},
+    // guild elite battle
+    {eGameType::GuildEliteBattle, nullptr, nullptr, nullptr},
+    // infinity dungeon
+    {eGameType::InfinityDungeon, nullptr, nullptr, nullptr},
+    // resource island against the computer
+    {eGameType::ResourcesIslandVSCom, nullptr, nullptr, nullptr},
+    // resource island against a player
+    {eGameType::ResourcesIslandVsPlayer, nullptr, nullptr, nullptr},
+    // material dungeon
+    {eGameType::MaterialDungeon, nullptr, nullptr, nullptr},
+    // basement dungeon
+    {eGameType::BasementDungeon, nullptr, nullptr, nullptr},
+    // training: a decided battle only sets finishedBattle; the player's exit ends it (FinishTraining)
+    {eGameType::Training, &G::coStartTraining, &G::coFinishTraining, nullptr},
+    // raid
+    {eGameType::Raid, nullptr, nullptr, nullptr},
+};
+
+constexpr const char* SHOW_TOP_MENU = "ShowTopMenu";
+constexpr const char* MODE_FADE_DONE = "ModeFadeDone";
+
+}  // namespace
+
+const GameManager::ModeRow* GameManager::FindModeRow(eGameType gameType) {
+    for (const ModeRow& row : kModeRows)
+        if (row.gameType == gameType) return &row;
+    return nullptr;  // Stage and anything outside 1..13
+}
+
+// ---- entering
+
+void GameManager::EnterMode(eGameType gameType) {
+    pause = true;
+    StopAllCoroutines();
+    CancelInvoke();
+    ieStartBattle = {};
+    UnitManager::Instance()->StopProcess(false);
+    currentGameType = gameType;
+    if (FadeInOut* f = fade.get()) f->Stop();
+    stopBattle = true;
+    finishedBattle = false;
+    UnitManager::Instance()->DestroyAll();
+    BulletManager::Instance()->DestroyAll();
+    CombatTextManager::Instance()->DestroyAll();
+}
+
+namespace {
+
+// The driver without a fade object (a scene that placed none) is told at the fade's own timing.
+void FadeOrTell(GameManager* game, FadeInOut* f, eFadeType type, float duration) {
+    if (f) {
+        if (type == eFadeType::FadeOut) f->DoFadeOut(game, false, duration);
+        else f->DoFadeIn(game, false, duration);
+        return;
+    }
+    game->Invoke(MODE_FADE_DONE, duration + 0.1f + duration,
+                 [game, type] { game->OnComplete(type, eFadeEffectType::Screen); });
+}
+
+}  // namespace
+
+void GameManager::FadeOutToMode() {
+    FadeInOut* f = fade.get();
+    if (f) f->InitFade(eFadeType::FadeOut, eFadeEffectType::Screen);
+    FadeOrTell(this, f, eFadeType::FadeOut, MODE_FADE_OUT);
+}
+
+void GameManager::FadeOutOfMode() { FadeOrTell(this, fade.get(), eFadeType::FadeOut, MODE_FADE_OUT); }
+
+void GameManager::FadeInMode() { FadeOrTell(this, fade.get(), eFadeType::FadeIn, MODE_FADE_IN); }
+
+// ---- the fade hand-off
+
+void GameManager::OnComplete(eFadeType fadeType, eFadeEffectType /*fadeEffectType*/) {
+    const ModeRow* row = FindModeRow(currentGameType);
+    if (finishedBattle) {
+        // A result is due or shown: only a fade-out (a closing operation's) goes on, to the finish routine.
+        if (fadeType == eFadeType::FadeOut && row && row->finish) StartCoroutine((this->*row->finish)());
+        return;
+    }
+    if (fadeType == eFadeType::FadeIn) {
+        stopBattle = false;  // what lets a mode battle begin
+        return;
+    }
+    if (StageTreasureBox* box = stageTreasureBox.get()) box->SetHide();
+    if (row && row->start) StartCoroutine((this->*row->start)());
+}
+
+// ---- what the start routines share
+
+void GameManager::SetModeScene(const std::string& texture, eBGTheme theme, const std::string& label) {
+    if (engine::GameObject* strip = bg.get()) strip->transform().SetLocalPosition(orgBGPos);
+    if (!texture.empty())
+        if (widgets::Texture* current = bgCurrent.get()) current->mainTexture = GetSprite(texture);
+    ActiveRandomEnv(theme);
+    if (widgets::Label* top = stage.get()) top->SetText(label);
+}
+
+void GameManager::ShowModeDamageMeter(eGameType group, int /*tab*/) {
+    // The meter's group starts empty; its tab in the hero view comes with the hero screen.
+    DPSManager* meter = DPSManager::Instance();
+    meter->gameType = group;
+    meter->damageByHero.clear();
+    MainMenu* menu = MainMenu::Instance();
+    menu->ShowMenu(eMainManu::Hero, false);
+    menu->SetEnable(false);
+}
+
+void GameManager::ShowBattleInfoPanel(std::initializer_list<eBuffInfo> entries) {
+    if (engine::GameObject* main = leftMainContent.get()) main->SetActive(false);
+    if (engine::GameObject* info = leftPvPBuffContent.get()) info->SetActive(true);
+    HideAllBuffInfo();
+    for (eBuffInfo entry : entries) ShowBuffInfo(entry);
+}
+
+// ---- the end of a mode battle
+
+void GameManager::FinishModeBattle(eGameType gameType, eBattleResult result) {
+    const ModeRow* row = FindModeRow(gameType);
+    if (row && row->finishBattle) (this->*row->finishBattle)(result);
+    else FinishModeNotBuiltYet(result);
+}
+
+void GameManager::GiveUpBattle() {
+    switch (currentGameType) {
+        case eGameType::Stage:
+        case eGameType::Raid: return;  // the raid leaves through its own exit button
+        case eGameType::Training: FinishTraining(); return;
+        default: FinishModeBattle(currentGameType, eBattleResult::Lose); return;
+    }
+}
+
+// ---- leaving: the closing operations
+
+void GameManager::DoFinishDungeon() { FadeOutOfMode(); }
+
+void GameManager::DoFinishRaid() { FadeOutOfMode(); }
+
+void GameManager::DoFinishResourcesIslandVsCom() { FadeOutOfMode(); }
+
+void GameManager::DoFinishResourcesIslandVsPlayer() { FadeOutOfMode(); }
+
+void GameManager::DoFinishInfinityDungeon() {
+    // The infinity reward counter is hidden here once the floor dungeons place it.
+    RemovePotionBuff();
+    FadeOutOfMode();
+}
+
+void GameManager::DoFinishWorldMapDungeon() {
+    RemovePotionBuff();
+    UIManager::Instance()->ResetEnvironment();
+    FadeOutOfMode();
+}
+
+void GameManager::DoFinishMaterialDungeon() { DoFinishWorldMapDungeon(); }
+
+void GameManager::DoFinishBasementDungeon() { DoFinishWorldMapDungeon(); }
+
+void GameManager::DoFinishGuildBattle() { DoFinishWorldMapDungeon(); }
+
+// ---- returning: the finish routines' shared steps
+
+void GameManager::ReturnToLadder(const ReturnRow& row) {
+    if (row.clearField) pause = true;
+    stopBattle = false;
+    if (row.clearField) {
+        UnitManager::Instance()->DestroyAll();
+        BulletManager::Instance()->DestroyAll();
+        CombatTextManager::Instance()->DestroyAll();
+    }
+    currentGameType = eGameType::Stage;
+    if (row.floorDungeon) {
+        ChangeBG(curBgIndex, true);
+    } else {
+        SetBGSprite(0);
+        ActiveRandomEnv(static_cast<eBGTheme>(curBgIndex));
+    }
+    RestartStage();
+    MainMenu* menu = MainMenu::Instance();
+    menu->SetEnable(true);
+    menu->ShowMenu(row.menu, false);
+    if (row.battleMenuTab >= 0) PvPUI::ShowTab(row.battleMenuTab);
+    FadeInMode();
+    Invoke(SHOW_TOP_MENU, SHOW_TOP_MENU_DELAY, [this] { ShowTopMenu(); });
+    pause = false;
+}
+
+void GameManager::ShowTopMenu() {
+    UIManager::Instance()->ShowTopRightMenu(true);
+    if (engine::GameObject* main = leftMainContent.get()) main->SetActive(true);
+    if (engine::GameObject* info = leftPvPBuffContent.get()) info->SetActive(false);
+}
