@@ -13,6 +13,7 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "player/DataManager.h"
+#include "player/UserCharacterInfo.h"
 #include "ui/UIManager.h"
 
 // ---- the ready event
@@ -48,6 +49,8 @@ void SkillData::Defaults() {
 SkillData::SkillData(UserCharacterInfo* owner, eSkillID id, int index) : skillIndex(index), hero(owner) {
     Defaults();
     skillID = id;
+    // The auto-cast key names the hero also before its first battle unit exists (the skill bar reads it).
+    if (owner) unitID = owner->unitID;
     SetAndUseSkill(nullptr);
 }
 

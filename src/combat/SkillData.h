@@ -126,7 +126,7 @@ public:
     bool canUpdate = true;
 
     SkillData() = default;
-    // A hero's skill: the definition is filled at once; the level stays 0 until a saved level is applied.
+    // A hero's skill: the definition is filled at once; the roster then puts it at its start level.
     SkillData(UserCharacterInfo* owner, eSkillID id, int index);
     // A monster's skill for its battle unit; the roster sets its level right after.
     SkillData(eSkillID id, Unit* owner, int index);

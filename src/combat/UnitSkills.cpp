@@ -204,4 +204,4 @@ void Unit::ClearReadySkill() {
     UpdateReadySkillList();
 }
 
-void Unit::UpdateReadySkillList() { HeroSkillUI::UpdateReadySkillList(this); }
+void Unit::UpdateReadySkillList() { HeroSkillUI::OnReadySkillListChanged(this); }

@@ -235,7 +235,13 @@ void UserCharacterData::SetDefaultStat(UserCharacterInfo& character) {
 
 void UserCharacterData::SetSkill(UserCharacterInfo& character) {
     const SkillSet skills = SkillsOf(character.GetJob());
-    for (int i = 0; i < 5; ++i) character.heroSkillList.push_back(std::make_shared<SkillData>(&character, skills[i], i));
+    // A new hero's skills start where the hero reset puts them (level 1, a passive skill 0): at level 0
+    // they would deal and heal nothing until the player paid for a level.
+    for (int i = 0; i < 5; ++i) {
+        auto skill = std::make_shared<SkillData>(&character, skills[i], i);
+        skill->Reset();
+        character.heroSkillList.push_back(std::move(skill));
+    }
     for (int i = 0; i < 4; ++i) character.skillDataList1.push_back(character.heroSkillList[i]);
     for (int i = 0; i < 3; ++i) character.skillDataList2.push_back(character.heroSkillList[i]);
 }
@@ -416,7 +422,8 @@ bool UserCharacterData::SetData(UserData* owner, std::string_view data, std::str
         hero->SetEquipmentItemData(false);
         for (const SkillDataClass& saved : r.skillDataList)
             for (const UserCharacterInfo::SkillPtr& skill : hero->heroSkillList)
-                if (skill->skillID == saved.skillID) skill->level = saved.level;
+                // A saved 0 is what the starting level-0 skills left behind: it keeps the start level.
+                if (skill->skillID == saved.skillID && saved.level != 0) skill->level = saved.level;
     }
 
     const bool anyPlaced = std::any_of(characterList.begin(), characterList.end(),

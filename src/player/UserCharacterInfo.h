@@ -124,6 +124,14 @@ public:
     int64_t GetAmountForLevelUp(int increaseLevel) const;
     void DoLevelUp(int increaseLevel);
     void SetLevel(int newLevel) { level = newLevel; }
+    // The silver level-up the hero rows and the auto level-up use. The level stops at GetMaxLevel()
+    // (BASE_MAX_LEVEL plus the player's HerosBook artifact): a step near it adds and prices only the
+    // levels that still fit, so no silver is paid for levels that would be cut back.
+    static constexpr int BASE_MAX_LEVEL = 1000;
+    int GetMaxLevel() const;
+    int GetLevelUpSteps(int increaseLevel) const;                 // 0 .. increaseLevel
+    int64_t GetAmountForSilverLevelUp(int increaseLevel) const;  // price of those steps
+    bool DoSilverLevelUp(int increaseLevel);                     // pays and levels; false: nothing added
     void ResetLevel() { level = 1; }
     int64_t GetAmountHonorForReinforce(int increaseReinforceLevel) const;
     int64_t GetTotalAmountHonorForReinforce(int increaseReinforceLevel) const;

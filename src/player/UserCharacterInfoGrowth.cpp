@@ -46,6 +46,31 @@ void UserCharacterInfo::DoLevelUp(int increaseLevel) {
     if (unit && !unit->IsDead()) unit->UpdateHp(h1 - h0);
 }
 
+int UserCharacterInfo::GetMaxLevel() const {
+    const UserData* owner = userData ? userData : DataManager::Instance()->userData.get();
+    const float book = owner ? owner->userArtifactData.GetAbilityValue(eArtifactAbilityType::HerosBook) : 0.0f;
+    return BASE_MAX_LEVEL + static_cast<int>(book);
+}
+
+int UserCharacterInfo::GetLevelUpSteps(int increaseLevel) const {
+    return std::clamp(GetMaxLevel() - level, 0, std::max(increaseLevel, 0));
+}
+
+int64_t UserCharacterInfo::GetAmountForSilverLevelUp(int increaseLevel) const {
+    return GetAmountForLevelUp(GetLevelUpSteps(increaseLevel));
+}
+
+bool UserCharacterInfo::DoSilverLevelUp(int increaseLevel) {
+    const int steps = GetLevelUpSteps(increaseLevel);
+    if (steps <= 0) return false;
+    const int64_t cost = GetAmountForLevelUp(steps);
+    DataManager* data = DataManager::Instance();
+    if (cost == kLongMax || !data->IsEnoughAsset(eAssetType::Silver, cost)) return false;
+    data->UpdateAsset(eAssetType::Silver, -cost);
+    DoLevelUp(steps);
+    return true;
+}
+
 int64_t UserCharacterInfo::GetAmountHonorForReinforce(int increaseReinforceLevel) const {
     return GetTotalAmountHonorForReinforce(increaseReinforceLevel);
 }

@@ -14,6 +14,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "heroes/HeroUI.h"
+#include "heroes/TeamManagementUI.h"
 #include "player/UserCharacterData.h"
 #include "player/UserCharacterInfo.h"
 #include "widgets/Label.h"
@@ -41,7 +42,6 @@ bool RingShown(const Unit* u) { return u->selectRing && u->selectRing->gameObjec
 class ModeSpawnTest : public BattleTest {
 protected:
     void TearDown() override {
-        HeroUI::selectedHero = nullptr;
         TeamManagementUI::isShow = false;
         BattleTest::TearDown();
     }
@@ -266,7 +266,13 @@ TEST_F(ModeSpawnTest, MaterialDungeonHeroesAndTheirPenaltyEntry) {
 TEST_F(ModeSpawnTest, SelectedHeroRingAndPickingOnTheStage) {
     std::vector<UserCharacterInfo*> formation = user->userCharacterData.GetAllocatedCharacterList(-1);
     ASSERT_GE(formation.size(), 3u);
-    HeroUI::selectedHero = formation[1];
+    // The hero tab's rows, built 0.1 s after the list is asked for; its first row starts selected.
+    engine::GameObject::Create("HeroUI")->AddComponent<HeroUI>();
+    HeroUI::UpdateHeroList();
+    for (int i = 0; i < 12; ++i) engine::Engine::Step();
+    EXPECT_EQ(HeroUI::GetSelectedHero(), formation[0]);
+    HeroUI::SetSelect(formation[1], true, true);
+    ASSERT_EQ(HeroUI::GetSelectedHero(), formation[1]);
     roster->CreateAllUnit();
     for (const Unit* u : roster->allyList) EXPECT_EQ(RingShown(u), u->characterInfo == formation[1]);
     RunUntilReady();

@@ -12,7 +12,6 @@
 #include "core/UnitVocabulary.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
-#include "heroes/HeroSkillUI.h"
 #include "player/UserCharacterInfo.h"
 #include "player/UserData.h"
 #include "support/PlatformReset.h"
@@ -392,19 +391,18 @@ TEST_F(SkillRulesTest, HeroSkillsFromTheRecordWaitForTheTapWhenAutoIsOff) {
     EXPECT_EQ(heal->skillReadyEvent.Count(), 1u);
 
     // Switched off: ready but not queued until the player taps it; two taps queue it once.
-    HeroSkillUI::selectedHero = healer;
     heal->SetAuto(false);
     heal->SetReadySkill();
     EXPECT_TRUE(u->skillQueue.empty());
     u->CastSkill(heal);
     u->CastSkill(heal);
     EXPECT_EQ(u->skillQueue.size(), 1u);
-    ASSERT_EQ(HeroSkillUI::readySkillRow.size(), 1u);
-    EXPECT_EQ(HeroSkillUI::readySkillRow[0].get(), heal);
+    ASSERT_EQ(u->readySkillList.size(), 1u);  // what the skill bar shows (tests/heroes)
+    EXPECT_EQ(u->readySkillList[0].get(), heal);
     u->currentSkill = u->skillQueue.front();
     u->skillQueue.pop_front();
     u->SetUseSkill();
-    EXPECT_TRUE(HeroSkillUI::readySkillRow.empty());
+    EXPECT_TRUE(u->readySkillList.empty());
     EXPECT_EQ(u->currentSkill, nullptr);
 
     // A promotion that brings the fourth skill while the hero fights.
@@ -415,7 +413,6 @@ TEST_F(SkillRulesTest, HeroSkillsFromTheRecordWaitForTheTapWhenAutoIsOff) {
     // Leaving the battle lets go of the record's skills.
     u->Remove();
     EXPECT_EQ(heal->skillReadyEvent.Count(), 0u);
-    HeroSkillUI::selectedHero = nullptr;
 
     // The basement dungeon leaves the healing shields out.
     game->SetCurrentGameType(eGameType::BasementDungeon);

@@ -96,7 +96,7 @@ TEST_F(HeroRosterTest, EachJobGetsItsFiveSkillsSharedByTheShorterLists) {
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(hero.heroSkillList[i]->skillID, c.skills[i]) << codec::EnumName(c.hero) << " slot " << i;
             EXPECT_EQ(hero.heroSkillList[i]->skillIndex, i);
-            EXPECT_EQ(hero.heroSkillList[i]->level, 0);  // until a saved level is applied
+            EXPECT_EQ(hero.heroSkillList[i]->level, 1);  // a new hero's skills act from the start
         }
         ASSERT_EQ(hero.skillDataList1.size(), 4u);
         ASSERT_EQ(hero.skillDataList2.size(), 3u);

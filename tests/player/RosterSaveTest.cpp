@@ -24,8 +24,8 @@ TEST_F(RosterSaveTest, WritesEveryHeroAsItsSeventeenMembersWithoutSpaces) {
         R"({"unitID":"Marksman","purchased":true,"grade":1,"reinforceLevel":0,"levelPower":1,"level":1,)"
         R"("allPosition":"F","stagePosition":"None","pvpPosition":"None",)"
         R"("characterItemList":[null,null,null,null,null,null,null,null,null,null],)"
-        R"("skillDataList":[{"skillID":"MagicArrow","level":0},{"skillID":"MultiShot","level":0},)"
-        R"({"skillID":"AttackSpeedBuff","level":0},{"skillID":"RapidShot","level":0},{"skillID":"ArrowRain","level":0}],)"
+        R"("skillDataList":[{"skillID":"MagicArrow","level":1},{"skillID":"MultiShot","level":1},)"
+        R"({"skillID":"AttackSpeedBuff","level":1},{"skillID":"RapidShot","level":1},{"skillID":"ArrowRain","level":1}],)"
         R"("activeSlotIndex":0,"characterItemList2":[null,null,null,null,null,null,null,null,null,null],)"
         R"("statLevel":[0,0,0,0,0,0,0,0,0,0,0,0,0,0],"priceGrade":0,"islandPosition":"None","beforePurchased":false})";
     EXPECT_EQ(text.substr(0, marksman.size() + 2), "[" + marksman + ",");

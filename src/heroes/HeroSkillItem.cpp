@@ -1,0 +1,183 @@
+#include "heroes/HeroSkillItem.h"
+
+#include <algorithm>
+
+#include "battle/UnitManager.h"
+#include "combat/SkillData.h"
+#include "combat/Unit.h"
+#include "core/Format.h"
+#include "core/Locale.h"
+#include "core/SoundManager.h"
+#include "core/UtilScene.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "heroes/HeroSkillReadyItem.h"
+#include "ui/Toast.h"
+#include "widgets/EventListener.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+#include "widgets/TouchBox.h"
+
+namespace {
+constexpr float kToastTime = 2.3f;
+
+void ShowToast(const std::string& text) { Toast::Show(eToastType::NormalMessage, text, 0, kToastTime); }
+}  // namespace
+
+void HeroSkillItem::RegisterTemplate() {
+    const std::string path = Util::GetPrefabPath(eGamePrefabType::UI, TEMPLATE_NAME);
+    if (engine::Templates::Exists(path)) return;
+    engine::Templates::Register(path, [](engine::GameObject* parent) {
+        engine::GameObject* go = engine::GameObject::Create(TEMPLATE_NAME, parent);
+        auto* item = go->AddComponent<HeroSkillItem>();
+        auto part = [go](const char* name) { return engine::GameObject::Create(name, go); };
+        item->icon = part("Icon")->AddComponent<widgets::Sprite>();
+        auto* cover = part("Progress")->AddComponent<widgets::Sprite>();
+        cover->type = widgets::Sprite::Type::Filled;
+        item->progress = cover;
+        item->remainTime = part("RemainTime")->AddComponent<widgets::Label>();
+        engine::GameObject* flash = part("ReadyIcon");
+        item->readyIcon = flash->AddComponent<widgets::Sprite>();
+        flash->SetActive(false);
+        item->autoMark = part("Auto");
+        item->buttonCollider = go->AddComponent<widgets::TouchBox>();
+        engine::Ref<HeroSkillItem> self(item);
+        go->AddComponent<widgets::EventListener>()->onPress.push_back([self](bool pressed) {
+            if (HeroSkillItem* s = self.get()) pressed ? s->OnPress() : s->OnRelease();
+        });
+        return go;
+    });
+}
+
+Unit* HeroSkillItem::HeroUnit() const {
+    return hero ? UnitManager::Instance()->GetHero(hero) : nullptr;
+}
+
+void HeroSkillItem::Init(std::shared_ptr<SkillData> shown, UserCharacterInfo* owner, bool haveSkill) {
+    ReleaseEvent();
+    skill = std::move(shown);
+    hero = owner;
+    isHaveSkill = haveSkill;
+    if (!skill) return;
+    engine::Ref<HeroSkillItem> self(this);
+    skill->skillReadyEvent.Subscribe(this, [self](SkillData* ready) {
+        if (HeroSkillItem* s = self.get()) s->Skill_skillReadyEvent(ready);
+    });
+    HeroSkillReadyItem::SetSkillIcon(icon.get(), *skill);
+    HeroSkillReadyItem::SetSkillIcon(progress.get(), *skill);
+    HeroSkillReadyItem::SetSkillIcon(readyIcon.get(), *skill);
+    if (widgets::Sprite* p = progress.get()) p->SetFillAmount(1);
+    if (widgets::Label* l = remainTime.get()) {
+        l->SetText("");
+        l->gameObject()->SetActive(true);
+    }
+    // The label is switched off and on once more after it has been laid out.
+    Invoke("RefreshRemainTime", 0.1f, [self] {
+        HeroSkillItem* s = self.get();
+        widgets::Label* l = s ? s->remainTime.get() : nullptr;
+        if (!l) return;
+        l->gameObject()->SetActive(false);
+        l->gameObject()->SetActive(true);
+    });
+    if (widgets::TouchBox* box = buttonCollider.get()) box->SetEnabled(isHaveSkill);
+    if (engine::GameObject* mark = autoMark.get()) mark->SetActive(false);
+    if (isHaveSkill) {
+        if (engine::GameObject* mark = autoMark.get()) mark->SetActive(skill->IsAuto());
+        UpdateProgress();
+    }
+}
+
+void HeroSkillItem::UpdateProgress() {
+    if (!skill) return;
+    widgets::Sprite* cover = progress.get();
+    widgets::Label* label = remainTime.get();
+    const Unit* unit = HeroUnit();
+    const bool unitGone = !unit || unit->IsDead();
+    if (skill->IsReady() && !skill->IsAuto()) {
+        const bool queued = skill->GetQueueingSkillToUse();
+        if (cover) cover->SetFillAmount(queued ? 1.0f : 0.0f);
+        if (!queued && label) label->SetText("");
+        return;
+    }
+    if (skill->GetQueueingSkillToUse() || unitGone) {
+        if (cover) cover->SetFillAmount(1);
+        if (label) label->SetText("");
+        return;
+    }
+    if (cover) cover->SetFillAmount(1 - skill->GetCoolTimeRatio());
+    if (label) label->SetText(Format::Str(" {0} ", std::clamp(skill->GetRemainTime(), 0, MAX_REMAIN_TIME)));
+}
+
+void HeroSkillItem::OnPress() {
+    if (!isHaveSkill) return;
+    SoundManager::PlayButtonClick();
+    startPress = true;
+    sumTime = 0;
+}
+
+void HeroSkillItem::FixedUpdate() {
+    if (!isHaveSkill || !startPress || !skill) return;
+    if (sumTime < HOLD_TIME) {
+        sumTime += engine::Time::deltaTime();
+        if (sumTime < HOLD_TIME) return;
+    }
+    startPress = false;
+    sumTime = 0;
+    const bool on = !skill->IsAuto();
+    skill->SetAuto(on);
+    ShowToast(on ? Locale::Text("스킬 자동 시전이 활성화 되었습니다.") : Locale::Text("스킬 자동 시전이 비활성화 되었습니다."));
+    if (engine::GameObject* mark = autoMark.get()) mark->SetActive(on);
+}
+
+void HeroSkillItem::OnRelease() {
+    if (!startPress) return;  // a hold already fired
+    startPress = false;
+    sumTime = 0;
+    Unit* unit = HeroUnit();
+    if (!skill || !unit || unit->IsDead()) return;
+    if (skill->IsAuto()) {
+        ShowToast(Locale::Text("스킬 아이콘을 길게 터치하면 자동 사용 유무를 설정할 수 있습니다."));
+        return;
+    }
+    if (skill->IsReady() && !skill->GetQueueingSkillToUse()) unit->CastSkill(skill.get());
+}
+
+void HeroSkillItem::Skill_skillReadyEvent(SkillData*) {
+    if (widgets::Sprite* p = progress.get()) p->SetFillAmount(0);
+    if (widgets::Label* l = remainTime.get()) l->SetText("");
+    if (gameObject()->activeInHierarchy()) {
+        StopCoroutine(ieReadySkill);
+        ieReadySkill = StartCoroutine(coReadySkill());
+    }
+}
+
+engine::Routine HeroSkillItem::coReadySkill() {
+    engine::Ref<HeroSkillItem> self(this);
+    widgets::Sprite* flash = readyIcon.get();
+    if (!flash) co_return;
+    flash->gameObject()->transform().SetLocalScale({1, 1, 1});
+    flash->SetColor(engine::Color::white());
+    flash->gameObject()->SetActive(true);
+    co_await engine::NextFrame{};
+    float t = 0;
+    while (t < FLASH_TIME) {
+        HeroSkillItem* s = self.get();
+        flash = s ? s->readyIcon.get() : nullptr;
+        if (!flash) co_return;
+        t = std::min(t + engine::Time::deltaTime(), FLASH_TIME);
+        const float scale = 1 + 0.4f * s->curve.Evaluate(t / FLASH_TIME);
+        flash->gameObject()->transform().SetLocalScale({scale, scale, 1});
+        flash->SetAlpha(1 - t / FLASH_TIME);
+        if (t < FLASH_TIME) co_await engine::NextFrame{};
+    }
+    flash->gameObject()->SetActive(false);
+}
+
+void HeroSkillItem::ReleaseEvent() {
+    if (skill) skill->skillReadyEvent.Unsubscribe(this);
+}
+
+void HeroSkillItem::OnDisable() {
+    StopCoroutine(ieReadySkill);
+    if (widgets::Sprite* flash = readyIcon.get()) flash->gameObject()->SetActive(false);
+}
