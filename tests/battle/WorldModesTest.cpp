@@ -20,6 +20,7 @@
 #include "player/StorageManager.h"
 #include "player/UserCharacterInfo.h"
 #include "server/IslandRecords.h"
+#include "net/HttpClient.h"
 #include "server/WWWManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/SimpleOK.h"
@@ -78,7 +79,10 @@ protected:
     }
     // The request layer stops answering: a reply of a request sent after this never comes.
     void ServerNeverAnswers() { net::Reachability::SetReachable(true); }
-    void DropRequests() { WWWManager::Instance()->StopAllCoroutines(); }
+    void DropRequests() {
+        WWWManager::Instance()->StopAllCoroutines();
+        net::HttpClient::Shutdown();  // what was posted is dropped; its callback never runs
+    }
     std::string BoxText() const {
         MessageBoxManager* stack = MessageBoxManager::Instance();
         if (!stack->IsShowMessageBox(eMessageBoxType::SimpleOK)) return {};

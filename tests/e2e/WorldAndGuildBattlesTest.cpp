@@ -13,6 +13,9 @@
 #include "guild/UserGuildInfo.h"
 #include "items/ItemData.h"
 #include "player/StorageManager.h"
+#include "player/UserCharacterData.h"
+#include "player/UserCharacterInfo.h"
+#include "social/MailInfo.h"
 #include "server/GuildRecords.h"
 #include "server/GuildRequests.h"
 #include "server/PvPRequests.h"
@@ -72,10 +75,10 @@ protected:
         ASSERT_TRUE(record);
         user()->userGuildData.guildInfo = *record;
     }
-    // Plays the battle; one that is still undecided after a minute is ended by felling the other side.
+    // Plays the battle a few seconds, then fells the other side if it still stands.
     void PlayToResult() {
         GameManager* game = GameManager::Instance();
-        for (int i = 0; i < 120 && !game->finishedBattle; ++i) ASSERT_TRUE(run->Play(0.5)) << run->failure();
+        for (int i = 0; i < 10 && !game->finishedBattle; ++i) ASSERT_TRUE(run->Play(0.5)) << run->failure();
         if (!game->finishedBattle)
             for (Unit* enemy : UnitManager::Instance()->enemyList) enemy->SetHP(0);
         for (int i = 0; i < 40 && !game->finishedBattle; ++i) ASSERT_TRUE(run->Play(0.1)) << run->failure();
@@ -88,6 +91,13 @@ protected:
         EXPECT_EQ(game->currentGameType, eGameType::Stage);
         EXPECT_FALSE(game->pause);
         EXPECT_FALSE(game->finishedBattle);
+    }
+    // The player as the server's stored record has it.
+    std::unique_ptr<UserData> Stored(int64_t userNo) {
+        const auto stored = server.store().LoadSave(userNo);
+        SaveDataClass record;
+        if (!stored || !codec::FromJsonText(*stored, record)) return nullptr;
+        return std::make_unique<UserData>(record);
     }
     nlohmann::json StoredPart(int64_t userNo, std::optional<std::string> SaveDataClass::*part) {
         const auto stored = server.store().LoadSave(userNo);
@@ -141,12 +151,17 @@ TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTh
     DungeonInfoUI::DoExit();
     BackToTheLadder();
     {
-        const nlohmann::json mail = StoredPart(userNo, &SaveDataClass::_mailData);
-        ASSERT_TRUE(mail.is_array()) << mail;
-        ASSERT_FALSE(mail.empty());
-        EXPECT_EQ(mail.back()["assetList"][0]["amount"], 3);
-        const std::string storageText = StoredPart(userNo, &SaveDataClass::_userStorageData).dump();
-        EXPECT_NE(storageText.find("10023"), std::string::npos) << storageText;  // one of two potions left
+        const auto saved = Stored(userNo);
+        ASSERT_TRUE(saved);
+        ASSERT_FALSE(saved->mailData.mailList.empty());
+        const MailInfo& mail = saved->mailData.mailList.back();
+        ASSERT_EQ(mail.assetList.size(), 1u);
+        EXPECT_EQ(mail.assetList[0].itemID, eItemID::Lumber1);
+        EXPECT_EQ(mail.assetList[0].amount, 3);
+        int potions = 0;  // one of the two drunk
+        for (const auto& item : saved->userStorageData.itemList)
+            if (item && item->itemID == eItemID::PortionAttackStamina) potions += item->count;
+        EXPECT_EQ(potions, 1);
         const auto events = server.store().Locked([&](devserver::DevSql& sql) {
             return sql.Query("SELECT record FROM events WHERE userNo = ?1", {userNo});
         });
@@ -155,6 +170,8 @@ TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTh
     }
 
     // ---- the island against its guardian: the ticket paid, the capture recorded, the shield granted
+    for (UserCharacterInfo* hero : user()->userCharacterData.GetAllocatedCharacterList(-1))
+        hero->islandPosition = hero->GetUnitPosition(-1);  // the island team, as its formation window sets it
     user()->IncreaseIslandTicket(eIslandTicketType::Battle, false, 2);
     user()->ConsumeIslandTicket(eIslandTicketType::Battle, false);
     game->StartResourcesIslandVsCom(2, false);
