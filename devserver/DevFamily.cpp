@@ -11,9 +11,9 @@ namespace devserver {
 
 namespace {
 
-const std::array<const Family*, 8> kFamilies = {&kPvPFamily,  &kGuildFamily,    &kGuildBattleFamily,
+const std::array<const Family*, 9> kFamilies = {&kPvPFamily,  &kGuildFamily,    &kGuildBattleFamily,
                                                  &kChatFamily, &kMailFamily,     &kWorldMapFamily,
-                                                 &kStoreFamily, &kLogFamily};
+                                                 &kStoreFamily, &kLogFamily,     &kIslandFamily};
 
 }  // namespace
 

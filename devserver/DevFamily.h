@@ -58,6 +58,7 @@ extern const Family kMailFamily;
 extern const Family kWorldMapFamily;
 extern const Family kStoreFamily;
 extern const Family kLogFamily;
+extern const Family kIslandFamily;
 
 // Every family's tables, as one script.
 std::string FamilySchema();

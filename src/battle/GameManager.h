@@ -373,6 +373,43 @@ public:
     void ShowPotionBuff(const std::vector<std::shared_ptr<ItemInfo>>& portionItemList);
     void RemovePotionBuff();  // every icon of potionBuffGrid destroyed
 
+    // ---- world-map dungeon, resource islands and guild battles (GameManagerWorldModes.cpp)
+    static constexpr float ISLAND_CAPTURE_TIMEOUT_SECONDS = 30.0f;  // past the request's own 20 s time-out
+    int islandBattleOpponentUserNo = 0;  // the occupant fought on the island
+    int islandBattleLogNo = 0;           // the battle log the server opened for that fight
+    bool waitingIslandCapture = false;   // a won island battle waits for the capture answer
+    bool islandCaptureTimedOut = false;  // it was taken as failed; the answer, should it come, is dropped
+    eGuildBattleType guildBattleType = eGuildBattleType::Normal;
+    void StartWorldMapDungeon(std::shared_ptr<WorldMapUnit> enemy);
+    engine::Routine coStartWorldMapDungeon();
+    void FinishWorldMapDungeon(eBattleResult result);
+    engine::Routine coFinishWorldMapDungeon();
+    std::shared_ptr<WorldMapUnit> GetWorldMapDungeonUnit() const { return worldMapDungeon; }
+    void SetWorldMapDungeonUnit(std::shared_ptr<WorldMapUnit> unit) { worldMapDungeon = std::move(unit); }
+    void ShowDungeonPotionBuff();  // the world-map dungeon window's potions as icons
+    // No network when the battle would begin: the player is told, the unused potions come back, and the
+    // game saves and returns to the ladder.
+    void LeaveWorldMapDungeonOffline();
+    static std::string GetRandomIslandBG();
+    void StartResourcesIslandVsCom(int level, bool usedPurchased);
+    engine::Routine coStartResourcesIslandVSCom();
+    void FinishResourcesIslandVsCom(eBattleResult result);
+    engine::Routine coFinishResourcesIslandVSCom();
+    void StartResourcesIslandVsPlayer(int level, int opponentUserNo, int battleLogNo, bool usedPurchased);
+    engine::Routine coStartResourcesIslandVsPlayer();
+    void FinishResourcesIslandVsPlayer(eBattleResult result);
+    engine::Routine coFinishResourcesIslandVsPlayer();
+    // Sends a capture request and waits for its answer at most ISLAND_CAPTURE_TIMEOUT_SECONDS; one that
+    // does not come by then counts as a failed capture.
+    void SendIslandCapture(eServerAPIType apiType, const std::string& json);
+    // Whether a capture answer is to be handled: false only for the one that comes after its time-out.
+    bool TakeIslandCaptureReply();
+    void StartGuildBattle(eGuildBattleType battleType);
+    engine::Routine coStartGuildBattle();
+    void FinishGuildBattle(eBattleResult result);
+    engine::Routine coFinishGuildBattle();
+    eGuildBattleType GetGuildBattleType() const { return guildBattleType; }
+
     // A window the driver opened has closed: the offline result runs the attendance check after it.
     void OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject* go) override;
 

@@ -33,19 +33,21 @@ const G::ModeRow kModeRows[] = {
     // battle-menu dungeon
     {eGameType::Dungeon, &G::coStartDungeon, &G::coFinishDungeon, &G::FinishDungeon},
     // world-map dungeon
-    {eGameType::WorldMapDungeon, nullptr, nullptr, nullptr},
+    {eGameType::WorldMapDungeon, &G::coStartWorldMapDungeon, &G::coFinishWorldMapDungeon, &G::FinishWorldMapDungeon},
     // test match
     {eGameType::TestMatch, &G::coStartTestMatch, &G::coFinishTestMatch, &G::FinishTestMatch},
     // guild head-hero battle
-    {eGameType::GuildHeadHeroBattle, nullptr, nullptr, nullptr},
+    {eGameType::GuildHeadHeroBattle, &G::coStartGuildBattle, &G::coFinishGuildBattle, &G::FinishGuildBattle},
     // guild elite battle
-    {eGameType::GuildEliteBattle, nullptr, nullptr, nullptr},
+    {eGameType::GuildEliteBattle, &G::coStartGuildBattle, &G::coFinishGuildBattle, &G::FinishGuildBattle},
     // infinity dungeon
     {eGameType::InfinityDungeon, &G::coStartInfinityDungeon, &G::coFinishInfinityDungeon, &G::FinishInfinityDungeon},
     // resource island against the computer
-    {eGameType::ResourcesIslandVSCom, nullptr, nullptr, nullptr},
+    {eGameType::ResourcesIslandVSCom, &G::coStartResourcesIslandVSCom, &G::coFinishResourcesIslandVSCom,
+     &G::FinishResourcesIslandVsCom},
     // resource island against a player
-    {eGameType::ResourcesIslandVsPlayer, nullptr, nullptr, nullptr},
+    {eGameType::ResourcesIslandVsPlayer, &G::coStartResourcesIslandVsPlayer, &G::coFinishResourcesIslandVsPlayer,
+     &G::FinishResourcesIslandVsPlayer},
     // material dungeon
     {eGameType::MaterialDungeon, &G::coStartMaterialDungeon, &G::coFinishMaterialDungeon, &G::FinishMaterialDungeon},
     // basement dungeon

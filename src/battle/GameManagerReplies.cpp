@@ -35,6 +35,7 @@ void GameManager::OnResult(eServerAPIType apiType, eServerResult result, const s
             return;
         case eServerAPIType::RequestIslandDomination:
         case eServerAPIType::SendIslandBattleWin: {
+            if (!TakeIslandCaptureReply()) return;  // an answer after the capture's time-out is dropped
             PvPInfoUI::ShowResult(ePvPType::Max, battleResult);
             UserData* user = User();
             MessageBoxManager* boxes = MessageBoxManager::Instance();

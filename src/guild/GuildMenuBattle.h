@@ -1,17 +1,35 @@
 #pragma once
-// The guild battle menu. Only what the material dungeon asks of it so far: the players whose heroes fight
-// on the player's side, as the guild's battle data names them (empty until the guild windows fetch it).
+// The guild battle tab. Only what a guild battle asks of it so far: both sides' players by battle kind,
+// the search result of each kind, its buttons' enabled state and where the battle was started from.
+#include <array>
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include "guild/eWhereFromBattleData.h"
+#include "server/GuildRecords.h"
 #include "server/WireEnums.h"
 
 class UserData;
 
 class GuildMenuBattle {
 public:
-    // Per guild battle type: the representative heroes' players and the elite players of the own guild.
-    static inline std::vector<UserData*> representativeAllyList, eliteAllyList;
-    static std::vector<UserData*> GetAllyList(eGuildBattleType battleType) {
-        return battleType == eGuildBattleType::Elite ? eliteAllyList : representativeAllyList;
-    }
+    using Side = std::vector<std::shared_ptr<UserData>>;  // head-hero battle: by army position, with gaps
+
+    static inline std::array<Side, 4> allyList, enemyList;  // by eGuildBattleType below Max
+    static inline std::array<std::optional<SearchGuildBattleResultClass>, 4> battleData;
+    static inline bool enableSearch = false;
+    static inline eWhereFromBattleData whereFromBattleData = eWhereFromBattleData::GuildBattleMenu;
+
+    static std::vector<UserData*> GetAllyList(eGuildBattleType type) { return Players(allyList, type); }
+    static std::vector<UserData*> GetEnemyList(eGuildBattleType type) { return Players(enemyList, type); }
+    // The search result of that kind; none for a kind that has not searched (or no battle kind).
+    static const SearchGuildBattleResultClass* GetBattleData(eGuildBattleType type);
+    static void SetEnable(bool enable) { enableSearch = enable; }
+    // Fills one kind's sides and result from a search reply: the records become players' states.
+    static void SetBattleData(eGuildBattleType type, const SearchGuildBattleResultClass& result);
+    static void Clear();
+
+private:
+    static std::vector<UserData*> Players(const std::array<Side, 4>& lists, eGuildBattleType type);
 };

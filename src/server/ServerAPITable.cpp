@@ -115,9 +115,9 @@ const Row kRows[] = {
     {T::GetIslandDetailInfo, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
     {T::CheckIslandCanFightWithMonster, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
     {T::DoIslandParticipant, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
-    {T::RequestIslandDomination, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
-    {T::RequestIslandCanFightWithPlayer, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
-    {T::SendIslandBattleWin, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
+    {T::RequestIslandDomination, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
+    {T::RequestIslandCanFightWithPlayer, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
+    {T::SendIslandBattleWin, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
     {T::IncreaseIslandTicket, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildCommonForm},
     {T::IslandBattleLogList, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
     // Store

@@ -234,9 +234,9 @@ TEST_F(FormLayoutTest, EveryTypePostsItsFormAndDecodesItsReply) {
         {T::GetIslandDetailInfo, 78, "{}", CommonData, &typeid(IslandDetailInfoClass)},
         {T::CheckIslandCanFightWithMonster, 79, "{}", CommonData, &typeid(IslandRequestedBattleInfoClass)},
         {T::DoIslandParticipant, 80, nullptr, Common, &typeid(IslandParticipantResult)},
-        {T::RequestIslandDomination, 81, "{}", CommonData, &typeid(IslandDominationResultClass)},
-        {T::RequestIslandCanFightWithPlayer, 82, "{}", CommonData, &typeid(IslandRequestedBattleVsPlayerClass)},
-        {T::SendIslandBattleWin, 83, "{}", CommonData, &typeid(IslandDominationResultClass)},
+        {T::RequestIslandDomination, 81, "{}", CommonDataId, &typeid(IslandDominationResultClass)},
+        {T::RequestIslandCanFightWithPlayer, 82, "{}", CommonDataId, &typeid(IslandRequestedBattleVsPlayerClass)},
+        {T::SendIslandBattleWin, 83, "{}", CommonDataId, &typeid(IslandDominationResultClass)},
         {T::IncreaseIslandTicket, 84, "{}", CommonData, &typeid(std::string)},
         {T::IslandBattleLogList, 87, nullptr, Common, &typeid(IslandBattleLogDataClass)},
     // Store

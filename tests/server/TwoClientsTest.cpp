@@ -11,6 +11,7 @@
 #include "server/EventRequests.h"
 #include "server/GuildRecords.h"
 #include "server/GuildRequests.h"
+#include "server/IslandRecords.h"
 #include "server/IslandStoreRequests.h"
 #include "server/PvPRecords.h"
 #include "server/PvPRequests.h"
@@ -635,6 +636,47 @@ TEST_F(TwoClientsTest, StoreAndSeasonAnswersComeFromTheServersTables) {
     ADLogInfoClass ad;
     ad.adType = eStoreItemID::AdvertisementJewel;
     EXPECT_EQ(Call(T::AdLog, ad.ToJson()).result, eServerResult::OK);
+}
+
+}  // namespace
+
+namespace {
+
+// Island captures: a free place after a won guardian battle, the free shield only with the season's first
+// capture, a holder fought through an opened log and the win over it counted once.
+TEST_F(TwoClientsTest, IslandCapturesAndWinsOverAHolder) {
+    RequestIslandInfo island3;
+    island3.level = 3;
+    Use(ann);
+    EXPECT_TRUE(Typed<IslandDominationResultClass>(T::RequestIslandDomination, island3.ToJson()).appliedFreeShield);
+    EXPECT_EQ(Call(T::RequestIslandDomination, island3.ToJson()).result, eServerResult::ERROR);  // held already
+    RequestIslandInfo island7;
+    island7.level = 7;
+    EXPECT_EQ(Call(T::RequestIslandDomination, island7.ToJson()).result, eServerResult::ERROR);
+
+    Use(bea);
+    RequestIslandCanFightWithPlayer fight;
+    fight.userNo = ann.userNo;
+    fight.islandLevel = 2;  // Ann holds 3, not 2
+    EXPECT_EQ(Call(T::RequestIslandCanFightWithPlayer, fight.ToJson()).result, eServerResult::ERROR);
+    fight.islandLevel = 3;
+    const auto battle = Typed<IslandRequestedBattleVsPlayerClass>(T::RequestIslandCanFightWithPlayer, fight.ToJson());
+    EXPECT_GT(battle.battleLogNo, 0);
+    ASSERT_TRUE(battle.opponent._userSaveData.has_value());
+    EXPECT_NE(battle.opponent._userSaveData->find("Ann"), std::string::npos);
+
+    SendIslandBattleWin win;
+    win.logNo = battle.battleLogNo;
+    win.islandLevel = 3;
+    win.opponentNo = bea.userNo;  // not the holder the log names
+    EXPECT_EQ(Call(T::SendIslandBattleWin, win.ToJson()).result, eServerResult::ERROR);
+    win.opponentNo = ann.userNo;
+    EXPECT_TRUE(Typed<IslandDominationResultClass>(T::SendIslandBattleWin, win.ToJson()).appliedFreeShield);
+    EXPECT_EQ(Call(T::SendIslandBattleWin, win.ToJson()).result, eServerResult::ERROR);  // counted once
+
+    // Ann lost her island and takes it back: her second capture of the season brings no shield.
+    Use(ann);
+    EXPECT_FALSE(Typed<IslandDominationResultClass>(T::RequestIslandDomination, island3.ToJson()).appliedFreeShield);
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "guild/GuildMenuBattle.h"
+
+#include "player/UserData.h"
+
+namespace {
+bool InRange(eGuildBattleType type) {
+    return static_cast<int>(type) >= 0 && type < eGuildBattleType::Max;
+}
+}  // namespace
+
+const SearchGuildBattleResultClass* GuildMenuBattle::GetBattleData(eGuildBattleType type) {
+    if (!InRange(type)) return nullptr;
+    const auto& data = battleData[static_cast<size_t>(type)];
+    return data ? &*data : nullptr;
+}
+
+void GuildMenuBattle::SetBattleData(eGuildBattleType type, const SearchGuildBattleResultClass& result) {
+    if (!InRange(type)) return;
+    const auto i = static_cast<size_t>(type);
+    battleData[i] = result;
+    auto build = [](const std::vector<SaveDataClass>& records) {
+        Side side;
+        for (const SaveDataClass& record : records) side.push_back(std::make_shared<UserData>(record));
+        return side;
+    };
+    allyList[i] = build(result.ally);
+    enemyList[i] = build(result.opponent);
+}
+
+void GuildMenuBattle::Clear() {
+    for (auto& side : allyList) side.clear();
+    for (auto& side : enemyList) side.clear();
+    for (auto& data : battleData) data.reset();
+    enableSearch = false;
+    whereFromBattleData = eWhereFromBattleData::GuildBattleMenu;
+}
+
+std::vector<UserData*> GuildMenuBattle::Players(const std::array<Side, 4>& lists, eGuildBattleType type) {
+    std::vector<UserData*> players;
+    if (!InRange(type)) return players;
+    for (const auto& user : lists[static_cast<size_t>(type)]) players.push_back(user.get());
+    return players;
+}

@@ -1,0 +1,236 @@
+// The battles that start from the world map and the guild, played headless against the local game server
+// the way their windows start them: a world-map dungeon with a potion, an island capture against the
+// guardian and a guild elite battle against another guild. Each goes back to the ladder, and what it paid
+// (the potion, the island ticket, the guild battle ticket) and what it won is in the server's records.
+#include <nlohmann/json.hpp>
+
+#include "DevSql.h"
+#include "battlemenu/DungeonInfoUI.h"
+#include "battlemenu/PvPInfoUI.h"
+#include "combat/Unit.h"
+#include "e2e/LaunchFixture.h"
+#include "guild/GuildMenuBattle.h"
+#include "guild/UserGuildInfo.h"
+#include "items/ItemData.h"
+#include "player/StorageManager.h"
+#include "player/UserCharacterData.h"
+#include "player/UserCharacterInfo.h"
+#include "social/MailInfo.h"
+#include "server/GuildRecords.h"
+#include "server/GuildRequests.h"
+#include "server/PvPRequests.h"
+#include "server/SaveDataClass.h"
+#include "server/WWWManager.h"
+#include "ui/MessageBoxManager.h"
+#include "worldmapmodes/WorldMapDungeon.h"
+#include "worldmapmodes/WorldMapUnit.h"
+
+namespace {
+
+// One reply, waited for on the game's own loop.
+struct Reply : iWWWResult {
+    bool got = false;
+    eServerResult result = eServerResult::NONE;
+    std::any data;
+    void OnResult(eServerAPIType, eServerResult r, const std::any& d) override {
+        got = true;
+        result = r;
+        data = d;
+    }
+};
+
+}  // namespace
+
+class WorldAndGuildBattles : public LaunchFixture {
+protected:
+    Reply Call(eServerAPIType type, const std::string& body) {
+        Reply reply;
+        WWWManager::Instance()->CallServerAPI(&reply, type, body);
+        for (int i = 0; i < 100 && !reply.got; ++i) EXPECT_TRUE(run->Play(0.1)) << run->failure();
+        EXPECT_TRUE(reply.got) << static_cast<int>(type);
+        return reply;
+    }
+    Reply Call(eServerAPIType type) {
+        Reply reply;
+        WWWManager::Instance()->CallServerAPI(&reply, type);
+        for (int i = 0; i < 100 && !reply.got; ++i) EXPECT_TRUE(run->Play(0.1)) << run->failure();
+        EXPECT_TRUE(reply.got) << static_cast<int>(type);
+        return reply;
+    }
+    void SaveNow() {
+        data()->ForceSaveData(true, false, true);
+        for (int i = 0; i < 100 && !user()->IsFinishedSave(); ++i) ASSERT_TRUE(run->Play(0.1)) << run->failure();
+        ASSERT_TRUE(user()->IsFinishedSave());
+    }
+    void FoundGuild(const std::string& name) {
+        RequestCreateGuildClass create;
+        create.userID = DataManager::GetUserID();
+        create.guildName = name;
+        ASSERT_EQ(Call(eServerAPIType::CreateGuild, create.ToJson()).result, eServerResult::OK);
+        RequestGuildInfoClass info;
+        info.userID = DataManager::GetUserID();
+        Reply guild = Call(eServerAPIType::RequestGuildInfo, info.ToJson());
+        ASSERT_EQ(guild.result, eServerResult::OK);
+        const auto* record = WWWRecord<UserGuildInfo>(guild.data);
+        ASSERT_TRUE(record);
+        user()->userGuildData.guildInfo = *record;
+    }
+    // Plays the battle a few seconds, then fells the other side if it still stands.
+    void PlayToResult() {
+        GameManager* game = GameManager::Instance();
+        for (int i = 0; i < 10 && !game->finishedBattle; ++i) ASSERT_TRUE(run->Play(0.5)) << run->failure();
+        if (!game->finishedBattle)
+            for (Unit* enemy : UnitManager::Instance()->enemyList) enemy->SetHP(0);
+        for (int i = 0; i < 40 && !game->finishedBattle; ++i) ASSERT_TRUE(run->Play(0.1)) << run->failure();
+        ASSERT_TRUE(game->finishedBattle);
+    }
+    // Back on the ladder once the result's exit has faded out and in again.
+    void BackToTheLadder() {
+        GameManager* game = GameManager::Instance();
+        ASSERT_TRUE(run->Play(3)) << run->failure();
+        EXPECT_EQ(game->currentGameType, eGameType::Stage);
+        EXPECT_FALSE(game->pause);
+        EXPECT_FALSE(game->finishedBattle);
+    }
+    // The player as the server's stored record has it.
+    std::unique_ptr<UserData> Stored(int64_t userNo) {
+        const auto stored = server.store().LoadSave(userNo);
+        SaveDataClass record;
+        if (!stored || !codec::FromJsonText(*stored, record)) return nullptr;
+        return std::make_unique<UserData>(record);
+    }
+    nlohmann::json StoredPart(int64_t userNo, std::optional<std::string> SaveDataClass::*part) {
+        const auto stored = server.store().LoadSave(userNo);
+        SaveDataClass record;
+        if (!stored || !codec::FromJsonText(*stored, record) || !(record.*part)) return nullptr;
+        return nlohmann::json::parse(*(record.*part), nullptr, false);
+    }
+};
+
+TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTheLadder) {
+    wallLimitSeconds = 120;
+    // Another player's guild to fight, with its member's record on the server.
+    device = "rival";
+    LaunchToGame();
+    user()->userSaveData.nickName = "Rival";
+    FoundGuild("Wolves");
+    SaveNow();
+
+    device = "client";
+    LaunchToGame();
+    GameManager* game = GameManager::Instance();
+    const int64_t userNo = user()->GetUserNo();
+
+    // ---- the world-map dungeon: one potion drunk, a sure reward mailed and saved, the clear reported
+    StorageManager* storage = StorageManager::Instance();
+    ItemInfo::Ptr potion = ItemData::Instance()->GetItem(eItemID::PortionAttackStamina)->ShallowCopy(true);
+    potion->SetItemCount(2);
+    storage->AddItem(potion);
+    WorldMapDungeon* window = WorldMapDungeon::Instance();
+    window->SelectPotionItems[0].Init(storage->GetPotionItemList({}, false).front());
+    window->UsePortion();
+    auto monster = std::make_shared<WorldMapUnit>();
+    monster->dungeonInfo = std::make_shared<WorldMapDungeonInfo>();
+    monster->dungeonInfo->level = 1;
+    monster->dungeonInfo->unitList = {eUnitID::Minotaur};
+    WorldMapDungeonRewardInfo lumber;
+    lumber.asset.assetType = eAssetType::Item;
+    lumber.asset.itemID = eItemID::Lumber1;
+    lumber.dropRate = 2.0f;
+    lumber.minDropCount = lumber.maxDropCount = 3;
+    monster->dungeonInfo->worldMapDungeonRewardList = {lumber};
+    game->StartWorldMapDungeon(monster);
+    ASSERT_TRUE(run->Play(3)) << run->failure();
+    ASSERT_EQ(game->currentGameType, eGameType::WorldMapDungeon);
+    EXPECT_FALSE(game->pause);
+    PlayToResult();
+    ASSERT_EQ(game->battleResult, eBattleResult::Win);
+    EXPECT_EQ(monster->dungeonInfo->clearedCount, 1);
+    ASSERT_TRUE(DungeonInfoUI::IsShow());
+    for (int i = 0; i < 40 && !user()->IsFinishedSave(); ++i) ASSERT_TRUE(run->Play(0.1)) << run->failure();
+    DungeonInfoUI::DoExit();
+    BackToTheLadder();
+    {
+        const auto saved = Stored(userNo);
+        ASSERT_TRUE(saved);
+        ASSERT_FALSE(saved->mailData.mailList.empty());
+        const MailInfo& mail = saved->mailData.mailList.back();
+        ASSERT_EQ(mail.assetList.size(), 1u);
+        EXPECT_EQ(mail.assetList[0].itemID, eItemID::Lumber1);
+        EXPECT_EQ(mail.assetList[0].amount, 3);
+        int potions = 0;  // one of the two drunk
+        for (const auto& item : saved->userStorageData.itemList)
+            if (item && item->itemID == eItemID::PortionAttackStamina) potions += item->count;
+        EXPECT_EQ(potions, 1);
+        const auto events = server.store().Locked([&](devserver::DevSql& sql) {
+            return sql.Query("SELECT record FROM events WHERE userNo = ?1", {userNo});
+        });
+        ASSERT_TRUE(events && events->size() == 1u);
+        EXPECT_NE((*events)[0].Text(0).find("\"eventType\":\"WorldMapDungeon\""), std::string::npos);
+    }
+
+    // ---- the island against its guardian: the ticket paid, the capture recorded, the shield granted
+    for (UserCharacterInfo* hero : user()->userCharacterData.GetAllocatedCharacterList(-1))
+        hero->islandPosition = hero->GetUnitPosition(-1);  // the island team, as its formation window sets it
+    user()->IncreaseIslandTicket(eIslandTicketType::Battle, false, 2);
+    user()->ConsumeIslandTicket(eIslandTicketType::Battle, false);
+    game->StartResourcesIslandVsCom(2, false);
+    ASSERT_TRUE(run->Play(3)) << run->failure();
+    ASSERT_EQ(game->currentGameType, eGameType::ResourcesIslandVSCom);
+    PlayToResult();
+    ASSERT_EQ(game->battleResult, eBattleResult::Win);
+    for (int i = 0; i < 40 && !PvPInfoUI::showResult; ++i) ASSERT_TRUE(run->Play(0.1)) << run->failure();
+    ASSERT_TRUE(PvPInfoUI::showResult);  // the capture's answer came
+    EXPECT_FALSE(user()->userSaveData.islandShieldTime.empty());
+    EXPECT_EQ(user()->archivementData.GetAccumulateCount(eArchivementID::IslandOccupation), 2);
+    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);  // the capture box
+    ASSERT_TRUE(run->Play(2)) << run->failure();  // the save 1.5 s after the answer
+    PvPInfoUI::DoExit();
+    BackToTheLadder();
+    {
+        const nlohmann::json profile = StoredPart(userNo, &SaveDataClass::_userSaveData);
+        EXPECT_EQ(profile["islandTicket"], 1);
+        EXPECT_FALSE(profile["islandShieldTime"].get<std::string>().empty());
+        const auto held = server.store().Locked([&](devserver::DevSql& sql) {
+            return sql.One("SELECT islandLevel FROM island_holders WHERE userNo = ?1", {userNo});
+        });
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->Int(0), 2);
+    }
+
+    // ---- the guild elite battle against the rival's guild: the ticket spent, the win reported
+    FoundGuild("Hawks");
+    SaveNow();
+    RequestSearchGuildBattleClass search;
+    search.battleType = eGuildBattleType::Elite;
+    search.guildNo = user()->userGuildData.guildInfo.guildNo;
+    Reply found = Call(eServerAPIType::SearchGuildBattle, search.ToJson());
+    ASSERT_EQ(found.result, eServerResult::OK);
+    const auto* match = WWWRecord<SearchGuildBattleResultClass>(found.data);
+    ASSERT_TRUE(match && match->pvpNo > 0);
+    EXPECT_EQ(match->guildName, "Wolves");
+    GuildMenuBattle::SetBattleData(eGuildBattleType::Elite, *match);
+    ASSERT_EQ(Call(eServerAPIType::ConsumeGuildBattleTicket).result, eServerResult::OK);
+    game->StartGuildBattle(eGuildBattleType::Elite);
+    ASSERT_TRUE(run->Play(3)) << run->failure();
+    ASSERT_EQ(game->currentGameType, eGameType::GuildEliteBattle);
+    PlayToResult();
+    ASSERT_EQ(game->battleResult, eBattleResult::Win);
+    EXPECT_TRUE(PvPInfoUI::showResult);
+    ASSERT_TRUE(run->Play(1)) << run->failure();  // the win report
+    PvPInfoUI::DoExit();
+    BackToTheLadder();
+    EXPECT_EQ(game->currentGameType, eGameType::Stage);
+    {
+        const auto row = server.store().Locked([&](devserver::DevSql& sql) {
+            return sql.One("SELECT reported FROM guild_battle_matches WHERE pvpNo = ?1", {static_cast<int64_t>(match->pvpNo)});
+        });
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->Int(0), 1);
+        const auto tickets = server.store().Locked([&](devserver::DevSql& sql) {
+            return sql.One("SELECT used FROM guild_battle_tickets WHERE userNo = ?1", {userNo});
+        });
+        ASSERT_TRUE(tickets);
+        EXPECT_EQ(tickets->Int(0), 1);
+    }
+}
