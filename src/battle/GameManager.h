@@ -357,7 +357,6 @@ public:
     engine::Routine coFinishTestMatch();
 
     // ---- training (GameManagerTraining.cpp)
-    TrainingInfo trainingInfo;
     void StartTraining(const TrainingInfo& info, const TrainingPositionInfo& position);
     engine::Routine coStartTraining();
     void FinishTraining();

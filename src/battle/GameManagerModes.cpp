@@ -17,6 +17,8 @@
 #include "core/MainMenu.h"
 #include "core/UtilScene.h"
 #include "engine/GameObject.h"
+#include "heroes/HeroUI.h"
+#include "heroes/eHeroMenu.h"
 #include "ui/UIManager.h"
 #include "widgets/Label.h"
 #include "widgets/Texture.h"
@@ -138,14 +140,13 @@ void GameManager::SetModeScene(const std::string& texture, eBGTheme theme, const
     if (widgets::Label* top = stage.get()) top->SetText(label);
 }
 
-void GameManager::ShowModeDamageMeter(eGameType group, int /*tab*/) {
-    // The meter's group starts empty; its tab in the hero view comes with the hero screen.
-    DPSManager* meter = DPSManager::Instance();
-    meter->gameType = group;
-    meter->damageByHero.clear();
+void GameManager::ShowModeDamageMeter(eGameType group, int tab) {
+    // The mode's meter group starts empty and the hero view shows the meter on the mode's tab.
+    DPSManager::Instance()->DoClear(group);
     MainMenu* menu = MainMenu::Instance();
     menu->ShowMenu(eMainManu::Hero, false);
     menu->SetEnable(false);
+    HeroUI::ShowMenu(eHeroMenu::DPS, tab);
 }
 
 void GameManager::ShowBattleInfoPanel(std::initializer_list<eBuffInfo> entries) {

@@ -177,9 +177,9 @@ void DPSUI::DoClose() {
 void DPSUI::OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject*) {
     if (messageBoxType != eMessageBoxType::SimpleConfirm) return;
     if (result == eMessageBoxResult::Confirm) {
+        // The mode's own give-up: a loss, training's plain end, nothing in the raid.
         GameManager* game = GameManager::Instance();
-        // Training ends without a result; every other mode is given up as a loss.
-        if (game->GetCurrentGameType() != eGameType::Training && !game->finishedBattle) game->FinishBattle(eBattleResult::Lose);
+        if (!game->finishedBattle) game->GiveUpBattle();
     } else if (result == eMessageBoxResult::Cancel) {
         DeviceManager::AddBackMenuQueue(eMainManu::Hero);
     }

@@ -139,7 +139,7 @@ void TeamManagementUI::DoApply(bool needToResetSilverLevel) {
     }
     Leave();
     MainMenu::Instance()->ShowMenu(eMainManu::Hero, true);
-    HeroInfoUI::UpdateHeroList();
+    if (HeroInfoUI* info = HeroInfoUI::Live()) info->UpdateHeroList();
     DataManager::Instance()->ForceSaveData(false, false, false);
 }
 

@@ -22,12 +22,14 @@
 #include "server/IslandRecords.h"
 #include "net/HttpClient.h"
 #include "server/WWWManager.h"
+#include "ui/GameUI.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/SimpleOK.h"
 #include "ui/Toast.h"
 #include "widgets/Label.h"
 #include "widgets/Texture.h"
 #include "worldmap/WorldMap.h"
+#include "worldmap/WorldMapUI.h"
 #include "worldmapmodes/WorldMapDungeon.h"
 #include "worldmapmodes/WorldMapUnit.h"
 
@@ -51,6 +53,7 @@ class WorldModesTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
+        GameUI::RegisterTemplates();  // the message boxes the results open
         ItemData::Instance()->Init();  // the potions' catalogue
         GuildMenuBattle::Clear();
         WorldMapGuild::Hide();
@@ -326,7 +329,9 @@ TEST_F(WorldModesTest, GuildBattlesOfEachKindWithTheirSidesAndReturn) {
     GuildMenuBattle::enemyList[static_cast<size_t>(eGuildBattleType::RepresentativeHero)] = {nullptr, Other("Rival", 200)};
     GuildMenuBattle::whereFromBattleData = eWhereFromBattleData::GuildBattleMenu;
     GuildMenuBattle::SetEnable(false);
-    WorldMap::SetShow(true);  // the map tab the return shows
+    WorldMapUI::Create(GameUI::Build());  // the map tab the return shows, as the game scene places it
+    MainMenu::Instance()->Init();         // the tabs take their views, as at start-up
+    WorldMap::SetShow(true);
     game->StartGuildBattle(eGuildBattleType::RepresentativeHero);
     EXPECT_EQ(game->currentGameType, eGameType::GuildHeadHeroBattle);
     RunToBattle();

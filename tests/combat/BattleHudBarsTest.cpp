@@ -144,11 +144,10 @@ TEST_F(BattleHudBarsTest, HealthBarHealBelowFullLeavesTheTrailWhereItWas) {
 
 TEST_F(BattleHudBarsTest, DoubleSpeedBoosterHalvesTheEaseAndShortensTheFlash) {
     BuffManager* buffs = BuffManager::Instance();
-    engine::GameObject* speedObject = engine::GameObject::Create("Speed", buffs->gameObject());
-    BuffItem* speed = speedObject->AddComponent<BuffItem>();
-    speed->buffMenuType = eBuffMenuType::Speed;
+    BuffItem* speed = buffs->GetBuffItem(eBuffMenuType::Speed);  // the bar's own icon
+    ASSERT_NE(speed, nullptr);
     speed->enableBuff = true;
-    buffs->buffItem.emplace_back(speed);
+    speed->is3xSpeed = false;
     StandStill();
     Hit(250);
     Frames(9);  // 0.15 s of 0.3 s

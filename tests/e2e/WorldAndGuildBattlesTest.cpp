@@ -12,9 +12,11 @@
 #include "guild/GuildMenuBattle.h"
 #include "guild/UserGuildInfo.h"
 #include "items/ItemData.h"
+#include "player/SaveData.h"
 #include "player/StorageManager.h"
 #include "player/UserCharacterData.h"
 #include "player/UserCharacterInfo.h"
+#include "player/UserStorageData.h"
 #include "social/MailInfo.h"
 #include "server/GuildRecords.h"
 #include "server/GuildRequests.h"
@@ -97,7 +99,9 @@ protected:
         const auto stored = server.store().LoadSave(userNo);
         SaveDataClass record;
         if (!stored || !codec::FromJsonText(*stored, record)) return nullptr;
-        return std::make_unique<UserData>(record);
+        auto saved = std::make_unique<UserData>();  // every part, as the player's own load reads them
+        if (!SaveData::JsonToData(*saved, record, true)) return nullptr;
+        return saved;
     }
     nlohmann::json StoredPart(int64_t userNo, std::optional<std::string> SaveDataClass::*part) {
         const auto stored = server.store().LoadSave(userNo);
@@ -153,13 +157,17 @@ TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTh
     {
         const auto saved = Stored(userNo);
         ASSERT_TRUE(saved);
+        SaveDataClass record;
+        ASSERT_TRUE(codec::FromJsonText(*server.store().LoadSave(userNo), record));
         ASSERT_FALSE(saved->mailData.mailList.empty());
         const MailInfo& mail = saved->mailData.mailList.back();
         ASSERT_EQ(mail.assetList.size(), 1u);
         EXPECT_EQ(mail.assetList[0].itemID, eItemID::Lumber1);
         EXPECT_EQ(mail.assetList[0].amount, 3);
         int potions = 0;  // one of the two drunk
-        for (const auto& item : saved->userStorageData.itemList)
+        UserStorageData storagePart;  // the storage part as stored (a load hands its items to the storage)
+        ASSERT_TRUE(record._userStorageData && storagePart.SetData(*record._userStorageData));
+        for (const auto& item : storagePart.initItemList)
             if (item && item->itemID == eItemID::PortionAttackStamina) potions += item->count;
         EXPECT_EQ(potions, 1);
         const auto events = server.store().Locked([&](devserver::DevSql& sql) {
@@ -172,9 +180,10 @@ TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTh
     // ---- the island against its guardian: the ticket paid, the capture recorded, the shield granted
     for (UserCharacterInfo* hero : user()->userCharacterData.GetAllocatedCharacterList(-1))
         hero->islandPosition = hero->GetUnitPosition(-1);  // the island team, as its formation window sets it
-    user()->IncreaseIslandTicket(eIslandTicketType::Battle, false, 2);
-    user()->ConsumeIslandTicket(eIslandTicketType::Battle, false);
-    game->StartResourcesIslandVsCom(2, false);
+    // Bought tickets: the free count is the server's, and each heartbeat's answer sets it.
+    user()->IncreaseIslandTicket(eIslandTicketType::Battle, true, 2);
+    user()->ConsumeIslandTicket(eIslandTicketType::Battle, true);
+    game->StartResourcesIslandVsCom(2, true);
     ASSERT_TRUE(run->Play(3)) << run->failure();
     ASSERT_EQ(game->currentGameType, eGameType::ResourcesIslandVSCom);
     PlayToResult();
@@ -189,7 +198,7 @@ TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTh
     BackToTheLadder();
     {
         const nlohmann::json profile = StoredPart(userNo, &SaveDataClass::_userSaveData);
-        EXPECT_EQ(profile["islandTicket"], 1);
+        EXPECT_EQ(profile["islandTicketPurchase"], 1);
         EXPECT_FALSE(profile["islandShieldTime"].get<std::string>().empty());
         const auto held = server.store().Locked([&](devserver::DevSql& sql) {
             return sql.One("SELECT islandLevel FROM island_holders WHERE userNo = ?1", {userNo});

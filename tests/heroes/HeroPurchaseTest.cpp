@@ -5,6 +5,7 @@
 #include "core/Locale.h"
 #include "heroes/AllHeroItem.h"
 #include "heroes/AllHeroList.h"
+#include "heroes/HeroInfoItem.h"
 #include "heroes/HeroInfoUI.h"
 #include "heroes/HeroJobButtonItem.h"
 #include "heroes/HeroTeamFixture.h"

@@ -81,8 +81,8 @@ TEST_F(TrainingTest, StartStoresLevelAndPlacesAndHandsThemToTheDriver) {
     EXPECT_EQ(game->trainingInfo.unitLevelType, eUnitLevelType::Normal);
     EXPECT_EQ(std::vector<bool>(game->positionInfo.position.begin(), game->positionInfo.position.end()), Only({0, 8}));
 
-    // The battle: the formation in use against a dummy on A and on I.
-    Seconds(0.5);
+    // The battle, once the mode's fade has run: the formation in use against a dummy on A and on I.
+    Seconds(2.5);
     UnitManager* roster = UnitManager::Instance();
     ASSERT_EQ(roster->enemyList.size(), 2u);
     for (const Unit* u : roster->enemyList) EXPECT_EQ(u->unitID, eUnitID::Dummy);
