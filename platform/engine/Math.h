@@ -72,6 +72,13 @@ inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); 
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::fmax(1e-6f * std::fmax(std::fabs(a), std::fabs(b)), 1.1920929e-7f * 8);
 }
+// x to the power y: the exact power of the two floats rounded once to single precision, so a
+// result never depends on the C library's powf (10030^2 is 100600896, the even one of the two
+// floats around 100600900). Every single-precision power of the game goes through here.
+float Pow(float x, float y);
+// Logarithm of x to the base b, taken in double with b's single-precision value (1.3f is
+// 1.2999999523162842) and narrowed to single precision.
+float Log(float x, float b);
 }  // namespace Mathf
 
 }  // namespace engine

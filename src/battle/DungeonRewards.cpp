@@ -5,6 +5,7 @@
 
 #include "battlemenu/DungeonInfo.h"
 #include "core/UtilNumber.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
 #include "items/ItemData.h"
 
@@ -91,7 +92,7 @@ std::vector<MailInfo> DungeonRewards::Mails(const std::vector<AssetInfoClass>& r
 
 int64_t DungeonRewards::InfinityGold(int currentInfinityStage) {
     const int n = currentInfinityStage - 1;
-    const int64_t k = Util::ToLong(std::pow(static_cast<float>(std::clamp(n, 0, 30)), 1.5f));
+    const int64_t k = Util::ToLong(engine::Mathf::Pow(static_cast<float>(std::clamp(n, 0, 30)), 1.5f));
     const int64_t perFloor = 55000 + 500 * k;
     return perFloor * n;
 }

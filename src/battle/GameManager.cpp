@@ -1,5 +1,6 @@
 #include "battle/GameManager.h"
 
+#include "engine/Math.h"
 #include "itemui/Enchantress.h"
 
 #include <algorithm>
@@ -117,11 +118,11 @@ int GameManager::GetCurrentIslandLevel() const {
         case 2: return 2;
         case 3: return 8;
         case 4: return 26;
-        case 5: return static_cast<int>(std::ceil(std::pow(1.8f * static_cast<float>(l), 2.0f)));
+        case 5: return static_cast<int>(std::ceil(engine::Mathf::Pow(1.8f * static_cast<float>(l), 2.0f)));
         default:
             // A level below 1 has no power of a negative base: it counts as 0.
             if (l < 1) return 0;
-            return static_cast<int>(std::ceil(std::pow(2.0f * static_cast<float>(l), 2.2f)));
+            return static_cast<int>(std::ceil(engine::Mathf::Pow(2.0f * static_cast<float>(l), 2.2f)));
     }
 }
 

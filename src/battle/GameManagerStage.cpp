@@ -17,6 +17,7 @@
 #include "core/UtilRandom.h"
 #include "core/UtilTime.h"
 #include "engine/Debug.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "items/InventoryManager.h"
@@ -31,10 +32,6 @@ constexpr const char* SET_NEXT_STAGE = "SetNextStage";
 constexpr const char* SET_PREV_STAGE = "SetPrevStage";
 
 UserData* User() { return DataManager::Instance()->userData.get(); }
-
-// log_base(x) as the gold formulas take it: in double, the base a single-precision number widened,
-// the result narrowed to single precision.
-float LogOf(float x, float base) { return static_cast<float>(std::log(static_cast<double>(x)) / std::log(static_cast<double>(base))); }
 
 }  // namespace
 
@@ -172,14 +169,14 @@ void GameManager::FinishModeNotBuiltYet(eBattleResult result) {
 // ---- stage rewards
 
 int64_t GameManager::GetGoldAmountCleardStage(int level) const {
-    return Util::ToLong(LogOf(static_cast<float>(level * 4), 1.4f) * 5.0f + 2.0f);
+    return Util::ToLong(engine::Mathf::Log(static_cast<float>(level * 4), 1.4f) * 5.0f + 2.0f);
 }
 
 int64_t GameManager::GetGoldDropAmount() const {
     const int s = GetCurrentStage();
     UserData* user = User();
     const int realMax = user ? user->GetClearedRealMaxStageLevel(currentStageMode) : 1;
-    int64_t gold = realMax < s ? Util::ToLong(LogOf(static_cast<float>(s * 20), 1.2f) * 10.0f + 2.0f)
+    int64_t gold = realMax < s ? Util::ToLong(engine::Mathf::Log(static_cast<float>(s * 20), 1.2f) * 10.0f + 2.0f)
                                : GetGoldAmountCleardStage(s);
     const float r = user ? user->userCharacterData.GetItemSpecialAbilityRate(eItemSpecialAbility::GoldIncreaseWhenStageClear, -1)
                          : 0.0f;
@@ -188,7 +185,7 @@ int64_t GameManager::GetGoldDropAmount() const {
 }
 
 int64_t GameManager::GetRewardGoldAmount(int count) const {
-    const int64_t share = Util::ToLong(LogOf(static_cast<float>(GetCurrentStage() * 2), 1.3f) * 4.0f + 2.0f);
+    const int64_t share = Util::ToLong(engine::Mathf::Log(static_cast<float>(GetCurrentStage() * 2), 1.3f) * 4.0f + 2.0f);
     return std::max(count, 1) * share;
 }
 

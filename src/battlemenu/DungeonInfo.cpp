@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Math.h"
 #include "items/ItemData.h"
 #include "player/DataManager.h"
 #include "server/EventRequests.h"
@@ -91,7 +92,7 @@ const std::vector<ItemInfo::Ptr>& DungeonInfo::GetRaidDropItemList() {
 int DungeonInfo::GetDropItemCount(int dungeonLevel, eItemID itemID) { return itemID == I::DustOfSoul ? 2 * dungeonLevel : 1; }
 
 float DungeonInfo::GetDungeonItemDropRate(int currentLevel) {
-    return std::clamp(std::pow(static_cast<float>(currentLevel), 0.9f) * 0.0012f, 0.0f, 0.12f);
+    return std::clamp(engine::Mathf::Pow(static_cast<float>(currentLevel), 0.9f) * 0.0012f, 0.0f, 0.12f);
 }
 
 void DungeonInfo::IncreaseClearLevel(int curLevel, bool sendEvent) {

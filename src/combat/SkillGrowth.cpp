@@ -7,6 +7,7 @@
 #include "combat/SkillData.h"
 #include "combat/Unit.h"
 #include "core/UtilNumber.h"
+#include "engine/Math.h"
 #include "items/eItemSpecialAbility.h"
 #include "player/DataManager.h"
 #include "player/UserCharacterInfo.h"
@@ -202,7 +203,7 @@ int64_t SkillData::GetCost(int forLevel) const {
     const bool firstServer = FirstMainServer();
     const float p = firstServer ? 1.3f : 1.5f;
     const float k = firstServer ? 2.0f : 5.0f;
-    const float price = std::pow(10.0f * static_cast<float>(forLevel), p) * costFactor * k;
+    const float price = engine::Mathf::Pow(10.0f * static_cast<float>(forLevel), p) * costFactor * k;
     return Util::ToLong(price);
 }
 

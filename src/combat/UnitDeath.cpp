@@ -15,6 +15,7 @@
 #include "core/GameOption.h"
 #include "core/PoolingManager.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/SpriteRenderer.h"
@@ -153,7 +154,7 @@ void Unit::DoRewardSilver() {
     const int stage = game->GetCurrentStage();
     const float v = user->userArtifactData.GetAbilityValue(eArtifactAbilityType::SilverDropRateIncrease);
     const float g = user->userGuildData.guildInfo.GetStageSilverGain();
-    const float logBase = static_cast<float>(std::log(static_cast<double>(stage)) / std::log(1.3));
+    const float logBase = engine::Mathf::Log(static_cast<float>(stage), 1.3f);
     float b = std::ceil(2 * logBase);
     b = std::ceil(b + v * b);
     const int64_t amount = static_cast<int64_t>(std::ceil(b + b * g));

@@ -8,6 +8,7 @@
 #include "battlemenu/Raid.h"
 #include "combat/SkillData.h"
 #include "combat/Unit.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
 #include "heroes/HeroSkillUI.h"
 #include "player/UserCharacterInfo.h"
@@ -91,7 +92,7 @@ void Unit::SetSkillList() {
             for (S id : MonsterSkillsOf(GetJob(), game->GetCurrentStageMode() == eStageMode::Forest)) AddSkill(id, level);
             break;
         case eUnitLevelType::DungeonBoss: {
-            const float power = std::ceil(std::pow(1.07f, static_cast<float>(game->dungeonLevel)));
+            const float power = std::ceil(engine::Mathf::Pow(1.07f, static_cast<float>(game->dungeonLevel)));
             const int bossLevel = static_cast<int>(std::clamp(power, 1.0f, 2000.0f));
             for (S id : DungeonBossSkillsOf(unitID)) AddSkill(id, bossLevel);
             break;

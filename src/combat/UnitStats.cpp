@@ -8,6 +8,7 @@
 #include "battlemenu/Raid.h"
 #include "combat/Unit.h"
 #include "core/UtilNumber.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
 #include "player/DataManager.h"
 #include "player/UserCharacterInfo.h"
@@ -57,8 +58,6 @@ eUserResearchType ResearchOf(eGameType gt, eStatType stat) {
 }
 
 bool IsNewServer(int ms) { return ms == 28 || ms == 29 || ms == 30; }
-
-float Pow(float base, float exponent) { return std::pow(base, exponent); }
 
 int Index(eStatType stat) { return static_cast<int>(stat); }
 
@@ -222,10 +221,10 @@ void Unit::SetStat(bool applyStorng) {
     int64_t d;
     if (gt == eGameType::InfinityDungeon) {
         const int s = game->currentInfinityStage;
-        d = Util::ToLong(Pow(static_cast<float>(80 * s - 80), 1.2f)) + 250 * static_cast<int64_t>(s);
+        d = Util::ToLong(engine::Mathf::Pow(static_cast<float>(80 * s - 80), 1.2f)) + 250 * static_cast<int64_t>(s);
     } else if (gt == eGameType::ResourcesIslandVSCom) {
         const int l = game->GetCurrentIslandLevel();
-        d = l == 1 ? 100 : Util::ToLong(Pow(static_cast<float>(50 * l - 50), 1.1f)) + 180 * static_cast<int64_t>(l);
+        d = l == 1 ? 100 : Util::ToLong(engine::Mathf::Pow(static_cast<float>(50 * l - 50), 1.1f)) + 180 * static_cast<int64_t>(l);
     } else {
         d = 2 * static_cast<int64_t>(game->GetCurrentStage());
     }
@@ -337,10 +336,10 @@ void Unit::SetStat(bool applyStorng) {
     const float t = fd / 500.0f;
     const float q = melee ? 3.0f : 6.0f;
     const float q2 = melee ? 6.0f : 3.0f;
-    SetStatLongValue(eStatType::Attack, Util::ToLong((t + 1.012f) * Pow(fd, 1.01f) * l * r));
-    SetStatLongValue(eStatType::Stamina, Util::ToLong((3 * t + 3) * Pow(fd, 1.12f) * l * m * r * o));
-    SetStatLongValue(eStatType::Defence, Util::ToLong((t + 1.02f) * Pow(fd / q, 1.12f) * l * r));
-    SetStatLongValue(eStatType::MagicDefence, Util::ToLong((t + 1.02f) * Pow(fd / q2, 1.12f) * l * r));
+    SetStatLongValue(eStatType::Attack, Util::ToLong((t + 1.012f) * engine::Mathf::Pow(fd, 1.01f) * l * r));
+    SetStatLongValue(eStatType::Stamina, Util::ToLong((3 * t + 3) * engine::Mathf::Pow(fd, 1.12f) * l * m * r * o));
+    SetStatLongValue(eStatType::Defence, Util::ToLong((t + 1.02f) * engine::Mathf::Pow(fd / q, 1.12f) * l * r));
+    SetStatLongValue(eStatType::MagicDefence, Util::ToLong((t + 1.02f) * engine::Mathf::Pow(fd / q2, 1.12f) * l * r));
 
     // 7. rate stats in percent
     auto setRate = [this](eStatType stat, float v) {
@@ -353,7 +352,7 @@ void Unit::SetStat(bool applyStorng) {
             {S::Critical, 1.115f, 500, 1},                         {S::Hit, 1.122f, 350, 1},
             {S::Evade, 1.043f, group == 1 ? 750.0f : 500.0f, 1},  {S::Tough, 1.112f, 500, 1},
         };
-        for (const RateRule& rule : rules) setRate(rule.stat, Pow(fd, rule.exponent) / rule.divisor);
+        for (const RateRule& rule : rules) setRate(rule.stat, engine::Mathf::Pow(fd, rule.exponent) / rule.divisor);
     } else {
         const bool current = DataManager::IsAnewVersion();
         const RateRule rules[] = {
@@ -368,14 +367,14 @@ void Unit::SetStat(bool applyStorng) {
             {S::DamageReduce, current ? 1.08f : 1.04f, 5000, 0.5f},
             {S::MagicDamageReduce, current ? 1.07f : 1.04f, 5000, 0.5f},
         };
-        for (const RateRule& rule : rules) setRate(rule.stat, Pow(fd, rule.exponent) / rule.divisor * rule.factor);
+        for (const RateRule& rule : rules) setRate(rule.stat, engine::Mathf::Pow(fd, rule.exponent) / rule.divisor * rule.factor);
     }
 
     // 8. level-type overrides
     if (lt == eUnitLevelType::DungeonBoss) {
         const float D = static_cast<float>(game->dungeonLevel);
-        SetStatFloatValue(S::Cooltime, std::clamp(Pow(1.3f, D), 0.0f, 80.0f));
-        const float hr = std::clamp(Pow(group == 1 ? 1.05f : 1.1f, D), 0.0f, 80.0f);
+        SetStatFloatValue(S::Cooltime, std::clamp(engine::Mathf::Pow(1.3f, D), 0.0f, 80.0f));
+        const float hr = std::clamp(engine::Mathf::Pow(group == 1 ? 1.05f : 1.1f, D), 0.0f, 80.0f);
         SetStatFloatValue(S::Haste, hr);
         SetStatFloatValue(S::Resist, hr);
     } else if (lt == eUnitLevelType::InfinityDungeonBoss) {
@@ -389,12 +388,12 @@ void Unit::SetStat(bool applyStorng) {
         SetStatFloatValue(S::Haste, v);
         SetStatFloatValue(S::Resist, v);
     } else if (lt == eUnitLevelType::WorldMapDungeonBoss || lt == eUnitLevelType::RaidBoss) {
-        SetStatFloatValue(S::Haste, Pow(fd, GetJob() == eUnitJob::Range ? 1.2f : 1.05f) / 100);
-        SetStatFloatValue(S::Cooltime, std::clamp(Pow(fd, 1.1f) / 100, 0.0f, 70.0f));
+        SetStatFloatValue(S::Haste, engine::Mathf::Pow(fd, GetJob() == eUnitJob::Range ? 1.2f : 1.05f) / 100);
+        SetStatFloatValue(S::Cooltime, std::clamp(engine::Mathf::Pow(fd, 1.1f) / 100, 0.0f, 70.0f));
         SetStatFloatValue(S::Evade, 0);
     } else if (ms == 1) {
-        SetStatFloatValue(S::Haste, Pow(fd, 1.02f) / 100);
-        SetStatFloatValue(S::Cooltime, std::clamp(Pow(fd, 1.08f) / 100, 0.0f, 70.0f));
+        SetStatFloatValue(S::Haste, engine::Mathf::Pow(fd, 1.02f) / 100);
+        SetStatFloatValue(S::Cooltime, std::clamp(engine::Mathf::Pow(fd, 1.08f) / 100, 0.0f, 70.0f));
     }
 
     // 9. level-type multipliers, read through the stat rules of this moment
@@ -408,8 +407,8 @@ void Unit::SetStat(bool applyStorng) {
         staminaFactor = 8, otherFactor = 6;
     } else if (lt == eUnitLevelType::MaterialEnemy) {
         const float stage = static_cast<float>(game->GetCurrentStage());
-        staminaFactor = Pow(2.1f, stage) + 100;
-        otherFactor = Pow(1.3f, stage) + 10;
+        staminaFactor = engine::Mathf::Pow(2.1f, stage) + 100;
+        otherFactor = engine::Mathf::Pow(1.3f, stage) + 10;
     }
     if (staminaFactor != 1 || otherFactor != 1) {
         multiply(S::Stamina, staminaFactor);

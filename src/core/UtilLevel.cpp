@@ -2,14 +2,13 @@
 
 #include <cmath>
 
+#include "engine/Math.h"
+
 namespace Util {
 namespace {
 
 constexpr int32_t kMineCap = 20;
 constexpr int32_t kGuildCap = 15;
-
-// A single-precision power of single-precision arguments, rounded once from the exact double result.
-float PowF(float x, float y) { return static_cast<float>(std::pow(static_cast<double>(x), static_cast<double>(y))); }
 
 int32_t CeilToInt(float v) { return static_cast<int32_t>(std::ceil(v)); }
 
@@ -33,7 +32,7 @@ int32_t CappedLevel(int32_t experience, int32_t cap, Need need) {
 int32_t GetNeedExpForIceKingdomMineLevelUp(int32_t level, int32_t mineLevel) {
     const int32_t grade = 2 * mineLevel - 2;
     const int32_t f = grade > 1 ? grade : 1;
-    return CeilToInt(PowF(static_cast<float>(level), 1.8f) * 10.0f + 5.0f) * f;
+    return CeilToInt(engine::Mathf::Pow(static_cast<float>(level), 1.8f) * 10.0f + 5.0f) * f;
 }
 
 int32_t GetIceKingdomMineLevel(int32_t experience, int32_t mineLevel) {
@@ -66,7 +65,7 @@ float GetIceKingdomMineExpProgress(int32_t experience, int32_t mineLevel) {
 // ---------------------------------------------------------------------------------------------- guild
 
 int32_t GetNeedExpForGuildLevelUp(int32_t level) {
-    return CeilToInt(PowF(static_cast<float>(level), 1.8f) * 200.0f + 10.0f);
+    return CeilToInt(engine::Mathf::Pow(static_cast<float>(level), 1.8f) * 200.0f + 10.0f);
 }
 
 int32_t GetGuildLevel(int32_t experience) { return CappedLevel(experience, kGuildCap, GetNeedExpForGuildLevelUp); }
@@ -95,7 +94,7 @@ float GetGuildExpProgress(int32_t experience) {
 // ---------------------------------------------------------------------------------------------- research
 
 int32_t GetNeedExpForResearchLevelUp(int32_t level) {
-    return CeilToInt(PowF(static_cast<float>(level), 1.4f) * 100.0f + 10.0f);
+    return CeilToInt(engine::Mathf::Pow(static_cast<float>(level), 1.4f) * 100.0f + 10.0f);
 }
 
 int32_t GetResearchLevel(int32_t experience) {

@@ -7,6 +7,7 @@
 #include "core/UnitVocabulary.h"
 #include "core/UtilNumber.h"
 #include "core/UtilRandom.h"
+#include "engine/Math.h"
 #include "items/ItemInfo.h"
 #include "items/ItemRandomManager.h"
 #include "player/DataManager.h"
@@ -96,8 +97,6 @@ ServerRow Row() {
     if (m <= 4) return ServerRow::Early;
     return ServerRow::Late;
 }
-
-float PowF(float x, float y) { return static_cast<float>(std::pow(static_cast<double>(x), static_cast<double>(y))); }
 
 int StatIndex(eStatType s) { return static_cast<int>(s); }
 
@@ -273,7 +272,7 @@ int64_t ItemInfo::GetStatLongValue(eStatType statType, eStatValueCalcType statVa
                     float e = 1.6f, k = 0.5f;
                     if (r >= 61 && row == ServerRow::Early) k = 1.1f;
                     if (r >= 61 && row == ServerRow::Late) e = 1.7f;
-                    const float m = PowF(static_cast<float>(r + 1 - 30), e) * k * 0.1f + 2.5f;
+                    const float m = engine::Mathf::Pow(static_cast<float>(r + 1 - 30), e) * k * 0.1f + 2.5f;
                     t = Util::ToLong(m * static_cast<float>(p) + static_cast<float>(t));
                 }
             } else if (line.statValueCalcType == eStatValueCalcType::Percentage) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/UtilNumber.h"
+#include "engine/Math.h"
 #include "items/ItemInfo.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
@@ -15,7 +16,6 @@ int Group() { return DataManager::GetServerGroup(); }
 bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
 int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
-float PowF(float x, float y) { return static_cast<float>(std::pow(static_cast<double>(x), static_cast<double>(y))); }
 
 // The player's own reinforce limit (raised through the limit upgrades); the item limit while no player
 // state is loaded.
@@ -122,7 +122,7 @@ eItemID ItemInfo::GetBlessingJewelItemID() const {
 }
 
 int64_t ItemInfo::GetPriceForReinforce() const {
-    const int64_t p = Util::ToLong(PowF(static_cast<float>(reinforceLevel), 2.2f) * 5000.0f + 10000.0f);
+    const int64_t p = Util::ToLong(engine::Mathf::Pow(static_cast<float>(reinforceLevel), 2.2f) * 5000.0f + 10000.0f);
     return p / 1000 * 1000;
 }
 

@@ -10,6 +10,7 @@
 #include "core/SoundManager.h"
 #include "core/UtilFont.h"
 #include "core/UtilNumber.h"
+#include "engine/Math.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "items/InventoryManager.h"
@@ -303,7 +304,7 @@ int64_t MagicCube::GetNeedAmount() const {
         }
         case K::TransferReinforceA: {
             const float t = static_cast<float>(GetTransformReinforceLevel());
-            return std::max<int64_t>(1000, Util::ToLong(std::pow(t * 0.15f, 2.6f)) * 100);
+            return std::max<int64_t>(1000, Util::ToLong(engine::Mathf::Pow(t * 0.15f, 2.6f)) * 100);
         }
         case K::TransferReinforceB:
             return 100;

@@ -6,6 +6,7 @@
 #include "core/ExtensionMethods.h"
 #include "core/Format.h"
 #include "core/Locale.h"
+#include "engine/Math.h"
 #include "items/ItemData.h"
 #include "player/DataManager.h"
 
@@ -206,7 +207,7 @@ void UserArtifactInfo::IncreaseLevel() {
 }
 
 int UserArtifactInfo::GetAmountForLevelUp() const {
-    const float amount = static_cast<float>(increaseNeedAmountForUpgradeFactor) * std::pow(static_cast<float>(level), 1.2f);
+    const float amount = static_cast<float>(increaseNeedAmountForUpgradeFactor) * engine::Mathf::Pow(static_cast<float>(level), 1.2f);
     return static_cast<int>(std::nearbyint(amount));
 }
 

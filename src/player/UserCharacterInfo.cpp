@@ -10,6 +10,7 @@
 #include "combat/SkillData.h"
 #include "core/UtilKeys.h"
 #include "core/UtilNumber.h"
+#include "engine/Math.h"
 #include "engine/Settings.h"
 #include "player/DataManager.h"
 #include "player/UserCharacterData.h"
@@ -76,11 +77,11 @@ void UserCharacterInfo::SetDefaultStat(const std::array<float, STAT_COUNT>& base
 int UserCharacterInfo::LevelUpPower() const { return userData ? userData->GetLevelUpPower() : 1; }
 
 float UserCharacterInfo::GetSilverLevelUpPower(int levelPower) {
-    return std::pow(static_cast<float>(levelPower), 1.2f);
+    return engine::Mathf::Pow(static_cast<float>(levelPower), 1.2f);
 }
 
 float UserCharacterInfo::GetReinforceLevelUpPower(int levelPower) {
-    return std::pow(static_cast<float>(levelPower), 1.2f) * 0.02f + 1.0f;
+    return engine::Mathf::Pow(static_cast<float>(levelPower), 1.2f) * 0.02f + 1.0f;
 }
 
 int UserCharacterInfo::GetSilverLevelUpPowerIncreasePercentage(int levelPower) {
@@ -107,7 +108,7 @@ int64_t UserCharacterInfo::GetDefaultStatLongValue(eStatType statType) {
     const float A = GetSilverLevelUpPower(P);
     const float B = GetReinforceLevelUpPower(P);
     const float S = static_cast<float>(GetStatLevelLongValue(statType));
-    const float value = d + (d * L * 0.2f * A + d * std::pow(R, 1.2f) * B + S);
+    const float value = d + (d * L * 0.2f * A + d * engine::Mathf::Pow(R, 1.2f) * B + S);
     statLongValue = Util::ToLong(value);
     return statLongValue;
 }

@@ -7,6 +7,7 @@
 #include "combat/SkillData.h"
 #include "combat/Unit.h"
 #include "core/UtilNumber.h"
+#include "engine/Math.h"
 #include "items/ItemData.h"
 #include "player/DataManager.h"
 #include "player/UserCharacterData.h"
@@ -33,7 +34,7 @@ int64_t UserCharacterInfo::GetAmountForLevelUp(int increaseLevel) const {
     for (int k = 0; k < increaseLevel; ++k) {
         const int64_t a = static_cast<int64_t>(level) + k;
         const float e = a < 500 ? 1.6f : a < 1000 ? 1.7f : a < 1500 ? 1.8f : a <= 1999 ? 1.9f : 2.0f;
-        sum = AddClamped(sum, Util::ToLong(std::pow(static_cast<float>(5 * a), e)));
+        sum = AddClamped(sum, Util::ToLong(engine::Mathf::Pow(static_cast<float>(5 * a), e)));
     }
     return sum;
 }
@@ -77,7 +78,7 @@ int64_t UserCharacterInfo::GetAmountHonorForReinforce(int increaseReinforceLevel
 
 int64_t UserCharacterInfo::GetTotalAmountHonorForReinforce(int increaseReinforceLevel) const {
     auto term = [this](int j) {
-        return Util::ToLong(std::pow(static_cast<float>(2 * (static_cast<int64_t>(reinforceLevel) + j)), 1.2f));
+        return Util::ToLong(engine::Mathf::Pow(static_cast<float>(2 * (static_cast<int64_t>(reinforceLevel) + j)), 1.2f));
     };
     if (increaseReinforceLevel <= 0) return std::max<int64_t>(0, term(increaseReinforceLevel));
     int64_t sum = 0;
@@ -90,7 +91,7 @@ void UserCharacterInfo::IncreaseReinforceLevel(int increaseReinforceLevel) { rei
 int64_t UserCharacterInfo::GetTotalAmountHonorForRefund() const {
     int64_t sum = 0;
     for (int k = reinforceLevel; k >= 1; --k)
-        sum = AddClamped(sum, Util::ToLong(std::pow(static_cast<float>(2 * static_cast<int64_t>(k)), 1.2f)));
+        sum = AddClamped(sum, Util::ToLong(engine::Mathf::Pow(static_cast<float>(2 * static_cast<int64_t>(k)), 1.2f)));
     return sum;
 }
 
@@ -110,13 +111,13 @@ int64_t UserCharacterInfo::GetPromotionAmount() const {
 int UserCharacterInfo::GetUpgradeEssenceCount() const {
     if (PromoteMission()) return 1;
     if (DataManager::settedMainServer == 1) return grade * 5;
-    return CeilToInt(std::pow(static_cast<float>(grade), 1.5f)) * 5;
+    return CeilToInt(engine::Mathf::Pow(static_cast<float>(grade), 1.5f)) * 5;
 }
 
 int UserCharacterInfo::GetUpgradeMaterialCount() const {
     if (PromoteMission()) return 1;
     if (DataManager::settedMainServer == 1) return grade * 2;
-    return CeilToInt(std::pow(static_cast<float>(grade), 1.5f)) * 2;
+    return CeilToInt(engine::Mathf::Pow(static_cast<float>(grade), 1.5f)) * 2;
 }
 
 ItemInfo::Ptr UserCharacterInfo::GetUpgradeEssence() {
@@ -160,7 +161,7 @@ void UserCharacterInfo::SetMaxStat() {
 int UserCharacterInfo::GetAmountDustForStatByLevel(eStatType statType, int forLevel) {
     const int s = static_cast<int>(statType);
     const float m = s == 0 ? 2.0f : s < 4 ? 1.0f : 5.0f;
-    return CeilToInt(std::pow(static_cast<float>(forLevel), 1.2f) * m);
+    return CeilToInt(engine::Mathf::Pow(static_cast<float>(forLevel), 1.2f) * m);
 }
 
 int UserCharacterInfo::GetAmountDustForStatLevelUp(eStatType statType, int increaseLevel) const {

@@ -17,6 +17,7 @@
 #include "core/UtilTime.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/SystemInfo.h"
@@ -405,7 +406,7 @@ bool UserData::CanRebirth() const {
 }
 
 int UserData::GetAmountRebirthPoint(int stage) {
-    return static_cast<int>(Util::ToLong(std::pow(static_cast<float>(stage), 1.3f))) + 1;
+    return static_cast<int>(Util::ToLong(engine::Mathf::Pow(static_cast<float>(stage), 1.3f))) + 1;
 }
 
 int UserData::GetAmountRebirthPoint() const {
@@ -417,7 +418,7 @@ int UserData::GetAmountRebirthPoint() const {
 int UserData::GetAmountJewelForDoubleRebirthPoint() const {
     const int max = GetClearedMaxStageLevel(GameManager::Instance()->currentStageMode);
     if (max < 100) return 5;
-    return static_cast<int>(Util::ToLong(std::pow(static_cast<float>(max) / 20.0f, 1.1f))) + 5;
+    return static_cast<int>(Util::ToLong(engine::Mathf::Pow(static_cast<float>(max) / 20.0f, 1.1f))) + 5;
 }
 
 // ---- daily dungeons

@@ -134,3 +134,20 @@ TEST_F(RosterTest, KillOnStageHundredPaysSilverWhenDead) {
     EXPECT_TRUE(roster->enemyList.empty());
     EXPECT_EQ(data->GetAssetAmount(eAssetType::Silver), silver + 36);  // ceil(2 x log1.3 100)
 }
+
+TEST_F(RosterTest, KillSilverTakesTheSinglePrecisionBase) {
+    GameOption::SetOptionValue(eOptionType::GameFPS, 0);
+    Unit* monster = Spawn(eUnitTeam::Enemy, eUnitID::Fighter, P::A);
+    struct Case {
+        int stage;
+        int64_t silver;
+    };
+    // log of 6563 to 1.2999999523162842 is 33.500004, so 2 x that rounds up to 68; the double base 1.3
+    // gives 33.5 and 67.
+    for (const Case& c : {Case{1, 0}, Case{100, 36}, Case{6563, 68}}) {
+        game->currentStage = c.stage;
+        const int64_t before = data->GetAssetAmount(eAssetType::Silver);
+        monster->DoRewardSilver();
+        EXPECT_EQ(data->GetAssetAmount(eAssetType::Silver) - before, c.silver) << c.stage;
+    }
+}

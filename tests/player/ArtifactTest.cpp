@@ -55,7 +55,7 @@ TEST_F(ArtifactTest, CapsPricesAndLevelUpCosts) {
     timer.UpdateInfo();
     EXPECT_EQ(timer.GetAmountForLevelUp(), 10);
     timer.level = 10;
-    EXPECT_EQ(timer.GetAmountForLevelUp(), static_cast<int>(std::nearbyint(10.0f * std::pow(10.0f, 1.2f))));  // 158
+    EXPECT_EQ(timer.GetAmountForLevelUp(), 158);  // round(10 × 10^1.2)
 
     const AssetInfoClass& price = timer.GetPurchaseAsset();
     EXPECT_EQ(price.assetType, eAssetType::Item);

@@ -18,14 +18,18 @@ TEST_F(HeroGrowthTest, LevelPricesFollowTheExponentBands) {
 
     // Ten levels from 495 use 1.6 for 495..499 and 1.7 for 500..504.
     hero.level = 495;
-    int64_t expected = 0;
-    for (int a = 495; a < 505; ++a)
-        expected += Util::ToLong(std::pow(static_cast<float>(5 * a), a < 500 ? 1.6f : 1.7f));
-    EXPECT_EQ(hero.GetAmountForLevelUp(10), expected);
+    EXPECT_EQ(hero.GetAmountForLevelUp(10), 4362578);
     hero.level = 499;
     const int64_t last16 = hero.GetAmountForLevelUp(1);
     hero.level = 500;
     EXPECT_GT(hero.GetAmountForLevelUp(1), 2 * last16);  // the band step is a jump, not a gentle slope
+
+    // From 2006 the squares (5a)^2 of 10030 .. 10075 land on floats 8 apart: 10030^2, 10050^2 and
+    // 10070^2 lie halfway and go to the even float (4 below), the odd ones go 1 below: 17 under the
+    // exact sum 1010529625.
+    hero.level = 2006;
+    EXPECT_EQ(hero.GetAmountForLevelUp(1), 100600896);
+    EXPECT_EQ(hero.GetAmountForLevelUp(10), 1010529608);
 
     hero.level = 2000000000;  // (5a)^2 is beyond the range: the sum stays at the largest value
     EXPECT_EQ(hero.GetAmountForLevelUp(100), std::numeric_limits<int64_t>::max());
@@ -34,7 +38,7 @@ TEST_F(HeroGrowthTest, LevelPricesFollowTheExponentBands) {
 TEST_F(HeroGrowthTest, ReinforcePriceAndRefundAgree) {
     UserCharacterInfo& hero = Hero(eUnitID::GrandKnight);
     EXPECT_EQ(hero.GetTotalAmountHonorForRefund(), 0);
-    EXPECT_EQ(hero.GetAmountHonorForReinforce(1), Util::ToLong(std::pow(2.0f, 1.2f)));  // 2
+    EXPECT_EQ(hero.GetAmountHonorForReinforce(1), 2);  // ToLong(2^1.2)
     const int64_t tenLevels = hero.GetTotalAmountHonorForReinforce(10);
     hero.IncreaseReinforceLevel(10);
     EXPECT_EQ(hero.GetTotalAmountHonorForRefund(), tenLevels);
