@@ -174,13 +174,19 @@ void UserData::OnResult(eServerAPIType apiType, eServerResult result, const std:
             return;
         }
         case eServerAPIType::JustCheckConnect:
+            // The removed mails stay removed either way and go out with the next stored save.
             mailData.ProcessTempRemoveMail();
+            if (result != eServerResult::OK) {
+                // No connection: nothing is uploaded, and the save ends as a failed upload would.
+                OnResult(eServerAPIType::SaveUserData, eServerResult::ERROR, data);
+                return;
+            }
             // The upload takes the record when it is built, so the mails just removed stay removed.
             WWWManager::Instance()->CallServerAPI(this, eServerAPIType::SaveUserData);
             return;
         case eServerAPIType::SaveUserData:
             if (result != eServerResult::OK) {
-                // Also when the offline gate answered before any upload could set it.
+                // Also when the offline gate or a failed connection check answered before any upload.
                 DataManager::Instance()->savedDataResult = eServerResult::ERROR;
                 Toast::Show(eToastType::NormalMessage, Locale::Text("게임을 저장하지 못했습니다.\r\n인터넷 연결을 확인하세요."), 0,
                             2.3f);

@@ -369,6 +369,34 @@ TEST_F(SaveCycle, SaveWithoutConnectionDropsMarkedMailAndTellsThePlayer) {
     EXPECT_FALSE(data->userData->IsFinishedSave());
 }
 
+TEST_F(SaveCycle, FailedConnectionCheckUploadsNothingAndTheNextSaveCarriesTheChange) {
+    LoadAndRun();
+    MailInfo mail;
+    mail.title = "받은 메일";
+    data->userData->mailData.AddMail(mail);
+    data->userData->DeleteMail(data->userData->mailData.mailList[0]);
+    data->UpdateAsset(eAssetType::Gold, 321);
+    server.SetFault(76, Fault(devserver::FaultKind::ErrorStatus, 503));
+    data->ForceSaveData(true, true, false);
+    ASSERT_TRUE(WaitForSave());
+    EXPECT_EQ(data->savedDataResult, eServerResult::ERROR);
+    EXPECT_EQ(server.Count(76), 1);
+    EXPECT_EQ(server.Count(6), 0);  // no upload behind a failed check
+    EXPECT_FALSE(data->userData->IsFinishedSave());
+    EXPECT_EQ(ToastText(), Locale::Text("게임을 저장하지 못했습니다.\r\n인터넷 연결을 확인하세요."));
+    EXPECT_FALSE(spinner->activeSelf());
+    EXPECT_TRUE(data->userData->mailData.mailList.empty());  // stays removed on the phone
+
+    server.SetFault(76, Fault(devserver::FaultKind::None));
+    data->ForceSaveData(true, false, false);
+    ASSERT_TRUE(WaitForSave());
+    EXPECT_EQ(data->savedDataResult, eServerResult::OK);
+    GameManager::inited = false;
+    ASSERT_EQ(Load(), eLoadingDataResult::Done);
+    EXPECT_TRUE(data->userData->mailData.mailList.empty());
+    EXPECT_EQ(data->GetAssetAmount(eAssetType::Gold), 321);
+}
+
 TEST_F(SaveCycle, TimerSavesAfterGrowingIntervals) {
     GameOption::SetOptionValue(eOptionType::AutoSaveDelay, 0);
     LoadAndRun();
