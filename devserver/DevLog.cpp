@@ -60,20 +60,45 @@ FamilyAnswer SetGetAttendanceReward(const FamilyRequest& r) {
     });
 }
 
+// Every row the account owns, in every family's tables. Records another player keeps of a battle with
+// it stay theirs (their lists drop the missing name); the purchase records stay, so that a receipt
+// cannot be redeemed again; a guild's experience and research stay the guild's.
+const char* const kAccountRows[] = {
+    "DELETE FROM saves WHERE userNo = ?1",
+    "DELETE FROM profiles WHERE userNo = ?1",
+    "DELETE FROM mails WHERE userNo = ?1",
+    "DELETE FROM logs WHERE userNo = ?1",
+    "DELETE FROM attendance WHERE userNo = ?1",
+    "DELETE FROM events WHERE userNo = ?1",
+    "DELETE FROM contacts WHERE userNo = ?1",
+    "DELETE FROM coupon_tries WHERE userNo = ?1",
+    "DELETE FROM chats WHERE userNo = ?1 OR toUserNo = ?1",
+    "DELETE FROM pvp_standings WHERE userNo = ?1",
+    "DELETE FROM pvp_matches WHERE userNo = ?1",
+    "DELETE FROM respects WHERE fromUserNo = ?1 OR toUserNo = ?1",
+    "DELETE FROM guild_join_requests WHERE userNo = ?1",
+    "DELETE FROM guild_positions WHERE userNo = ?1",
+    "DELETE FROM guild_battle_tickets WHERE userNo = ?1",
+    "DELETE FROM representative_heroes WHERE userNo = ?1",
+    "DELETE FROM island_holders WHERE userNo = ?1",
+    "DELETE FROM island_first_captures WHERE userNo = ?1",
+    "DELETE FROM store_dates WHERE userNo = ?1",
+    "DELETE FROM army_lists WHERE userNo = ?1 OR otherNo = ?1",
+    "DELETE FROM army_draws WHERE userNo = ?1",
+    "DELETE FROM daily_packages WHERE userNo = ?1",
+    "DELETE FROM accounts WHERE userNo = ?1",
+};
+
 FamilyAnswer DeleteAccount(const FamilyRequest& r) {
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
         const int64_t no = r.caller.userNo;
         if (GuildOf(sql, no) != 0) return Refused(409, "leave the guild first");
-        for (const char* statement :
-             {"DELETE FROM saves WHERE userNo = ?1", "DELETE FROM mails WHERE userNo = ?1",
-              "DELETE FROM pvp_standings WHERE userNo = ?1", "DELETE FROM guild_join_requests WHERE userNo = ?1",
-              "DELETE FROM attendance WHERE userNo = ?1", "DELETE FROM store_dates WHERE userNo = ?1",
-              "DELETE FROM profiles WHERE userNo = ?1", "DELETE FROM army_lists WHERE userNo = ?1 OR otherNo = ?1",
-              "DELETE FROM army_draws WHERE userNo = ?1", "DELETE FROM daily_packages WHERE userNo = ?1",
-              "DELETE FROM representative_heroes WHERE userNo = ?1",
-              "DELETE FROM accounts WHERE userNo = ?1"})
-            if (!sql.Run(statement, {no})) return Refused(500, "storage error");
-        return Ok();
+        const bool deleted = sql.InTransaction([&] {
+            for (const char* statement : kAccountRows)
+                if (!sql.Run(statement, {no})) return false;
+            return true;
+        });
+        return deleted ? Ok() : Refused(500, "storage error");
     });
 }
 

@@ -52,6 +52,15 @@ public:
     bool Run(const char* sql, std::initializer_list<SqlValue> params = {});
     int64_t LastId() const;
     int Changes() const;
+    // Runs body() as one transaction: every write of it lands, or none does (body false, or the
+    // commit failed).
+    template <class F>
+    bool InTransaction(F&& body) {
+        if (!Run("BEGIN IMMEDIATE")) return false;
+        if (body() && Run("COMMIT")) return true;
+        Run("ROLLBACK");
+        return false;
+    }
 
 private:
     sqlite3* db_;

@@ -679,4 +679,48 @@ TEST_F(TwoClientsTest, IslandCapturesAndWinsOverAHolder) {
     EXPECT_FALSE(Typed<IslandDominationResultClass>(T::RequestIslandDomination, island3.ToJson()).appliedFreeShield);
 }
 
+TEST_F(TwoClientsTest, ADeletedAccountLeavesItsIslandPlaceAndEveryRowAtOnce) {
+    // Ann and nine other holders fill island 4's ten places.
+    RequestIslandInfo island4;
+    island4.level = 4;
+    Use(ann);
+    ASSERT_EQ(Call(T::RequestIslandDomination, island4.ToJson()).result, eServerResult::OK);
+    server.store().Locked([&](devserver::DevSql& sql) {
+        for (int64_t no = 900; no < 909; ++no)
+            sql.Run("INSERT INTO island_holders (userNo, season, islandLevel, since)"
+                    "  SELECT ?1, season, islandLevel, since FROM island_holders WHERE userNo = ?2",
+                    {no, static_cast<int64_t>(ann.userNo)});
+        return true;
+    });
+    Use(bea);
+    ASSERT_EQ(Call(T::RequestIslandDomination, island4.ToJson()).result, eServerResult::ERROR);  // full
+
+    auto rowsOf = [&](int64_t no) {
+        return server.store().Locked([&](devserver::DevSql& sql) {
+            int64_t n = 0;
+            for (const char* count : {"SELECT COUNT(*) FROM island_holders WHERE userNo = ?1",
+                                      "SELECT COUNT(*) FROM island_first_captures WHERE userNo = ?1",
+                                      "SELECT COUNT(*) FROM saves WHERE userNo = ?1",
+                                      "SELECT COUNT(*) FROM accounts WHERE userNo = ?1"})
+                n += sql.One(count, {no})->Int(0);
+            return n;
+        });
+    };
+    ASSERT_EQ(rowsOf(ann.userNo), 4);
+
+    // A deletion that fails at its last step takes nothing away.
+    server.store().Locked([](devserver::DevSql& sql) {
+        return sql.Run("CREATE TEMP TRIGGER keep_accounts BEFORE DELETE ON accounts BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    });
+    Use(ann);
+    EXPECT_EQ(Call(T::DeleteAccount).result, eServerResult::ERROR);
+    EXPECT_EQ(rowsOf(ann.userNo), 4);
+
+    server.store().Locked([](devserver::DevSql& sql) { return sql.Run("DROP TRIGGER temp.keep_accounts"); });
+    EXPECT_EQ(Call(T::DeleteAccount).result, eServerResult::OK);
+    EXPECT_EQ(rowsOf(ann.userNo), 0);
+    Use(bea);
+    EXPECT_EQ(Call(T::RequestIslandDomination, island4.ToJson()).result, eServerResult::OK);  // the place is free
+}
+
 }  // namespace
