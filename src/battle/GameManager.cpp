@@ -29,7 +29,6 @@
 #include "engine/Debug.h"
 #include "engine/Time.h"
 #include "heroes/AllHeroList.h"
-#include "heroes/HeroUI.h"
 #include "items/ItemRandomManager.h"
 #include "itemui/MageHand.h"
 #include "itemui/StorageUI.h"
@@ -174,10 +173,10 @@ void GameManager::Init() {
     MageHand::Instance()->Init();
     if (engine::Camera* camera = uiCamera.get()) camera->depth = 1;
     if (engine::GameObject* overlay = initObject.get()) overlay->SetActive(false);
-    // The infinity dungeon's reward counter is hidden here once the floor dungeons place it.
+    if (engine::GameObject* counter = infinityDungeonReward.get()) counter->SetActive(false);
     PlaceCameras(0);
     WorldMap::SetShow(true);
-    // The potion buff grid is cleared here once the world map's potions fill it.
+    RemovePotionBuff();
     if (engine::GameObject* t = title.get()) t->transform().SetLocalPosition({0, 609, 0});
     // The raid background is hidden and the phone's status bar shown (light content) here once the raid
     // and the native status bar exist.
@@ -268,7 +267,7 @@ engine::Routine GameManager::coInit() {
     DeviceManager::SetFrameRate();
     SystemUtil::Instance()->Init();
     // Not built yet: the resource island's gold refresh.
-    // Not built yet: the enchantress.
+    Enchantress::Instance()->Init();  // its recipes, once per run
     // Not built yet: the raid.
     // Not built yet: the chat.
     ServerTransferManager::Instance()->Init();
@@ -287,9 +286,7 @@ engine::Routine GameManager::coInit() {
     DeviceManager::Instance()->InitOption();
     data->InitPrefabOption();
     WebServerManager::Instance()->Init();
-    // The enchantress's recipes, once per run.
-    Enchantress::Instance()->Init();
-    HeroUI::Init();
+    // The hero screen itself was set up by the window layer's Init.
     AllHeroList::InitWindow();  // the encyclopedia's job buttons and rows, once
 }
 
