@@ -7,7 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
-#include "player/StorageManager.h"
+#include "items/SelectItemInfo.h"
 #include "ui/iMessageBox.h"
 #include "ui/iWindowShow.h"
 

@@ -3,11 +3,12 @@
 
 #include "core/UtilKeys.h"
 #include "itemui/Item.h"
+#include "items/AutoEquip.h"
 #include "items/InventoryManager.h"
 #include "items/ItemData.h"
+#include "items/SelectItemInfo.h"
 #include "items/eItemSellOption.h"
 #include "player/DataManager.h"
-#include "player/StorageManager.h"
 #include "player/UserCharacterInfo.h"
 
 namespace {
@@ -243,56 +244,9 @@ void InventoryManager::AutoSell() {
 // ------------------------------------------------------------------------------------------- auto-equip
 
 bool InventoryManager::ExistAutoEquipItem(UserCharacterInfo& character) {
-    const ItemList& list = GetItemDataList();
-    for (const Ptr& e : list) {
-        if (!e || !e->equipmentable || !character.CanEquipmentItem(*e)) continue;
-        for (int s = static_cast<int>(eEquipSlotType::Weapon); s <= static_cast<int>(eEquipSlotType::Ring1); ++s) {
-            const auto slot = static_cast<eEquipSlotType>(s);
-            if (!e->CanEquipItemOnSlot(slot)) continue;
-            Ptr worn = character.GetItem(slot);
-            if (!worn) return true;
-            if (!worn->itemLock && worn->GetItemBattlePower() < e->GetItemBattlePower()) return true;
-        }
-    }
-    Ptr ring2 = character.GetItem(eEquipSlotType::Ring2);
-    if (ring2 && ring2->itemLock) return false;
-    for (const Ptr& e : list) {
-        if (!e || !e->CanEquipItemOnSlot(eEquipSlotType::Ring2) || !character.CanEquipmentItem(*e)) continue;
-        if (!ring2 || ring2->GetItemBattlePower() < e->GetItemBattlePower()) return true;
-    }
-    return false;
+    return AutoEquip::Exists(GetItemDataList(), character);
 }
 
 std::vector<SelectItemInfo> InventoryManager::GetEquipAbleItemInfoList(UserCharacterInfo& character) {
-    constexpr int SLOT_COUNT = static_cast<int>(eEquipSlotType::Max);
-    std::array<Ptr, SLOT_COUNT> best{};
-    const ItemList& list = GetItemDataList();
-
-    const auto consider = [&](const Ptr& e, eEquipSlotType slot) {
-        const int s = static_cast<int>(slot);
-        Ptr worn = character.GetItem(slot);
-        if (worn && worn->itemLock) return;
-        const int64_t power = e->GetItemBattlePower();
-        if (best[s] && best[s]->GetItemBattlePower() >= power) return;
-        e->toEquipSlotType = slot;
-        if (worn && worn->GetItemBattlePower() >= power) return;
-        best[s] = e;
-    };
-
-    for (const Ptr& e : list) {
-        if (!e || !e->equipmentable || !character.CanEquipmentItem(*e)) continue;
-        for (int s = static_cast<int>(eEquipSlotType::Weapon); s <= static_cast<int>(eEquipSlotType::Ring1); ++s)
-            if (e->CanEquipItemOnSlot(static_cast<eEquipSlotType>(s))) consider(e, static_cast<eEquipSlotType>(s));
-    }
-    const int ring1 = static_cast<int>(eEquipSlotType::Ring1);
-    for (const Ptr& e : list) {
-        if (!e || !e->CanEquipItemOnSlot(eEquipSlotType::Ring2) || !character.CanEquipmentItem(*e)) continue;
-        if (e == best[ring1]) continue;  // one ring is never proposed for both ring slots
-        consider(e, eEquipSlotType::Ring2);
-    }
-
-    std::vector<SelectItemInfo> out;
-    for (const Ptr& e : best)
-        if (e) out.push_back(SelectItemInfo{e, true});
-    return out;
+    return AutoEquip::BestPerSlot(GetItemDataList(), character);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Locale.h"
+#include "items/AutoEquip.h"
 #include "items/ItemData.h"
 #include "itemui/StorageUI.h"
 #include "player/DataManager.h"
@@ -236,69 +237,12 @@ std::vector<ItemInfo::Ptr> StorageManager::GetSellItemList() {
     return list;
 }
 
-namespace {
-
-// Whether entry would improve slot for the hero: the slot is empty, or holds an unlocked item of lower
-// battle power.
-bool Improves(const ItemInfo::Ptr& worn, const ItemInfo& entry) {
-    if (!worn) return true;
-    return !worn->itemLock && worn->GetItemBattlePower() < entry.GetItemBattlePower();
-}
-
-constexpr int kRing1 = static_cast<int>(eEquipSlotType::Ring1);
-constexpr int kRing2 = static_cast<int>(eEquipSlotType::Ring2);
-
-}  // namespace
-
 bool StorageManager::ExistAutoEquipItem(UserCharacterInfo& character) {
-    auto& items = GetItemDataList();
-    for (const ItemInfo::Ptr& e : items) {
-        if (!e || !character.CanEquipmentItem(*e)) continue;
-        for (int s = 0; s <= kRing1; ++s) {
-            const auto slot = static_cast<eEquipSlotType>(s);
-            if (e->CanEquipItemOnSlot(slot) && Improves(character.GetItem(slot), *e)) return true;
-        }
-    }
-    for (const ItemInfo::Ptr& e : items) {
-        if (!e || !character.CanEquipmentItem(*e)) continue;
-        if (e->CanEquipItemOnSlot(eEquipSlotType::Ring2) && Improves(character.GetItem(eEquipSlotType::Ring2), *e))
-            return true;
-    }
-    return false;
+    return AutoEquip::Exists(GetItemDataList(), character);
 }
 
 std::vector<SelectItemInfo> StorageManager::GetEquipAbleItemInfoList(UserCharacterInfo& character) {
-    std::array<ItemInfo::Ptr, UserCharacterInfo::EQUIP_SLOT_COUNT> best{};
-    auto& items = GetItemDataList();
-    auto wearable = [&](const ItemInfo::Ptr& e) { return e && e->equipmentable && character.CanEquipmentItem(*e); };
-    auto beats = [](const ItemInfo::Ptr& other, const ItemInfo& e) {
-        return !other || other->GetItemBattlePower() < e.GetItemBattlePower();
-    };
-    for (const ItemInfo::Ptr& e : items) {
-        if (!wearable(e)) continue;
-        for (int s = 0; s <= kRing1; ++s) {
-            const auto slot = static_cast<eEquipSlotType>(s);
-            if (!e->CanEquipItemOnSlot(slot)) continue;
-            const ItemInfo::Ptr worn = character.GetItem(slot);
-            if (worn && worn->itemLock) continue;
-            if (!beats(best[s], *e) || !beats(worn, *e)) continue;
-            best[s] = e;
-            e->toEquipSlotType = slot;
-        }
-    }
-    for (const ItemInfo::Ptr& e : items) {
-        if (!wearable(e)) continue;
-        const ItemInfo::Ptr worn = character.GetItem(eEquipSlotType::Ring2);
-        if (worn && worn->itemLock) continue;
-        if (!e->CanEquipItemOnSlot(eEquipSlotType::Ring2) || e == best[kRing1]) continue;
-        if (!beats(best[kRing2], *e) || !beats(worn, *e)) continue;
-        best[kRing2] = e;
-        e->toEquipSlotType = eEquipSlotType::Ring2;
-    }
-    std::vector<SelectItemInfo> result;
-    for (const ItemInfo::Ptr& e : best)
-        if (e) result.push_back(SelectItemInfo{e});
-    return result;
+    return AutoEquip::BestPerSlot(GetItemDataList(), character);
 }
 
 // ---- order

@@ -10,15 +10,10 @@
 
 #include "core/Singleton.h"
 #include "items/ItemInfo.h"
+#include "items/SelectItemInfo.h"
 #include "ui/iMessageBox.h"
 
 class UserCharacterInfo;
-
-// One auto-equip proposal: the storage entry and whether the player keeps it selected.
-struct SelectItemInfo {
-    ItemInfo::Ptr item;
-    bool selected = true;
-};
 
 class StorageManager : public SingletonMono_Destroyable<StorageManager>, public iMessageBox {
 public:

@@ -195,6 +195,28 @@ TEST_F(CharacterInventoryTest, AutoEquipSearchRingRuleLockedSlotsAndTies) {
     EXPECT_EQ(ring1->second, first);
 }
 
+TEST_F(CharacterInventoryTest, AutoEquipMarksOnlyWhatItProposesAndRing2TakesOnlyEquipment) {
+    // Worn rings of +5 outdo the bag's +3: the bag ring is proposed nowhere, so its slot stays as it was.
+    hero->EquipItem(Ring(5), S::Ring1);
+    hero->EquipItem(Ring(5), S::Ring2);
+    ItemInfo::Ptr weak = InBag(Ring(3));
+    weak->toEquipSlotType = S::Weapon;
+    EXPECT_TRUE(Proposal().empty());
+    EXPECT_EQ(weak->toEquipSlotType, S::Weapon);
+
+    // A better ring that Ring1's locked ring keeps out goes to Ring2, unless it is not equipment.
+    hero->GetItem(S::Ring1)->itemLock = true;
+    ItemInfo::Ptr strong = InBag(Ring(9));
+    strong->equipmentable = false;
+    EXPECT_TRUE(Proposal().empty());
+    EXPECT_FALSE(Bag()->ExistAutoEquipItem(*hero));
+    strong->equipmentable = true;
+    const auto p = Proposal();
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0], std::make_pair(S::Ring2, strong));
+    EXPECT_EQ(weak->toEquipSlotType, S::Weapon);
+}
+
 TEST_F(CharacterInventoryTest, AutoEquipWindowEquipsWhatIsLeftShown) {
     ItemInfo::Ptr worn = Ring(1);
     panel->SetEquipItem(worn, S::Ring1, true);
