@@ -8,6 +8,7 @@
 #include "core/UtilNumber.h"
 #include "core/UtilPanel.h"
 #include "heroes/CharacterInfoItem.h"
+#include "heroes/CharacterInventoryList.h"
 #include "heroes/CharacterInventoryUI.h"
 #include "itemui/InventoryUI.h"
 #include "itemui/Item.h"
@@ -563,6 +564,8 @@ void DetailItemInfo::OnClick_Button2() {
         panel->SetSingleEquipItem(record, true);
         ToastText(Locale::Text("아이템을 장착 했습니다."));
     }
+    if (CharacterInventoryUI* equipment = CharacterInventoryUI::Live())
+        if (CharacterInventoryList* heroes = equipment->characterInventoryList.get()) heroes->UpdateNewIcon();
     Hide();
     InventoryUI::Instance()->JustShow(false);
 }

@@ -290,6 +290,11 @@ TEST_F(CharacterInventoryTest, DeleteIsRefusedWhileEitherSetIsWorn) {
 
 TEST_F(CharacterInventoryTest, TheDetailPopupEquipsAndUnequipsThroughThePanel) {
     ItemInfo::Ptr ring = InBag(Ring(4));
+    CharacterInventoryList* list = equipment->characterInventoryList.get();
+    ASSERT_NE(list, nullptr);
+    list->UpdateNewIcon();
+    const auto marked = [&] { return Active(list->heroList.front()->newIcon); };
+    ASSERT_TRUE(marked());
     InventoryUI* bag = InventoryUI::Instance();
     bag->ShowItemInfo(ring);
     DetailItemInfo* popup = bag->detailItemInfo.get();
@@ -301,6 +306,7 @@ TEST_F(CharacterInventoryTest, TheDetailPopupEquipsAndUnequipsThroughThePanel) {
     EXPECT_EQ(panel->itemSlot[8]->itemInfo, worn);
     EXPECT_EQ(ToastText(), "아이템을 장착 했습니다.");
     EXPECT_FALSE(InBagList(ring));
+    EXPECT_FALSE(marked()) << "the only better item left the bag";
 
     bag->ShowItemInfo(worn);
     popup->OnClick_Button2();  // "장착 해제"
@@ -308,6 +314,7 @@ TEST_F(CharacterInventoryTest, TheDetailPopupEquipsAndUnequipsThroughThePanel) {
     EXPECT_TRUE(panel->itemSlot[8]->IsEmpty());
     EXPECT_EQ(ToastText(), "아이템을 장착 해제 했습니다.");
     EXPECT_EQ(Bag()->GetItemCount(eItemID::RingTanker), 1);
+    EXPECT_TRUE(marked());
 }
 
 TEST_F(CharacterInventoryTest, TheHeroListSelectsItsRowsAndMarksBetterItems) {
