@@ -4,43 +4,32 @@
 // back key does not close it while the bar fills.
 #include <array>
 
-#include "engine/Behaviour.h"
 #include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "itemui/PromotionProgress.h"
 #include "ui/iWindowShow.h"
 
 class UserCharacterInfo;
 
 namespace widgets {
 class Grid;
-class Label;
 class Sprite;
 }  // namespace widgets
 
-class HeroPromotionProgress : public engine::Behaviour, public iWindowShow<UserCharacterInfo*> {
+class HeroPromotionProgress : public PromotionProgress, public iWindowShow<UserCharacterInfo*> {
 public:
     static constexpr float ANI_TIME = 2.0f;
 
+    HeroPromotionProgress() : PromotionProgress(ANI_TIME) {}
+
     UserCharacterInfo* hero = nullptr;
-    engine::Ref<widgets::Sprite> progress;
-    engine::Ref<engine::GameObject> result, button;
     std::array<engine::Ref<widgets::Sprite>, 2> icon;
     std::array<engine::Ref<widgets::Grid>, 2> grid;
-    engine::Ref<widgets::Label> buttonLabel;
-    bool filling = false;  // the bar runs and the grade is not raised yet
 
     void Show(UserCharacterInfo* hero) override;
     void AddStar();
 
-    // True while a bar fills; the window stack's back-key close leaves the window open then.
-    static bool IsFilling();
     static void RegisterTemplate();  // "Prefabs/MessageBox/HeroPromotionProgress"
 
 protected:
-    void OnDisable() override;
-
-private:
-    static inline engine::Ref<HeroPromotionProgress> live_;
-    void Finish();  // the bar is full: the grade rises and the result shows
-    engine::Routine coUpdateProgress();
+    void OnFilled() override;  // the grade rises
 };

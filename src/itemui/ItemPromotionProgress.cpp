@@ -1,11 +1,6 @@
 #include "itemui/ItemPromotionProgress.h"
 
-#include <algorithm>
-
-#include "battle/GameManager.h"
-#include "core/Locale.h"
 #include "engine/Templates.h"
-#include "engine/Time.h"
 #include "itemui/Item.h"
 #include "itemui/ItemReinforce.h"
 #include "itemui/ItemWindowParts.h"
@@ -23,14 +18,7 @@ void ItemPromotionProgress::RegisterTemplate() {
         engine::GameObject* go = WindowAssets::MakeWindow(parent, "ItemPromotionProgress");
         engine::GameObject* body = WindowAssets::Body(go);
         auto* w = go->AddComponent<ItemPromotionProgress>();
-        w->progress = P::Sprite(body, "Progress");
-        w->progress->type = widgets::Sprite::Type::Filled;
-        w->result = P::Object(body, "Result");
-        widgets::Button* ok = P::Button(body, "Button", [] {
-            MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
-        });
-        w->button = ok->gameObject();
-        w->buttonLabel = P::Label(ok->gameObject(), "Label");
+        w->BuildParts(body);
         w->currentItem = Item::Create(P::Object(body, "CurrentItem"));
         w->nextItem = Item::Create(P::Object(body, "NextItem"));
         return go;
@@ -47,42 +35,17 @@ std::shared_ptr<ItemInfo> ItemPromotionProgress::GetNextItem(const ItemInfo& ite
     return next;
 }
 
-bool ItemPromotionProgress::IsFilling() {
-    ItemPromotionProgress* w = live_.get();
-    return w && w->filling && w->gameObject()->activeInHierarchy();
-}
-
 void ItemPromotionProgress::Show(std::shared_ptr<ItemInfo> record) {
-    live_ = this;
     item = std::move(record);
-    P::SetText(buttonLabel, Locale::Text("확인"));
-    GameManager::Instance()->pause = true;
-    if (widgets::Sprite* bar = progress.get()) {
-        bar->SetFillAmount(0);
-        bar->gameObject()->SetActive(true);
-    }
-    P::SetActive(result, false);
-    P::SetActive(button, false);
+    Open();
     if (!item) return;
     if (Item* s = currentItem.get()) s->SetItem(item, false, false, true, false, false);
     if (Item* s = nextItem.get()) s->SetItem(GetNextItem(*item), false, false, true, false, false);
-    StopAllCoroutines();
-    filling = true;
-    StartCoroutine(coUpdateProgress());
+    StartFilling();
 }
 
-engine::Routine ItemPromotionProgress::coUpdateProgress() {
-    float sumTime = 0;
-    while (true) {
-        sumTime = std::clamp(sumTime + engine::Time::deltaTime(), 0.0f, ANI_TIME);
-        if (widgets::Sprite* bar = progress.get()) bar->SetFillAmount(sumTime / ANI_TIME);
-        if (sumTime >= ANI_TIME) break;
-        co_await engine::NextFrame{};
-    }
-    if (widgets::Sprite* bar = progress.get()) bar->gameObject()->SetActive(false);
-    P::SetActive(result, true);
-    P::SetActive(button, true);
-
+void ItemPromotionProgress::OnFilled() {
+    if (!item) return;
     ItemInfo::Ptr next = GetNextItem(*item);
     if (next) {
         item->itemID = next->itemID;
@@ -94,6 +57,5 @@ engine::Routine ItemPromotionProgress::coUpdateProgress() {
     }
     ItemReinforce::RefreshAfterChange(*item, true);
     item->ResetFailedCount();
-    filling = false;
     DataManager::Instance()->ForceSaveData(false, false, false);
 }

@@ -11,8 +11,7 @@
 #include "engine/Templates.h"
 #include "heroes/AllHeroList.h"
 #include "heroes/HeroMaxStat.h"
-#include "heroes/HeroPromotionProgress.h"
-#include "itemui/ItemPromotionProgress.h"  // its bar holds off the back key
+#include "itemui/PromotionProgress.h"  // its bar holds off the back key
 #include "player/DataManager.h"
 #include "quests/GuideManager.h"
 #include "social/MailBox.h"
@@ -209,8 +208,9 @@ void MessageBoxManager::CloseMessageBox() {
     // A paid enchant craft stays open until its scroll is mailed.
     if (currentMessageBoxType == K::ShowResultItem && ShowResultItem::IsBusyShown()) return;
     // A promotion or synthesis has been paid for; its bar must finish to apply it.
-    if (currentMessageBoxType == K::ItemPromotionProgress && ItemPromotionProgress::IsFilling()) return;
-    if (currentMessageBoxType == K::HeroPromotionProgress && HeroPromotionProgress::IsFilling()) return;
+    if ((currentMessageBoxType == K::ItemPromotionProgress || currentMessageBoxType == K::HeroPromotionProgress) &&
+        PromotionProgress::IsFilling())
+        return;
     CloseMessageBox(eMessageBoxResult::Close);
 }
 
