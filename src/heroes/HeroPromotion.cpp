@@ -232,6 +232,7 @@ void HeroPromotion::OnResult(eMessageBoxType messageBoxType, eMessageBoxResult, 
     if (messageBoxType == K::HeroPromotionProgress) {
         Show(hero);
         HeroUI::UpdateAll();
+        HeroUI::UpdateStar();
     } else if (messageBoxType == K::ItemShop) {
         UpdateInfo();
     }

@@ -3,6 +3,7 @@
 #include "HeroWindowsFixture.h"
 #include "combat/SkillData.h"
 #include "heroes/HeroInfoSkillList.h"
+#include "heroes/HeroItem.h"
 #include "heroes/HeroLevelPowerUp.h"
 #include "heroes/HeroMaxStat.h"
 #include "heroes/HeroPromotion.h"
@@ -164,6 +165,13 @@ TEST_F(HeroGrowthWindowsTest, PromotionPaysAtOnceAndRaisesTheGradeWhenTheBarIsFu
     Seconds(0.5);
     EXPECT_TRUE(stack->IsShowMessageBox(K::HeroPromotion));
     EXPECT_TRUE(Active(w->selectFrame[2]));
+    // The hero tab's row shows the new grade at once, not only once the battle runs again.
+    HeroItem* row = nullptr;
+    if (HeroUI* tab = HeroUI::Current())
+        for (const auto& ref : tab->heroList)
+            if (ref && ref->hero == hero) row = ref.get();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(HeroPromotion::StarCount(row->starGrid), 3);
 }
 
 TEST_F(HeroGrowthWindowsTest, PromotionToGradeFiveUnlocksTheFifthSkillAndEndsTheLine) {
