@@ -349,12 +349,24 @@ public:
     engine::Routine coStartPvP();
     void FinishPvP(eBattleResult result);
     void DoFinishPvP();
-    engine::Routine coFinishPvP();
+    engine::Routine coFinishPvP();  // also the test match's
     void StartTestMatch();
     engine::Routine coStartTestMatch();
     void FinishTestMatch(eBattleResult result);
     void DoFinishTestMatch();
-    engine::Routine coFinishTestMatch();
+    // How a battle of the player's heroes against another player's starts (PvP, the test match, an
+    // island's holder): the scene, both sides, the fade-in and the battle info panel, pause cleared a
+    // frame later.
+    struct VersusStart {
+        std::string texture;
+        eBGTheme theme;
+        std::string label;
+        bool showMeter;   // PvP's caller shows the damage meter itself
+        bool takeTicket;  // PvP: one ticket and a save once both sides stand
+    };
+    engine::Routine coStartVersusPlayer(VersusStart start);
+    // A finish that keeps the field standing behind its result: stopped, decided, paused.
+    void HoldBattle(eBattleResult result);
 
     // ---- training (GameManagerTraining.cpp)
     void StartTraining(const TrainingInfo& info, const TrainingPositionInfo& position);

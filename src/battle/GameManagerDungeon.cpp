@@ -153,10 +153,7 @@ engine::Routine GameManager::coFinishRaid() {
 }
 
 void GameManager::FinishRaid(eBattleResult result) {
-    stopBattle = true;
-    finishedBattle = true;
-    pause = true;
-    battleResult = result;
+    HoldBattle(result);
     if (result == eBattleResult::Win)
         SetClearRaid(false);
     else

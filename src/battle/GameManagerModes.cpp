@@ -37,7 +37,7 @@ const G::ModeRow kModeRows[] = {
     // world-map dungeon
     {eGameType::WorldMapDungeon, &G::coStartWorldMapDungeon, &G::coFinishWorldMapDungeon, &G::FinishWorldMapDungeon},
     // test match
-    {eGameType::TestMatch, &G::coStartTestMatch, &G::coFinishTestMatch, &G::FinishTestMatch},
+    {eGameType::TestMatch, &G::coStartTestMatch, &G::coFinishPvP, &G::FinishTestMatch},
     // guild head-hero battle
     {eGameType::GuildHeadHeroBattle, &G::coStartGuildBattle, &G::coFinishGuildBattle, &G::FinishGuildBattle},
     // guild elite battle

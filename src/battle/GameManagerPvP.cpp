@@ -37,30 +37,42 @@ void GameManager::StartPvP(ePvPType type, const SearchPvPResultClass& opponent) 
 }
 
 engine::Routine GameManager::coStartPvP() {
-    SetModeScene(kPvPBackgrounds[engine::Random::Range(0, 3)], eBGTheme::RockArea, "PvP");
-    PvPInfoUI::Show();  // the caller cleared the damage meter and locked the main menu
+    // The caller cleared the damage meter and locked the main menu.
+    return coStartVersusPlayer({kPvPBackgrounds[engine::Random::Range(0, 3)], eBGTheme::RockArea, "PvP", false, true});
+}
+
+engine::Routine GameManager::coStartVersusPlayer(VersusStart start) {
+    SetModeScene(start.texture, start.theme, start.label);
+    PvPInfoUI::Show();
     co_await engine::NextFrame{};
 
     UnitManager* roster = UnitManager::Instance();
     roster->CreateHero(eUnitTeam::Ally);
     roster->CreateHero(eUnitTeam::Enemy);  // from the other player's data the caller set
     FadeInMode();
-    sumtimeForBattle = 0;
+    if (start.showMeter) ShowModeDamageMeter(eGameType::PvP, 1);
     ShowBattleInfoPanel({eBuffInfo::PvPStamina});
+    sumtimeForBattle = 0;
     co_await engine::NextFrame{};
 
     pause = false;
-    DataManager* data = DataManager::Instance();
-    data->UpdateAsset(eAssetType::PvPTicket, -1);
-    data->ForceSaveData(false, false, false);
+    if (start.takeTicket) {
+        DataManager* data = DataManager::Instance();
+        data->UpdateAsset(eAssetType::PvPTicket, -1);
+        data->ForceSaveData(false, false, false);
+    }
     co_await engine::NextFrame{};
 }
 
-void GameManager::FinishPvP(eBattleResult result) {
+void GameManager::HoldBattle(eBattleResult result) {
     stopBattle = true;
     finishedBattle = true;
     pause = true;
     battleResult = result;
+}
+
+void GameManager::FinishPvP(eBattleResult result) {
+    HoldBattle(result);
     PvPMenu::SetButtonEnable(true);
     PvPInfoUI::ShowResult(pvpType, result);
     if (pvpType == ePvPType::BeginnerDaily && MissionManager::GetCurrentMissionID() == eMissionID::BeginnerPvP) {
@@ -83,6 +95,7 @@ void GameManager::FinishPvP(eBattleResult result) {
 
 void GameManager::DoFinishPvP() { FadeOutOfMode(); }
 
+// Also the test match's finish.
 engine::Routine GameManager::coFinishPvP() {
     ReturnToLadder(kReturnToPvPTab);
     PvPInfoUI::Hide();
@@ -99,36 +112,13 @@ void GameManager::StartTestMatch() {
 }
 
 engine::Routine GameManager::coStartTestMatch() {
-    SetModeScene("pvpbg1", eBGTheme::RockArea, "Test Match");
-    PvPInfoUI::Show();
-    co_await engine::NextFrame{};
-
-    UnitManager* roster = UnitManager::Instance();
-    roster->CreateHero(eUnitTeam::Ally);
-    roster->CreateHero(eUnitTeam::Enemy);
-    FadeInMode();
-    ShowModeDamageMeter(eGameType::PvP, 1);
-    ShowBattleInfoPanel({eBuffInfo::PvPStamina});
-    sumtimeForBattle = 0;
-    co_await engine::NextFrame{};
-
-    pause = false;
-    co_await engine::NextFrame{};
+    return coStartVersusPlayer({"pvpbg1", eBGTheme::RockArea, "Test Match", true, false});
 }
 
 void GameManager::FinishTestMatch(eBattleResult result) {
-    stopBattle = true;
-    finishedBattle = true;
-    pause = true;
-    battleResult = result;
+    HoldBattle(result);
     PvPMenu::SetButtonEnable(true);
     PvPInfoUI::ShowResult(ePvPType::Max, result);
 }
 
 void GameManager::DoFinishTestMatch() { FadeOutOfMode(); }
-
-engine::Routine GameManager::coFinishTestMatch() {
-    ReturnToLadder(kReturnToPvPTab);
-    PvPInfoUI::Hide();
-    co_await engine::NextFrame{};
-}

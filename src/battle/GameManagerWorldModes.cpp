@@ -224,28 +224,12 @@ void GameManager::StartResourcesIslandVsPlayer(int level, int opponentUserNo, in
 }
 
 engine::Routine GameManager::coStartResourcesIslandVsPlayer() {
-    SetModeScene(GetRandomIslandBG(), eBGTheme::Island, Format::Str("Resource Island {0}", islandLevel));
-    PvPInfoUI::Show();
-    co_await engine::NextFrame{};
-
-    UnitManager* roster = UnitManager::Instance();
-    roster->CreateHero(eUnitTeam::Ally);
-    roster->CreateHero(eUnitTeam::Enemy);  // from the occupant's record the island window set
-    FadeInMode();
-    ShowModeDamageMeter(eGameType::PvP, 1);
-    ShowBattleInfoPanel({eBuffInfo::PvPStamina});
-    sumtimeForBattle = 0;
-    co_await engine::NextFrame{};
-
-    pause = false;
-    co_await engine::NextFrame{};
+    // The enemy side comes from the occupant's record the island window set.
+    return coStartVersusPlayer({GetRandomIslandBG(), eBGTheme::Island, Format::Str("Resource Island {0}", islandLevel), true, false});
 }
 
 void GameManager::FinishResourcesIslandVsPlayer(eBattleResult result) {
-    stopBattle = true;
-    finishedBattle = true;
-    pause = true;
-    battleResult = result;
+    HoldBattle(result);
     if (result == eBattleResult::Lose) {
         PvPInfoUI::ShowResult(ePvPType::Max, result);
         return;
