@@ -9,6 +9,7 @@
 // entries), and leaves through the quit and the forced saves.
 #include <any>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -247,6 +248,7 @@ public:
     void ChangeMaterialDungeonBG(int curBgIndex, bool next);
     void ChangeBasementDungeonBG(int curBgIndex, bool next);
     engine::Routine coChangeFloorDungeonBG(eGameType floorDungeon, int index, bool next);
+    int ShowFloorDungeonPictures(eGameType floorDungeon, int index);  // the theme to show with them
     engine::Routine coUpdateInfinityDungeonRewardAmount();
     void FinishInfinityDungeon(eBattleResult result);
     void FinishMaterialDungeon(eBattleResult result);
@@ -264,6 +266,10 @@ public:
     void ChangeBG(int index, bool next);
     void OnClick_ChangeBG();
     engine::Routine coChangeBG(int index, bool next);
+    // The strip slides one picture on (next) or back over 1 s (divided by the game speed when atGameSpeed),
+    // showPictures sets the new pictures and names their theme, the strip goes back to rest, the theme's
+    // decorations show, and the battle goes on as long again later.
+    engine::Routine coSlideBG(bool next, bool atGameSpeed, std::function<int()> showPictures);
     void ActiveRandomEnv(eBGTheme theme);
     void AllEnvDeactive();
     void UpdateBG();

@@ -86,10 +86,18 @@ void GameManager::ChangeBG(int index, bool next) { StartCoroutine(coChangeBG(ind
 void GameManager::OnClick_ChangeBG() { StartCoroutine(coChangeBG(curBgIndex + 1, true)); }
 
 engine::Routine GameManager::coChangeBG(int index, bool next) {
+    // The requested index is the theme, unwrapped: 7 is Winter2, -1 none.
+    return coSlideBG(next, true, [this, index] {
+        SetBGSprite(index);
+        return index;
+    });
+}
+
+engine::Routine GameManager::coSlideBG(bool next, bool atGameSpeed, std::function<int()> showPictures) {
     const widgets::Texture* current = bgCurrent.get();
     const float width = current ? static_cast<float>(current->width()) : 0.0f;
     const float goal = next ? -width : width;
-    const float duration = 1.0f / gameSpeed;
+    const float duration = atGameSpeed ? 1.0f / gameSpeed : 1.0f;
     for (float t = 0;;) {
         t = std::clamp(t + engine::Time::deltaTime(), 0.0f, duration);
         if (engine::GameObject* strip = bg.get()) {
@@ -100,11 +108,10 @@ engine::Routine GameManager::coChangeBG(int index, bool next) {
         if (t >= duration) break;
         co_await engine::NextFrame{};
     }
-    SetBGSprite(index);
+    const int theme = showPictures();
     if (engine::GameObject* strip = bg.get()) strip->transform().SetLocalPosition(orgBGPos);
-    // The requested index is the theme, unwrapped: 7 is Winter2, -1 none.
-    ActiveRandomEnv(static_cast<eBGTheme>(index));
-    co_await engine::WaitForSeconds{1.0f / gameSpeed};
+    ActiveRandomEnv(static_cast<eBGTheme>(theme));
+    co_await engine::WaitForSeconds{atGameSpeed ? 1.0f / gameSpeed : 1.0f};
     stopBattle = false;
 }
 

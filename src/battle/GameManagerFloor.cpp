@@ -310,34 +310,24 @@ void GameManager::ChangeBasementDungeonBG(int index, bool next) {
 }
 
 engine::Routine GameManager::coChangeFloorDungeonBG(eGameType floorDungeon, int index, bool next) {
-    const bool basement = floorDungeon == eGameType::BasementDungeon;
-    const widgets::Texture* current = bgCurrent.get();
-    const float width = current ? static_cast<float>(current->width()) : 0.0f;
-    const float goal = next ? -width : width;
-    const float duration = basement ? 1.0f : 1.0f / gameSpeed;
-    for (float t = 0;;) {
-        t = std::clamp(t + engine::Time::deltaTime(), 0.0f, duration);
-        if (engine::GameObject* strip = bg.get()) {
-            engine::Vector3 p = strip->transform().localPosition();
-            p.x = curve.Evaluate(t / duration) * goal;
-            strip->transform().SetLocalPosition(p);
-        }
-        if (t >= duration) break;
-        co_await engine::NextFrame{};
-    }
+    // The basement slides in a fixed second; the other floors at the game speed.
+    return coSlideBG(next, floorDungeon != eGameType::BasementDungeon, [this, floorDungeon, index] {
+        return ShowFloorDungeonPictures(floorDungeon, index);
+    });
+}
+
+int GameManager::ShowFloorDungeonPictures(eGameType floorDungeon, int index) {
     const FloorDungeonRules::Pictures pictures = FloorDungeonRules::Wrap(index, FloorDungeonRules::PictureCount(floorDungeon));
-    (floorDungeon == eGameType::MaterialDungeon ? curMaterialBgIndex : basement ? curBasementBgIndex : curInfinityBgIndex) =
-        pictures.index;
+    (floorDungeon == eGameType::MaterialDungeon   ? curMaterialBgIndex
+     : floorDungeon == eGameType::BasementDungeon ? curBasementBgIndex
+                                                  : curInfinityBgIndex) = pictures.index;
     auto show = [&](widgets::Texture* picture, int number) {
         if (picture) picture->mainTexture = GetSprite(FloorDungeonRules::PictureName(floorDungeon, number));
     };
     show(bgCurrent.get(), pictures.current);
     show(bgRight.get(), pictures.right);
     show(bgLeft.get(), pictures.left);
-    if (engine::GameObject* strip = bg.get()) strip->transform().SetLocalPosition(orgBGPos);
-    ActiveRandomEnv(static_cast<eBGTheme>(pictures.index));
-    co_await engine::WaitForSeconds{basement ? 1.0f : 1.0f / gameSpeed};
-    stopBattle = false;
+    return pictures.index;
 }
 
 engine::Routine GameManager::coUpdateInfinityDungeonRewardAmount() {
