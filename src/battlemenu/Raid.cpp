@@ -6,9 +6,12 @@
 #include "battle/RaidJoystick.h"
 #include "battle/UnitManager.h"
 #include "battlemenu/DungeonInfo.h"
+#include "combat/SkillData.h"
 #include "combat/Unit.h"
-#include "ui/UIManager.h"
+#include "heroes/HeroSkillItem2.h"
 #include "player/UserCharacterInfo.h"
+#include "ui/UIManager.h"
+#include "widgets/Grid.h"
 
 namespace {
 
@@ -44,7 +47,9 @@ std::vector<UserCharacterInfo*> Raid::GetHeroList(bool sort) const {
 void Raid::ReadyToBattle() {
     battleView = true;
     GetJoystick()->SetEnabled(true);
-    UnitManager::Instance()->UpdateRaidAllyList();
+    UnitManager* roster = UnitManager::Instance();
+    roster->UpdateRaidAllyList();
+    SetSelectHero(roster->GetRaidLeader());  // the first icon is selected at once
 }
 
 void Raid::DoFinishRaid() {
@@ -56,6 +61,8 @@ void Raid::DoFinishRaid() {
 void Raid::DoStartRaid() {
     deadUnitList.clear();
     selectedUnit = nullptr;
+    StopCoroutine(ieAddHaveSkillList);
+    HeroSkillItem::ReturnAll(haveSkillList, haveSkillPoolingList);
     GameManager::Instance()->StartRaid();
 }
 
@@ -83,5 +90,49 @@ void Raid::SetDead(Unit* unit) {
 }
 
 void Raid::SetSelectHero(Unit* unit) {
-    if (unit) selectedUnit = unit;
+    if (!unit) return;
+    selectedUnit = unit;
+    AddHaveSkillList();
+}
+
+void Raid::BattleUpdate() {
+    for (const auto& ref : haveSkillList)
+        if (HeroSkillItem2* item = ref.get()) item->BattleUpdate();
+}
+
+engine::GameObject* Raid::GetSkillGrid() {
+    if (engine::GameObject* grid = gameObject()->FindChild("SkillGrid")) return grid;
+    engine::GameObject* grid = engine::GameObject::Create("SkillGrid", gameObject());
+    grid->AddComponent<widgets::Grid>();
+    return grid;
+}
+
+void Raid::AddHaveSkillList() {
+    StopCoroutine(ieAddHaveSkillList);
+    ieAddHaveSkillList = StartCoroutine(coAddHaveSkillList());
+}
+
+engine::Routine Raid::coAddHaveSkillList() {
+    HeroSkillItem::ReturnAll(haveSkillList, haveSkillPoolingList);
+    co_await engine::NextFrame{};
+
+    Unit* leader = selectedUnit.get();
+    UserCharacterInfo* hero = leader ? leader->characterInfo : nullptr;
+    if (!hero) co_return;
+    HeroSkillItem2::RegisterTemplate();
+    engine::GameObject* grid = GetSkillGrid();
+    const auto& owned = hero->GetSkillList();
+    for (const UserCharacterInfo::SkillPtr& skill : hero->GetAllSkillList()) {
+        if (!skill) continue;
+        const bool have = std::any_of(owned.begin(), owned.end(), [&](const UserCharacterInfo::SkillPtr& s) {
+            return s && s->skillID == skill->skillID;
+        });
+        std::shared_ptr<PoolingObjectInfo> poi;
+        auto* item = dynamic_cast<HeroSkillItem2*>(HeroSkillItem::TakeFromPool(HeroSkillItem2::TEMPLATE_NAME, grid, poi));
+        if (!item) continue;
+        item->Init(skill, hero, have);
+        haveSkillPoolingList.push_back(poi);
+        haveSkillList.emplace_back(item);
+    }
+    if (auto* layout = grid->GetComponent<widgets::Grid>()) layout->Reposition();
 }

@@ -2,8 +2,8 @@
 // The raid battle controller. Only what the battle roster, the units, the skills and the driver ask of it so
 // far: the raid's dungeon and level (the raid boss's ground skills read it at every pass), the chosen heroes
 // in spawn order, the control type and the joystick, the camera and walking-area clamps, the hero icons'
-// dead and selected marks, the start and the clear. The raid window, its opening zoom and
-// skill bar come with the battle menu.
+// dead and selected marks, the leader's skill bar, the start and the clear. The raid window's icons and
+// its opening zoom come with the battle menu.
 #include <memory>
 #include <vector>
 
@@ -11,8 +11,11 @@
 #include "core/Singleton.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 
 class DungeonInfo;
+class HeroSkillItem2;
+class PoolingObjectInfo;
 class RaidJoystick;
 class Unit;
 class UserCharacterInfo;
@@ -45,11 +48,22 @@ public:
     void DoStartRaid();
     void IncreaseClearLevel();  // the raid's level cleared, without a report
     RaidJoystick* GetJoystick();  // on the controller's object, made at the first ask
-    void BattleUpdate() {}  // the skill buttons' step; none until the raid window has them
+    void BattleUpdate();  // every shown skill button's step, in list order
     void DoCameraMove(engine::Vector2 pos);
     engine::Vector2 GetLimitPos(engine::Vector2 pos) const;
     void SetDead(Unit* unit);
-    void SetSelectHero(Unit* unit);  // nothing for a unit without an icon, as for no leader
+    // The leader's icon is selected and its skill bar rebuilt; nothing for no unit.
+    void SetSelectHero(Unit* unit);
+    // The leader's skill bar: one "HeroSkillItem2" per skill of the hero's full list, live for the skills
+    // it has at its grade, dimmed for the others; rebuilt one frame after each selection.
+    std::vector<engine::Ref<HeroSkillItem2>> haveSkillList;
+    std::vector<std::shared_ptr<PoolingObjectInfo>> haveSkillPoolingList;
+    engine::GameObject* GetSkillGrid();  // on the controller's object, made at the first ask
+    void AddHaveSkillList();
     float bossHPRatio = 1;  // the boss's health, which the raid window's boss bar shows
     void SetHP(float ratio) { bossHPRatio = ratio; }
+
+private:
+    engine::RoutineHandle ieAddHaveSkillList;
+    engine::Routine coAddHaveSkillList();
 };

@@ -7,6 +7,7 @@
 #include "combat/Unit.h"
 #include "core/Format.h"
 #include "core/Locale.h"
+#include "core/PoolingManager.h"
 #include "core/SoundManager.h"
 #include "core/UtilScene.h"
 #include "engine/Templates.h"
@@ -25,12 +26,16 @@ void ShowToast(const std::string& text) { Toast::Show(eToastType::NormalMessage,
 }  // namespace
 
 void HeroSkillItem::RegisterTemplate() {
-    const std::string path = Util::GetPrefabPath(eGamePrefabType::UI, TEMPLATE_NAME);
+    RegisterAs(TEMPLATE_NAME, [](engine::GameObject* go) -> HeroSkillItem* { return go->AddComponent<HeroSkillItem>(); });
+}
+
+void HeroSkillItem::RegisterAs(const char* name, HeroSkillItem* (*addButton)(engine::GameObject*)) {
+    const std::string path = Util::GetPrefabPath(eGamePrefabType::UI, name);
     if (engine::Templates::Exists(path)) return;
-    engine::Templates::Register(path, [](engine::GameObject* parent) {
-        engine::GameObject* go = engine::GameObject::Create(TEMPLATE_NAME, parent);
-        auto* item = go->AddComponent<HeroSkillItem>();
-        auto part = [go](const char* name) { return engine::GameObject::Create(name, go); };
+    engine::Templates::Register(path, [name, addButton](engine::GameObject* parent) {
+        engine::GameObject* go = engine::GameObject::Create(name, parent);
+        HeroSkillItem* item = addButton(go);
+        auto part = [go](const char* partName) { return engine::GameObject::Create(partName, go); };
         item->icon = part("Icon")->AddComponent<widgets::Sprite>();
         auto* cover = part("Progress")->AddComponent<widgets::Sprite>();
         cover->type = widgets::Sprite::Type::Filled;
@@ -47,6 +52,24 @@ void HeroSkillItem::RegisterTemplate() {
         });
         return go;
     });
+}
+
+HeroSkillItem* HeroSkillItem::TakeFromPool(const char* templateName, engine::GameObject* parent,
+                                           std::shared_ptr<PoolingObjectInfo>& poi) {
+    poi = PoolingManager::Instance()->GetPoolingObject(eGamePrefabType::UI, templateName);
+    engine::GameObject* go = poi ? poi->go.get() : nullptr;
+    auto* item = go ? go->GetComponent<HeroSkillItem>() : nullptr;
+    if (!item) return nullptr;
+    if (parent) go->SetParent(parent, false);
+    go->transform().SetLocalScale({1, 1, 1});
+    go->transform().SetLocalPosition({0, 0, 0});
+    return item;
+}
+
+void HeroSkillItem::ReturnHandles(std::vector<std::shared_ptr<PoolingObjectInfo>>& handles) {
+    PoolingManager* pool = PoolingManager::Instance();
+    for (const auto& poi : handles) pool->ReturnInPooling(poi);
+    handles.clear();
 }
 
 Unit* HeroSkillItem::HeroUnit() const {
@@ -67,11 +90,22 @@ void HeroSkillItem::Init(std::shared_ptr<SkillData> shown, UserCharacterInfo* ow
     HeroSkillReadyItem::SetSkillIcon(progress.get(), *skill);
     HeroSkillReadyItem::SetSkillIcon(readyIcon.get(), *skill);
     if (widgets::Sprite* p = progress.get()) p->SetFillAmount(1);
+    ShowRemainTime();
+    if (widgets::TouchBox* box = buttonCollider.get()) box->SetEnabled(isHaveSkill);
+    if (engine::GameObject* mark = autoMark.get()) mark->SetActive(false);
+    if (isHaveSkill) {
+        if (engine::GameObject* mark = autoMark.get()) mark->SetActive(skill->IsAuto());
+        UpdateProgress();
+    }
+}
+
+void HeroSkillItem::ShowRemainTime() {
     if (widgets::Label* l = remainTime.get()) {
         l->SetText("");
         l->gameObject()->SetActive(true);
     }
     // The label is switched off and on once more after it has been laid out.
+    engine::Ref<HeroSkillItem> self(this);
     Invoke("RefreshRemainTime", 0.1f, [self] {
         HeroSkillItem* s = self.get();
         widgets::Label* l = s ? s->remainTime.get() : nullptr;
@@ -79,12 +113,6 @@ void HeroSkillItem::Init(std::shared_ptr<SkillData> shown, UserCharacterInfo* ow
         l->gameObject()->SetActive(false);
         l->gameObject()->SetActive(true);
     });
-    if (widgets::TouchBox* box = buttonCollider.get()) box->SetEnabled(isHaveSkill);
-    if (engine::GameObject* mark = autoMark.get()) mark->SetActive(false);
-    if (isHaveSkill) {
-        if (engine::GameObject* mark = autoMark.get()) mark->SetActive(skill->IsAuto());
-        UpdateProgress();
-    }
 }
 
 void HeroSkillItem::UpdateProgress() {

@@ -4,6 +4,7 @@
 // to cast the ready skill; a hold of HOLD_TIME switches the skill's auto-cast on or off (kept by the skill
 // in the settings store under "{unit}{skill}{index}", no server prefix).
 #include <memory>
+#include <vector>
 
 #include "engine/AnimationCurve.h"
 #include "engine/Behaviour.h"
@@ -15,6 +16,7 @@ class Label;
 class Sprite;
 class TouchBox;
 }  // namespace widgets
+class PoolingObjectInfo;
 class SkillData;
 class Unit;
 class UserCharacterInfo;
@@ -40,6 +42,13 @@ public:
     static void RegisterTemplate();  // "Prefabs/UI/HeroSkillItem"
 
     void Init(std::shared_ptr<SkillData> shown, UserCharacterInfo* owner, bool haveSkill);
+    // A button of the template from the object pool, under parent at scale 1 and position zero and
+    // started with the skill; its pool handle goes to poi. Null when the pool gives none.
+    static HeroSkillItem* TakeFromPool(const char* templateName, engine::GameObject* parent,
+                                       std::shared_ptr<PoolingObjectInfo>& poi);
+    // A bar's buttons released from their skills and handed back to the pool; both lists emptied.
+    template <class T>
+    static void ReturnAll(std::vector<engine::Ref<T>>& buttons, std::vector<std::shared_ptr<PoolingObjectInfo>>& handles);
     void UpdateProgress();
     void OnPress();
     void OnRelease();
@@ -49,9 +58,22 @@ public:
 protected:
     void FixedUpdate() override;  // the hold
     void OnDisable() override;
+    // Init's remaining-time label: empty and shown, then switched off and on once more after 0.1 s.
+    virtual void ShowRemainTime();
+    // Registers "Prefabs/UI/<name>": a button that addButton puts on the object, with every part.
+    static void RegisterAs(const char* name, HeroSkillItem* (*addButton)(engine::GameObject*));
 
 private:
+    static void ReturnHandles(std::vector<std::shared_ptr<PoolingObjectInfo>>& handles);
     Unit* HeroUnit() const;
     engine::Routine coReadySkill();
     engine::RoutineHandle ieReadySkill;
 };
+
+template <class T>
+void HeroSkillItem::ReturnAll(std::vector<engine::Ref<T>>& buttons, std::vector<std::shared_ptr<PoolingObjectInfo>>& handles) {
+    for (const auto& ref : buttons)
+        if (T* item = ref.get()) item->ReleaseEvent();
+    buttons.clear();
+    ReturnHandles(handles);
+}

@@ -60,25 +60,16 @@ void HeroSkillUI::AddHaveSkillList() {
 
 engine::Routine HeroSkillUI::coAddHaveSkillList() {
     engine::Ref<HeroSkillUI> self(this);
-    for (const auto& ref : haveSkillList)
-        if (HeroSkillItem* item = ref.get()) item->ReleaseEvent();
-    haveSkillList.clear();
-    PoolingManager* pool = PoolingManager::Instance();
-    for (const auto& poi : haveSkillPoolingList) pool->ReturnInPooling(poi);
-    haveSkillPoolingList.clear();
+    HeroSkillItem::ReturnAll(haveSkillList, haveSkillPoolingList);
     co_await engine::NextFrame{};
 
     HeroSkillUI* bar = self.get();
     if (!bar || !bar->hero) co_return;
     engine::GameObject* parent = bar->panel[1].GridObject();
     for (const UserCharacterInfo::SkillPtr& skill : bar->hero->GetSkillList()) {
-        std::shared_ptr<PoolingObjectInfo> poi = pool->GetPoolingObject(eGamePrefabType::UI, HeroSkillItem::TEMPLATE_NAME);
-        engine::GameObject* go = poi ? poi->go.get() : nullptr;
-        auto* item = go ? go->GetComponent<HeroSkillItem>() : nullptr;
+        std::shared_ptr<PoolingObjectInfo> poi;
+        HeroSkillItem* item = HeroSkillItem::TakeFromPool(HeroSkillItem::TEMPLATE_NAME, parent, poi);
         if (!item) continue;
-        if (parent) go->SetParent(parent, false);
-        go->transform().SetLocalScale({1, 1, 1});
-        go->transform().SetLocalPosition({0, 0, 0});
         item->Init(skill, bar->hero, true);
         bar->haveSkillPoolingList.push_back(poi);
         bar->haveSkillList.emplace_back(item);
@@ -120,12 +111,8 @@ void HeroSkillUI::BattleUpdate() {
 }
 
 void HeroSkillUI::ResetUI() {
+    HeroSkillItem::ReturnAll(haveSkillList, haveSkillPoolingList);
     PoolingManager* pool = PoolingManager::Instance();
-    for (const auto& ref : haveSkillList)
-        if (HeroSkillItem* item = ref.get()) item->ReleaseEvent();
-    for (const auto& poi : haveSkillPoolingList) pool->ReturnInPooling(poi);
     for (const auto& poi : readySkillPoolingList) pool->ReturnInPooling(poi);
-    haveSkillList.clear();
-    haveSkillPoolingList.clear();
     readySkillPoolingList.clear();
 }

@@ -5,6 +5,7 @@
 #include "heroes/ChangeRepresentationHero.h"
 #include "heroes/HeroItem.h"
 #include "heroes/HeroSkillItem.h"
+#include "heroes/HeroSkillItem2.h"
 #include "heroes/HeroSkillReadyItem.h"
 #include "heroes/HeroUI.h"
 
@@ -13,6 +14,7 @@ namespace HeroUIScene {
 void RegisterTemplates() {
     HeroItem::RegisterTemplates();
     HeroSkillItem::RegisterTemplate();
+    HeroSkillItem2::RegisterTemplate();  // the raid bar's buttons
     HeroSkillReadyItem::RegisterTemplate();
     ChangeRepresentationHero::RegisterTemplate();
 }

@@ -1,6 +1,7 @@
 // The battle-menu dungeon and the raid on the mode framework, driven as their windows drive them: entry,
 // the start routine's sides, the finish with its rewards, mails, counts and result window, and the
 // result's exit back to the battle menu's tab on the ladder.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "core/FadeInOut.h"
 #include "core/MainMenu.h"
 #include "engine/Camera.h"
+#include "heroes/HeroSkillItem2.h"
 #include "items/ItemData.h"
 #include "player/UserCharacterData.h"
 #include "quests/MissionManager.h"
@@ -159,6 +161,19 @@ TEST_F(DungeonModeTest, RaidFromTheHeroChoiceBackToTheRaidTab) {
     EXPECT_TRUE(raid->battleView);
     EXPECT_TRUE(raid->GetJoystick()->enabled());
     EXPECT_EQ(game->stage->text(), "");
+
+    // The leader's skill bar: all five skills, live (with their seconds label) for those of its grade.
+    const UserCharacterInfo* leader = roster->GetRaidLeader()->characterInfo;
+    ASSERT_NE(leader, nullptr);
+    const int liveByGrade[] = {0, 3, 3, 4, 4, 5};
+    ASSERT_EQ(raid->haveSkillList.size(), 5u);
+    int live = 0;
+    for (const auto& button : raid->haveSkillList) {
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->remainTime->gameObject()->activeSelf(), button->isHaveSkill);
+        live += button->isHaveSkill ? 1 : 0;
+    }
+    EXPECT_EQ(live, liveByGrade[std::clamp(leader->grade, 1, 5)]);
 
     // The damage meter's give-up does nothing in the raid; its own exit loses at once.
     game->GiveUpBattle();
