@@ -14,6 +14,7 @@
 #include "heroes/AllHeroItem.h"
 #include "heroes/HeroInfoUI.h"
 #include "heroes/HeroJobButtonItem.h"
+#include "heroes/SkillItem.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "quests/MissionManager.h"
@@ -30,7 +31,6 @@ namespace P = ItemWindowParts;
 
 namespace {
 
-constexpr const char* kSkillRow = "SkillItem";
 constexpr int kJobButtonGap = 7;
 
 UserData* User() { return DataManager::Instance()->userData.get(); }
@@ -41,7 +41,7 @@ bool HeroPurchaseMission() { return MissionManager::GetCurrentMissionID() == eMi
 void AllHeroList::RegisterTemplate() {
     AllHeroItem::RegisterTemplate();
     HeroJobButtonItem::RegisterTemplate();
-    UITemplate::RegisterComponent<widgets::Label>(kSkillRow);
+    SkillItem::RegisterTemplate();
     engine::Templates::Register(std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "AllHeroList",
                                 [](engine::GameObject* parent) {
         engine::GameObject* go = WindowAssets::MakeWindow(parent, "AllHeroList");
@@ -267,9 +267,8 @@ void AllHeroList::AddSkill() {
     widgets::Grid* g = skillListGrid.get();
     if (!g || !selectedHero) return;
     for (const auto& skill : selectedHero->GetAllSkillList()) {
-        engine::GameObject* row = UITemplate::Instantiate(kSkillRow, g->gameObject());
-        if (!row || !skill) continue;
-        if (auto* l = row->GetComponent<widgets::Label>()) l->SetText(skill->GetSkillName());
+        engine::GameObject* row = UITemplate::Instantiate(SkillItem::TEMPLATE_NAME, g->gameObject());
+        if (auto* item = row ? row->GetComponent<SkillItem>() : nullptr) item->Init(skill);
     }
     g->Reposition();
 }

@@ -2,6 +2,7 @@
 // the radar's corner order, and the purchase for jewels by price grade.
 #include <algorithm>
 
+#include "combat/SkillData.h"
 #include "core/Locale.h"
 #include "heroes/AllHeroItem.h"
 #include "heroes/AllHeroList.h"
@@ -9,8 +10,10 @@
 #include "heroes/HeroInfoUI.h"
 #include "heroes/HeroJobButtonItem.h"
 #include "heroes/HeroTeamFixture.h"
+#include "heroes/SkillItem.h"
 #include "player/UserCharacterData.h"
 #include "ui/NeedAssetQuestion.h"
+#include "ui/ToolTip.h"
 #include "widgets/Button.h"
 #include "widgets/RadarPolygon.h"
 #include "widgets/Sprite.h"
@@ -97,7 +100,19 @@ TEST_F(HeroPurchaseTest, DetailShowsWeaponArmourAndTheRadarInCornerOrder) {
     EXPECT_FALSE(list->statGraph->activeSelf());
 
     Seconds(0.1);
-    EXPECT_EQ(list->skillListGrid->gameObject()->children().size(), 5u);
+    const auto& rows = list->skillListGrid->gameObject()->children();
+    ASSERT_EQ(rows.size(), 5u);
+    // Each row is the skill's icon; a tap opens the tooltip window with its name and description.
+    SkillItem* first = rows[0]->GetComponent<SkillItem>();
+    ASSERT_NE(first, nullptr);
+    const auto& skill = mage->GetAllSkillList()[0];
+    EXPECT_EQ(first->skill, skill);
+    EXPECT_EQ(first->icon->spriteName(), skill->GetIcon());
+    first->OnClick_Item();
+    ToolTip* tip = ToolTip::Instance();
+    EXPECT_TRUE(tip->windowObject->activeSelf());
+    EXPECT_EQ(tip->windowTitle->text(), skill->GetSkillName());
+    EXPECT_EQ(tip->windowText->text(), skill->GetToolTipSkillDescription(0));
     Seconds(0.2);  // the graph starts 0.25 s after the choice
     EXPECT_TRUE(list->statGraph->activeSelf());
     Seconds(0.3);
