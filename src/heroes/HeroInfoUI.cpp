@@ -25,6 +25,7 @@
 #include "quests/MissionManager.h"
 #include "quests/SelectArrow.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/ToolTip.h"
 
 namespace P = ItemWindowParts;
 namespace E = ExtensionMethods;
@@ -45,13 +46,18 @@ HeroInfoUI* HeroInfoUI::Create(engine::GameObject* parent) {
     };
     engine::GameObject* header = P::Object(go, "Header");
     v->portrait = P::Sprite(header, "Portrait");
-    v->jobIcon = P::Sprite(header, "JobIcon");
+    v->jobIcon = P::Button(header, "JobIcon", tap(&HeroInfoUI::OnClick_JobInfo))->gameObject()->GetComponent<widgets::Sprite>();
     v->weaponIcon = P::Button(header, "WeaponIcon", nullptr)->gameObject()->GetComponent<widgets::Sprite>();
     v->nameLabel = P::Label(header, "Name");
     v->starGrid = P::Object(header, "StarGrid")->AddComponent<widgets::Grid>();
     v->levelLabel = P::Label(header, "Level");
     v->reinforceLabel = P::Label(header, "Reinforce");
-    for (int i = 0; i < 4; ++i) v->abilityValue[i] = P::Label(header, "Ability" + std::to_string(i));
+    void (HeroInfoUI::*helps[4])() = {&HeroInfoUI::OnClick_HelpAttack, &HeroInfoUI::OnClick_HelpStamina,
+                                      &HeroInfoUI::OnClick_HelpDefence, &HeroInfoUI::OnClick_HelpMDefence};
+    for (int i = 0; i < 4; ++i) {
+        v->abilityValue[i] = P::Label(header, "Ability" + std::to_string(i));
+        v->abilityIcon[i] = P::Button(header, "AbilityIcon" + std::to_string(i), tap(helps[i]))->gameObject();
+    }
     engine::GameObject* reinforce = P::Object(header, "HeroReinforceFrame");
     v->heroReinforceFrame = reinforce;
     engine::GameObject* other = P::Object(reinforce, "OtherButtonContainer");
@@ -325,6 +331,22 @@ void HeroInfoUI::OnClick_Close() {
 }
 
 void HeroInfoUI::OnClick_HideOtherButton() { P::SetActive(otherButtonContainer, false); }
+
+void HeroInfoUI::OnClick_Help(int index) {
+    static constexpr eStatType kStats[4] = {eStatType::Attack, eStatType::Stamina, eStatType::Defence,
+                                            eStatType::MagicDefence};
+    SoundManager::PlayButtonClick();
+    OnClick_HideOtherButton();
+    engine::GameObject* anchor = abilityIcon[index].get();
+    ToolTip::Show(anchor ? anchor : gameObject(), Util::GetStatName(kStats[index], true), ePosDirection::Auto, false);
+}
+
+void HeroInfoUI::OnClick_JobInfo() {
+    SoundManager::PlayButtonClick();
+    if (!hero) return;
+    widgets::Sprite* s = jobIcon.get();
+    ToolTip::Show(s ? s->gameObject() : gameObject(), hero->GetJobName(), ePosDirection::Auto, false);
+}
 
 void HeroInfoUI::ShowQuestArrow() {
     if (!IsShow()) return;

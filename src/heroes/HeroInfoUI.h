@@ -37,6 +37,7 @@ public:
     engine::Ref<widgets::Sprite> portrait, jobIcon, weaponIcon;
     engine::Ref<widgets::Label> nameLabel, levelLabel, reinforceLabel, promotionLabel, maxStatLabel;
     std::array<engine::Ref<widgets::Label>, 4> abilityValue;  // Attack, Stamina, Defence, MagicDefence
+    std::array<engine::Ref<engine::GameObject>, 4> abilityIcon;  // where each stat's help tooltip opens
     std::array<engine::Ref<widgets::Label>, 2> tabLabel;
     std::array<engine::Ref<widgets::Sprite>, 2> tabSprite;
     std::array<engine::Ref<widgets::Button>, 3> reinforceButton;
@@ -75,6 +76,11 @@ public:
     void OnClick_Reset();
     void OnClick_Close();
     void OnClick_HideOtherButton();
+    void OnClick_HelpAttack() { OnClick_Help(0); }
+    void OnClick_HelpStamina() { OnClick_Help(1); }
+    void OnClick_HelpDefence() { OnClick_Help(2); }
+    void OnClick_HelpMDefence() { OnClick_Help(3); }
+    void OnClick_JobInfo();
     void OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject* go) override;
 
     // The view made in code under `parent` (what the scene places), hidden.
@@ -87,6 +93,7 @@ protected:
 private:
     static inline engine::Ref<HeroInfoUI> live_;
     void OnClick_Reinforce(int n);
+    void OnClick_Help(int index);  // the stat's name beside its icon
     void CreateStar();
     void AddHeroList();
     void SelectShownHero(bool setFocus);

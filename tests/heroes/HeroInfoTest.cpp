@@ -1,6 +1,7 @@
 // The hero info view: reinforce for rebirth points, skill levels for gold, stat levels for soul dust.
 #include "HeroWindowsFixture.h"
 #include "combat/SkillData.h"
+#include "core/UnitVocabulary.h"
 #include "heroes/HeroInfoAbility.h"
 #include "heroes/HeroInfoAbilityItem.h"
 #include "heroes/HeroInfoItem.h"
@@ -8,6 +9,7 @@
 #include "heroes/HeroInfoSkillList.h"
 #include "heroes/HeroUI.h"
 #include "heroes/SkillInfo.h"
+#include "ui/ToolTip.h"
 
 using K = eMessageBoxType;
 
@@ -67,6 +69,28 @@ TEST_F(HeroInfoTest, ReinforcePaysRebirthPointsAndShowsTheExtraPanelForFiveSecon
     EXPECT_FALSE(Active(view->otherButtonContainer));
     view->OnClick_Tab2();
     EXPECT_EQ(view->currentTabIndex, 1);
+}
+
+TEST_F(HeroInfoTest, StatHelpAndJobTooltipsNameWhatTheyStandBeside) {
+    ToolTip* tip = ToolTip::Instance();
+    struct Case {
+        void (HeroInfoUI::*tap)();
+        eStatType stat;
+        int anchor;
+    };
+    const Case cases[] = {{&HeroInfoUI::OnClick_HelpAttack, eStatType::Attack, 0},
+                          {&HeroInfoUI::OnClick_HelpStamina, eStatType::Stamina, 1},
+                          {&HeroInfoUI::OnClick_HelpDefence, eStatType::Defence, 2},
+                          {&HeroInfoUI::OnClick_HelpMDefence, eStatType::MagicDefence, 3}};
+    for (const Case& c : cases) {
+        view->otherButtonContainer->SetActive(true);
+        (view->*c.tap)();
+        EXPECT_FALSE(Active(view->otherButtonContainer)) << c.anchor << ": a help hides the extra panel";
+        EXPECT_TRUE(Active(tip->tooltipObject)) << c.anchor;
+        EXPECT_EQ(Text(tip->text), Util::GetStatName(c.stat, true)) << c.anchor;
+    }
+    view->OnClick_JobInfo();
+    EXPECT_EQ(Text(tip->text), hero->GetJobName());
 }
 
 TEST_F(HeroInfoTest, SkillRowsLevelForGoldUpToTheirLimit) {
