@@ -2,48 +2,25 @@
 // silver, the one mail, the world-map resources (mailed when the storage has no room), the window's texts.
 #include <string>
 
+#include "BoostFixture.h"
 #include "combat/AutoBattleResult.h"
-#include "combat/BoostScene.h"
 #include "core/ExtensionMethods.h"
 #include "core/UtilTime.h"
-#include "itemui/ItemUIScene.h"
 #include "player/StorageManager.h"
-#include "player/UserArtifactInfo.h"
-#include "ui/GameUI.h"
-#include "ui/HudFixture.h"
-#include "ui/MessageBoxManager.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
-class AutoBattleResultTest : public HudTest {
+class AutoBattleResultTest : public BoostSceneTest {
 protected:
     void SetUp() override {
-        HudTest::SetUp();
-        GameUI::RegisterTemplates();
-        ItemUIScene::RegisterTemplates();
-        BoostScene::RegisterTemplates();
-        engine::GameObject* uiRoot = GameUI::Build();
-        ItemUIScene::Build(uiRoot);
-        BoostScene::Build(uiRoot);
+        BoostSceneTest::SetUp();
         StorageManager::Instance()->Init();
-    }
-    void TearDown() override {
-        MessageBoxManager::depth = 0;
-        HudTest::TearDown();
     }
     // The save as loaded: the last save that many seconds before now, boost ends relative to that save.
     void Away(int64_t seconds) { user->beforeLastSaveTime = Util::GetAddTime(kNow, -seconds); }
     std::string AfterSave(int64_t seconds) const { return Util::GetAddTime(user->beforeLastSaveTime, seconds); }
     static AutoBattleReward Result() { return AutoBattleResult::Calculate(kNow); }
-    void StageJump(int level) {
-        for (UserArtifactInfo& a : user->userArtifactData.artifactList)
-            if (a.abilityType == eArtifactAbilityType::StageJump) {
-                a.purchased = a.allocated = true;
-                a.grade = 1;
-                a.level = level;
-                a.UpdateInfo();
-            }
-    }
+    void StageJump(int level) { PlaceArtifact(eArtifactAbilityType::StageJump, level); }
     AutoBattleResult* ShowWindow(int minutes) {
         MessageBoxManager::Instance()->Show(nullptr, eMessageBoxType::AutoBattleResult, minutes);
         auto* w = MessageBoxManager::Instance()->GetCurrentMessageBoxObject()->GetComponent<AutoBattleResult>();

@@ -2,7 +2,7 @@
 // past, the tick every 120 frames that ends a boost, the control popup and the two windows that sell hours.
 #include <string>
 
-#include "combat/BoostScene.h"
+#include "BoostFixture.h"
 #include "combat/BuffHourWindow.h"
 #include "combat/BuffItem.h"
 #include "combat/BuffItemControl.h"
@@ -10,10 +10,6 @@
 #include "core/UtilTime.h"
 #include "engine/Time.h"
 #include "heroes/CharacterInventoryUI.h"
-#include "itemui/ItemUIScene.h"
-#include "player/UserArtifactInfo.h"
-#include "ui/GameUI.h"
-#include "ui/HudFixture.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/UIManager.h"
@@ -21,24 +17,14 @@
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
-class BoostTest : public HudTest {
+class BoostTest : public BoostSceneTest {
 protected:
     void SetUp() override {
-        HudTest::SetUp();
-        GameUI::RegisterTemplates();
-        ItemUIScene::RegisterTemplates();
-        BoostScene::RegisterTemplates();
-        engine::GameObject* uiRoot = GameUI::Build();
-        ItemUIScene::Build(uiRoot);
-        BoostScene::Build(uiRoot);
+        BoostSceneTest::SetUp();
         InventoryUI::Init();
         bar = BuffManager::Instance();
         game = GameManager::Instance();
         game->SetGameSpeed(GameManager::DEFAULT_GAME_SPEED);
-    }
-    void TearDown() override {
-        MessageBoxManager::depth = 0;
-        HudTest::TearDown();
     }
     static std::string ToastText() {
         widgets::Label* l = Toast::Instance()->normalLabel.get();
@@ -47,15 +33,7 @@ protected:
     BuffItem* Icon(eBuffMenuType type) { return bar->GetBuffItem(type); }
     static bool Shown(const BuffItem* icon) { return icon && icon->gameObject()->activeSelf(); }
     // Places the speed artifact at the level whose value is `level` hundredths.
-    void SpeedArtifact(int level) {
-        for (UserArtifactInfo& a : user->userArtifactData.artifactList)
-            if (a.abilityType == eArtifactAbilityType::GameSpeedUpDurationIncrease) {
-                a.purchased = a.allocated = true;
-                a.grade = 1;
-                a.level = level;
-                a.UpdateInfo();
-            }
-    }
+    void SpeedArtifact(int level) { PlaceArtifact(eArtifactAbilityType::GameSpeedUpDurationIncrease, level); }
     // Moves the server clock on and steps until the next multiple of 120 frames has ticked.
     void AdvanceAndTick(int seconds) {
         TimeManager::SetServerTime(Util::GetAddTime(kNow, seconds));
