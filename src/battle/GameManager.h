@@ -373,6 +373,10 @@ public:
     engine::Routine coStartVersusPlayer(VersusStart start);
     // A finish that keeps the field standing behind its result: stopped, decided, paused.
     void HoldBattle(eBattleResult result);
+    // A finish that empties the field: the PvP buttons back, the battle stopped and over, nothing left on it.
+    void EndBattleClearingField();
+    // Every unit, projectile and combat text of the battle gone.
+    static void ClearField();
 
     // ---- training (GameManagerTraining.cpp)
     void StartTraining(const TrainingInfo& info, const TrainingPositionInfo& position);

@@ -9,11 +9,8 @@
 #include "battle/UnitManager.h"
 #include "battlemenu/DungeonInfo.h"
 #include "battlemenu/DungeonInfoUI.h"
-#include "battlemenu/PvPMenu.h"
 #include "battlemenu/Raid.h"
 #include "battlemenu/PvPInfoUI.h"
-#include "combat/BulletManager.h"
-#include "combat/CombatTextManager.h"
 #include "core/Locale.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -86,13 +83,8 @@ engine::Routine GameManager::coFinishDungeon() {
 }
 
 void GameManager::FinishDungeon(eBattleResult result) {
-    PvPMenu::SetButtonEnable(true);
     battleResult = result;
-    stopBattle = true;
-    finishedBattle = true;
-    UnitManager::Instance()->DestroyAll();
-    BulletManager::Instance()->DestroyAll();
-    CombatTextManager::Instance()->DestroyAll();
+    EndBattleClearingField();
     if (result == eBattleResult::Win)
         SetClearDungeon(false);
     else

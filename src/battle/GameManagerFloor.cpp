@@ -398,12 +398,7 @@ void GameManager::FinishBasementDungeon(eBattleResult result) {
 void GameManager::EndFloorRun() {
     floorRunEnded = true;
     StopCoroutine(basementFloorRoutine);  // a floor still waiting for its opponent ends with the run
-    PvPMenu::SetButtonEnable(true);
-    stopBattle = true;
-    finishedBattle = true;
-    UnitManager::Instance()->DestroyAll();
-    BulletManager::Instance()->DestroyAll();
-    CombatTextManager::Instance()->DestroyAll();
+    EndBattleClearingField();
     rewardItemlist.clear();
 }
 

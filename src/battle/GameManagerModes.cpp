@@ -9,6 +9,7 @@
 #include "battle/GameManager.h"
 #include "battle/StageTreasureBox.h"
 #include "battle/UnitManager.h"
+#include "battlemenu/PvPMenu.h"
 #include "battlemenu/PvPUI.h"
 #include "combat/BulletManager.h"
 #include "combat/CombatTextManager.h"
@@ -83,9 +84,7 @@ void GameManager::EnterMode(eGameType gameType) {
     if (FadeInOut* f = fade.get()) f->Stop();
     stopBattle = true;
     finishedBattle = false;
-    UnitManager::Instance()->DestroyAll();
-    BulletManager::Instance()->DestroyAll();
-    CombatTextManager::Instance()->DestroyAll();
+    ClearField();
 }
 
 namespace {
@@ -203,14 +202,23 @@ void GameManager::DoFinishGuildBattle() { DoFinishWorldMapDungeon(); }
 
 // ---- returning: the finish routines' shared steps
 
+void GameManager::ClearField() {
+    UnitManager::Instance()->DestroyAll();
+    BulletManager::Instance()->DestroyAll();
+    CombatTextManager::Instance()->DestroyAll();
+}
+
+void GameManager::EndBattleClearingField() {
+    PvPMenu::SetButtonEnable(true);
+    stopBattle = true;
+    finishedBattle = true;
+    ClearField();
+}
+
 void GameManager::ReturnToLadder(const ReturnRow& row) {
     if (row.clearField) pause = true;
     stopBattle = false;
-    if (row.clearField) {
-        UnitManager::Instance()->DestroyAll();
-        BulletManager::Instance()->DestroyAll();
-        CombatTextManager::Instance()->DestroyAll();
-    }
+    if (row.clearField) ClearField();
     currentGameType = eGameType::Stage;
     if (row.floorDungeon) {
         ChangeBG(curBgIndex, true);

@@ -159,9 +159,7 @@ void GameManager::FinishModeNotBuiltYet(eBattleResult result) {
                                           codec::EnumName(currentGameType)));
     battleResult = result;
     stopBattle = true;
-    UnitManager::Instance()->DestroyAll();
-    BulletManager::Instance()->DestroyAll();
-    CombatTextManager::Instance()->DestroyAll();
+    ClearField();
     currentGameType = eGameType::Stage;
     RestartStage();
 }

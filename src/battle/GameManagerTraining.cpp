@@ -2,9 +2,6 @@
 // typed level. No result, no reward; the player leaves when done.
 #include "battle/GameManager.h"
 #include "battle/UnitManager.h"
-#include "battlemenu/PvPMenu.h"
-#include "combat/BulletManager.h"
-#include "combat/CombatTextManager.h"
 #include "ui/UIManager.h"
 
 void GameManager::StartTraining(const TrainingInfo& info, const TrainingPositionInfo& position) {
@@ -32,12 +29,7 @@ engine::Routine GameManager::coStartTraining() {
 }
 
 void GameManager::FinishTraining() {
-    PvPMenu::SetButtonEnable(true);
-    stopBattle = true;
-    finishedBattle = true;
-    UnitManager::Instance()->DestroyAll();
-    BulletManager::Instance()->DestroyAll();
-    CombatTextManager::Instance()->DestroyAll();
+    EndBattleClearingField();
     FadeOutOfMode();
 }
 

@@ -11,8 +11,6 @@
 #include "battle/WorldMapDungeonReward.h"
 #include "battlemenu/DungeonInfoUI.h"
 #include "battlemenu/PvPInfoUI.h"
-#include "battlemenu/PvPMenu.h"
-#include "combat/BulletManager.h"
 #include "combat/CombatTextManager.h"
 #include "core/Format.h"
 #include "core/Locale.h"
@@ -46,12 +44,6 @@ constexpr GameManager::ReturnRow kReturnToWorldMap{false, false, eMainManu::Worl
 constexpr GameManager::ReturnRow kReturnToWorldMapFieldCleared{true, false, eMainManu::WorldMap, -1};
 
 UserData* User() { return DataManager::Instance()->userData.get(); }
-
-void ClearField() {
-    UnitManager::Instance()->DestroyAll();
-    BulletManager::Instance()->DestroyAll();
-    CombatTextManager::Instance()->DestroyAll();
-}
 
 // The world-map dungeon window's potions read by the hero stat formula in that mode; other modes keep the
 // rate source installed before this one.
@@ -129,11 +121,8 @@ void GameManager::ShowDungeonPotionBuff() {
 }
 
 void GameManager::FinishWorldMapDungeon(eBattleResult result) {
-    PvPMenu::SetButtonEnable(true);
     battleResult = result;
-    stopBattle = true;
-    finishedBattle = true;
-    ClearField();
+    EndBattleClearingField();
     rewardItemlist.clear();
     WorldMapDungeonInfo* info = worldMapDungeon ? worldMapDungeon->dungeonInfo.get() : nullptr;
     UserData* user = User();
@@ -190,11 +179,8 @@ engine::Routine GameManager::coStartResourcesIslandVSCom() {
 }
 
 void GameManager::FinishResourcesIslandVsCom(eBattleResult result) {
-    PvPMenu::SetButtonEnable(true);
     battleResult = result;
-    stopBattle = true;
-    finishedBattle = true;
-    ClearField();
+    EndBattleClearingField();
     if (result == eBattleResult::Lose) {
         PvPInfoUI::ShowResult(ePvPType::Max, result);
         return;
