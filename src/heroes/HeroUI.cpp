@@ -100,7 +100,7 @@ void HeroUI::DoInit() {
     UpdateHeroList();
     UpdateLevelUpPower();
     FitPanel();
-    if (inited_) return;  // the driver's start-up asks again; one screen-size handler is enough
+    if (inited_) return;  // the window layer sets the screen up once; a later call adds no second handler
     inited_ = true;
     engine::Ref<HeroUI> self(this);
     WindowManager::ScreenSizeChangeFirstEvent.push_back([self] {

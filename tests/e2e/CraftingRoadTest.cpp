@@ -47,6 +47,7 @@ protected:
 
 TEST_F(CraftingRoad, TheEnchantressPaysAtHalfWayMailsAtTheEndSavesTwiceAndHoldsTheWindowBetween) {
     LaunchToGame();
+    ASSERT_EQ(Enchantress::Instance()->enchantList.size(), 3u) << "the start-up sets the three recipes up once";
     const int userNo = user()->GetUserNo();
     for (auto [id, amount] : std::initializer_list<std::pair<I, int>>{
              {I::LivingFire, 30}, {I::DemonCrystal, 30}, {I::DarkStone, 40}, {I::AncientParchment, 30}})
