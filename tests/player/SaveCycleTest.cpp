@@ -78,6 +78,13 @@ protected:
     bool WaitForSave() {
         return RunUntil([&] { return data->savedDataResult != eServerResult::NONE; });
     }
+    // A received mail the player has removed: the next save must carry its removal.
+    void RemoveAReceivedMail() {
+        MailInfo mail;
+        mail.title = "받은 메일";
+        data->userData->mailData.AddMail(mail);
+        data->userData->DeleteMail(data->userData->mailData.mailList[0]);
+    }
 
     DataManager* data = nullptr;
     engine::GameObject* spinner = nullptr;
@@ -347,10 +354,7 @@ TEST_F(SaveCycle, ForcedSaveThatMayNotStartReportsFailure) {
 
 TEST_F(SaveCycle, SaveWithoutConnectionDropsMarkedMailAndTellsThePlayer) {
     LoadAndRun();
-    MailInfo mail;
-    mail.title = "받은 메일";
-    data->userData->mailData.AddMail(mail);
-    data->userData->DeleteMail(data->userData->mailData.mailList[0]);
+    RemoveAReceivedMail();
     net::Reachability::SetReachable(false);
     data->ForceSaveData(true, true, false);
     // The offline gate answers at once: check, mail removal, upload, failure.
@@ -371,10 +375,7 @@ TEST_F(SaveCycle, SaveWithoutConnectionDropsMarkedMailAndTellsThePlayer) {
 
 TEST_F(SaveCycle, FailedConnectionCheckUploadsNothingAndTheNextSaveCarriesTheChange) {
     LoadAndRun();
-    MailInfo mail;
-    mail.title = "받은 메일";
-    data->userData->mailData.AddMail(mail);
-    data->userData->DeleteMail(data->userData->mailData.mailList[0]);
+    RemoveAReceivedMail();
     data->UpdateAsset(eAssetType::Gold, 321);
     server.SetFault(76, Fault(devserver::FaultKind::ErrorStatus, 503));
     data->ForceSaveData(true, true, false);
