@@ -188,8 +188,9 @@ void HeroInfoUI::UpdateInfo(bool updateStar) {
         P::SetText(abilityValue[i], E::ToAbbFormat(hero->GetTotalStatLongValue(main[i], 0, 1.0f, eUserInfoType::Normal)));
     P::SetText(levelLabel, Format::Str("Lv.{0}", E::ToAbbFormat(static_cast<int64_t>(hero->level))));
     for (int i = 0; i < 3; ++i) P::SetText(reinforcePrice[i], E::ToAbbFormat(hero->GetAmountHonorForReinforce(REINFORCE_STEPS[i])));
-    P::SetText(reinforceLabel,
-               hero->reinforceLevel > 0 ? "+" + E::ToAbbFormat(static_cast<int64_t>(hero->reinforceLevel)) : std::string());
+    // Formatted, not "+" + a temporary: GCC 12 at -O3 warns of a copy overlap there that cannot happen.
+    const std::string plus = E::ToAbbFormat(static_cast<int64_t>(hero->reinforceLevel));
+    P::SetText(reinforceLabel, hero->reinforceLevel > 0 ? Format::Str("+{0}", plus) : std::string());
     if (updateStar) {
         if (widgets::Grid* g = starGrid.get()) {
             for (engine::GameObject* c : g->gameObject()->children()) c->SetActive(false);

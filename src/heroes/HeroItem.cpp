@@ -150,7 +150,9 @@ void HeroItem::UpdateInfo() {
     if (!hero) return;
     prevLevel = hero->level;
     prevReinforce = hero->reinforceLevel;
-    P::SetText(reinforce, hero->reinforceLevel != 0 ? "+" + ExtensionMethods::ToAbbFormat(hero->reinforceLevel, true) : "");
+    // Formatted, not "+" + a temporary: GCC 12 at -O3 warns of a copy overlap there that cannot happen.
+    const std::string plus = ExtensionMethods::ToAbbFormat(hero->reinforceLevel, true);
+    P::SetText(reinforce, hero->reinforceLevel != 0 ? Format::Str("+{0}", plus) : std::string());
     P::SetText(level, "Lv." + ExtensionMethods::ToAbbFormat(hero->level, true));
     for (int i = 0; i < 4; ++i)
         P::SetText(statLabel[i], ExtensionMethods::ToAbbFormat(
