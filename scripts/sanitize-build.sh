@@ -27,12 +27,14 @@ fi
 
 build_dir=build-ci
 
-# -O1: unoptimised, the sanitized frame loop is too slow for the end-to-end runs' wall-time guard on a busy
-# machine, and the fuzzers run more inputs. Line tables are all the sanitizers' reports need. Assertions
-# stay on (no NDEBUG).
+# The game -O1: unoptimised, the sanitized frame loop is too slow for the end-to-end runs' wall-time guard
+# on a busy machine, and the fuzzers run more inputs. The tests' own sources -O0: they are half the build,
+# compile in half the time so, and the game's code they drive stays optimised. Line tables are all the
+# sanitizers' reports need. Assertions stay on (no NDEBUG).
 configure_sanitize_build() {
   CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DSANITIZE=ON -DWERROR=ON -DBUILD_FUZZERS=ON \
     -DBUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
+    -DTESTS_COMPILE_OPTIONS=-O0 \
     -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_JOB_POOLS="link=$LINK_JOBS" -DCMAKE_JOB_POOL_LINK=link \
     >/dev/null
 }
