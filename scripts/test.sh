@@ -1,16 +1,72 @@
 #!/usr/bin/env bash
-# Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors, and runs the
-# whole suite.
+# CI's check, as a developer runs it: one sanitizer build (scripts/sanitize-build.sh) of the tests and the
+# fuzz targets, warnings as errors; the whole suite under the sanitizers, then each fuzz target for a short
+# bounded time. Extra arguments go to ctest. Prints each phase's time at the end, also when one failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Each phase's wall time, and the processor time its finished children took (compiles, tests, fuzzers:
+# on a busy machine the second says what the phase costs, divided by the cores what it would take alone).
+phase_names=()
+phase_walls=()
+phase_cpus=()
+phase=""
+ticks="$(getconf CLK_TCK)"
+now() { echo "$EPOCHREALTIME"; }
+cpu_now() { awk -v t="$ticks" '{ printf "%.1f", ($16 + $17) / t }' "/proc/$$/stat"; }
+run_start="$(now)"
+run_cpu="$(cpu_now)"
+begin_phase() {
+  end_phase
+  phase="$1"
+  phase_start="$(now)"
+  phase_cpu="$(cpu_now)"
+}
+end_phase() {
+  if [ -n "$phase" ]; then
+    phase_names+=("$phase")
+    phase_walls+=("$(awk -v a="$phase_start" -v b="$(now)" 'BEGIN { print b - a }')")
+    phase_cpus+=("$(awk -v a="$phase_cpu" -v b="$(cpu_now)" 'BEGIN { print b - a }')")
+  fi
+  phase=""
+}
+print_phase() {
+  awk -v n="$1" -v w="$2" -v c="$3" -v tail="${4:-}" \
+    'BEGIN { printf "  %-10s %3d:%04.1f %8.0f s%s\n", n, w / 60, w % 60, c, tail }'
+}
+print_phases() {
+  local status=$?
+  end_phase
+  echo
+  printf '  %-10s %6s %10s   (%s jobs, %s cores, load %s)\n' phase wall processor "${JOBS:-?}" "$(nproc)" \
+    "$(cut -d' ' -f1-3 /proc/loadavg)"
+  for i in "${!phase_names[@]}"; do
+    print_phase "${phase_names[$i]}" "${phase_walls[$i]}" "${phase_cpus[$i]}"
+  done
+  print_phase total "$(awk -v a="$run_start" -v b="$(now)" 'BEGIN { print b - a }')" \
+    "$(awk -v a="$run_cpu" -v b="$(cpu_now)" 'BEGIN { print b - a }')" "$( ((status)) && echo '  (failed)')"
+}
+trap print_phases EXIT
+
+begin_phase deps
 ./scripts/install-deps.sh
-cmake -S . -B build-test -G Ninja -DSANITIZE=ON -DWERROR=ON -DBUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build-test --target tests
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-test --output-on-failure -j "$(nproc)" "$@"
-# Each fuzz target for a short bounded time, when clang (libFuzzer) is there.
-if command -v clang++ >/dev/null 2>&1; then
-  ./scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
-else
-  echo "clang++ not found: the fuzz targets were only replayed over their corpora"
+
+begin_phase configure
+source scripts/sanitize-build.sh
+configure_sanitize_build
+
+begin_phase build
+export CCACHE_STATSLOG="$PWD/$build_dir/ccache-stats.log"
+rm -f "$CCACHE_STATSLOG"
+cmake --build "$build_dir" --target tests fuzzers -j "$JOBS"
+if [ -f "$CCACHE_STATSLOG" ]; then
+  ccache --show-log-stats | grep -E 'Hits|Misses' | sed 's/^/compiler cache: /' || true
 fi
+
+begin_phase tests
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$build_dir" --output-on-failure -j "$JOBS" "$@"
+
+begin_phase fuzz
+FUZZ_BUILT=1 ./scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
+end_phase

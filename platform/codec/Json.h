@@ -1,5 +1,6 @@
 #pragma once
-// JSON mapping of records and enumerations, on nlohmann::ordered_json.
+// JSON mapping of records and enumerations (declared with codec/Record.h and codec/Enum.h, which a header
+// that only declares them includes instead), on nlohmann::ordered_json.
 //
 //   #define E_RESULT(X) X(OK, 0) X(NotFound, 1) X(ERROR, 2)
 //   CODEC_ENUM(eResult, int, E_RESULT)         // enum class eResult : int { OK = 0, ... } and its name table
@@ -49,104 +50,10 @@
 #include <utility>
 #include <vector>
 
+#include "codec/Enum.h"
+#include "codec/Record.h"
+
 namespace codec {
-
-using Json = nlohmann::ordered_json;
-
-// ---- Enumerations -------------------------------------------------------------------------------------
-
-// The one name table of an enumeration, built once on first use.
-template <class E>
-class EnumTable {
-public:
-    using Underlying = std::underlying_type_t<E>;
-    struct Entry {
-        std::string_view name;
-        E value;
-    };
-
-    explicit EnumTable(std::initializer_list<Entry> entries) {
-        values_.reserve(entries.size());
-        byName_.assign(entries.begin(), entries.end());
-        for (const Entry& e : entries) values_.push_back(e.value);
-        std::stable_sort(byName_.begin(), byName_.end(),
-                         [](const Entry& a, const Entry& b) { return a.name < b.name; });
-        byValue_.assign(entries.begin(), entries.end());
-        std::stable_sort(byValue_.begin(), byValue_.end(), [](const Entry& a, const Entry& b) { return a.value < b.value; });
-        // Aliases: the first declared name of a value is its name.
-        byValue_.erase(std::unique(byValue_.begin(), byValue_.end(),
-                                   [](const Entry& a, const Entry& b) { return a.value == b.value; }),
-                       byValue_.end());
-        if (!byValue_.empty()) {
-            min_ = Key(byValue_.front().value);
-            std::uint64_t span = Key(byValue_.back().value) - min_;
-            if (span <= 2 * byValue_.size() + 16) {  // dense enough for direct indexing
-                dense_.assign(span + 1, std::string_view{});
-                for (const Entry& e : byValue_) dense_[Key(e.value) - min_] = e.name;
-            }
-        }
-    }
-
-    std::string_view Name(E v) const {
-        if (!dense_.empty()) {
-            std::uint64_t i = Key(v) - min_;
-            return i < dense_.size() ? dense_[i] : std::string_view{};
-        }
-        auto it = std::lower_bound(byValue_.begin(), byValue_.end(), v,
-                                   [](const Entry& a, E x) { return a.value < x; });
-        return it != byValue_.end() && it->value == v ? it->name : std::string_view{};
-    }
-
-    bool Parse(std::string_view name, E& out) const {
-        auto it = std::lower_bound(byName_.begin(), byName_.end(), name,
-                                   [](const Entry& a, std::string_view x) { return a.name < x; });
-        if (it == byName_.end() || it->name != name) return false;
-        out = it->value;
-        return true;
-    }
-
-    const std::vector<E>& Values() const { return values_; }  // declaration order
-    std::size_t Count() const { return values_.size(); }
-
-private:
-    // Value as an offset key; wraps consistently for signed values.
-    static std::uint64_t Key(E v) { return static_cast<std::uint64_t>(static_cast<Underlying>(v)); }
-
-    std::vector<E> values_;
-    std::vector<Entry> byName_;
-    std::vector<Entry> byValue_;
-    std::vector<std::string_view> dense_;
-    std::uint64_t min_ = 0;
-};
-
-// An enumeration declared with CODEC_ENUM (its table is found by ADL).
-template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) {
-    { codecEnumTable(e) } -> std::same_as<const EnumTable<E>&>;
-};
-
-template <NamedEnum E>
-const EnumTable<E>& EnumTableOf() {
-    return codecEnumTable(E{});
-}
-// The member name of a value, "" when the value has no member.
-template <NamedEnum E>
-std::string_view EnumName(E v) {
-    return EnumTableOf<E>().Name(v);
-}
-// Exact, case-sensitive member name; false (v unchanged) when there is no such member.
-template <NamedEnum E>
-bool EnumParse(std::string_view text, E& v) {
-    return EnumTableOf<E>().Parse(text, v);
-}
-template <NamedEnum E>
-std::size_t EnumCount() {
-    return EnumTableOf<E>().Count();
-}
-template <NamedEnum E>
-const std::vector<E>& EnumValues() {
-    return EnumTableOf<E>().Values();
-}
 
 // ---- Text ---------------------------------------------------------------------------------------------
 
@@ -595,59 +502,3 @@ bool FromJsonText(std::string_view text, T& value, std::string* error = nullptr)
 }
 
 }  // namespace codec
-
-// ---- Declaration macros -------------------------------------------------------------------------------
-
-#define CODEC_ENUM_MEMBER_(Name, Value) Name = Value,
-#define CODEC_ENUM_ENTRY_(Name, Value) {#Name, CodecEnumSelf_::Name},
-#define CODEC_ENUM_TABLE_BODY_(Type, LIST)                                                              \
-    using CodecEnumSelf_ = Type;                                                                        \
-    static const ::codec::EnumTable<Type> table(std::initializer_list<::codec::EnumTable<Type>::Entry>{ \
-        LIST(CODEC_ENUM_ENTRY_)});                                                                      \
-    return table;
-
-// enum class Type : Underlying with the members of LIST (an X-macro of X(Name, value)) and its name table.
-#define CODEC_ENUM(Type, Underlying, LIST)                           \
-    enum class Type : Underlying { LIST(CODEC_ENUM_MEMBER_) };       \
-    [[maybe_unused]] inline const ::codec::EnumTable<Type>& codecEnumTable(Type) { \
-        CODEC_ENUM_TABLE_BODY_(Type, LIST)                           \
-    }
-
-// The same for an enumeration declared inside a class.
-#define CODEC_ENUM_IN_CLASS(Type, Underlying, LIST)                  \
-    enum class Type : Underlying { LIST(CODEC_ENUM_MEMBER_) };       \
-    friend const ::codec::EnumTable<Type>& codecEnumTable(Type) {    \
-        CODEC_ENUM_TABLE_BODY_(Type, LIST)                           \
-    }
-
-// Member lists of up to 342 names (each CODEC_EXPAND level rescans four times).
-#define CODEC_PARENS_ ()
-#define CODEC_EXPAND_(...) CODEC_EXPAND4_(CODEC_EXPAND4_(CODEC_EXPAND4_(CODEC_EXPAND4_(__VA_ARGS__))))
-#define CODEC_EXPAND4_(...) CODEC_EXPAND3_(CODEC_EXPAND3_(CODEC_EXPAND3_(CODEC_EXPAND3_(__VA_ARGS__))))
-#define CODEC_EXPAND3_(...) CODEC_EXPAND2_(CODEC_EXPAND2_(CODEC_EXPAND2_(CODEC_EXPAND2_(__VA_ARGS__))))
-#define CODEC_EXPAND2_(...) CODEC_EXPAND1_(CODEC_EXPAND1_(CODEC_EXPAND1_(CODEC_EXPAND1_(__VA_ARGS__))))
-#define CODEC_EXPAND1_(...) __VA_ARGS__
-#define CODEC_FOR_EACH_(macro, ...) __VA_OPT__(CODEC_EXPAND_(CODEC_FOR_EACH_STEP_(macro, __VA_ARGS__)))
-#define CODEC_FOR_EACH_STEP_(macro, a1, ...) macro(a1) __VA_OPT__(CODEC_FOR_EACH_AGAIN_ CODEC_PARENS_(macro, __VA_ARGS__))
-#define CODEC_FOR_EACH_AGAIN_() CODEC_FOR_EACH_STEP_
-
-#define CODEC_VISIT_MEMBER_(m) visit(std::string_view(#m, sizeof(#m) - 1), self.m) &&
-
-// Inside struct Type: its JSON members, in this order.
-#define CODEC_RECORD(Type, ...)                                                                    \
-    template <class CodecSelf_, class CodecVisitor_>                                               \
-    static bool codecVisitMembers(CodecSelf_& self, CodecVisitor_& visit) {                        \
-        static_assert(std::is_base_of_v<Type, std::remove_const_t<CodecSelf_>>, "CODEC_RECORD names another type"); \
-        (void)self;                                                                                \
-        (void)visit;                                                                               \
-        return CODEC_FOR_EACH_(CODEC_VISIT_MEMBER_, __VA_ARGS__) true;                             \
-    }
-
-// Inside struct Type deriving from Base (itself a record): Base's members first, then these.
-#define CODEC_RECORD_DERIVED(Type, Base, ...)                                                      \
-    template <class CodecSelf_, class CodecVisitor_>                                               \
-    static bool codecVisitMembers(CodecSelf_& self, CodecVisitor_& visit) {                        \
-        static_assert(std::is_base_of_v<Base, Type>, "CODEC_RECORD_DERIVED: Type must derive from Base"); \
-        static_assert(std::is_base_of_v<Type, std::remove_const_t<CodecSelf_>>, "CODEC_RECORD_DERIVED names another type"); \
-        return Base::codecVisitMembers(self, visit) && CODEC_FOR_EACH_(CODEC_VISIT_MEMBER_, __VA_ARGS__) true; \
-    }

@@ -1,6 +1,6 @@
 #pragma once
 // The game modes the driver runs; the save and the wire carry them by name.
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_GAME_TYPE(X)                                                                                   \
     X(Stage, 0) X(PvP, 1) X(Dungeon, 2) X(WorldMapDungeon, 3) X(TestMatch, 4) X(GuildHeadHeroBattle, 5)         \

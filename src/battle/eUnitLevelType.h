@@ -1,6 +1,6 @@
 #pragma once
 // What a unit is on the field: a monster's rank, a hero, or one of the bosses of the game modes.
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_UNIT_LEVEL_TYPE_LIST(X)                                                                        \
     X(Normal, 0) X(Elite, 1) X(StageBoss, 2) X(DungeonBoss, 3) X(InfinityDungeonBoss, 4) X(Hero, 5)   \

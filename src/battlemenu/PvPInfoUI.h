@@ -4,7 +4,6 @@
 // state the driver and the back key need so far; the panel's layout comes with the battle menu.
 #include <string>
 
-#include "codec/Json.h"
 #include "battle/eGameType.h"
 #include "server/WireEnums.h"
 

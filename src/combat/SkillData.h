@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "codec/Json.h"
+#include "codec/Enum.h"
 #include "combat/eBuffType.h"
 #include "combat/eBulletType.h"
 #include "combat/eDamageType.h"

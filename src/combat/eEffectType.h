@@ -6,7 +6,7 @@
 // other number is named Effect{number}.
 #include <cstdint>
 
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_EFFECT_TYPE_LIST(X) \
     X(None, 0) X(Bullet, 1) X(ArcaneFlash2, 2) X(FireballFlash, 3) \

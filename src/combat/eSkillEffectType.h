@@ -1,6 +1,6 @@
 #pragma once
 // The buff and debuff kinds that skills hand to projectiles and that units carry.
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_SKILL_EFFECT_TYPE_LIST(X)                                                                      \
     X(None, 0) X(Stun, 1) X(InvincibleAll, 2) X(InvinciblePhysics, 3) X(InvincibleMagic, 4)               \

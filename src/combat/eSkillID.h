@@ -1,6 +1,6 @@
 #pragma once
 // The 52 skill ids of heroes and monsters; saves and the wire carry them by name.
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_SKILL_ID_LIST(X) \
     X(Blow, 0) \

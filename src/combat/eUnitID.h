@@ -10,7 +10,7 @@
 // in alphabetical order. Every other id is named after its block and its number (EnemyMage454).
 #include <cstdint>
 
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_UNIT_ID_LIST(X) \
     X(HeroAssassinStart, 0) X(OrcAssassin, 1) X(Fencer, 2) X(NightBlade, 3) \

@@ -1,6 +1,6 @@
 #pragma once
 // The states of a battle unit; a value also indexes the unit's per-state clip frame rates.
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_UNIT_STATE_LIST(X)                                                                             \
     X(NONE, 0) X(IDLE, 1) X(PAUSE, 2) X(MOVE, 3) X(RETURN, 4) X(ATTACK, 5) X(ATTACKING, 6) X(DIE, 7)      \

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/eStageMode.h"
-#include "codec/Json.h"
+#include "codec/Enum.h"
 #include "engine/Math.h"
 #include "player/eAssetType.h"
 #include "server/WireEnums.h"

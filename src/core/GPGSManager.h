@@ -4,7 +4,7 @@
 // views. The ids come from the deployment configuration, one set per edition.
 #include <string>
 
-#include "codec/Json.h"
+#include "codec/Enum.h"
 #include "core/Singleton.h"
 #include "phone/GamesService.h"
 

@@ -4,7 +4,7 @@
 // IsFinishedProlouge. The battle is paused from the moment a line is scheduled until it is tapped away.
 #include <string>
 
-#include "codec/Json.h"
+#include "codec/Enum.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"

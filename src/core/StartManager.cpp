@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/GameManager.h"
+#include "codec/Json.h"
 #include "core/DeviceManager.h"
 #include "core/Format.h"
 #include "core/GPGSManager.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "codec/Json.h"
+#include "codec/Enum.h"
 #include "combat/eUnitID.h"
 #include "items/ItemVocabulary.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // A fade's direction and the overlay it uses.
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_FADE_TYPE_LIST(X) X(FadeIn, 0) X(FadeOut, 1)  // FadeIn: covered to clear; FadeOut: clear to covered
 CODEC_ENUM(eFadeType, int, E_FADE_TYPE_LIST)

@@ -1,7 +1,7 @@
 #pragma once
 // Engine layer numbers the interface draws on (each camera draws only some of them); not consecutive.
 // GuildUI, GuildUIUnit and GuildNameUI are protected from the ordinary layer walks.
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_LAYER_TYPE_LIST(X)                                                                                   \
     X(Default, 0) X(TransparentFX, 1) X(IgnoreRaycast, 2) X(Water, 4) X(UI, 5) X(Unit, 8) X(Popup, 9)          \

@@ -1,6 +1,6 @@
 #pragma once
 // The stored options; each member's name (codec::EnumName) is its key in the key-value store.
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_OPTION_TYPE_LIST(X)       \
     X(GamePerformance, 0)           \

@@ -1,7 +1,7 @@
 #pragma once
 // The 19 languages of the localisation table, in the order of its language children; travels by name
 // in the request records.
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_SUPPORT_LANGUAGE_LIST(X) \
     X(English, 0)                  \

@@ -1,6 +1,6 @@
 #pragma once
 // The nine guild-master researches.
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_MASTER_RESEARCH_TYPE_LIST(X)                                                                   \
     X(StoreFreeGoldAmountIncrease, 0) X(AutoExtractNeedGoldDecrease, 1) X(AutoLevelUpNeedJewelDecrease, 2) \

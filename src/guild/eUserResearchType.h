@@ -1,6 +1,6 @@
 #pragma once
 // The guild's member researches: hero stat bonuses in stage battles and in the dungeons.
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_USER_RESEARCH_TYPE_LIST(X)                                                                          \
     X(StageDefence, 0) X(StageMDefence, 1) X(StageVitality, 2) X(StageAttack, 3) X(DungeonDefence, 4)          \

@@ -1,5 +1,7 @@
 #include "heroes/TrainingPositionInfo.h"
 
+#include "codec/Json.h"
+
 void codecWrite(codec::Json& out, const TrainingPositionInfo& value) {
     codec::Json places = codec::Json::array();
     for (bool set : value.position) places.push_back(set);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 
 class TrainingPositionInfo {
 public:

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 
 struct I1 {
     std::vector<int64_t> a = std::vector<int64_t>(11, 0);

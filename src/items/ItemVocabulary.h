@@ -2,7 +2,7 @@
 // The item record's smaller vocabularies. Values are stored as numbers in saves and on the wire.
 #include <cstdint>
 
-#include "codec/Json.h"
+#include "codec/Enum.h"
 #include "items/eItemID.h"
 #include "items/eItemQuality.h"
 #include "items/eItemSpecialAbility.h"

@@ -4,7 +4,7 @@
 // assume that a value has a name.
 #include <cstdint>
 
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define EITEMID_LIST(X) \
     X(None, 0) \

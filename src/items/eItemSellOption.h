@@ -1,6 +1,6 @@
 #pragma once
 // The sell settings' flags: which kinds may be sold, and which qualities (per kind, or one simple set).
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_ITEM_SELL_OPTION_LIST(X) X(Rune, 0) X(Jewel, 1) X(Weapon, 2) X(Armor, 3) X(Accessory, 4) X(Material, 5)
 CODEC_ENUM(eItemSellOption, int, E_ITEM_SELL_OPTION_LIST)

@@ -2,7 +2,7 @@
 // Special abilities that a raid item can roll; the value of the roll is kept in the item's second seed.
 #include <cstdint>
 
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define EITEMSPECIALABILITY_LIST(X)                                                                  \
     X(None, 0) X(AllSkillLevelIncrease, 1) X(HPRecoveryWhenDamaged, 2) X(GoldIncreaseWhenStageClear, 3) \

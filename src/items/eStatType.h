@@ -2,7 +2,7 @@
 // Stat kinds. Attack..MagicDefence are held as 64-bit whole numbers, the rest as float percentages.
 #include <cstdint>
 
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define ESTATTYPE_LIST(X)                                                                              \
     X(Attack, 0) X(Stamina, 1) X(Defence, 2) X(MagicDefence, 3) X(Resist, 4) X(Evade, 5) X(Critical, 6) \

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codec/Json.h"
 #include "core/Locale.h"
 #include "core/Format.h"
 #include "core/UtilFont.h"

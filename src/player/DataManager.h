@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "battlemenu/CommonData.h"
-#include "codec/Json.h"
+#include "codec/Record.h"
 #include "engine/Application.h"
 #include "core/Singleton.h"
 #include "items/eItemID.h"

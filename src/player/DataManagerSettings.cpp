@@ -1,6 +1,7 @@
 // The data manager's per-player local settings: the item filter and sort options and the exclude list.
 #include <algorithm>
 
+#include "codec/Json.h"
 #include "core/ExtensionMethods.h"
 #include "core/UtilKeys.h"
 #include "engine/Debug.h"

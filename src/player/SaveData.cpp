@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "battle/GameManager.h"
+#include "codec/Json.h"
 #include "core/UtilTime.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "codec/Json.h"
+#include "codec/Enum.h"
 #include "core/AssetVocabulary.h"
 #include "items/ItemInfo.h"
 #include "server/AssetInfoClass.h"

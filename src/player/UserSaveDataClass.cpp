@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codec/Json.h"
 #include "core/UtilTime.h"
 
 #define USER_SAVE_DATA_COPY_MEMBER(type, name, def) name = data.name;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 #include "battle/eStageMode.h"
 #include "server/PvPRecords.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The player's currencies and counted goods. The members before Max are the stored kinds and index the
 // profile's asset array; the members after it are reward kinds granted elsewhere.
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_ASSET_TYPE_LIST(X)            \
     X(Jewel, 0)                         \

@@ -1,5 +1,7 @@
 #include "quests/ArchivementData.h"
 
+#include "codec/Json.h"
+
 ArchivementInfoClass* ArchivementData::Entry(eArchivementID archivement) {
     const auto i = static_cast<size_t>(static_cast<int>(archivement));
     return i < normalArchivementList.size() ? &normalArchivementList[i] : nullptr;

@@ -1,5 +1,7 @@
 #include "quests/MissionData.h"
 
+#include "codec/Json.h"
+
 std::string MissionData::ToJson() const {
     codec::Json list = codec::Json::array();
     for (const MissionInfoClass& mission : missionList) list.push_back(codec::ToJson(mission));

@@ -1,6 +1,6 @@
 #pragma once
 // The normal achievements; the value is also the index in the achievement list.
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_ARCHIVEMENT_ID_LIST(X)                                                                           \
     X(ClearStage, 0) X(RebirthCount, 1) X(TeamMember, 2) X(ArtifactList, 3) X(RebirthPoint, 4)               \

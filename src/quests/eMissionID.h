@@ -1,6 +1,6 @@
 #pragma once
 // The beginner missions, in ladder order; Max is no mission.
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_MISSION_ID_LIST(X)                                                                              \
     X(QuestOpen, 0) X(SetQuestAuto, 1) X(HeroLevelUp, 2) X(AutoEquipItem, 3) X(RuneEquip, 4) X(ItemExtract, 5) \

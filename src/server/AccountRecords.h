@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 #include "server/WireEnums.h"
 #include "server/eStoreItemID.h"
 
@@ -44,7 +44,7 @@ struct CheckAttendanceResult {
     std::string checkAttendanceDate;
     int attendanceCount{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(CheckAttendanceResult, canGetReward, checkAttendanceDate, attendanceCount)
 };
 
@@ -58,7 +58,7 @@ struct CheckQuestPassableInfoClass {
 struct RandomADInfoClass {
     std::string date;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RandomADInfoClass, date)
 };
 
@@ -66,7 +66,7 @@ struct RandomADInfoClass {
 struct ADLogInfoClass {
     eStoreItemID adType{};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(ADLogInfoClass, adType)
 };
 
@@ -74,7 +74,7 @@ struct ADLogInfoClass {
 struct SendGameLogClass {
     std::string log;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(SendGameLogClass, log)
 };
 

@@ -1,5 +1,6 @@
 #include "server/ArmyUserDataClass.h"
 
+#include "codec/Json.h"
 #include "core/UtilTime.h"
 
 int ArmyUserDataClass::GetRemainSec() const {
@@ -23,3 +24,5 @@ float ArmyUserDataClass::GetRemainProgress() const {
 }
 
 bool ArmyUserDataClass::CanUpdate() const { return GetRemainProgress() == 1.0f; }
+
+std::string ArmyUserDataClass::ToJson() const { return codec::ToJsonText(*this); }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 #include "server/PvPRecords.h"
 
 struct ArmyUserDataClass {
@@ -18,6 +18,6 @@ struct ArmyUserDataClass {
     bool CanUpdate() const;           // nothing remains
     
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(ArmyUserDataClass, loadedStageUserDataTime, armyUserList)
 };

@@ -3,7 +3,7 @@
 // prices, mail contents, storages and server replies everywhere.
 #include <cstdint>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 #include "items/eItemID.h"
 #include "items/eItemQuality.h"
 #include "items/eItemSpecialAbility.h"

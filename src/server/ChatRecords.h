@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 #include "server/WireEnums.h"
 
 // One chat line.
@@ -34,7 +34,7 @@ struct SendChatMessageInfoClass {
     int guildNo{0};
     int toUserNo{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(SendChatMessageInfoClass, chatType, language, message, guildNo, toUserNo)
 };
 

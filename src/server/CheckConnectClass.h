@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 #include "server/SaveRecords.h"
 #include "server/Version.h"
 #include "server/eSystemPopupType.h"
@@ -37,7 +37,7 @@ struct CheckConnectClass {
     int ServerCheckTime{0};
     bool useADMob{false};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(CheckConnectClass, systemPopup, systemPopupID, systemMessageTitle, systemMessageContent,
                                     systemMessageButton, startTime, finishTime, serverMinVersion, serverVersion,
                                     mailList, serverTime, lastChatNo, chatNickname, chatMessage, serverURL,

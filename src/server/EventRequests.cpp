@@ -1,5 +1,6 @@
 #include "server/EventRequests.h"
 
+#include "codec/Json.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "server/WWWFormBuild.h"
@@ -38,3 +39,13 @@ void BuildEventForm(WWWFormBuild& build) {
         default: BuildCommonForm(build); return;
     }
 }
+
+std::string RequestSendEventInfo::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestBillingClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestContactClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestSetSendDailyPackage::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestArmyUserClearedStageDataClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestStageProgressClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestWorldMapBattleFriendListClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestCouponClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestSendQuickMessage::ToJson() const { return codec::ToJsonText(*this); }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 #include "items/eItemID.h"
 #include "items/eItemQuality.h"
 #include "server/Version.h"
@@ -23,7 +23,7 @@ struct RequestSendEventInfo {
     eItemQuality itemQuality{};
     std::string addData;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestSendEventInfo, userID, eventNo, slotIndex, userNickName, eventType, eventValue,
                                        eventResult, itemID, itemQuality, addData)
 };
@@ -43,7 +43,7 @@ struct RequestBillingClass {
     std::string purchasedToken;
     int billingNo{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestBillingClass, package, userID, clientVersion, clientOS, validateResult, purchasedResult,
                                       market, productID, transactionID, receipt, purchasedToken, billingNo)
 };
@@ -54,7 +54,7 @@ struct RequestContactClass {
     std::optional<std::string> email;
     std::optional<std::string> contact;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestContactClass, userID, email, contact)
 };
 
@@ -63,7 +63,7 @@ struct RequestSetSendDailyPackage {
     std::string userID;
     int packageType{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestSetSendDailyPackage, userID, packageType)
 };
 
@@ -79,7 +79,7 @@ struct RequestArmyUserClearedStageDataClass {
     std::optional<std::string> userID;
     std::optional<std::vector<RequestArmyUserClearedStageInfoClass>> otherUsers;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestArmyUserClearedStageDataClass, userID, otherUsers)
 };
 
@@ -88,7 +88,7 @@ struct RequestStageProgressClass {
     std::string userID;
     int stage{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestStageProgressClass, userID, stage)
 };
 
@@ -96,7 +96,7 @@ struct RequestStageProgressClass {
 struct RequestWorldMapBattleFriendListClass {
     std::optional<std::vector<int>> userNoList;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestWorldMapBattleFriendListClass, userNoList)
 };
 
@@ -105,7 +105,7 @@ struct RequestCouponClass {
     std::optional<std::string> userID;
     std::optional<std::string> couponNo;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestCouponClass, userID, couponNo)
 };
 
@@ -116,6 +116,6 @@ struct RequestSendQuickMessage {
     int guildNo{0};
     int toUserNo{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestSendQuickMessage, chatType, message, guildNo, toUserNo)
 };

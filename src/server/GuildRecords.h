@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 #include "combat/eUnitID.h"
 #include "player/eAssetType.h"
 #include "server/SaveDataClass.h"
@@ -207,7 +207,7 @@ struct GuildCurrentBattleInfoClass {
 struct GuildArmyPositionInfoClass {
     std::vector<int> positionList;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(GuildArmyPositionInfoClass, positionList)
 };
 
@@ -262,7 +262,7 @@ struct GuildBattleLogInfoClass {
 struct GuildBattleLogDataClass {
     std::vector<GuildBattleLogInfoClass> battleLogList;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(GuildBattleLogDataClass, battleLogList)
 };
 

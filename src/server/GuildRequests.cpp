@@ -1,5 +1,6 @@
 #include "server/GuildRequests.h"
 
+#include "codec/Json.h"
 #include "core/Locale.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
@@ -32,3 +33,25 @@ void BuildGuildForm(WWWFormBuild& build) {
         default: BuildCommonForm(build); return;
     }
 }
+
+std::string RequestGuildListClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestCreateGuildClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestChangeGuildClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestChatListClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestGuildJoinClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestGuildRequestJoinDecisionClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestGuildChatListClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestGuildChatSendClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestGuildInfoClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestLeaveGuild::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestSetGuildMaster::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestGuildRequestJoinListClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestGuildExperienceLogClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestChangeRepresentationHeroClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestGuildResearchLevelUpClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestGuildResearchAbortClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestGuildDetailInfoClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestGuildArmyClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestGuildMemberFormationInfoClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestGuildBattleActivityLogClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestSetGuildBattleEliteSquad::ToJson() const { return codec::ToJsonText(*this); }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 #include "combat/eUnitID.h"
 #include "core/eSupportLanguage.h"
 #include "server/WireEnums.h"
@@ -14,7 +14,7 @@ struct RequestGuildListClass {
     std::optional<std::string> search;
     eSupportLanguage language{};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestGuildListClass, search, language)
 };
 
@@ -27,7 +27,7 @@ struct RequestCreateGuildClass {
     bool joinManual{false};
     eSupportLanguage language{};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestCreateGuildClass, userID, guildName, guildWelcome, guildMark, joinManual, language)
 };
 
@@ -40,7 +40,7 @@ struct RequestChangeGuildClass {
     int guildMark{0};
     bool joinManual{false};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestChangeGuildClass, userID, guildNo, guildWelcome, guildMessage, guildMark, joinManual)
 };
 
@@ -50,7 +50,7 @@ struct RequestChatListClass {
     std::optional<std::string> communityLang;
     int lastChatNo{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestChatListClass, userID, communityLang, lastChatNo)
 };
 
@@ -59,7 +59,7 @@ struct RequestGuildJoinClass {
     std::string userID;
     int guildNo{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestGuildJoinClass, userID, guildNo)
 };
 
@@ -69,7 +69,7 @@ struct RequestGuildRequestJoinDecisionClass {
     int userNo{0};
     bool accept{false};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestGuildRequestJoinDecisionClass, guildNo, userNo, accept)
 };
 
@@ -79,7 +79,7 @@ struct RequestGuildChatListClass {
     int guildNo{0};
     int lastChatNo{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestGuildChatListClass, userID, guildNo, lastChatNo)
 };
 
@@ -89,7 +89,7 @@ struct RequestGuildChatSendClass {
     int guildNo{0};
     std::optional<std::string> message;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestGuildChatSendClass, userID, guildNo, message)
 };
 
@@ -99,7 +99,7 @@ struct RequestGuildInfoClass {
     int guildNo{0};
     bool needToForceUpdate{false};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestGuildInfoClass, userID, guildNo, needToForceUpdate)
 };
 
@@ -111,7 +111,7 @@ struct RequestLeaveGuild {
     std::optional<std::string> userID;
     int userNo{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestLeaveGuild, guildNo, leaveGuildType, commanderUserID, userID, userNo)
 };
 
@@ -120,7 +120,7 @@ struct RequestSetGuildMaster {
     int guildNo{0};
     int userNo{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestSetGuildMaster, guildNo, userNo)
 };
 
@@ -128,7 +128,7 @@ struct RequestSetGuildMaster {
 struct RequestGuildRequestJoinListClass {
     int guildNo{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestGuildRequestJoinListClass, guildNo)
 };
 
@@ -136,7 +136,7 @@ struct RequestGuildRequestJoinListClass {
 struct RequestGuildExperienceLogClass {
     int guildNo{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestGuildExperienceLogClass, guildNo)
 };
 
@@ -146,7 +146,7 @@ struct RequestChangeRepresentationHeroClass {
     int heroSlot{0};
     eUnitID heroUnitID{};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestChangeRepresentationHeroClass, userID, heroSlot, heroUnitID)
 };
 
@@ -159,7 +159,7 @@ struct RequestGuildResearchLevelUpClass {
     int needGuildPointAmount{0};
     int needResearchHour{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestGuildResearchLevelUpClass, userID, guildNo, researchType, researchIndex,
                                                    needGuildPointAmount, needResearchHour)
 };
@@ -170,7 +170,7 @@ struct RequestGuildResearchAbortClass {
     int guildNo{0};
     int researchIndex{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestGuildResearchAbortClass, userID, guildNo, researchIndex)
 };
 
@@ -178,7 +178,7 @@ struct RequestGuildResearchAbortClass {
 struct RequestGuildDetailInfoClass {
     int guildNo{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestGuildDetailInfoClass, guildNo)
 };
 
@@ -186,7 +186,7 @@ struct RequestGuildDetailInfoClass {
 struct RequestGuildArmyClass {
     int guildNo{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestGuildArmyClass, guildNo)
 };
 
@@ -194,7 +194,7 @@ struct RequestGuildArmyClass {
 struct RequestGuildMemberFormationInfoClass {
     int userNo{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestGuildMemberFormationInfoClass, userNo)
 };
 
@@ -203,7 +203,7 @@ struct RequestGuildBattleActivityLogClass {
     int guildNo{0};
     std::optional<std::vector<int>> guildMemberNo;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestGuildBattleActivityLogClass, guildNo, guildMemberNo)
 };
 
@@ -212,6 +212,6 @@ struct RequestSetGuildBattleEliteSquad {
     int guildNo{0};
     std::optional<std::vector<int>> squad;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestSetGuildBattleEliteSquad, guildNo, squad)
 };

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 #include "server/AssetInfoClass.h"
 #include "server/SaveDataClass.h"
 #include "server/WireEnums.h"
@@ -59,7 +59,7 @@ struct IslandDetailInfoClass {
 struct IslandDominationResultClass {
     bool appliedFreeShield{false};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(IslandDominationResultClass, appliedFreeShield)
 };
 
@@ -74,7 +74,7 @@ struct IslandParticipantResult {
 struct IslandRequestedBattleInfoClass {
     bool usedPurchasedTicket{false};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(IslandRequestedBattleInfoClass, usedPurchasedTicket)
 };
 
@@ -84,7 +84,7 @@ struct IslandRequestedBattleVsPlayerClass {
     SaveDataClass opponent;
     int battleLogNo{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(IslandRequestedBattleVsPlayerClass, usedPurchasedTicket, opponent, battleLogNo)
 };
 
@@ -103,7 +103,7 @@ struct IslandBattleLogInfoClass {
 struct IslandBattleLogDataClass {
     std::vector<IslandBattleLogInfoClass> battleLogList;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(IslandBattleLogDataClass, battleLogList)
 };
 
@@ -113,7 +113,7 @@ struct SendIslandBattleWin {
     int islandLevel{0};
     int opponentNo{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(SendIslandBattleWin, logNo, islandLevel, opponentNo)
 };
 
@@ -124,6 +124,6 @@ struct IslandStorageInfoClass {
     std::string remainTime;
     std::vector<AssetInfoClass> assets;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(IslandStorageInfoClass, season, islandLevel, remainTime, assets)
 };

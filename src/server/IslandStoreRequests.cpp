@@ -1,5 +1,6 @@
 #include "server/IslandStoreRequests.h"
 
+#include "codec/Json.h"
 #include "engine/Settings.h"
 #include "player/DataManager.h"
 #include "server/WWWFormBuild.h"
@@ -15,3 +16,11 @@ void BuildIslandForm(WWWFormBuild& build) {
     }
     BuildCommonForm(build);
 }
+
+std::string RequestIslandInfo::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestIslandCanFightWithPlayer::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestIncreaseIslandTicket::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestBillingInfoClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestNeedToUpdatePriceData::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestSendErrorClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestSendGuildGiftClass::ToJson() const { return codec::ToJsonText(*this); }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 #include "server/GuildRecords.h"
 #include "server/WireEnums.h"
 
@@ -13,7 +13,7 @@ struct RequestIslandInfo {
     int level{0};
     int page{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestIslandInfo, level, page)
 };
 
@@ -22,7 +22,7 @@ struct RequestIslandCanFightWithPlayer {
     int userNo{0};
     int islandLevel{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestIslandCanFightWithPlayer, userNo, islandLevel)
 };
 
@@ -32,7 +32,7 @@ struct RequestIncreaseIslandTicket {
     bool purchased{false};
     int increaseCount{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestIncreaseIslandTicket, ticketType, purchased, increaseCount)
 };
 
@@ -41,7 +41,7 @@ struct RequestBillingInfoClass {
     eMarketType market{};
     std::optional<std::string> productID;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestBillingInfoClass, market, productID)
 };
 
@@ -50,7 +50,7 @@ struct RequestNeedToUpdatePriceData {
     eSystemOS clientOS{};
     std::optional<std::string> currencyCode;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestNeedToUpdatePriceData, clientOS, currencyCode)
 };
 
@@ -58,7 +58,7 @@ struct RequestNeedToUpdatePriceData {
 struct RequestSendErrorClass {
     std::optional<std::string> errorMsg;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestSendErrorClass, errorMsg)
 };
 
@@ -66,6 +66,6 @@ struct RequestSendErrorClass {
 struct RequestSendGuildGiftClass {
     std::optional<std::vector<SendGuildGiftInfo>> sendGuildGiftList;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestSendGuildGiftClass, sendGuildGiftList)
 };

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 #include "items/eItemID.h"
 #include "items/eItemQuality.h"
 #include "player/eAssetType.h"
@@ -92,7 +92,7 @@ struct BattleLogInfoClass {
 struct BattleLogDataClass {
     std::vector<BattleLogInfoClass> battleLogList;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(BattleLogDataClass, battleLogList)
 };
 
@@ -109,7 +109,7 @@ struct RespectLogInfoClass {
 struct RespectLogClass {
     std::vector<RespectLogInfoClass> logList;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RespectLogClass, logList)
 };
 
@@ -148,7 +148,7 @@ struct ArmyUserUpdateInfoClass {
 struct ArmyUserUpdateDataClass {
     std::vector<ArmyUserUpdateInfoClass> armyUserList;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(ArmyUserUpdateDataClass, armyUserList)
 };
 
@@ -156,7 +156,7 @@ struct ArmyUserUpdateDataClass {
 struct WorldMapBattleFriendListClass {
     std::vector<SaveDataClass> userSaveDataList;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(WorldMapBattleFriendListClass, userSaveDataList)
 };
 
@@ -172,7 +172,7 @@ struct EventInfoClass {
     std::string addData;
     eItemQuality itemQuality{};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(EventInfoClass, userNo, userNickName, eventNo, eventType, eventValue, eventResult, itemID,
                                  addData, itemQuality)
 };

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 #include "server/WireEnums.h"
 
 // SearchPvP.
@@ -11,7 +11,7 @@ struct RequestSearchPvPClass {
     std::string userID;
     ePvPType pvpType{};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestSearchPvPClass, userID, pvpType)
 };
 
@@ -20,7 +20,7 @@ struct RequestSearchGuildBattleClass {
     eGuildBattleType battleType{};
     int guildNo{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestSearchGuildBattleClass, battleType, guildNo)
 };
 
@@ -29,7 +29,7 @@ struct RequestSendPvPWinClass {
     std::string userID;
     int pvpNo{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestSendPvPWinClass, userID, pvpNo)
 };
 
@@ -38,7 +38,7 @@ struct RequestSendGuildBattleWinClass {
     int guildNo{0};
     int pvpNo{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestSendGuildBattleWinClass, guildNo, pvpNo)
 };
 
@@ -49,7 +49,7 @@ struct RequestRankingClass {
     int page{0};
     int seasonCount{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestRankingClass, userID, pvpType, page, seasonCount)
 };
 
@@ -60,7 +60,7 @@ struct RequestGuildRankingClass {
     int page{0};
     int seasonCount{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestGuildRankingClass, guildNo, battleType, page, seasonCount)
 };
 
@@ -70,7 +70,7 @@ struct RequestUserInfoClass {
     int userNo{0};
     eUserInfoType userInfoType{};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestUserInfoClass, mainServer, userNo, userInfoType)
 };
 
@@ -79,7 +79,7 @@ struct RequestBattleLogClass {
     std::optional<std::string> userID;
     eBattleLogType logType{};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestBattleLogClass, userID, logType)
 };
 
@@ -88,7 +88,7 @@ struct RequestGuildBattleLogClass {
     int guildNo{0};
     eBattleLogType logType{};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestGuildBattleLogClass, guildNo, logType)
 };
 
@@ -97,7 +97,7 @@ struct RequestDoRespectClass {
     int userNo{0};
     int respectTargetUserNo{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestDoRespectClass, userNo, respectTargetUserNo)
 };
 
@@ -106,6 +106,6 @@ struct RequestBasementDungeonEnemy {
     int myRealMaxClearStage{0};
     int stage{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestBasementDungeonEnemy, myRealMaxClearStage, stage)
 };

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 
 struct SaveDataClass {
     std::optional<std::string> _userSaveData;

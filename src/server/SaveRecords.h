@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 #include "combat/eSkillID.h"
 #include "combat/eUnitID.h"
 #include "server/AssetInfoClass.h"
@@ -135,7 +135,7 @@ struct UserMaterialStorageInfoClass {
     std::string remainTime;
     std::vector<AssetInfoClass> assets;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(UserMaterialStorageInfoClass, remainTime, assets)
 };
 
@@ -151,7 +151,7 @@ struct SpecialMarketDataClass {
     int savedDay{0};
     std::vector<int> purchasedItemList;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(SpecialMarketDataClass, savedDay, purchasedItemList)
 };
 

@@ -1,5 +1,6 @@
 #include "server/StartupRequests.h"
 
+#include "codec/Json.h"
 #include "core/ExtensionMethods.h"
 #include "core/Global.h"
 #include "core/LoadSceneManager.h"
@@ -74,3 +75,10 @@ void BuildStartupForm(WWWFormBuild& build) {
         default: BuildCommonForm(build); return;
     }
 }
+
+std::string RequestNewAppURLClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestCheckConnectClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestVersionClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestUserDataClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestAccountListClass::ToJson() const { return codec::ToJsonText(*this); }
+std::string RequestChangeDeviceClass::ToJson() const { return codec::ToJsonText(*this); }

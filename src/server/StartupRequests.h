@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 #include "core/eSCENE.h"
 #include "core/eSupportLanguage.h"
 #include "server/Version.h"
@@ -15,7 +15,7 @@ struct RequestNewAppURLClass {
     std::optional<std::string> package;
     eSystemOS clientOS{};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestNewAppURLClass, package, clientOS)
 };
 
@@ -32,7 +32,7 @@ struct RequestCheckConnectClass {
     int lastChatNo{0};
     int lastGuildChatNo{0};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestCheckConnectClass, package, userNo, userID, clientOS, lang, requestMailList,
                                            checkCanConnect, communityLang, lastChatNo, lastGuildChatNo)
 };
@@ -44,7 +44,7 @@ struct RequestVersionClass {
     std::optional<std::string> userID;
     eSystemOS clientOS{};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestVersionClass, package, requestScene, userID, clientOS)
 };
 
@@ -60,7 +60,7 @@ struct RequestUserDataClass {
     std::string deviceType;
     std::string graphicDeviceName;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestUserDataClass, userID, userGID, package, clientVersion, clientOS, clientOSDetail,
                                        deviceModel, deviceType, graphicDeviceName)
 };
@@ -72,7 +72,7 @@ struct RequestAccountListClass {
     std::optional<std::string> userGID;
     eSystemOS clientOS{};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestAccountListClass, package, userID, userGID, clientOS)
 };
 
@@ -81,6 +81,6 @@ struct RequestChangeDeviceClass {
     int changeUserNo{0};
     std::optional<std::string> deviceModel;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RequestChangeDeviceClass, changeUserNo, deviceModel)
 };

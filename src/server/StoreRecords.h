@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 #include "server/WireEnums.h"
 #include "server/eRealStoreItemID.h"
 
@@ -24,7 +24,7 @@ struct RestorePurchaseInfo {
 struct RestorePurchaseClass {
     std::vector<RestorePurchaseInfo> restorePurchaseList;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(RestorePurchaseClass, restorePurchaseList)
 };
 
@@ -62,7 +62,7 @@ struct UpdatePriceDataClass {
     std::string currencyCode;
     std::vector<PriceDataInfoClass> prices;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(UpdatePriceDataClass, clientOS, currencyCode, prices)
 };
 
@@ -78,6 +78,6 @@ struct LastGetGiftDate {
 struct SetSendDailyPackageInfo {
     bool needToSendReward{false};
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
     CODEC_RECORD(SetSendDailyPackageInfo, needToSendReward)
 };

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "codec/Json.h"
+
 namespace {
 
 int ParseNumber(std::string_view text) {
@@ -46,3 +48,5 @@ eVersionCompareResultType Version::CompareVersion(int build, int major, int mino
     if (majorVersion == major && minorVersion < minor) return eVersionCompareResultType::ShallYouDownload;
     return eVersionCompareResultType::Ok;
 }
+
+std::string Version::ToJson() const { return codec::ToJsonText(*this); }

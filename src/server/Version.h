@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 #include "server/WireEnums.h"
 
 struct Version {
@@ -27,7 +27,7 @@ struct Version {
     eVersionCompareResultType CompareVersion(const Version& latest) const;
     eVersionCompareResultType CompareVersion(int build, int major, int minor) const;
 
-    std::string ToJson() const { return codec::ToJsonText(*this); }
+    std::string ToJson() const;
 
     CODEC_RECORD(Version, buildVersion, majorVersion, minorVersion, clientOS, patchNoteNo)
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The small enumerations carried by the wire records (replies, requests and the save's wire bases).
 // They travel as their member names.
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define VERSION_COMPARE_RESULT_TYPE_LIST(X) X(Error, 0) X(Ok, 1) X(HaveToDownload, 2) X(ShallYouDownload, 3) X(Change, 4)
 CODEC_ENUM(eVersionCompareResultType, int, VERSION_COMPARE_RESULT_TYPE_LIST)

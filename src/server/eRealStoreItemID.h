@@ -1,6 +1,6 @@
 #pragma once
 // The platform-store products of the paid offers; the values are fixed (the server's sale list carries them).
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_REAL_STORE_ITEM_ID_LIST(X) \
     X(None, 0) \

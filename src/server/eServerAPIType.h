@@ -1,7 +1,7 @@
 #pragma once
 // The request types of the game server; the number is the form field "Mode". 15, 75 and 97 have no
 // request behind them: they keep their number and are never sent.
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define SERVER_API_TYPE_LIST(X) \
     X(GetNewAppURL, 0) \

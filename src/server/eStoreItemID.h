@@ -1,6 +1,6 @@
 #pragma once
 // The store offers; the values are fixed (the saved store array and the server's ad log use them).
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_STORE_ITEM_ID_LIST(X) \
     X(FreeSpeed2X, 0) \

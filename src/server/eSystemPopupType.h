@@ -1,6 +1,6 @@
 #pragma once
 // The system popups the server (or the game) may ask for; see SystemPopupManager for their routes.
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define SYSTEM_POPUP_TYPE_LIST(X) \
     X(None, 0) X(Custom, 1) X(Notice, 2) X(MustUpdate, 3) X(ShallUpdate, 4) X(ErrorConnectToServer, 5) \

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codec/Json.h"
 #include "core/UtilTime.h"
 
 void MailData::AddMail(MailInfo mail) {

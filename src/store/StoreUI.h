@@ -28,7 +28,7 @@ public:
     // The record's JSON for the save; an empty record is made when there is none.
     static std::string GetRestorePurchaseJSON() {
         if (!restorePurchase) restorePurchase.emplace();
-        return codec::ToJsonText(*restorePurchase);
+        return restorePurchase->ToJson();
     }
     static void ClearRestorePurchase() {
         if (restorePurchase) restorePurchase->restorePurchaseList.clear();

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "codec/Json.h"
+#include "codec/Record.h"
 
 namespace widgets {
 class Widget;

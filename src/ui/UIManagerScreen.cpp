@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "battle/GameManager.h"
+#include "codec/Json.h"
 #include "core/ExtensionMethods.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"

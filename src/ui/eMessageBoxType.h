@@ -1,7 +1,7 @@
 #pragma once
 // The window kinds of the window stack (each window object is named after its member) and a window's
 // result. The numbers are stable: callers compare them, and the back key and the overlay test single values.
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_MESSAGE_BOX_TYPE_LIST(X)                                                                           \
     X(None, 0) X(AutoEquipItem, 1) X(ItemSortOption, 2) X(ItemSellFilter, 3) X(ItemSell, 4)                   \

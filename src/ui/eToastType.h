@@ -1,6 +1,6 @@
 #pragma once
 // Where a toast goes, and the fixed toast messages (their texts are Toast::GetMessage).
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_TOAST_TYPE_LIST(X) X(NormalMessage, 0) X(CenterMessage, 1) X(EventMessage, 2) X(WorldMapMessage, 3)
 CODEC_ENUM(eToastType, int, E_TOAST_TYPE_LIST)

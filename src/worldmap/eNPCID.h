@@ -1,6 +1,6 @@
 #pragma once
 // The world-map NPC workers that can be placed on a spot.
-#include "codec/Json.h"
+#include "codec/Enum.h"
 
 #define E_NPC_ID_LIST(X) \
     X(None, 0) \

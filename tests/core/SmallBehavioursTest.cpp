@@ -79,7 +79,7 @@ TEST_F(SmallBehavioursTest, FrameRateDisplaySettlesAndKeepsItsAverageWithinLimit
     engine::Engine::RunFrames(300);
     engine::GUILabel drawn = engine::GUI::DrawnLabels().at(0);
     EXPECT_EQ(drawn.text, "Cur: 60, Avg: 60 fps");
-    EXPECT_EQ(drawn.position, engine::Rect(50, 10, 720, 1280 * 2 / 100));
+    EXPECT_EQ(drawn.position, (engine::Rect{50, 10, 720, 1280 * 2 / 100}));
     EXPECT_EQ(drawn.style.fontSize, 1280 * 2 / 120);
 
     engine::Engine::UseVirtualClock(0.2);  // 5 frames a second

@@ -14,6 +14,7 @@
 
 #include "DevServer.h"
 #include "codec/Base64.h"
+#include "codec/Json.h"
 #include "core/ExtensionMethods.h"
 #include "net/HttpForm.h"
 #include "server/SaveDataClass.h"

@@ -1,6 +1,7 @@
 // Crafting that pays with the server's blessing, end to end: the loaded game against the local server, the
 // windows opened where the player opens them (the hellfire town's enchantress, the bag's cube button), the
 // connection checks answered by the server and the forced saves stored by it.
+#include "codec/Json.h"
 #include "e2e/LaunchFixture.h"
 #include "items/InventoryManager.h"
 #include "items/ItemData.h"

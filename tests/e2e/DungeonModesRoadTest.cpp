@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "battlemenu/DungeonInfoUI.h"
+#include "codec/Json.h"
 #include "combat/Unit.h"
 #include "core/Locale.h"
 #include "e2e/LaunchFixture.h"

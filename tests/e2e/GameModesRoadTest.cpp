@@ -9,6 +9,7 @@
 
 #include "battlemenu/PvPInfoUI.h"
 #include "battlemenu/PvPMenu.h"
+#include "codec/Json.h"
 #include "combat/Unit.h"
 #include "DevSql.h"
 #include "e2e/LaunchFixture.h"

@@ -3,6 +3,7 @@
 // then a new launch on the same data folder, as a new process of the same device, that loads it back.
 #include <nlohmann/json.hpp>
 
+#include "codec/Json.h"
 #include "e2e/LaunchFixture.h"
 #include "engine/Engine.h"
 #include "engine/Escapes.h"

@@ -3,6 +3,7 @@
 // the saved record keeps it; a further launch pays nothing again.
 #include <string>
 
+#include "codec/Json.h"
 #include "combat/AutoBattleResult.h"
 #include "core/Locale.h"
 #include "player/StorageManager.h"

@@ -3,6 +3,7 @@
 // new launch of the same device starts four stages below the best since rebirth.
 #include <nlohmann/json.hpp>
 
+#include "codec/Json.h"
 #include "e2e/LaunchFixture.h"
 #include "server/SaveDataClass.h"
 

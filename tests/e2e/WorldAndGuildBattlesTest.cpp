@@ -7,6 +7,7 @@
 #include "DevSql.h"
 #include "battlemenu/DungeonInfoUI.h"
 #include "battlemenu/PvPInfoUI.h"
+#include "codec/Json.h"
 #include "combat/Unit.h"
 #include "e2e/LaunchFixture.h"
 #include "guild/GuildMenuBattle.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemTestSupport.h"
+#include "codec/Json.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The item vocabularies keep their stored numbers and names; the compact save form keeps its exact text.
 #include <gtest/gtest.h>
 
+#include "codec/Json.h"
 #include "items/ItemInfoClass.h"
 #include "items/ItemVocabulary.h"
 

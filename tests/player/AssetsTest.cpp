@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "PlayerFixture.h"
+#include "codec/Json.h"
 
 using Assets = PlayerTest;
 

@@ -2,6 +2,7 @@
 // connection check, against the local game server.
 #include <nlohmann/json.hpp>
 
+#include "codec/Json.h"
 #include "core/GameOption.h"
 #include "core/LoadingManager.h"
 #include "core/Locale.h"

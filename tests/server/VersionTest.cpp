@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "codec/Json.h"
 #include "server/CommonDefinition.h"
 #include "server/Version.h"
 

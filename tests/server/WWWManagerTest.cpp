@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ServerFixture.h"
+#include "codec/Json.h"
 #include "core/ExtensionMethods.h"
 #include "server/AccountRecords.h"
 #include "server/CheckConnectClass.h"

@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "codec/Json.h"
 #include "core/StartManager.h"
 #include "server/ArmyUserDataClass.h"
 #include "server/AssetInfoClass.h"

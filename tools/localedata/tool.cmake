@@ -4,7 +4,8 @@ add_executable(localedata
   ${CMAKE_SOURCE_DIR}/tools/localedata/main.cpp
   ${CMAKE_SOURCE_DIR}/src/core/LocaleMaintenance.cpp
   ${CMAKE_SOURCE_DIR}/src/core/LocaleHash.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/UtilText.cpp)
+  ${CMAKE_SOURCE_DIR}/src/core/UtilText.cpp
+  ${CMAKE_SOURCE_DIR}/platform/codec/Enum.cpp)
 target_include_directories(localedata PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/platform)
 target_link_libraries(localedata PRIVATE nlohmann_json::nlohmann_json)
 
