@@ -1,6 +1,6 @@
 // One stage battle of nine heroes against nine monsters, headless on the fixed step, over and over:
-// game seconds (the driver's battle clock) per wall second, for the battle step alone (roster, units,
-// projectiles, damage) and for the whole frame loop around it.
+// game seconds (the battle's frame time, game speed applied) per wall second, for the battle step alone
+// (roster, units, projectiles, damage) and for the whole frame loop around it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -87,17 +87,20 @@ void BM_BattleStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleStep)->UseManualTime()->Iterations(200000);
 
+// The battle clock (sumtimeForBattle) starts again with every stage, so its reading at the end counts only
+// the last stage: the game time is summed frame by frame instead, as the step alone sums it.
 void BM_BattleFrameLoop(benchmark::State& state) {
     GameManager* game = SetUpBattle();
     NextBattle(game);
-    const float clockAtStart = game->sumtimeForBattle;
+    double gameSeconds = 0;
     const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         engine::Engine::Step();
+        gameSeconds += game->GetDeltaTime(true);
         if (game->finishedBattle) NextBattle(game);
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    state.counters["game_s_per_wall_s"] = wall > 0 ? (game->sumtimeForBattle - clockAtStart) / wall : 0;
+    state.counters["game_s_per_wall_s"] = wall > 0 ? gameSeconds / wall : 0;
 }
 BENCHMARK(BM_BattleFrameLoop)->Iterations(100000);
 

@@ -3,7 +3,7 @@
 // layer, the save timer and its uploads, the roster, units, projectiles, backgrounds and the chest).
 //   BM_PlayTheLadder  game seconds of play per wall second once the game is loaded; the counters give
 //                     the game seconds per wall second, the stage reached and the stages won and lost.
-// Target: at least 500 game seconds per wall second (an hour of play in under eight seconds).
+// Target: at least 800 game seconds per wall second (an hour of play in under five seconds).
 #include <benchmark/benchmark.h>
 
 #include <chrono>

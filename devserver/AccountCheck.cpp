@@ -1,7 +1,6 @@
 #include "AccountCheck.h"
 
 #include <charconv>
-#include <nlohmann/json.hpp>
 
 namespace devserver {
 
@@ -17,42 +16,56 @@ std::optional<int64_t> Number(const AccountCheck::Fields& fields, const char* na
     return v;
 }
 
-// The request body ("Data") as a JSON object; null when there is none or it is not an object.
-nlohmann::json Body(const AccountCheck::Fields& fields) {
-    auto it = fields.find("Data");
-    if (it == fields.end()) return nullptr;
-    auto body = nlohmann::json::parse(it->second, nullptr, false);
-    return body.is_object() ? body : nlohmann::json(nullptr);
+codec::Json ObjectOf(const std::string& text) {
+    codec::Json json;
+    return codec::ParseJson(text, json) && json.is_object() ? json : codec::Json(nullptr);
 }
 
-std::string TextMember(const nlohmann::json& object, const char* name) {
+// The body, read at most once and only when the rule asks for it.
+class Body {
+public:
+    Body(const AccountCheck::Fields& fields, const codec::Json* given) : fields_(fields), json_(given) {}
+    Body(const Body&) = delete;
+    Body& operator=(const Body&) = delete;
+    const codec::Json& get() {
+        if (!json_) json_ = &read_.emplace(AccountCheck::BodyOf(fields_));
+        return *json_;
+    }
+
+private:
+    const AccountCheck::Fields& fields_;
+    const codec::Json* json_;
+    std::optional<codec::Json> read_;
+};
+
+std::string TextMember(const codec::Json& object, const char* name) {
     if (!object.is_object()) return {};
     auto it = object.find(name);
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-}  // namespace
-
-std::string AccountCheck::DeviceOf(const AccountRule& rule, const Fields& fields) {
+std::string ReadDevice(const AccountRule& rule, const AccountCheck::Fields& fields, Body& body, codec::Json* profile) {
     if (rule.deviceInSaveProfile) {
-        std::string profile = TextMember(Body(fields), "_userSaveData");
-        return TextMember(nlohmann::json::parse(profile, nullptr, false), "userID");
+        codec::Json read = ObjectOf(TextMember(body.get(), "_userSaveData"));
+        std::string device = TextMember(read, "userID");
+        if (profile) *profile = std::move(read);
+        return device;
     }
     if (auto it = fields.find("UserID"); it != fields.end()) return it->second;
-    return TextMember(Body(fields), "userID");
+    return TextMember(body.get(), "userID");
 }
 
-int64_t AccountCheck::UserNoOf(const AccountRule& rule, const Fields& fields) {
+int64_t ReadUserNo(const AccountRule& rule, const AccountCheck::Fields& fields, Body& body) {
     if (!rule.userNoInBody) return Number(fields, "UserNo").value_or(0);
-    nlohmann::json body = Body(fields);
-    auto it = body.is_object() ? body.find("userNo") : body.end();
-    return body.is_object() && it != body.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
+    const codec::Json& json = body.get();
+    auto it = json.is_object() ? json.find("userNo") : json.end();
+    return json.is_object() && it != json.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
 }
 
-AccountCheck::Result AccountCheck::Authorise(DevStore& store, const AccountRule& rule, int mainServer,
-                                             const Fields& fields) {
-    Result result;
-    result.deviceID = DeviceOf(rule, fields);
+AccountCheck::Result Check(DevStore& store, const AccountRule& rule, int mainServer, const AccountCheck::Fields& fields,
+                           Body& body) {
+    AccountCheck::Result result;
+    result.deviceID = ReadDevice(rule, fields, body, &result.profile);
     switch (rule.by) {
         case eAccountBy::Nothing:
             result.allowed = true;
@@ -64,7 +77,7 @@ AccountCheck::Result AccountCheck::Authorise(DevStore& store, const AccountRule&
         case eAccountBy::UserNoIfGiven:
             break;
     }
-    const int64_t userNo = UserNoOf(rule, fields);
+    const int64_t userNo = ReadUserNo(rule, fields, body);
     if (userNo == 0) {
         result.allowed = rule.by == eAccountBy::UserNoIfGiven;
         return result;
@@ -78,6 +91,35 @@ AccountCheck::Result AccountCheck::Authorise(DevStore& store, const AccountRule&
     result.account = std::move(account);
     result.allowed = true;
     return result;
+}
+
+}  // namespace
+
+codec::Json AccountCheck::BodyOf(const Fields& fields) {
+    auto it = fields.find("Data");
+    return it == fields.end() ? codec::Json(nullptr) : ObjectOf(it->second);
+}
+
+std::string AccountCheck::DeviceOf(const AccountRule& rule, const Fields& fields) {
+    Body body(fields, nullptr);
+    return ReadDevice(rule, fields, body, nullptr);
+}
+
+int64_t AccountCheck::UserNoOf(const AccountRule& rule, const Fields& fields) {
+    Body body(fields, nullptr);
+    return ReadUserNo(rule, fields, body);
+}
+
+AccountCheck::Result AccountCheck::Authorise(DevStore& store, const AccountRule& rule, int mainServer,
+                                             const Fields& fields) {
+    Body body(fields, nullptr);
+    return Check(store, rule, mainServer, fields, body);
+}
+
+AccountCheck::Result AccountCheck::Authorise(DevStore& store, const AccountRule& rule, int mainServer,
+                                             const Fields& fields, const codec::Json& given) {
+    Body body(fields, &given);
+    return Check(store, rule, mainServer, fields, body);
 }
 
 }  // namespace devserver

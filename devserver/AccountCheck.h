@@ -5,11 +5,15 @@
 //
 //   AccountCheck::Result who = AccountCheck::Authorise(store, rule, mainServer, fields);
 //   if (!who.allowed) answer 403;  // else who.account (when named) and who.deviceID are the sender's
+//
+// A handler that reads the body too parses it once, before the check, and hands it over (a save's body
+// is some 200 KB): AccountCheck::Authorise(store, rule, mainServer, fields, AccountCheck::BodyOf(fields)).
 #include <map>
 #include <optional>
 #include <string>
 
 #include "DevStore.h"
+#include "codec/Json.h"
 #include "eAccountBy.h"
 
 namespace devserver {
@@ -30,9 +34,16 @@ public:
         bool allowed = false;
         std::string deviceID;            // the device the request names ("" when the rule needs none)
         std::optional<Account> account;  // the account it names, that device's; none when it names none
+        codec::Json profile;             // the save record's profile, read for the check (deviceInSaveProfile)
     };
 
+    // The body reads the request's "Data" itself when the rule needs it; the second form takes it read.
     static Result Authorise(DevStore& store, const AccountRule& rule, int mainServer, const Fields& fields);
+    static Result Authorise(DevStore& store, const AccountRule& rule, int mainServer, const Fields& fields,
+                            const codec::Json& body);
+
+    // The request's "Data" as a JSON object; null when there is none or it is not an object.
+    static codec::Json BodyOf(const Fields& fields);
 
     // The device id a request carries under the rule; "" when it carries none.
     static std::string DeviceOf(const AccountRule& rule, const Fields& fields);

@@ -265,6 +265,8 @@ struct Handlers {
         const Fields& f;
         std::string deviceID;            // the device the request names
         std::optional<Account> account;  // the account it names, that device's (see AccountCheck)
+        const codec::Json& body;         // "Data" read once for the check, when its rule reads a save
+        codec::Json profile;             // that save's profile, as the check read it
     };
 
     struct Route {
@@ -305,10 +307,14 @@ struct Handlers {
             if (GetServerAPIInfo(type).reply == eAPIReply::Typed) return Packed("{}");
             return {200, "OK"};
         }
-        AccountCheck::Result who = AccountCheck::Authorise(s.store_, route->second.rule, mainServer, f);
+        const AccountRule& rule = route->second.rule;
+        // A save's record (some 200 KB) is parsed once, for the check and for its handler.
+        const codec::Json body = rule.deviceInSaveProfile ? AccountCheck::BodyOf(f) : codec::Json();
+        AccountCheck::Result who = rule.deviceInSaveProfile ? AccountCheck::Authorise(s.store_, rule, mainServer, f, body)
+                                                            : AccountCheck::Authorise(s.store_, rule, mainServer, f);
         if (!who.allowed) return {403, "not this account"};
         Call call{mainServer, IntField(f, "Server", -1), IntField(f, "Slot", -1), f, std::move(who.deviceID),
-                  std::move(who.account)};
+                  std::move(who.account), body, std::move(who.profile)};
         return (this->*route->second.handle)(call);
     }
 
@@ -380,12 +386,14 @@ struct Handlers {
 
     Answer Save(const Call& call) {
         SaveDataClass record;
-        std::string data = TextField(call.f, "Data"), error;
-        if (!codec::FromJsonText(data, record, &error)) return Bad("bad save record: " + error);
-        auto profile = nlohmann::json::parse(record._userSaveData.value_or(""), nullptr, false);
+        std::string error;
+        if (!call.body.is_object()) return Bad("bad save record: not a JSON object");
+        if (!codec::FromJson(call.body, record, &error)) return Bad("bad save record: " + error);
+        const codec::Json& profile = call.profile;  // the record's _userSaveData, read by the check
         std::string nickname;
-        if (profile.is_object() && profile.contains("nickName") && profile["nickName"].is_string())
-            nickname = profile["nickName"];
+        if (auto name = profile.is_object() ? profile.find("nickName") : profile.end();
+            profile.is_object() && name != profile.end() && name->is_string())
+            nickname = name->get<std::string>();
         auto number = [&](const char* key) {
             auto it = profile.is_object() ? profile.find(key) : profile.end();
             return profile.is_object() && it != profile.end() && it->is_number_integer()
@@ -393,7 +401,7 @@ struct Handlers {
                        : 0;
         };
         const SaveProfile seen{number("portraitIndex"), number("realMaxStageLevel"), number("currentStageLevel")};
-        if (!s.store_.StoreSave(call.account->userNo, data, nickname, DevServer::NowText(), seen))
+        if (!s.store_.StoreSave(call.account->userNo, call.f.at("Data"), nickname, DevServer::NowText(), seen))
             return {500, "storage error"};
         return {200, "OK"};
     }

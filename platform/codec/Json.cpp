@@ -27,6 +27,12 @@ void AppendDouble(std::string& out, double d) {
     if (std::find_if(buf, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) out += ".0";
 }
 
+template <class Integer>
+void AppendInteger(std::string& out, Integer v) {
+    char buf[24];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
 // Length of the well-formed UTF-8 sequence at s[i], or the length of its longest valid prefix negated
 // (at least one byte) when it is ill-formed.
 int Utf8Sequence(const unsigned char* s, std::size_t n, std::size_t i) {
@@ -59,9 +65,18 @@ void AppendString(std::string& out, const std::string& text) {
     static constexpr char kHex[] = "0123456789abcdef";
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
+    out.reserve(out.size() + n + 2);
     out += '"';
     std::size_t i = 0;
     while (i < n) {
+        // Plain characters go over in runs: a save record carries its parts as long texts.
+        std::size_t run = i;
+        while (run < n && s[run] >= 0x20 && s[run] < 0x80 && s[run] != '"' && s[run] != '\\') ++run;
+        if (run > i) {
+            out.append(text, i, run - i);
+            i = run;
+            continue;
+        }
         unsigned char c = s[i];
         if (c >= 0x80) {
             int len = Utf8Sequence(s, n, i);
@@ -102,10 +117,10 @@ void AppendJson(std::string& out, const Json& j) {
             out += j.get<bool>() ? "true" : "false";
             break;
         case Json::value_t::number_integer:
-            out += std::to_string(j.get<std::int64_t>());
+            AppendInteger(out, j.get<std::int64_t>());
             break;
         case Json::value_t::number_unsigned:
-            out += std::to_string(j.get<std::uint64_t>());
+            AppendInteger(out, j.get<std::uint64_t>());
             break;
         case Json::value_t::number_float:
             AppendDouble(out, j.get<double>());

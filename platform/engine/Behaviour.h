@@ -1,10 +1,13 @@
 #pragma once
 // Script component: lifecycle callbacks, routines and delayed calls by name.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/eBehaviourCallback.h"
 
 namespace engine {
 
@@ -47,12 +50,33 @@ private:
     friend class World;
     friend class GameObject;
     friend class Engine;
+    friend class CallbackList;
+
+    // The per-frame callbacks T overrides, read from its type alone, so the loop lists it only for
+    // those. An override that T's access hides from here still counts as one.
+    template <class T>
+    static constexpr uint8_t CallbacksOf() {
+        using Default = void (Behaviour::*)();
+        uint8_t mask = 0;
+        if (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Default>; })
+            mask |= CallbackBit(eBehaviourCallback::FixedUpdate);
+        if (!requires { requires std::is_same_v<decltype(&T::Update), Default>; })
+            mask |= CallbackBit(eBehaviourCallback::Update);
+        if (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Default>; })
+            mask |= CallbackBit(eBehaviourCallback::LateUpdate);
+        if (!requires { requires std::is_same_v<decltype(&T::OnGUI), Default>; })
+            mask |= CallbackBit(eBehaviourCallback::OnGUI);
+        return mask;
+    }
+
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool startQueued_ = false;
+    uint8_t callbacks_ = kAllCallbacks;  // set from the type when added to an object
     uint32_t registryIndex_ = 0;
+    uint64_t serial_ = 0;  // order of registration: the order every callback visits behaviours in
 };
 
 }  // namespace engine

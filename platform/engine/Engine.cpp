@@ -39,6 +39,13 @@ double NextDelta() {
     return d;
 }
 
+// One per-frame callback to the behaviours that have it, active, enabled and started.
+template <class Fn>
+void RunCallback(eBehaviourCallback callback, const char* where, Fn fn) {
+    World::CallbacksFor(callback).ForEach([&](Behaviour* b) { Escapes::Guard(where, [&] { fn(b); }); });
+}
+
+// The application's events, rare, go to every live behaviour.
 template <class Fn>
 void ForEachLive(const char* where, Fn fn) {
     auto& list = World::behaviours;
@@ -157,21 +164,21 @@ void Engine::Step() {
         t.fixedAccumulator -= fixed;
         t.fixedTime += fixed;
         t.inFixedStep = true;
-        ForEachLive("FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
+        RunCallback(eBehaviourCallback::FixedUpdate, "FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
         ResumeWaiting(detail::WaitKind::FixedUpdate);
         t.inFixedStep = false;
     }
     World::RunPendingStarts();
 
     // 2. update
-    ForEachLive("Update", [](Behaviour* b) { b->Update(); });
+    RunCallback(eBehaviourCallback::Update, "Update", [](Behaviour* b) { b->Update(); });
     // 3. delayed calls
     RunInvokes();
     // 4. routines
     ResumeWaiting(detail::WaitKind::None);
     // 5. late update and the immediate-mode pass
-    ForEachLive("LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
-    ForEachLive("OnGUI", [](Behaviour* b) { b->OnGUI(); });
+    RunCallback(eBehaviourCallback::LateUpdate, "LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
+    RunCallback(eBehaviourCallback::OnGUI, "OnGUI", [](Behaviour* b) { b->OnGUI(); });
     // 6. end of frame
     ResumeWaiting(detail::WaitKind::EndOfFrame);
     RunDestroys();

@@ -1,12 +1,14 @@
 #pragma once
 // The loop. One Step() is one frame, in this order:
 //   1. fixed steps the accumulated time allows (0..n), each running every FixedUpdate
-//   2. Update of every active, enabled behaviour
+//   2. Update of every active, enabled behaviour that has one
 //   3. delayed calls that are due, in the order they were scheduled
 //   4. routines waiting for the next frame, for seconds, or for a condition, in the order they started
 //   5. LateUpdate, then the immediate-mode GUI pass (OnGUI)
 //   6. routines waiting for the end of the frame; then objects destroyed during the frame go away
 // Work posted from other threads (MainThread::Post) runs first; a pending scene switch happens last.
+// Each callback goes to the behaviours listed for it (see CallbackList), in the order they were added:
+// an inactive object, or a behaviour without that callback, costs nothing per frame.
 #include <functional>
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -52,6 +53,7 @@ public:
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         T* c = new T(std::forward<Args>(args)...);
+        if constexpr (std::is_base_of_v<Behaviour, T>) static_cast<Behaviour*>(c)->callbacks_ = Behaviour::CallbacksOf<T>();
         Attach(std::unique_ptr<Component>(c));
         return c;
     }

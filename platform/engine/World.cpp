@@ -13,6 +13,8 @@ int World::activeScene = 1;
 std::string World::activeSceneName = "Untitled";
 std::vector<Behaviour*> World::behaviours;
 bool World::behavioursDirty = false;
+uint64_t World::nextSerial = 1;
+std::array<CallbackList, static_cast<size_t>(eBehaviourCallback::Count)> World::callbacks;
 std::vector<Ref<GameObject>> World::destroyQueue;
 std::vector<std::pair<double, Ref<GameObject>>> World::timedDestroys;
 std::vector<Ref<Component>> World::componentDestroyQueue;
@@ -29,6 +31,17 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
     out.push_back(go);
     for (GameObject* c : go->children()) CollectSubtree(c, out);
 }
+
+// A behaviour joins the lists of its callbacks while it is active and enabled, and only those.
+void List(Behaviour* b, uint8_t mask, bool listed) {
+    for (size_t i = 0; i < World::callbacks.size(); ++i) {
+        if (!(mask & (1u << i))) continue;
+        if (listed)
+            World::callbacks[i].Add(b);
+        else
+            World::callbacks[i].Remove(b);
+    }
+}
 }  // namespace
 
 void World::AddRoot(GameObject* go) { roots.push_back(go); }
@@ -41,10 +54,12 @@ void World::RemoveRoot(GameObject* go) {
 
 void World::Register(Behaviour* b) {
     b->registryIndex_ = static_cast<uint32_t>(behaviours.size());
+    b->serial_ = nextSerial++;
     behaviours.push_back(b);
 }
 
 void World::Unregister(Behaviour* b) {
+    List(b, b->callbacks_, false);
     if (b->registryIndex_ < behaviours.size() && behaviours[b->registryIndex_] == b) {
         behaviours[b->registryIndex_] = nullptr;
         behavioursDirty = true;
@@ -52,6 +67,7 @@ void World::Unregister(Behaviour* b) {
 }
 
 void World::CompactBehaviours() {
+    for (CallbackList& list : callbacks) list.Compact();
     if (!behavioursDirty) return;
     size_t w = 0;
     for (Behaviour* b : behaviours) {
@@ -74,6 +90,7 @@ void World::ComponentBecameActive(Behaviour* b) {
     }
     if (b->enabled_ && !b->enabledCalled_) {
         b->enabledCalled_ = true;
+        List(b, b->callbacks_, true);
         Escapes::Guard("OnEnable", [b] { b->OnEnable(); });
         if (!ref) return;
         if (!b->started_ && !b->startQueued_) {
@@ -86,6 +103,7 @@ void World::ComponentBecameActive(Behaviour* b) {
 void World::ComponentBecameInactive(Behaviour* b) {
     if (b->enabledCalled_) {
         b->enabledCalled_ = false;
+        List(b, b->callbacks_, false);
         Escapes::Guard("OnDisable", [b] { b->OnDisable(); });
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Internal state of the loop and the scene graph; not for game code.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -7,8 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/CallbackList.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/eBehaviourCallback.h"
 
 namespace engine {
 
@@ -50,8 +53,12 @@ public:
     static std::vector<GameObject*> roots;
     static int activeScene;
     static std::string activeSceneName;
-    static std::vector<Behaviour*> behaviours;  // null entries are compacted after each phase
+    static std::vector<Behaviour*> behaviours;  // every registered one; null entries compacted after each frame
     static bool behavioursDirty;
+    static uint64_t nextSerial;
+    // Per callback, the active and enabled behaviours that override it: what a frame visits.
+    static std::array<CallbackList, static_cast<size_t>(eBehaviourCallback::Count)> callbacks;
+    static CallbackList& CallbacksFor(eBehaviourCallback c) { return callbacks[static_cast<size_t>(c)]; }
     static std::vector<Ref<GameObject>> destroyQueue;
     static std::vector<std::pair<double, Ref<GameObject>>> timedDestroys;
     static std::vector<Ref<Component>> componentDestroyQueue;

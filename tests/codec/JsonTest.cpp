@@ -286,6 +286,7 @@ TEST(CodecJsonWrite, InvalidUtf8IsReplacedNotThrown) {
         {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},  // surrogate
         {"\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},     // 4-byte sequence stays
         {std::string("\x01\x1F\x7F", 3), "\"\\u0001\\u001f\x7F\""},
+        {"{\"a\":\"b\\c\"}\n", "\"{\\\"a\\\":\\\"b\\\\c\\\"}\\n\""},  // a part's text inside the record
     };
     for (const Case& c : cases) EXPECT_EQ(codec::ToJsonText(c.in), c.out);
     // The output is always text that parses.

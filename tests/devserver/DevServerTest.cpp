@@ -300,6 +300,25 @@ TEST_F(DevServerTest, SavesOnlyIntoTheAccountThatOwnsThem) {
     EXPECT_NE(back.find("Kim"), std::string::npos);
 }
 
+// The save's body is read once, for the check and the record: a record that passes the check but holds a
+// part of the wrong type is still refused whole, and the stored save stays.
+TEST_F(DevServerTest, ASaveWhoseRecordCannotBeReadKeepsTheStoredOne) {
+    const int64_t userNo = Load("device-a");
+    ASSERT_GT(userNo, 0);
+    const std::string no = std::to_string(userNo);
+    const std::string profile = R"({\"no\":)" + no + R"(,\"userID\":\"device-a\",\"nickName\":\"Kim\"})";
+    auto save = [&](const std::string& rest) {
+        return Post({{"Mode", "6"}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", no},
+                     {"Data", R"({"_userSaveData":")" + profile + "\"" + rest + "}"}});
+    };
+    ASSERT_EQ(save(R"(,"_questData":"kept")"), 200);
+    EXPECT_EQ(save(R"(,"_questData":7)"), 400);
+    EXPECT_EQ(save(R"(,"_questData":"lost"])"), 403) << "not JSON at all: no device to check";
+    const std::string stored = server_.store().LoadSave(userNo).value_or("");
+    EXPECT_NE(stored.find("kept"), std::string::npos);
+    EXPECT_EQ(stored.find("lost"), std::string::npos);
+}
+
 // Every request's account check reads a cached account: a change of it (a new nickname by a save, its
 // deletion) is seen by the very next request.
 TEST_F(DevServerTest, TheAccountCheckSeesEachChangeOfTheAccountAtOnce) {
