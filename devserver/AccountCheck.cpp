@@ -3,6 +3,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "TextBounds.h"
+
 namespace devserver {
 
 namespace {
@@ -53,6 +55,11 @@ AccountCheck::Result AccountCheck::Authorise(DevStore& store, const AccountRule&
                                              const Fields& fields) {
     Result result;
     result.deviceID = DeviceOf(rule, fields);
+    if (!DeviceIdFits(result.deviceID)) {
+        result.deviceTooLong = true;
+        result.deviceID.clear();
+        return result;
+    }
     switch (rule.by) {
         case eAccountBy::Nothing:
             result.allowed = true;

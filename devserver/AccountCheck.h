@@ -30,6 +30,7 @@ public:
         bool allowed = false;
         std::string deviceID;            // the device the request names ("" when the rule needs none)
         std::optional<Account> account;  // the account it names, that device's; none when it names none
+        bool deviceTooLong = false;      // it names a device id longer than the client makes: a bad request
     };
 
     static Result Authorise(DevStore& store, const AccountRule& rule, int mainServer, const Fields& fields);
