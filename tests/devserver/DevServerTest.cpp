@@ -433,7 +433,7 @@ TEST_F(DevServerTest, DeviceIdsAndNicknamesBeyondTheirBoundsAreRefused) {
         {std::string(100 * 1024, 'a'), 400}, {"Kim", 200}, {std::string(100 * 1024, 'b'), 400},
     };
     for (const Case& c : cases) EXPECT_EQ(save(c.nickname), c.status) << c.nickname.size() << " bytes";
-    EXPECT_EQ(store.FindAccountByUserNo(userNo)->nickname, "Kim");  // the last save that passed
+    EXPECT_TRUE(store.FindAccountByUserNo(userNo)->nickname == "Kim");  // the last save that passed
     std::string back;
     ASSERT_EQ(Post({{"Mode", "5"}, {"Request", ""}, {"Server", "0"}, {"Slot", "0"}, {"Data", R"({"userID":"device-a"})"}}, 1,
                    &back),
