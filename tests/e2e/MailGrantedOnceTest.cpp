@@ -23,6 +23,7 @@ class MailGrantedOnce : public LaunchFixture {
 protected:
     void SetUp() override {
         LaunchFixture::SetUp();
+        wallLimitSeconds = 60;  // two game minutes of failed and good saves under a sanitizer on a busy machine
         LaunchToGame();
         userNo = user()->GetUserNo();
     }
