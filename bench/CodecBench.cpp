@@ -126,6 +126,17 @@ void BM_GzipCompress1MB(benchmark::State& state) {
 }
 BENCHMARK(BM_GzipCompress1MB)->Unit(benchmark::kMillisecond);
 
+// A heartbeat's worth: the writer's set-up, not the packing, is most of what a small text costs.
+void BM_GzipCompressHeartbeat(benchmark::State& state) {
+    const std::string data =
+        R"({"package":"com.example.idle","userNo":1001,"userID":"0123456789abcdef0123456789abcdef","clientOS":"Android",)"
+        R"("lang":"Korean","checkCanConnect":false,"requestMailList":true,"lastChatNo":120,"lastGuildChatNo":7,)"
+        R"("communityLang":"ko"})";
+    for (auto _ : state) benchmark::DoNotOptimize(codec::GzipCompress(data));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(data.size()));
+}
+BENCHMARK(BM_GzipCompressHeartbeat);
+
 void BM_GzipDecompress1MB(benchmark::State& state) {
     const std::string data = MegabyteOfText();
     const std::string gz = codec::GzipCompress(data);

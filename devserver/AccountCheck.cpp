@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "TextBounds.h"
+
 namespace devserver {
 
 namespace {
@@ -66,6 +68,11 @@ AccountCheck::Result Check(DevStore& store, const AccountRule& rule, int mainSer
                            Body& body) {
     AccountCheck::Result result;
     result.deviceID = ReadDevice(rule, fields, body, &result.profile);
+    if (!DeviceIdFits(result.deviceID)) {
+        result.deviceTooLong = true;
+        result.deviceID.clear();
+        return result;
+    }
     switch (rule.by) {
         case eAccountBy::Nothing:
             result.allowed = true;

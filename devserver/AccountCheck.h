@@ -35,6 +35,7 @@ public:
         std::string deviceID;            // the device the request names ("" when the rule needs none)
         std::optional<Account> account;  // the account it names, that device's; none when it names none
         codec::Json profile;             // the save record's profile, read for the check (deviceInSaveProfile)
+        bool deviceTooLong = false;      // it names a device id longer than the client makes: a bad request
     };
 
     // The body reads the request's "Data" itself when the rule needs it; the second form takes it read.

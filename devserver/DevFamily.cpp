@@ -5,6 +5,7 @@
 
 #include "AccountCheck.h"
 #include "DevServer.h"
+#include "TextBounds.h"
 #include "core/ExtensionMethods.h"
 
 namespace devserver {
@@ -35,6 +36,7 @@ FamilyAnswer RunFamily(const FamilyRoute& route, DevStore& store, int mainServer
     switch (route.access) {
         case eFamilyAccess::Account: {
             AccountCheck::Result who = AccountCheck::Authorise(store, AccountRule{}, mainServer, fields);
+            if (who.deviceTooLong) return Refused(400, "device id too long");
             if (!who.allowed || !who.account) return Refused(403, "not this account");
             caller = std::move(who.account);
             break;
@@ -42,6 +44,7 @@ FamilyAnswer RunFamily(const FamilyRoute& route, DevStore& store, int mainServer
         case eFamilyAccess::Guild: {
             // "UserNo" is the guild's; the account is the device's own at this server and slot.
             const std::string device = AccountCheck::DeviceOf(AccountRule{}, fields);
+            if (!DeviceIdFits(device)) return Refused(400, "device id too long");
             auto number = [&](const char* name) {
                 auto it = fields.find(name);
                 int v = -1;

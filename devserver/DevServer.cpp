@@ -11,6 +11,7 @@
 #include "AccountCheck.h"
 #include "DevFamily.h"
 #include "GuardedHttpServer.h"
+#include "TextBounds.h"
 #include "codec/Base64.h"
 #include "codec/Json.h"
 #include "core/ExtensionMethods.h"
@@ -312,6 +313,7 @@ struct Handlers {
         const codec::Json body = rule.deviceInSaveProfile ? AccountCheck::BodyOf(f) : codec::Json();
         AccountCheck::Result who = rule.deviceInSaveProfile ? AccountCheck::Authorise(s.store_, rule, mainServer, f, body)
                                                             : AccountCheck::Authorise(s.store_, rule, mainServer, f);
+        if (who.deviceTooLong) return Bad("device id too long");
         if (!who.allowed) return {403, "not this account"};
         Call call{mainServer, IntField(f, "Server", -1), IntField(f, "Slot", -1), f, std::move(who.deviceID),
                   std::move(who.account), body, std::move(who.profile)};
@@ -371,6 +373,7 @@ struct Handlers {
         if (!codec::FromJsonText(TextField(call.f, "Data"), request, &error))
             return Bad("bad load request: " + error);
         if (request.userID.empty() || call.server < 0 || call.slot < 0) return Bad("no account given");
+        if (!DeviceIdFits(request.userID)) return Bad("device id too long");  // never a new account
         auto account = s.store_.FindOrCreateAccount(call.mainServer, call.server, call.slot, request.userID,
                                                     DevServer::NowText());
         if (!account) return {500, "storage error"};
@@ -394,6 +397,7 @@ struct Handlers {
         if (auto name = profile.is_object() ? profile.find("nickName") : profile.end();
             profile.is_object() && name != profile.end() && name->is_string())
             nickname = name->get<std::string>();
+        if (!NicknameFits(nickname)) return Bad("nickname too long");  // the stored record stays as it was
         auto number = [&](const char* key) {
             auto it = profile.is_object() ? profile.find(key) : profile.end();
             return profile.is_object() && it != profile.end() && it->is_number_integer()

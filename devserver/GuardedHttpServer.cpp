@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <time.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -26,6 +28,10 @@ namespace devserver {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Ms = std::chrono::milliseconds;
+
+constexpr size_t kReadChunk = 16 * 1024;
+constexpr Ms kDrainTime{200};  // a refused connection's late body bytes are read and dropped this long
 
 int64_t ThreadCpuNs() {
     timespec ts{};
@@ -34,61 +40,32 @@ int64_t ThreadCpuNs() {
 }
 
 int MsUntil(Clock::time_point when) {
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(when - Clock::now()).count();
+    auto ms = std::chrono::duration_cast<Ms>(when - Clock::now()).count();
     return static_cast<int>(std::clamp<int64_t>(ms, 0, INT32_MAX));
 }
 
-// Workers added while every one is busy, up to a cap; each connection's CPU time is counted.
-class WorkerPool : public httplib::TaskQueue {
-public:
-    WorkerPool(size_t maxThreads, std::atomic<int64_t>& cpuNs) : maxThreads_(std::max<size_t>(1, maxThreads)), cpuNs_(cpuNs) {}
-    ~WorkerPool() override { shutdown(); }
+// The last moment by which a request that began at `start` and has `arrived` bytes so far must have sent
+// more: its first second is free, then it must keep up the minimum rate on average.
+Clock::time_point TooSlowAt(const GuardedHttpServer::Limits& limits, Clock::time_point start, size_t arrived) {
+    const auto earned = std::chrono::duration<double>(static_cast<double>(arrived) /
+                                                      static_cast<double>(std::max<size_t>(1, limits.minBytesPerSecond)));
+    return start + std::max<Clock::duration>(Ms(limits.slowStartMs), std::chrono::duration_cast<Clock::duration>(earned));
+}
 
-    void enqueue(std::function<void()> fn) override {
-        std::lock_guard guard(mutex_);
-        jobs_.push_back(std::move(fn));
-        if (jobs_.size() > idle_ && threads_.size() < maxThreads_) threads_.emplace_back([this] { Work(); });
-        wake_.notify_one();
-    }
+std::optional<uint64_t> DeclaredLength(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    uint64_t v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return v;
+}
 
-    void shutdown() override {
-        {
-            std::lock_guard guard(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        for (std::thread& t : threads_)
-            if (t.joinable()) t.join();
-    }
-
-private:
-    void Work() {
-        for (;;) {
-            std::function<void()> job;
-            {
-                std::unique_lock lock(mutex_);
-                ++idle_;
-                wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
-                --idle_;
-                if (jobs_.empty()) return;  // stopping, nothing left
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
-            }
-            int64_t start = ThreadCpuNs();
-            job();
-            cpuNs_.fetch_add(ThreadCpuNs() - start);
-        }
-    }
-
-    const size_t maxThreads_;
-    std::atomic<int64_t>& cpuNs_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> jobs_;
-    std::vector<std::thread> threads_;
-    size_t idle_ = 0;
-    bool stopping_ = false;
-};
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
 
 void AddressOf(const sockaddr_storage& addr, std::string& ip, int& port) {
     char text[INET6_ADDRSTRLEN] = {};
@@ -104,54 +81,319 @@ void AddressOf(const sockaddr_storage& addr, std::string& ip, int& port) {
     ip = text;
 }
 
-// One connection's socket: reads are buffered, bounded in bytes per request and end at the request's
-// deadline; every wait gives up soon once the server stops listening.
+}  // namespace
+
+struct GuardedHttpServer::Connection {
+    explicit Connection(socket_t s) : sock(s) {}
+    ~Connection() {
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    size_t Buffered() const { return in.size() - off; }
+    // What was read is dropped, and a large buffer once the request that needed it is done.
+    void Compact() {
+        if (off < in.size()) return;
+        if (in.capacity() > 4 * kReadChunk) std::string().swap(in);
+        in.clear();
+        off = 0;
+    }
+
+    socket_t sock;
+    std::string in;  // received and not read yet, from `off` on
+    size_t off = 0;
+    std::optional<Clock::time_point> firstByte;  // of the request now arriving
+    Clock::time_point since = Clock::now();      // when it last came to the lobby
+    size_t served = 0;                           // requests answered on it
+    bool peerClosed = false;                     // the client sends nothing more
+    bool draining = false;                       // refused: what still comes is dropped, then it closes
+};
+
+// The threads that serve whole requests: added while every one is busy, up to a cap; each request's CPU
+// time is counted.
+class GuardedHttpServer::Workers {
+public:
+    using Serve = std::function<void(std::unique_ptr<Connection>)>;
+    Workers(size_t maxThreads, Serve serve, std::atomic<int64_t>& cpuNs)
+        : maxThreads_(std::max<size_t>(1, maxThreads)), serve_(std::move(serve)), cpuNs_(cpuNs) {}
+    ~Workers() { Shutdown(); }
+
+    void Enqueue(std::unique_ptr<Connection> connection) {
+        std::lock_guard guard(mutex_);
+        if (stopping_) return;  // closes it
+        jobs_.push_back(std::move(connection));
+        if (jobs_.size() > idle_ && threads_.size() < maxThreads_) threads_.emplace_back([this] { Work(); });
+        wake_.notify_one();
+    }
+
+    // Requests being served finish; those still waiting for a worker are closed.
+    void Shutdown() {
+        {
+            std::lock_guard guard(mutex_);
+            stopping_ = true;
+            jobs_.clear();
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_)
+            if (t.joinable()) t.join();
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::unique_ptr<Connection> job;
+            {
+                std::unique_lock lock(mutex_);
+                ++idle_;
+                wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+                --idle_;
+                if (stopping_) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            int64_t start = ThreadCpuNs();
+            serve_(std::move(job));
+            cpuNs_.fetch_add(ThreadCpuNs() - start);
+        }
+    }
+
+    const size_t maxThreads_;
+    Serve serve_;
+    std::atomic<int64_t>& cpuNs_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::unique_ptr<Connection>> jobs_;
+    std::vector<std::thread> threads_;
+    size_t idle_ = 0;
+    bool stopping_ = false;
+};
+
+// One thread polls every connection that has no whole request yet: it gathers what they send, hands a
+// connection to the workers once its request is all there (or its head alone is what the workers must
+// see: a body they read themselves, or one they refuse), and closes those that stay silent too long,
+// send too slowly or are past their request's deadline.
+class GuardedHttpServer::Lobby {
+public:
+    using Dispatch = std::function<void(std::unique_ptr<Connection>)>;
+    Lobby(const Limits& limits, int keepAliveMs, Dispatch dispatch, std::atomic<int64_t>& cpuNs)
+        : limits_(limits), keepAliveMs_(keepAliveMs), dispatch_(std::move(dispatch)), cpuNs_(cpuNs) {
+        wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~Lobby() {
+        Stop();
+        ::close(wakeFd_);
+    }
+
+    // The connection waits here for its next request (draining: for its end).
+    void Park(std::unique_ptr<Connection> c) {
+        c->since = Clock::now();
+        c->Compact();
+        c->firstByte.reset();
+        if (c->Buffered() > 0) c->firstByte = c->since;  // the next request came with the last one
+        if (c->draining) ::shutdown(c->sock, SHUT_WR);   // the reply is out: the client sees the end
+        {
+            std::lock_guard guard(mutex_);
+            if (stopping_) return;
+            arriving_.push_back(std::move(c));
+        }
+        Wake();
+    }
+
+    void Stop() {
+        {
+            std::lock_guard guard(mutex_);
+            if (stopping_) return;
+            stopping_ = true;
+        }
+        Wake();
+        if (thread_.joinable()) thread_.join();
+        arriving_.clear();
+    }
+
+private:
+    enum class Next { Wait, Serve, Close };
+
+    void Wake() {
+        uint64_t one = 1;
+        [[maybe_unused]] ssize_t n = ::write(wakeFd_, &one, sizeof one);
+    }
+
+    void Run() {
+        std::vector<std::unique_ptr<Connection>> waiting;
+        std::vector<pollfd> fds;
+        for (;;) {
+            const int64_t cpuStart = ThreadCpuNs();
+            {
+                std::lock_guard guard(mutex_);
+                if (stopping_) break;
+                for (auto& c : arriving_) waiting.push_back(std::move(c));
+                arriving_.clear();
+            }
+            // Decide first: a connection may come back with its next request already here.
+            Clock::time_point wake = Clock::now() + Ms(1000);
+            Sweep(waiting, wake);
+            fds.assign(1, pollfd{wakeFd_, POLLIN, 0});
+            for (const auto& c : waiting) fds.push_back(pollfd{c->sock, POLLIN, 0});
+            cpuNs_.fetch_add(ThreadCpuNs() - cpuStart);
+            int ready = ::poll(fds.data(), fds.size(), MsUntil(wake));
+            const int64_t cpuAfter = ThreadCpuNs();
+            if (ready > 0) {
+                if (fds[0].revents) {
+                    uint64_t count;
+                    [[maybe_unused]] ssize_t n = ::read(wakeFd_, &count, sizeof count);
+                }
+                for (size_t i = 1; i < fds.size(); ++i)
+                    if (fds[i].revents) Receive(*waiting[i - 1]);
+            }
+            cpuNs_.fetch_add(ThreadCpuNs() - cpuAfter);
+        }
+        // Stopping: every waiting connection closes.
+    }
+
+    // Serves or closes the connections whose time has come; `wake` becomes the earliest time of the rest.
+    void Sweep(std::vector<std::unique_ptr<Connection>>& waiting, Clock::time_point& wake) {
+        const Clock::time_point now = Clock::now();
+        size_t kept = 0;
+        for (auto& c : waiting) {
+            Clock::time_point when = wake;
+            switch (Decide(*c, now, when)) {
+                case Next::Serve: dispatch_(std::move(c)); break;
+                case Next::Close: c.reset(); break;
+                case Next::Wait:
+                    wake = std::min(wake, when);
+                    waiting[kept++] = std::move(c);
+                    break;
+            }
+        }
+        waiting.resize(kept);
+    }
+
+    Next Decide(const Connection& c, Clock::time_point now, Clock::time_point& wake) const {
+        if (c.peerClosed) return !c.draining && c.Buffered() > 0 && Complete(c) ? Next::Serve : Next::Close;
+        if (c.draining) {
+            wake = c.since + kDrainTime;
+            return now >= wake ? Next::Close : Next::Wait;
+        }
+        if (c.Buffered() == 0) {
+            wake = c.since + Ms(c.served == 0 ? limits_.readTimeoutMs : keepAliveMs_);
+            return now >= wake ? Next::Close : Next::Wait;
+        }
+        if (Complete(c)) return Next::Serve;
+        const Clock::time_point start = c.firstByte.value_or(c.since);
+        wake = std::min(start + Ms(limits_.requestDeadlineMs), TooSlowAt(limits_, start, c.Buffered()));
+        return now >= wake ? Next::Close : Next::Wait;
+    }
+
+    // Whether the workers should see the request now: all of it is here, or its head tells them enough
+    // (a chunked or announced body they read themselves, a body they refuse, a head past its bound).
+    bool Complete(const Connection& c) const {
+        const std::string_view view = std::string_view(c.in).substr(c.off);
+        const size_t headEnd = view.find("\r\n\r\n");
+        if (headEnd == std::string_view::npos) return view.size() >= limits_.maxHeadBytes;
+        std::string_view head = view.substr(0, headEnd);
+        std::optional<std::string_view> length;
+        for (size_t eol = head.find("\r\n"); eol != std::string_view::npos; eol = head.find("\r\n")) {
+            head.remove_prefix(eol + 2);
+            const std::string_view line = head.substr(0, head.find("\r\n"));
+            const size_t colon = line.find(':');
+            if (colon == std::string_view::npos) continue;
+            const std::string_view name = line.substr(0, colon);
+            if (SameName(name, "Transfer-Encoding") || SameName(name, "Expect")) return true;
+            if (SameName(name, "Content-Length") && !length) length = line.substr(colon + 1);
+        }
+        if (!length) return true;
+        const std::optional<uint64_t> declared = DeclaredLength(*length);
+        if (!declared || *declared > limits_.maxRequestBytes) return true;  // refused from the head
+        return view.size() >= headEnd + 4 + *declared;
+    }
+
+    // Takes what the socket holds now (the lobby never waits on one connection).
+    void Receive(Connection& c) const {
+        char chunk[kReadChunk];
+        const size_t cap = limits_.maxHeadBytes + limits_.maxRequestBytes + kReadChunk;
+        for (;;) {
+            if (!c.draining && c.Buffered() >= cap) return;  // all a request may be; the rest waits
+            ssize_t n = ::recv(c.sock, chunk, sizeof chunk, MSG_DONTWAIT);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+            if (n <= 0) {
+                c.peerClosed = true;
+                return;
+            }
+            if (c.draining) continue;
+            if (c.Buffered() == 0) c.firstByte = Clock::now();
+            c.in.append(chunk, static_cast<size_t>(n));
+        }
+    }
+
+    const Limits& limits_;
+    const int keepAliveMs_;
+    Dispatch dispatch_;
+    std::atomic<int64_t>& cpuNs_;
+    int wakeFd_ = -1;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Connection>> arriving_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+namespace {
+
+// The socket of a connection with a whole request (or the head of one) at hand: reads come from what the
+// lobby gathered, then from the socket, bounded in bytes per request and ending at the request's deadline
+// or when it falls below the minimum rate; every wait gives up soon once the server stops listening.
 class ConnectionStream : public httplib::Stream {
 public:
-    ConnectionStream(socket_t sock, const GuardedHttpServer::Limits& limits, const std::atomic<socket_t>& listening)
-        : sock_(sock), limits_(limits), listening_(listening) {}
+    ConnectionStream(GuardedHttpServer::Connection& c, const GuardedHttpServer::Limits& limits,
+                     const std::atomic<socket_t>& listening)
+        : c_(c), limits_(limits), listening_(listening) {}
 
-    // Waits for the first byte of the next request (or one already buffered).
-    bool WaitForRequest(int ms) const { return off_ < len_ || Wait(POLLIN, Clock::now() + std::chrono::milliseconds(ms)); }
-
-    // The next request starts: its own deadline, and room for its head only.
+    // The request starts (at its first byte): its own deadline, and room for its head only.
     void StartRequest() {
-        deadline_ = Clock::now() + std::chrono::milliseconds(limits_.requestDeadlineMs);
+        start_ = c_.firstByte.value_or(Clock::now());
+        deadline_ = start_ + Ms(limits_.requestDeadlineMs);
         expired_ = false;
         remaining_ = limits_.maxHeadBytes;
+        consumed_ = 0;
     }
     // The head was read and accepted: room for a body of that many bytes.
     void AllowBody(size_t bytes) { remaining_ += bytes; }
     bool expired() const { return expired_; }
 
     bool is_readable() const override {
-        if (off_ < len_) return true;
-        auto until = std::min(deadline_, Clock::now() + std::chrono::milliseconds(limits_.readTimeoutMs));
-        if (Wait(POLLIN, until)) return true;
-        if (Clock::now() >= deadline_) expired_ = true;
+        if (c_.Buffered() > 0) return true;
+        const auto giveUp = std::min(deadline_, TooSlowAt(limits_, start_, consumed_));
+        if (Wait(POLLIN, std::min(giveUp, Clock::now() + Ms(limits_.readTimeoutMs)))) return true;
+        if (Clock::now() >= giveUp) expired_ = true;
         return false;
     }
-    bool is_writable() const override {
-        return Wait(POLLOUT, Clock::now() + std::chrono::milliseconds(limits_.writeTimeoutMs));
-    }
+    bool is_writable() const override { return Wait(POLLOUT, Clock::now() + Ms(limits_.writeTimeoutMs)); }
 
     ssize_t read(char* ptr, size_t size) override {
         if (remaining_ == 0) return -1;  // more than the request may be
         size = std::min(size, remaining_);
-        if (off_ == len_) {
+        if (c_.Buffered() == 0) {
             if (!Flush()) return -1;  // what was written goes out before waiting for the peer
             if (!is_readable()) return -1;
+            c_.Compact();
+            char chunk[kReadChunk];
             ssize_t n;
-            do n = ::recv(sock_, buffer_, sizeof buffer_, 0);
+            do n = ::recv(c_.sock, chunk, sizeof chunk, 0);
             while (n < 0 && errno == EINTR);
-            if (n <= 0) return n;
-            off_ = 0;
-            len_ = static_cast<size_t>(n);
+            if (n <= 0) {
+                c_.peerClosed = true;
+                return n;
+            }
+            c_.in.append(chunk, static_cast<size_t>(n));
         }
-        size_t n = std::min(size, len_ - off_);
-        std::memcpy(ptr, buffer_ + off_, n);
-        off_ += n;
+        size_t n = std::min(size, c_.Buffered());
+        std::memcpy(ptr, c_.in.data() + c_.off, n);
+        c_.off += n;
         remaining_ -= n;
+        consumed_ += n;
         return static_cast<ssize_t>(n);
     }
 
@@ -174,21 +416,21 @@ public:
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
         sockaddr_storage addr{};
         socklen_t len = sizeof addr;
-        if (::getpeername(sock_, reinterpret_cast<sockaddr*>(&addr), &len) == 0) AddressOf(addr, ip, port);
+        if (::getpeername(c_.sock, reinterpret_cast<sockaddr*>(&addr), &len) == 0) AddressOf(addr, ip, port);
     }
     void get_local_ip_and_port(std::string& ip, int& port) const override {
         sockaddr_storage addr{};
         socklen_t len = sizeof addr;
-        if (::getsockname(sock_, reinterpret_cast<sockaddr*>(&addr), &len) == 0) AddressOf(addr, ip, port);
+        if (::getsockname(c_.sock, reinterpret_cast<sockaddr*>(&addr), &len) == 0) AddressOf(addr, ip, port);
     }
-    socket_t socket() const override { return sock_; }
+    socket_t socket() const override { return c_.sock; }
 
 private:
     // Polls in short slices so that a stopping server is not held by a silent client.
     bool Wait(short events, Clock::time_point until) const {
         for (;;) {
             if (listening_.load() == INVALID_SOCKET) return false;
-            pollfd p{sock_, events, 0};
+            pollfd p{c_.sock, events, 0};
             int rc = ::poll(&p, 1, std::min(MsUntil(until), 100));
             if (rc > 0) return true;  // ready, or closed or failed: the read or write says which
             if (rc < 0 && errno != EINTR) return false;
@@ -200,7 +442,7 @@ private:
         while (size > 0) {
             if (!is_writable()) return false;
             ssize_t n;
-            do n = ::send(sock_, ptr, size, MSG_NOSIGNAL);
+            do n = ::send(c_.sock, ptr, size, MSG_NOSIGNAL);
             while (n < 0 && errno == EINTR);
             if (n <= 0) return false;
             ptr += n;
@@ -210,48 +452,38 @@ private:
     }
 
     static constexpr size_t kOutLimit = 256 * 1024;
-    socket_t sock_;
+    GuardedHttpServer::Connection& c_;
     const GuardedHttpServer::Limits& limits_;
     const std::atomic<socket_t>& listening_;
+    Clock::time_point start_ = Clock::now();
     Clock::time_point deadline_ = Clock::now();
     mutable bool expired_ = false;
     size_t remaining_ = 0;
-    char buffer_[16 * 1024];
-    size_t off_ = 0, len_ = 0;
+    size_t consumed_ = 0;  // bytes of this request read so far
     std::string out_;
 };
 
 thread_local ConnectionStream* currentStream = nullptr;
 thread_local bool closeAfterReply = false;
 
-// A connection whose request was refused may still have sent body bytes: read what has come before
-// closing, so that the close does not reset the connection and lose the reply on its way.
-void CloseSocket(socket_t sock, bool refused) {
-    if (refused) {
-        ::shutdown(sock, SHUT_WR);
-        const auto until = Clock::now() + std::chrono::milliseconds(200);
-        char sink[4096];
-        for (;;) {
-            pollfd p{sock, POLLIN, 0};
-            if (::poll(&p, 1, MsUntil(until)) <= 0 || ::recv(sock, sink, sizeof sink, 0) <= 0) break;
-        }
-    }
-    ::shutdown(sock, SHUT_RDWR);
-    ::close(sock);
-}
+// Takes the accepted sockets from the library's accept loop: handing one to the lobby never blocks, so it
+// runs on that loop's own thread.
+class AcceptQueue : public httplib::TaskQueue {
+public:
+    explicit AcceptQueue(std::function<void()> stop) : stop_(std::move(stop)) {}
+    void enqueue(std::function<void()> fn) override { fn(); }
+    void shutdown() override { stop_(); }
 
-std::optional<uint64_t> DeclaredLength(const std::string& text) {
-    uint64_t v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return v;
-}
+private:
+    std::function<void()> stop_;
+};
 
 }  // namespace
 
-GuardedHttpServer::GuardedHttpServer(const Limits& limits, std::atomic<int64_t>& cpuNs) : limits_(limits) {
+GuardedHttpServer::GuardedHttpServer(const Limits& limits, std::atomic<int64_t>& cpuNs)
+    : limits_(limits), cpuNs_(cpuNs) {
     set_payload_max_length(limits_.maxRequestBytes);
-    new_task_queue = [this, &cpuNs] { return new WorkerPool(limits_.maxWorkers, cpuNs); };
+    new_task_queue = [this] { return new AcceptQueue([this] { StopServing(); }); };
     // Runs once the head is read and before the body is: a body the server would refuse is not waited for.
     set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         size_t body = 0;
@@ -273,6 +505,8 @@ GuardedHttpServer::GuardedHttpServer(const Limits& limits, std::atomic<int64_t>&
     });
 }
 
+GuardedHttpServer::~GuardedHttpServer() { StopServing(); }
+
 int GuardedHttpServer::Bind(const std::string& host, int port) {
     int bound = port == 0 ? bind_to_any_port(host) : (bind_to_port(host, port) ? port : -1);
     // The library listens with a short queue; a burst of connections would have some wait a second
@@ -284,27 +518,46 @@ int GuardedHttpServer::Bind(const std::string& host, int port) {
 void GuardedHttpServer::CloseAfterReply() { closeAfterReply = true; }
 
 bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
-    ConnectionStream stream(sock, limits_, svr_sock_);
-    currentStream = &stream;
-    bool refused = false;
-    int waitMs = limits_.readTimeoutMs;  // for the first request; later ones, as long as a connection may idle
-    for (size_t count = std::max<size_t>(1, keep_alive_max_count_); count > 0; --count) {
-        if (!stream.WaitForRequest(waitMs)) break;
-        waitMs = static_cast<int>(keep_alive_timeout_sec_ * 1000);
-        stream.StartRequest();
-        closeAfterReply = false;
-        bool closed = false;
-        bool ok = process_request(stream, count == 1, closed, nullptr);
-        if (!stream.Flush()) break;
-        if (closeAfterReply || stream.expired()) {
-            refused = true;
-            break;
-        }
-        if (!ok || closed) break;
+    if (!lobby_) {
+        // Made with the first connection, once the keep-alive settings are final.
+        workers_ = std::make_unique<Workers>(
+            limits_.maxWorkers, [this](std::unique_ptr<Connection> c) { Serve(std::move(c)); }, cpuNs_);
+        lobby_ = std::make_unique<Lobby>(
+            limits_, static_cast<int>(keep_alive_timeout_sec_ * 1000),
+            [this](std::unique_ptr<Connection> c) { workers_->Enqueue(std::move(c)); }, cpuNs_);
     }
-    currentStream = nullptr;
-    CloseSocket(sock, refused);
+    lobby_->Park(std::make_unique<Connection>(sock));
     return true;
+}
+
+void GuardedHttpServer::Serve(std::unique_ptr<Connection> c) {
+    ConnectionStream stream(*c, limits_, svr_sock_);
+    currentStream = &stream;
+    closeAfterReply = false;
+    stream.StartRequest();
+    const bool last = ++c->served >= std::max<size_t>(1, keep_alive_max_count_);
+    bool closed = false;
+    const bool ok = process_request(stream, last, closed, nullptr);
+    const bool flushed = stream.Flush();
+    currentStream = nullptr;
+    if (!flushed) return;  // the client is gone
+    if (closeAfterReply || stream.expired()) {
+        // Refused: body bytes may still come; they are read and dropped, so that the close does not reset
+        // the connection and lose the reply on its way.
+        c->draining = true;
+        lobby_->Park(std::move(c));
+        return;
+    }
+    if (!ok || closed || last || c->peerClosed) return;
+    lobby_->Park(std::move(c));
+}
+
+void GuardedHttpServer::StopServing() {
+    if (!lobby_) return;
+    lobby_->Stop();       // no connection goes to a worker any more
+    workers_->Shutdown();  // the requests being served end (their waits see the server stop)
+    lobby_.reset();
+    workers_.reset();
 }
 
 }  // namespace devserver

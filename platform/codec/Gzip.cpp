@@ -3,7 +3,10 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <mutex>
+#include <vector>
 
 namespace codec {
 
@@ -18,12 +21,104 @@ bool Fail(std::string* error, const char* reason) {
     return false;
 }
 
+// A deflate stream kept between calls: setting one up costs more than packing a heartbeat. A reset clears
+// the stream's hash table, which grows with its memory level, so a small text goes to a stream of a
+// level just large enough to take it in one block; its output is as good and its reset a few bytes.
+struct Deflater {
+    z_stream zs{};
+    int level = -1;
+    int memLevel = 8;
+};
+
+constexpr int kMaxMemLevel = 8;  // zlib's default: a 16 Ki-symbol block, a 64 KiB hash table
+
+// The smallest memory level whose block (2^(memLevel + 6) symbols) holds the whole input.
+int MemLevelFor(std::size_t size) {
+    int memLevel = 1;
+    while (memLevel < kMaxMemLevel && (std::size_t{1} << (memLevel + 6)) < size) ++memLevel;
+    return memLevel;
+}
+
+class DeflaterPool {
+public:
+    ~DeflaterPool() {
+        for (auto& idle : idle_)
+            for (Deflater* d : idle) End(d);
+    }
+
+    // A stream set to `level`, or nullptr when zlib cannot start one.
+    Deflater* Take(int level, int memLevel) {
+        Deflater* d = nullptr;
+        {
+            std::lock_guard guard(mutex_);
+            auto& idle = idle_[static_cast<std::size_t>(memLevel)];
+            if (!idle.empty()) {
+                d = idle.back();
+                idle.pop_back();
+            }
+        }
+        if (!d) {
+            d = new Deflater;
+            if (deflateInit2(&d->zs, level, Z_DEFLATED, kGzipWindow, memLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+                delete d;
+                return nullptr;
+            }
+            d->level = level;
+            d->memLevel = memLevel;
+        }
+        // A reset stream has taken no input yet, so the new level applies to all that follows.
+        if (d->level != level) {
+            if (deflateParams(&d->zs, level, Z_DEFAULT_STRATEGY) != Z_OK) {
+                End(d);
+                return nullptr;
+            }
+            d->level = level;
+        }
+        return d;
+    }
+
+    // Back from a call, whatever state it ended in.
+    void Give(Deflater* d) {
+        if (deflateReset(&d->zs) == Z_OK) {
+            std::lock_guard guard(mutex_);
+            auto& idle = idle_[static_cast<std::size_t>(d->memLevel)];
+            if (idle.size() < kMaxIdle) {
+                idle.push_back(d);
+                return;
+            }
+        }
+        End(d);
+    }
+
+private:
+    static void End(Deflater* d) {
+        deflateEnd(&d->zs);
+        delete d;
+    }
+
+    static constexpr std::size_t kMaxIdle = 4;  // per memory level, for the threads that pack at once
+    std::mutex mutex_;
+    std::array<std::vector<Deflater*>, kMaxMemLevel + 1> idle_;
+};
+
+DeflaterPool& Deflaters() {
+    static DeflaterPool pool;
+    return pool;
+}
+
+struct DeflaterLease {
+    Deflater* d;
+    ~DeflaterLease() {
+        if (d) Deflaters().Give(d);
+    }
+};
+
 }  // namespace
 
 std::string GzipCompress(std::string_view data, int level) {
-    z_stream zs{};
-    level = std::clamp(level, 0, 9);
-    if (deflateInit2(&zs, level, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+    DeflaterLease lease{Deflaters().Take(std::clamp(level, 0, 9), MemLevelFor(data.size()))};
+    if (!lease.d) return {};
+    z_stream& zs = lease.d->zs;
     std::string out;
     out.resize(std::min<uLong>(deflateBound(&zs, static_cast<uLong>(std::min(data.size(), kMaxStep))), kMaxStep) + 64);
     std::size_t inPos = 0, outPos = 0;
@@ -43,7 +138,6 @@ std::string GzipCompress(std::string_view data, int level) {
         outPos += room - zs.avail_out;
         if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) break;
     }
-    deflateEnd(&zs);
     if (rc != Z_STREAM_END) return {};
     out.resize(outPos);
     return out;
@@ -51,13 +145,14 @@ std::string GzipCompress(std::string_view data, int level) {
 
 namespace {
 
-// Inflates into a buffer of `initial` bytes that grows (doubling) up to maxOutput.
-bool Inflate(std::string_view gz, size_t maxOutput, size_t initial, std::string& out, std::string* error) {
+// Inflates into a buffer that starts in proportion to the input and grows (doubling) as output comes,
+// never past maxOutput: memory follows what arrives, not what a length field or the stream claims.
+bool Inflate(std::string_view gz, size_t maxOutput, std::string& out, std::string* error) {
     z_stream zs{};
     if (inflateInit2(&zs, kGzipWindow) != Z_OK) return Fail(error, "gzip: cannot start the decoder");
     std::string result;
     std::size_t inPos = 0, outPos = 0;
-    result.resize(initial);
+    result.resize(std::min(maxOutput, std::max(kChunk, gz.size() * 4)));
     int rc = Z_OK;
     const char* failure = nullptr;
     while (true) {
@@ -121,13 +216,12 @@ bool Inflate(std::string_view gz, size_t maxOutput, size_t initial, std::string&
 }  // namespace
 
 bool GzipDecompress(std::string_view gz, size_t maxOutput, std::string& out, std::string* error) {
-    // Grow with the output actually produced; the size the stream declares is never trusted.
-    return Inflate(gz, maxOutput, std::min(maxOutput, std::max(kChunk, gz.size() * 4)), out, error);
+    return Inflate(gz, maxOutput, out, error);
 }
 
 bool GzipDecompressSized(std::string_view gz, size_t size, std::string& out, std::string* error) {
     std::string result;
-    if (!Inflate(gz, size, size, result, error)) return false;
+    if (!Inflate(gz, size, result, error)) return false;
     if (result.size() != size) {
         if (error) *error = "gzip: inflates to " + std::to_string(result.size()) + " bytes, not " + std::to_string(size);
         return false;

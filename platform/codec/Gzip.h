@@ -1,5 +1,7 @@
 #pragma once
-// gzip streams (zlib). Decompression never allocates beyond the caller's limit, whatever the input declares.
+// gzip streams (zlib). Decompression never allocates beyond the caller's limit, whatever the input declares,
+// and its buffer grows with the output that actually comes. Compression reuses its zlib streams between
+// calls; both are safe to call from several threads at once.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -10,8 +12,9 @@ std::string GzipCompress(std::string_view data, int level = 6);
 
 // False (with a reason in *error) on a corrupt or truncated stream, or when the output would pass maxOutput.
 bool GzipDecompress(std::string_view gz, size_t maxOutput, std::string& out, std::string* error = nullptr);
-// The same for a caller that knows how large the output is (a length field it has already bounded): the
-// buffer is sized to `size` once instead of growing, and any other output size is an error.
+// The same for a caller that knows how large the output must be (a length field it has already bounded):
+// any other output size is an error. The size is a bound, not a reservation: a stream that declares
+// 16 MiB and holds two bytes costs what two bytes cost.
 bool GzipDecompressSized(std::string_view gz, size_t size, std::string& out, std::string* error = nullptr);
 
 }  // namespace codec

@@ -146,7 +146,7 @@ std::optional<std::string> ToUnZip(std::string_view s, std::string* error) {
     }
     std::string text;
     std::string reason;
-    // The length field is bounded above, so the text is inflated into a buffer sized once from it.
+    // The length field bounds the output (which must be exactly that long); memory grows only as it comes.
     if (!codec::GzipDecompressSized(std::string_view(bytes).substr(4), static_cast<size_t>(length), text, &reason)) {
         Fail(error, "packed text: " + reason);
         return std::nullopt;

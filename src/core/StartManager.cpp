@@ -474,7 +474,8 @@ engine::Routine StartManager::coCheckConnect() {
         retry += engine::Time::deltaTime();
         if (retry >= CHECK_CONNECT_RETRY) {
             retry = 0;
-            SystemPopupManager::Instance()->CheckConnect(true);
+            // Under the connection popup (failed heartbeats) its own retry asks instead.
+            if (!SystemPopupManager::isShow) SystemPopupManager::Instance()->CheckConnect(true);
         }
         co_await engine::NextFrame{};
     }

@@ -53,6 +53,7 @@ void SystemPopupManager::Init() {
     sumTimeForCheckConnect = 0.0f;
     finishCheck = false;
     checkConnectCount = 0;
+    failedCheckConnects = 0;
 }
 
 void SystemPopupManager::FixedUpdate() {
@@ -99,8 +100,33 @@ void SystemPopupManager::OnResult(eServerAPIType apiType, eServerResult result, 
     if (apiType != eServerAPIType::CheckConnect) return;
     canSendCheckConnect = true;
     const auto* reply = WWWRecord<CheckConnectClass>(data);
-    if (result != eServerResult::OK || !reply) return;
+    if (result != eServerResult::OK || !reply) {
+        OnCheckConnectFailed();
+        return;
+    }
+    failedCheckConnects = 0;
+    CloseOwnConnectPopup();
     ApplyReply(*reply);
+}
+
+void SystemPopupManager::OnCheckConnectFailed() {
+    ++failedCheckConnects;
+    // In play a failed heartbeat changes nothing. Before the start-up check has passed the start screen
+    // waits on it: rather than a loading screen for good, the player is told and offered the retry, whose
+    // heartbeats (by button or every 20 s) then replace the start screen's own.
+    if (finishCheck || GameManager::inited || isShow || failedCheckConnects <= MAX_QUIET_CHECK_FAILURES) return;
+    ShowPopup(P::RetryConnectToServer, "", "", "", "", "");
+    raisedConnectPopup_ = true;
+}
+
+void SystemPopupManager::CloseOwnConnectPopup() {
+    if (!raisedConnectPopup_) return;
+    raisedConnectPopup_ = false;
+    if (!isShow || popup != P::RetryConnectToServer) return;
+    // Closing counts as a finished check; this one has not passed yet, and the reply at hand decides it.
+    const bool checked = finishCheck;
+    Close();
+    finishCheck = checked;
 }
 
 std::optional<std::string> SystemPopupManager::ToAllowedServerURL(const std::string& hostAndPath) {

@@ -36,6 +36,10 @@ public:
     int checkConnectCount = 0;                            // heartbeats sent after the check finished
     bool canSendCheckConnect = true;                      // no unforced heartbeat is in flight
     std::optional<CheckConnectClass> lastRecvData;        // the last successful reply
+    // Before the start-up check has passed, a heartbeat that fails this often in a row fails quietly; the
+    // next failure shows the connection popup with its retry (as the server clock does after its fifth).
+    static constexpr int MAX_QUIET_CHECK_FAILURES = 4;
+    int failedCheckConnects = 0;                          // heartbeat replies that failed in a row
     MailHandover mailHandover;        // the server's mails: granted, saved, deleted, each once
     int64_t mailSaveAfter = 0;        // the save records taken before the last mails arrived
     bool mailDeleteInFlight = false;  // a DeleteMail waits for its answer
@@ -72,8 +76,12 @@ protected:
     void FixedUpdate() override;
 
 private:
+    void OnCheckConnectFailed();
+    void CloseOwnConnectPopup();
     void ApplyReply(const CheckConnectClass& reply);
     void TakeMails(const CheckConnectClass& reply);
     void SettleMails(bool onReply);
     void DecidePopup(const CheckConnectClass& reply);
+
+    bool raisedConnectPopup_ = false;  // the open connection popup is this manager's, for failed heartbeats
 };

@@ -21,6 +21,8 @@ namespace {
 
 using T = eServerAPIType;
 
+constexpr std::string_view kSaveAcknowledgement = "OK";  // the server's answer to a save it has stored
+
 // Characters as the phone counts them: UTF-16 code units of the UTF-8 text.
 int64_t Utf16Length(const std::string& text) {
     int64_t n = 0;
@@ -242,7 +244,9 @@ engine::Routine WWWManager::coRequest(const ServerAPIInfo& row, Receiver receive
                     break;
                 }
                 case T::SaveUserData: {
-                    bool failed = IsError(*www, false);
+                    // Stored only when the server says so: a reply that passes the lenient test with any
+                    // other body (cut short, garbage, empty) is a failed save, uploaded again by the next one.
+                    bool failed = IsError(*www, false) || body != kSaveAcknowledgement;
                     DataManager::Instance()->savedDataResult = failed ? eServerResult::ERROR : eServerResult::OK;
                     if (!failed) lastSavedRecord = std::max(lastSavedRecord, built.saveRecord);
                     eServerResult result = !failed                                ? eServerResult::OK

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
+#include <vector>
 
 #include "codec/Gzip.h"
 
@@ -34,6 +36,31 @@ TEST(Gzip, RoundTrips) {
             EXPECT_TRUE(out == in);
         }
     }
+}
+
+// The writer keeps its zlib streams between calls: what came before (another level, a failed call, another
+// thread) leaves no trace in what it writes next.
+TEST(Gzip, AReusedWriterWritesAsAFreshOne) {
+    const std::string text = Noise(3000, 3) + std::string(3000, 'k') + "끝";
+    const std::string first = codec::GzipCompress(text, 9);
+    codec::GzipCompress(Noise(200000, 4), 1);
+    codec::GzipCompress(std::string(100000, 'a'), 0);
+    EXPECT_TRUE(codec::GzipCompress(text, 9) == first);
+    EXPECT_TRUE(codec::GzipCompress(text, 1) != first);  // the level did change
+
+    std::vector<std::thread> threads;
+    std::vector<int> good(8, 0);
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 40; ++i) {
+                const std::string in = Noise(500 + 37 * i, static_cast<unsigned>(t * 100 + i)) + std::string(i, 'x');
+                std::string out;
+                good[t] += codec::GzipDecompress(codec::GzipCompress(in, (t + i) % 10), in.size(), out) && out == in;
+            }
+        });
+    }
+    for (std::thread& th : threads) th.join();
+    EXPECT_EQ(good, std::vector<int>(8, 40));
 }
 
 TEST(Gzip, RefusesOutputPastTheLimit) {

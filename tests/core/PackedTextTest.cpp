@@ -4,6 +4,7 @@
 #include "codec/Gzip.h"
 #include "core/ExtensionMethods.h"
 #include "core/UtilText.h"
+#include "support/ResidentMemory.h"
 
 using ExtensionMethods::ToUnZip;
 using ExtensionMethods::ToZip;
@@ -68,6 +69,20 @@ TEST(PackedText, RefusesDamagedPackedTexts) {
         EXPECT_FALSE(error.empty()) << c.what;
     }
     EXPECT_EQ(ToUnZip(Pack(6, member)), "abcdef");
+}
+
+// A reply declaring 64 MiB and holding two bytes is refused at the cost of two bytes: the length field
+// bounds the output, it reserves nothing.
+TEST(PackedText, ALengthFieldReservesNothing) {
+    const std::string liar = Pack(64 << 20, codec::GzipCompress("ab"));
+    testsupport::ResetPeakResident();
+    const long long before = testsupport::PeakResidentKiB();
+    std::string error;
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(ToUnZip(liar, &error).has_value());
+    EXPECT_LT(testsupport::PeakResidentKiB() - before, 4 * 1024) << "KiB";
+    EXPECT_NE(error.find("inflates to 2 bytes, not 67108864"), std::string::npos) << error;
+    // A member that really inflates to what it declares still reads.
+    EXPECT_EQ(ToUnZip(Pack(3 << 20, codec::GzipCompress(std::string(3 << 20, 'z')))), std::string(3 << 20, 'z'));
 }
 
 TEST(PackedText, InvalidUtf8ReadsAsReplacementCharacters) {

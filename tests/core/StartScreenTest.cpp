@@ -3,6 +3,7 @@
 #include "StartScreenFixture.h"
 #include "engine/Debug.h"
 #include "engine/Escapes.h"
+#include "engine/Time.h"
 #include "core/MainServerListItem.h"
 #include "server/SystemPopupManager.h"
 #include "ui/SystemPopup.h"
@@ -272,4 +273,34 @@ TEST_F(StartScreen, FailedBootstrapRequestIsAskedAgainAndTheStartUpTimeFreezes) 
     engine::Engine::RunSeconds(3);
     EXPECT_EQ(StartManager::GetServerTime(), frozen);
     EXPECT_EQ(frozen, StartManager::initServerTime);
+}
+
+// A heartbeat that keeps failing at start-up (an error status, then garbage) shows the connection popup
+// after its fifth failure, as the server clock does, instead of being sent every 5 s for ever behind the
+// loading screen; from then on only the popup retries, and its retry brings the start-up on.
+TEST_F(StartScreen, AStartUpHeartbeatThatKeepsFailingShowsTheConnectionPopup) {
+    Build(true);
+    server.SetFault(1, Fault(devserver::FaultKind::ErrorStatus, 500));
+    start->Init();
+    start->SelectServer();
+    ASSERT_TRUE(RunUntil([&] { return server.Count(1) == 3; }, 30.0));
+    server.SetFault(1, Fault(devserver::FaultKind::Garbage));
+    ASSERT_TRUE(RunUntil([&] { return SystemPopupManager::isShow; }, 30.0));
+    EXPECT_EQ(SystemPopupManager::Instance()->popup, eSystemPopupType::RetryConnectToServer);
+    EXPECT_EQ(server.Count(1), 5);
+    EXPECT_FALSE(SystemPopupManager::Instance()->finishCheck);
+
+    // A minute under the popup: its automatic retry every 20 s, not the start screen's every 5 s.
+    const float shownAt = engine::Time::time();
+    ASSERT_TRUE(RunUntil([&] { return engine::Time::time() >= shownAt + 61.0f; }, 60.0));
+    EXPECT_GE(server.Count(1), 7);
+    EXPECT_LE(server.Count(1), 8);
+    EXPECT_TRUE(SystemPopupManager::isShow);
+
+    server.ClearFaults();
+    SystemPopupManager::Instance()->systemPopup->GetComponent<SystemPopup>()->OnClick_Button3();  // retry now
+    ASSERT_TRUE(RunUntil([&] { return Shown(start->selectServerContainer) && ServerAccountManager::Instance()->finishedLoading; },
+                         30.0));
+    EXPECT_FALSE(SystemPopupManager::isShow);
+    EXPECT_TRUE(SystemPopupManager::Instance()->finishCheck);  // the version gate ran on the good reply
 }

@@ -7,21 +7,25 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "DevServer.h"
 #include "codec/Base64.h"
+#include "codec/Gzip.h"
 #include "codec/Json.h"
 #include "core/ExtensionMethods.h"
 #include "net/HttpForm.h"
 #include "server/SaveDataClass.h"
+#include "support/ResidentMemory.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using testsupport::PeakResidentKiB;
+using testsupport::ResetPeakResident;
 using FieldList = std::vector<std::pair<std::string, std::string>>;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
@@ -69,16 +73,6 @@ std::string PostHead(const std::string& path, const std::string& contentLength) 
     return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
            "Content-Length: " + contentLength + "\r\n\r\n";
 }
-
-// The process's peak resident size in KiB since the last ResetPeakResident.
-int64_t PeakResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6));
-    return -1;
-}
-void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // The server side on its own, spoken to directly: what the client tests cannot reach.
 class DevServerTest : public ::testing::Test {
@@ -193,6 +187,71 @@ TEST_F(DevServerTest, ServesOthersWhileConnectionsStall) {
     ASSERT_TRUE(ping);
     EXPECT_EQ(ping->status, 200);
     EXPECT_LT(SecondsSince(start), 1.0);
+}
+
+// Connections that send their requests a byte at a time hold no worker: while 200 of them trickle (more
+// than there are workers) a ping is answered at once, and each of them is closed once it falls below the
+// minimum rate after its first second. A client whose head comes in pieces within that second is served.
+TEST_F(DevServerTest, TricklingConnectionsStallNobody) {
+    const std::string head = PostHead("/ms1/Server77.aspx", "1000");
+    std::vector<std::unique_ptr<RawConnection>> trickling;
+    for (int i = 0; i < 200; ++i) {
+        trickling.push_back(std::make_unique<RawConnection>(server_.port()));
+        ASSERT_TRUE(trickling.back()->connected());
+        ASSERT_TRUE(trickling.back()->Send(head.substr(0, 1)));
+    }
+    const auto start = Clock::now();
+    RawConnection pieces(server_.port());
+    ASSERT_TRUE(pieces.Send("GET /ms1/Ping.htm HTTP/1.1\r\n"));
+
+    // The machine runs other builds at once: the middle of several pings is what counts, not the slowest.
+    std::vector<double> pings;
+    for (size_t sent = 1; SecondsSince(start) < 0.8; ++sent) {
+        for (auto& t : trickling) t->Send(head.substr(sent % head.size(), 1));
+        if (sent == 2) pieces.Send("Host: 127.0.0.1\r\n");
+        if (sent == 4) pieces.Send("\r\n");
+        const auto asked = Clock::now();
+        auto ping = client_->Get("/ms1/Ping.htm");
+        pings.push_back(SecondsSince(asked));
+        ASSERT_TRUE(ping);
+        EXPECT_EQ(ping->status, 200);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_GE(pings.size(), 3u);
+    std::sort(pings.begin(), pings.end());
+    EXPECT_LT(pings[pings.size() / 2], 0.100) << "the middle ping, in seconds";
+    EXPECT_EQ(pieces.Receive(2.0).rfind("HTTP/1.1 200", 0), 0u);
+
+    // Five bytes in their first second, far below the minimum: each is closed soon after it.
+    int closed = 0;
+    for (auto& t : trickling) {
+        bool gone = false;
+        t->Receive(std::max(0.05, 3.0 - SecondsSince(start)), &gone);
+        closed += gone;
+    }
+    EXPECT_EQ(closed, 200);
+    EXPECT_LT(SecondsSince(start), 3.5);
+}
+
+// A packed field that declares 16 MiB and holds two bytes is refused at the cost of those two bytes: the
+// length it declares bounds the unpacked text, it reserves nothing.
+TEST_F(DevServerTest, ADeclaredLengthReservesNoMemory) {
+    std::string bytes("\x00\x00\x00\x01", 4);  // 16 MiB, little-endian
+    bytes += codec::GzipCompress("76");
+    net::HttpForm form;
+    form.AddField("Mode", codec::Base64Encode(bytes));
+    ASSERT_LT(form.data().size(), 100u);
+    auto post = [&] {
+        auto res = client_->Post("/ms1/Server77.aspx", form.data(), "application/x-www-form-urlencoded");
+        return res ? res->status : 0;
+    };
+    ASSERT_EQ(post(), 400);  // and the server's threads are there
+
+    ResetPeakResident();
+    const int64_t before = PeakResidentKiB();
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(post(), 400);
+    EXPECT_LT(PeakResidentKiB() - before, 4 * 1024) << "KiB";
+    EXPECT_EQ(Post({{"Mode", "76"}}), 200);
 }
 
 TEST_F(DevServerTest, ARequestMustArriveByItsDeadline) {
@@ -353,6 +412,53 @@ TEST_F(DevServerTest, TheAccountCheckSeesEachChangeOfTheAccountAtOnce) {
     EXPECT_EQ(Post(attendance), 200);
     EXPECT_EQ(Post({{"Mode", "105"}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", no}, {"UserID", "device-a"}}), 200);
     EXPECT_EQ(Post(attendance), 403);
+}
+
+// The texts every player is handed are bounded where they enter: a device id by the 32 characters the
+// client makes, a nickname by the nickname windows' width of 114 (a letter 1, a Korean syllable 2). Beyond
+// that the request is refused with 400 and nothing stored changes.
+TEST_F(DevServerTest, DeviceIdsAndNicknamesBeyondTheirBoundsAreRefused) {
+    auto& store = server_.store();
+    const std::string longDevice(100 * 1024, 'd');
+    auto load = [&](const std::string& device) {
+        return Post({{"Mode", "5"}, {"Request", ""}, {"Server", "0"}, {"Slot", "0"}, {"Data", R"({"userID":")" + device + R"("})"}});
+    };
+    EXPECT_EQ(load(longDevice), 400);
+    EXPECT_EQ(load(std::string(33, 'd')), 400);
+    EXPECT_EQ(store.CountAccounts(1, longDevice), 0);
+    EXPECT_EQ(store.CountAccounts(1, std::string(33, 'd')), 0);
+    EXPECT_EQ(load(std::string(32, 'd')), 200);
+    EXPECT_EQ(store.CountAccounts(1, std::string(32, 'd')), 1);
+    // Named in the field or the body of any other request, the same.
+    EXPECT_EQ(Post({{"Mode", "42"}, {"UserID", longDevice}}), 400);
+    EXPECT_EQ(Post({{"Mode", "1"}, {"Server", "0"}, {"Slot", "0"}, {"Data", R"({"userNo":0,"userID":")" + longDevice + R"("})"}}),
+              400);
+
+    const int64_t userNo = Load("device-a");
+    ASSERT_GT(userNo, 0);
+    const std::string no = std::to_string(userNo);
+    auto save = [&](const std::string& nickname) {
+        SaveDataClass record;
+        record._userSaveData = R"({"no":)" + no + R"(,"userID":"device-a","nickName":")" + nickname + R"("})";
+        return Post({{"Mode", "6"}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", no}, {"Data", codec::ToJsonText(record)}});
+    };
+    std::string korean57;
+    for (int i = 0; i < 57; ++i) korean57 += "용";
+    struct Case {
+        std::string nickname;
+        int status;
+    };
+    const Case cases[] = {
+        {std::string(114, 'a'), 200}, {std::string(115, 'a'), 400}, {korean57, 200}, {korean57 + "용", 400},
+        {std::string(100 * 1024, 'a'), 400}, {"Kim", 200}, {std::string(100 * 1024, 'b'), 400},
+    };
+    for (const Case& c : cases) EXPECT_EQ(save(c.nickname), c.status) << c.nickname.size() << " bytes";
+    EXPECT_TRUE(store.FindAccountByUserNo(userNo)->nickname == "Kim");  // the last save that passed
+    std::string back;
+    ASSERT_EQ(Post({{"Mode", "5"}, {"Request", ""}, {"Server", "0"}, {"Slot", "0"}, {"Data", R"({"userID":"device-a"})"}}, 1,
+                   &back),
+              200);
+    EXPECT_NE(back.find(R"(\"nickName\":\"Kim\")"), std::string::npos);
 }
 
 }  // namespace

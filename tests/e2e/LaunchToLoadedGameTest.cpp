@@ -141,6 +141,17 @@ TEST_F(LaunchToLoadedGame, ARecordThatCannotBeReadStopsTheRunAtThePopupAndTheQui
     EXPECT_EQ(server.store().LoadSave(userNo), before);
 }
 
+// A server that answers every heartbeat with garbage: after the fifth the start-up shows the connection
+// popup, where the run stops, instead of retrying every 5 s for ever behind the loading screen.
+TEST_F(LaunchToLoadedGame, AHeartbeatThatNeverPassesStopsTheStartUpAtTheConnectionPopup) {
+    server.SetFault(static_cast<int>(eServerAPIType::CheckConnect), devserver::Fault{devserver::FaultKind::Garbage});
+    Launch();
+    EXPECT_FALSE(run->RunToLoadedGame());
+    EXPECT_NE(run->failure().find("system popup RetryConnectToServer"), std::string::npos) << run->failure();
+    EXPECT_EQ(server.Count(static_cast<int>(eServerAPIType::CheckConnect)), 5);
+    EXPECT_FALSE(run->loaded());
+}
+
 TEST_F(LaunchToLoadedGame, AStoredProfileTimeThatIsNotATimeStopsAtThePopupOnEveryLaunchAndTheRecordStays) {
     LaunchToGame();
     ASSERT_TRUE(run->Quit()) << run->failure();

@@ -23,6 +23,7 @@ class MailGrantedOnce : public LaunchFixture {
 protected:
     void SetUp() override {
         LaunchFixture::SetUp();
+        wallLimitSeconds = 60;  // two game minutes of failed and good saves under a sanitizer on a busy machine
         LaunchToGame();
         userNo = user()->GetUserNo();
     }
@@ -47,24 +48,32 @@ protected:
         return done();
     }
 
+    // The save fails in that way while mails arrive; once it stores again, each mail is granted once.
+    void ExpectAFailedSaveKeepsTheMails(const devserver::Fault& fault) {
+        server.SetFault(kSave, fault);
+        Send("보상 A");
+        ASSERT_TRUE(PlayUntil([] { return Granted("보상 A") == 1; }));
+        Send("보상 B");  // arrives while the grant is not kept yet
+        ASSERT_TRUE(run->Play(15)) << run->failure();  // two heartbeats: saves again, in vain, and takes nothing
+        EXPECT_EQ(Granted("보상 A"), 1);
+        EXPECT_EQ(Granted("보상 B"), 0);
+        EXPECT_EQ(State(), eMailHandoverState::Granted);
+        EXPECT_EQ(OnServer(), 2);
+        EXPECT_EQ(server.Count(kDelete), 0);
+
+        server.ClearFaults();
+        ASSERT_TRUE(PlayUntil([&] { return Granted("보상 B") == 1 && OnServer() == 0 && State() == eMailHandoverState::None; }))
+            << run->failure();
+        EXPECT_EQ(Granted("보상 A"), 1);
+    }
+
     int userNo = 0;
 };
 
-TEST_F(MailGrantedOnce, AFailedSaveKeepsTheMailsOnTheServerAndAsksForNoMore) {
-    server.SetFault(kSave, Refuse());
-    Send("보상 A");
-    ASSERT_TRUE(PlayUntil([] { return Granted("보상 A") == 1; }));
-    Send("보상 B");  // arrives while the grant is not kept yet
-    ASSERT_TRUE(run->Play(15));  // two heartbeats: saves again, in vain, and takes nothing
-    EXPECT_EQ(Granted("보상 A"), 1);
-    EXPECT_EQ(Granted("보상 B"), 0);
-    EXPECT_EQ(OnServer(), 2);
-    EXPECT_EQ(server.Count(kDelete), 0);
-
-    server.ClearFaults();
-    ASSERT_TRUE(PlayUntil([&] { return Granted("보상 B") == 1 && OnServer() == 0 && State() == eMailHandoverState::None; }));
-    EXPECT_EQ(Granted("보상 A"), 1);
-}
+// A save fails when its reply is not the save's acknowledgement: a refusal, and also a 200 with garbage
+// (the server may even have stored it; the mails stay there until a save is known to be).
+TEST_F(MailGrantedOnce, AFailedSaveKeepsTheMailsOnTheServerAndAsksForNoMore) { ExpectAFailedSaveKeepsTheMails(Refuse()); }
+TEST_F(MailGrantedOnce, AGarbageSaveReplyIsAFailedSave) { ExpectAFailedSaveKeepsTheMails({devserver::FaultKind::Garbage}); }
 
 TEST_F(MailGrantedOnce, AFailedDeleteIsAskedAgainUntilConfirmed) {
     server.SetFault(kDelete, Refuse());

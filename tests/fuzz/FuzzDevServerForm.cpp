@@ -20,6 +20,9 @@ struct Server {
         fuzz::FuzzCheck(server.Start(devserver::DevServer::Options{}, &error), "devserver did not start: " + error);
         client = std::make_unique<httplib::Client>(server.BaseUrl());
         client->set_keep_alive(true);
+        // The client writes the head and the body apart: without this the body waits for the server's
+        // delayed acknowledgement of the head, some 40 ms an input.
+        client->set_tcp_nodelay(true);
         client->set_read_timeout(10, 0);
     }
 };

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "codec/Json.h"
 #include "core/ExtensionMethods.h"
@@ -48,7 +49,7 @@ std::string Difference(const std::string& a, const std::string& b) {
 
 // A part read from `text` and written; what it wrote is read into a fresh part and written again. A read
 // may mend a record once (a purchased hero counts as bought before), so the writes must agree from the
-// second one on.
+// second one on. `make` hands out a fresh part each time (it may renew the one it handed out before).
 template <class Make, class Read, class Write>
 void RoundTrip(const char* what, const std::string& text, Make make, Read read, Write write) {
     auto first = make();
@@ -190,25 +191,41 @@ int FuzzProfile(const uint8_t* data, size_t size) {
 
 namespace {
 
+// The part as a new player's. The rest of the player is built once per process: no part reader touches
+// another part, so a player reused with only this part renewed reads as a fresh one would.
+template <class Part>
+void Renew(UserData& user, Part UserData::*part) {
+    if constexpr (std::is_same_v<Part, UserCharacterData>) {
+        UserCharacterData fresh(&user);  // the catalogue built anew; the roster itself cannot be moved
+        (user.*part).characterList = std::move(fresh.characterList);
+    } else if constexpr (std::is_constructible_v<Part, UserData*>) {
+        user.*part = Part(&user);
+    } else {
+        user.*part = Part();
+    }
+}
+
 // A save part of a fresh player state, read and written by its own reader and writer.
 template <class Part>
 void PartRoundTrip(const char* what, const uint8_t* data, size_t size, Part UserData::*part) {
     fuzz::PrepareGame();
-    struct Holder {
-        UserData user;
-    };
+    static UserData& user = *new UserData();  // kept for the process; its destructor would outlive the engine
     fuzz::RoundTrip(
-        what, fuzz::Text(data, size), [] { return std::make_unique<Holder>(); },
-        [part](Holder& h, const std::string& t) {
-            auto& p = h.user.*part;
-            if constexpr (requires { p.SetData(&h.user, t); })
-                return p.SetData(&h.user, t);
+        what, fuzz::Text(data, size),
+        [part] {
+            Renew(user, part);
+            return &user;
+        },
+        [part](UserData& u, const std::string& t) {
+            auto& p = u.*part;
+            if constexpr (requires { p.SetData(&u, t); })
+                return p.SetData(&u, t);
             else if constexpr (requires { p.SetData(t, true); })
                 return p.SetData(t, true);
             else
                 return p.SetData(t);
         },
-        [part](Holder& h) { return (h.user.*part).ToJson(); });
+        [part](UserData& u) { return (u.*part).ToJson(); });
 }
 
 }  // namespace

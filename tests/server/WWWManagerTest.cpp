@@ -98,13 +98,25 @@ TEST_F(WWWManagerTest, SaveThenLoadReturnsTheSameRecord) {
     EXPECT_EQ(codec::ToJsonText(*back), player.saveData.ToJson());
 }
 
-TEST_F(WWWManagerTest, SaveFailuresSetTheResultBeforeTheReceiver) {
+// A save is stored only when its reply is the save's acknowledgement; anything else is a failed save, and
+// the result is set before the receiver runs.
+TEST_F(WWWManagerTest, ASaveCountsAsStoredOnlyWhenAcknowledged) {
+    MakePlayer(LoadAccount());  // an account the server stores the save into
     struct Case {
+        FaultKind fault;
         int status;
         eServerResult expected;
     };
-    for (Case c : {Case{404, eServerResult::NotFound}, Case{500, eServerResult::ERROR}}) {
-        server.SetFault(6, Fault(FaultKind::ErrorStatus, c.status));
+    const Case cases[] = {
+        {FaultKind::ErrorStatus, 404, eServerResult::NotFound},
+        {FaultKind::ErrorStatus, 500, eServerResult::ERROR},
+        {FaultKind::Garbage, 0, eServerResult::ERROR},   // 200 "<<not a packed text>>%%"
+        {FaultKind::Truncate, 0, eServerResult::ERROR},  // 200 "O"
+        {FaultKind::Empty, 0, eServerResult::ERROR},     // 200 ""
+        {FaultKind::None, 0, eServerResult::OK},         // 200 "OK"
+    };
+    for (const Case& c : cases) {
+        server.SetFault(6, Fault(c.fault, c.status));
         struct Check : Recorder {
             eServerResult seen = eServerResult::NONE;
             void OnResult(eServerAPIType a, eServerResult r, const std::any& d) override {
@@ -112,10 +124,13 @@ TEST_F(WWWManagerTest, SaveFailuresSetTheResultBeforeTheReceiver) {
                 Recorder::OnResult(a, r, d);
             }
         } r;
+        const int64_t stored = www()->lastSavedRecord;
         www()->CallServerAPI(&r, T::SaveUserData);
         ASSERT_TRUE(Wait(r));
-        EXPECT_EQ(r.calls[0].result, c.expected) << c.status;
-        EXPECT_EQ(r.seen, eServerResult::ERROR) << c.status;
+        const bool ok = c.expected == eServerResult::OK;
+        EXPECT_EQ(r.calls[0].result, c.expected) << static_cast<int>(c.fault) << " " << c.status;
+        EXPECT_EQ(r.seen, ok ? eServerResult::OK : eServerResult::ERROR) << static_cast<int>(c.fault);
+        EXPECT_EQ(www()->lastSavedRecord, ok ? www()->saveRecordsTaken : stored) << static_cast<int>(c.fault);
     }
 }
 
