@@ -8,6 +8,7 @@
 #include "core/UtilNumber.h"
 #include "engine/GameObject.h"
 #include "quests/MissionManager.h"
+#include "support/Missions.h"
 
 class HeroGrowthTest : public PlayerStateTest {};
 
@@ -60,12 +61,12 @@ TEST_F(HeroGrowthTest, PromotionPricesByServerAndGrade) {
         EXPECT_EQ(hero.GetUpgradeEssenceCount(), c.essences);
         EXPECT_EQ(hero.GetUpgradeMaterialCount(), c.materials);
     }
-    MissionManager::currentMissionID = eMissionID::HeroPromote;
+    testsupport::SetCurrentMission(eMissionID::HeroPromote);
     UserCharacterInfo& hero = Hero(eUnitID::GrandKnight);
     EXPECT_EQ(hero.GetPromotionAmount(), 100);
     EXPECT_EQ(hero.GetUpgradeEssenceCount(), 1);
     EXPECT_EQ(hero.GetUpgradeMaterialCount(), 1);
-    MissionManager::currentMissionID = eMissionID::Max;
+    testsupport::SetCurrentMission(eMissionID::Max);
 }
 
 TEST_F(HeroGrowthTest, PromotionItemsByJob) {
