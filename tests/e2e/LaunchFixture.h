@@ -72,6 +72,7 @@ protected:
         HeadlessRun::Options options;
         options.bootstrapUrl = server.BaseUrl();
         options.wallLimitSeconds = wallLimitSeconds;
+        options.followGuide = followGuide;
         options.progress = [this](const std::string& what) {
             log += what + "\n";
             gameTimes.emplace_back(what, engine::Time::timeAsDouble());
@@ -98,5 +99,6 @@ protected:
     std::string log;
     std::string device = "client";  // the device's data folder under root
     double wallLimitSeconds = 20;   // of one launch and what it plays
+    bool followGuide = false;       // a quiet start: the run only pages through the guide dialogue
     std::vector<std::pair<std::string, double>> gameTimes;  // each progress line and its game time
 };
