@@ -1,6 +1,6 @@
 #include "quests/MissionData.h"
 
-#include "codec/Json.h"
+#include "quests/SavedList.h"
 #include "core/UtilReward.h"
 #include "player/DataManager.h"
 
@@ -41,22 +41,12 @@ void MissionData::PassAllMission() {
     }
 }
 
-std::string MissionData::ToJson() const {
-    codec::Json list = codec::Json::array();
-    for (const MissionInfo& mission : missionList) list.push_back(codec::ToJson(static_cast<const MissionInfoClass&>(mission)));
-    return list.dump();
-}
+std::string MissionData::ToJson() const { return SavedList::Write<MissionInfoClass>(missionList); }
 
 bool MissionData::SetData(const std::string& data) {
     if (data.empty()) return true;
-    codec::Json list;
-    if (!codec::ParseJson(data, list) || !list.is_array()) return false;
     std::vector<MissionInfoClass> loaded;
-    for (size_t i = 0; i < list.size() && i < missionList.size(); ++i) {
-        MissionInfoClass mission;
-        if (!codec::FromJson(list[i], mission, nullptr)) return false;
-        loaded.push_back(mission);
-    }
+    if (!SavedList::Read(data, missionList.size(), loaded)) return false;
     for (size_t i = 0; i < loaded.size(); ++i) {
         missionList[i].completed = loaded[i].completed;
         missionList[i].getReward = loaded[i].getReward;

@@ -8,6 +8,7 @@
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "core/SoundManager.h"
+#include "core/UtilNumber.h"
 #include "core/UtilReward.h"
 #include "core/UtilScene.h"
 #include "engine/Templates.h"
@@ -37,24 +38,6 @@ constexpr int kStageClearRealMax = 30;  // a player already this far on the Fore
 const engine::Color kCurrentTint{255 / 255.0f, 229 / 255.0f, 122 / 255.0f, 181 / 255.0f};
 
 int TitleWidth(size_t rewards) { return rewards <= 1 ? 376 : rewards == 2 ? 307 : 239; }
-
-bool IsHeroMission(M m) {
-    switch (m) {
-        case M::HeroLevelUp:
-        case M::Rebirth:
-        case M::HeroReinforce:
-        case M::HeroSkillLevelUp:
-        case M::HeroPromote:
-        case M::HeroPurchase:
-        case M::HeroFormation:
-        case M::HeroAutoLevelUp: return true;
-        default: return false;
-    }
-}
-
-bool IsBagMission(M m) {
-    return m == M::AutoEquipItem || m == M::RuneEquip || m == M::ItemExtract || m == M::ItemReinforce;
-}
 
 // One reward entry shown in a row: its icon and amount.
 void BindReward(engine::GameObject* widget, const AssetInfoClass& entry) {
@@ -220,25 +203,26 @@ void MissionItem::OnClick_GetReward() {
 
 void MissionItem::ShowNextArrow() {
     const M next = MissionManager::GetCurrentMissionID();
-    if (next == M::SetQuestAuto || next == M::ReQuestOpen || next == M::ReSetQuestAuto) {
-        QuestUI::ShowQuestArrow();
-    } else if (IsHeroMission(next)) {
-        HeroUI* heroes = HeroUI::Current();
-        if (heroes && heroes->IsShow()) {
-            HeroUI::ShowQuestArrow();
-        } else if (HeroInfoUI* info = HeroInfoUI::Live(); info && info->IsShow()) {
-            info->ShowQuestArrow();
-            if (HeroInfoSkillList* skills = HeroInfoSkillList::Live()) skills->ShowQuestArrow();
-        }
-    } else if (IsBagMission(next)) {
-        InventoryUI::Instance()->ShowQuestArrow();
-    } else if (next == M::StageClear) {
-        const UserData* user = DataManager::Instance()->userData.get();
-        if (user && user->GetClearedRealMaxStageLevel(eStageMode::Forest) >= kStageClearRealMax) {
-            MissionManager::SetCompleteCurrentMission(false);
-            if (Mission* window = missionUI.get()) window->SetCurrentMissionCanReward();
-        }
-    } else if (next == M::ArtifactPurchase || next == M::ArtifactAllocate) {
-        if (ArtifactUI* artifacts = ArtifactUI::Current()) artifacts->ShowQuestArrow();
+    switch (MissionManager::GetMissionTab(next)) {
+        case eMainManu::Quest: QuestUI::ShowQuestArrow(); return;
+        case eMainManu::Hero:
+            if (HeroUI* heroes = HeroUI::Current(); heroes && heroes->IsShow()) {
+                HeroUI::ShowQuestArrow();
+            } else if (HeroInfoUI* info = HeroInfoUI::Live(); info && info->IsShow()) {
+                info->ShowQuestArrow();
+                if (HeroInfoSkillList* skills = HeroInfoSkillList::Live()) skills->ShowQuestArrow();
+            }
+            return;
+        case eMainManu::Inventory: InventoryUI::Instance()->ShowQuestArrow(); return;
+        case eMainManu::Artifact:
+            if (ArtifactUI* artifacts = ArtifactUI::Current()) artifacts->ShowQuestArrow();
+            return;
+        default: break;
+    }
+    if (next != M::StageClear) return;
+    const UserData* user = DataManager::Instance()->userData.get();
+    if (user && user->GetClearedRealMaxStageLevel(eStageMode::Forest) >= kStageClearRealMax) {
+        MissionManager::SetCompleteCurrentMission(false);
+        if (Mission* window = missionUI.get()) window->SetCurrentMissionCanReward();
     }
 }

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <limits>
 
-#include "codec/Json.h"
 #include "core/Locale.h"
 #include "core/UtilNumber.h"
 #include "engine/Time.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
+#include "quests/SavedList.h"
 
 namespace {
 
@@ -72,22 +72,12 @@ int64_t QuestData::GetTotalOfflineSilver(int64_t totalSec) const {
     return total;
 }
 
-std::string QuestData::ToJson() const {
-    codec::Json list = codec::Json::array();
-    for (const QuestInfo& quest : questList) list.push_back(codec::ToJson(static_cast<const QuestInfoClass&>(quest)));
-    return list.dump();
-}
+std::string QuestData::ToJson() const { return SavedList::Write<QuestInfoClass>(questList); }
 
 bool QuestData::SetData(const std::string& data) {
     if (data.empty()) return true;
-    codec::Json list;
-    if (!codec::ParseJson(data, list) || !list.is_array()) return false;
     std::vector<QuestInfoClass> loaded;
-    for (size_t i = 0; i < list.size() && i < questList.size(); ++i) {
-        QuestInfoClass quest;
-        if (!codec::FromJson(list[i], quest, nullptr)) return false;
-        loaded.push_back(quest);
-    }
+    if (!SavedList::Read(data, questList.size(), loaded)) return false;
     for (size_t i = 0; i < loaded.size(); ++i) {
         QuestInfo& quest = questList[i];
         quest.level = loaded[i].level;

@@ -15,7 +15,6 @@
 #include "quests/QuestUI.h"
 #include "quests/SelectArrow.h"
 #include "ui/MessageBoxManager.h"
-#include "ui/UIManager.h"
 #include "widgets/Panel.h"
 #include "widgets/TypewriterEffect.h"
 
@@ -62,9 +61,7 @@ void BuildQuestTab(GameObject* uiRoot) {
 }
 
 void BuildMissionBar(GameObject* uiRoot) {
-    UIManager* ui = UIManager::Instance();
-    GameObject* parent = ui->rightMenu ? ui->rightMenu.get() : uiRoot;
-    GameObject* holder = GameObject::Create("MissionManager", parent);
+    GameObject* holder = GameObject::Create("MissionManager", uiRoot);
     holder->SetActive(false);
     auto* bar = holder->AddComponent<MissionManager>();
     engine::Ref<MissionManager> self(bar);

@@ -68,9 +68,11 @@ void GuidePlayer::Step(bool follow) {
     if (now < nextTap_) return;
     if (GuideManager::IsShow()) {
         if (GuideManager* guide = GuideManager::Current()) guide->OnClick_Guide();
-    } else if (!follow || !Act()) {
+        ++taps_;
+        nextTap_ = now + PAGE_INTERVAL;
         return;
     }
+    if (!follow || !Act()) return;
     ++taps_;
     nextTap_ = now + TAP_INTERVAL;
 }

@@ -12,7 +12,8 @@ class GameObject;
 
 class GuidePlayer {
 public:
-    static constexpr double TAP_INTERVAL = 0.5;   // game seconds between two taps
+    static constexpr double TAP_INTERVAL = 0.5;   // game seconds between two taps on the screens
+    static constexpr double PAGE_INTERVAL = 0.1;  // and between two on the guide dialogue
     static constexpr double BAR_INTERVAL = 10;    // between two touches on the bar of a mission without arrow
 
     // One frame of the loaded game. `follow` false only pages through the dialogue.

@@ -236,6 +236,7 @@ TEST_F(QuestUiTest, TheArrowGoesAboveWindowsFromDepthTwoThousandAndSitsLowerOnTh
     engine::GameObject* target = engine::GameObject::Create("Target", arrow->transform().parent()->gameObject());
     target->transform().SetLocalPosition({100, 200, 0});
     SelectArrow::DoShow(target, 1999);
+    Seconds(0.05);  // a first show follows its target from the next fixed step on
     EXPECT_EQ(arrow->gameObject()->layer(), static_cast<int>(eLayerType::UI));
     EXPECT_FLOAT_EQ(arrow->transform().localPosition().y, 250) << "raised 50 above its target";
     EXPECT_EQ(Text(arrow->touch), "터치");

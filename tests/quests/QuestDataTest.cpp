@@ -44,7 +44,9 @@ TEST_F(QuestDataTest, PricesAndRewardsPerGradeAndLevel) {
         EXPECT_EQ(q.GetRewardAmount(0), c.reward) << c.grade;
         EXPECT_EQ(q.GetGainAmount(), c.reward) << c.grade << ": no artifact, no guild";
         EXPECT_EQ(q.GetLevlUpNeedAmount(1), c.levelUp1) << c.grade;
-        if (c.levelUp10 >= 0) EXPECT_EQ(q.GetLevlUpNeedAmount(10), c.levelUp10) << c.grade;
+        if (c.levelUp10 >= 0) {
+            EXPECT_EQ(q.GetLevlUpNeedAmount(10), c.levelUp10) << c.grade;
+        }
         EXPECT_EQ(q.GetAutoQuestSilverAmount(), c.autoSilver) << c.grade;
         EXPECT_EQ(q.GetAutoQuestJewelAmount(), c.autoJewel) << c.grade;
     }

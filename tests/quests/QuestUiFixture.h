@@ -19,6 +19,8 @@
 #include "ui/HudFixture.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
+#include "ui/UIManager.h"
+#include "core/eLayerType.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
