@@ -1,4 +1,5 @@
 #include "engine/Math.h"
+#include "engine/Power.h"
 
 namespace engine {
 
@@ -52,5 +53,13 @@ Vector3 Quaternion::operator*(Vector3 v) const {
     float tz = 2.0f * (x * v.y - y * v.x);
     return {v.x + w * tx + (y * tz - z * ty), v.y + w * ty + (z * tx - x * tz), v.z + w * tz + (x * ty - y * tx)};
 }
+
+// The double power carries 29 bits more than a float and is within one unit of its last bit, so it
+// narrows to the float nearest the exact power; a power that falls exactly halfway between two floats
+// (a whole square such as 10030^2) is exact in double and narrows to the even one. powf on floats
+// rounds twice or loses the last bit and gives another float there.
+float Mathf::Pow(float x, float y) { return static_cast<float>(std::pow(static_cast<double>(x), static_cast<double>(y))); }
+
+float Mathf::Log(float x, float b) { return static_cast<float>(std::log(static_cast<double>(x)) / std::log(static_cast<double>(b))); }
 
 }  // namespace engine

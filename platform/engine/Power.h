@@ -1,10 +1,10 @@
 #pragma once
-// The one single-precision power of the engine: the exact base^exponent rounded once to float (nearest,
-// ties to even), so that no result depends on the C library's powf. Formulas that the game works in
-// single precision take their powers from here. Special cases (0, 1, infinities, NaN, a negative base
-// with a non-integer exponent) answer as std::pow does.
+// The engine's single-precision power and logarithm, defined with the rest of its maths (Math.cpp).
+// Formulas that the game works in single precision take their powers from here, so that no result
+// depends on the C library's powf.
 namespace engine::Mathf {
 
-float Pow(float base, float exponent);
+float Pow(float x, float y);
+float Log(float x, float b);
 
 }  // namespace engine::Mathf

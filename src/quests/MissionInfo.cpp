@@ -1,7 +1,7 @@
 #include "quests/MissionInfo.h"
 
-#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "core/Format.h"
 #include "core/Locale.h"
@@ -30,7 +30,7 @@ AssetInfoClass Item(I id, Q quality, int64_t amount = 1) {
 
 struct MissionRow {
     std::string_view title;
-    std::initializer_list<AssetInfoClass> rewards;
+    std::vector<AssetInfoClass> rewards;  // owned: a braced list's array would not outlive the table's making
 };
 
 // By eMissionID.

@@ -110,7 +110,7 @@ void MissionItem::UpdateInfo() {
     const MissionInfo* mission = GetMissionInfo();
     if (!mission) return;
     const bool current = mission->missionID == MissionManager::GetCurrentMissionID();
-    P::SetText(progressTitle, Format::Str("[{0}]", Locale::Text(current ? "진행중" : "대기중")));
+    P::SetText(progressTitle, Format::Str("[{0}]", current ? Locale::Text("진행중") : Locale::Text("대기중")));
     if (widgets::Sprite* f = frame.get()) f->SetColor(current ? kCurrentTint : engine::Color::white());
     P::SetEnabled(buttonGet, mission->IsClaimable());
 }

@@ -90,7 +90,7 @@ bool GuidePlayer::Act() {
             return true;
         }
         if (stack->IsActiveMessageBox()) {
-            stack->CloseMessageBox();
+            stack->OnClick_Close();
             return true;
         }
         if (CharacterInventoryUI::IsShow()) {
@@ -104,7 +104,7 @@ bool GuidePlayer::Act() {
     if (SelectArrow::IsShow()) {
         // An arrow on the main screen under an open window: the window goes first.
         if (stack->IsActiveMessageBox() && SelectArrow::Depth() < SelectArrow::WINDOW_LAYER_DEPTH) {
-            stack->CloseMessageBox();
+            stack->OnClick_Close();
             return true;
         }
         if (Tap(SelectArrow::Target())) return true;
@@ -115,7 +115,7 @@ bool GuidePlayer::Act() {
     if (MissionManager::GetMissionTab(mission->missionID) == eMainManu::Max || now < nextBarTouch_) return false;
     nextBarTouch_ = now + BAR_INTERVAL;
     if (stack->IsActiveMessageBox()) {
-        stack->CloseMessageBox();
+        stack->OnClick_Close();
         return true;
     }
     if (CharacterInventoryUI::IsShow()) CharacterInventoryUI::Hide();

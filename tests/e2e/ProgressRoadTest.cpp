@@ -6,6 +6,7 @@
 #include "core/MainMenu.h"
 #include "e2e/LaunchFixture.h"
 #include "items/InventoryManager.h"
+#include "items/ItemData.h"
 #include "quests/GuideManager.h"
 #include "quests/Mission.h"
 #include "quests/MissionItem.h"
@@ -40,6 +41,11 @@ protected:
         button->OnClick();
     }
     bool Play(double seconds) { return run->Play(seconds); }
+    // Units of that item of quality C in the bag.
+    static int CountC(eItemID id) {
+        const ItemInfo::Ptr probe = ItemData::Instance()->GetItem(id, eItemQuality::C);
+        return probe ? InventoryManager::Instance()->GetItemCount(*probe) : -1;
+    }
     // The bar's window, open with its rows made.
     Mission* OpenMissionWindow() {
         MissionManager::Current()->OnClick_Item();
@@ -53,15 +59,19 @@ protected:
             if (MissionItem* row = ref.get(); row && row->CanGetReward()) return row;
         return nullptr;
     }
-    // Claims the current mission in the bar's window and closes it.
-    void Claim() {
+    // Claims the current mission in the bar's window and closes it; the silver the claim itself paid.
+    int64_t Claim() {
         Mission* window = OpenMissionWindow();
-        ASSERT_NE(window, nullptr);
-        MissionItem* row = ClaimRow(window);
-        ASSERT_NE(row, nullptr);
+        EXPECT_NE(window, nullptr);
+        MissionItem* row = window ? ClaimRow(window) : nullptr;
+        EXPECT_NE(row, nullptr);
+        if (!row) return -1;
+        const int64_t silver = Silver();
         Tap(row->buttonGet);
+        const int64_t paid = Silver() - silver;
         MessageBoxManager::Instance()->OnClick_Close();
-        ASSERT_TRUE(Play(1)) << run->failure();
+        EXPECT_TRUE(Play(1)) << run->failure();
+        return paid;
     }
 };
 
@@ -91,27 +101,24 @@ TEST_F(ProgressRoad, TheFirstMissionsOfANewAccountAndWhatARelaunchKeeps) {
     EXPECT_TRUE(MissionManager::GetCurrentMission()->IsClaimable()) << "QuestOpen is completed";
     ASSERT_TRUE(Play(3)) << run->failure();  // the completion's guide pages
 
-    silver = Silver();
-    Claim();
-    EXPECT_GE(Silver() - silver, 3000);
+    EXPECT_EQ(Claim(), 3000);
     EXPECT_EQ(MissionManager::GetCurrentMissionID(), M::SetQuestAuto);
     ASSERT_TRUE(Play(3)) << run->failure();  // the automation guide, and the buttons refreshed
 
     silver = Silver();
+    // A cycle waiting to be collected is paid at once by the automation.
+    const int64_t waiting = user()->questData.questList[0].canGetReward ? 4 : 0;
     Tap(tab->button[1]);  // the silver automation
-    const int64_t paid = silver - Silver();
-    EXPECT_TRUE(paid == 66 || paid == 66 - 4) << paid << ": 66, less a waiting cycle collected at once";
+    EXPECT_EQ(silver - Silver(), 66 - waiting);
     EXPECT_TRUE(user()->questData.questList[0].isAuto);
     EXPECT_TRUE(MissionManager::GetCurrentMission()->IsClaimable()) << "SetQuestAuto is completed";
     ASSERT_TRUE(Play(3)) << run->failure();
 
-    InventoryManager* bag = InventoryManager::Instance();
-    const int swords = bag->GetItemCount(eItemID::Sword), staffs = bag->GetItemCount(eItemID::Staff),
-              bows = bag->GetItemCount(eItemID::Bow);
-    Claim();
-    EXPECT_EQ(bag->GetItemCount(eItemID::Sword) - swords, 1);
-    EXPECT_EQ(bag->GetItemCount(eItemID::Staff) - staffs, 1);
-    EXPECT_EQ(bag->GetItemCount(eItemID::Bow) - bows, 1);
+    const int swords = CountC(eItemID::Sword), staffs = CountC(eItemID::Staff), bows = CountC(eItemID::Bow);
+    EXPECT_EQ(Claim(), 0);
+    EXPECT_EQ(CountC(eItemID::Sword) - swords, 1);
+    EXPECT_EQ(CountC(eItemID::Staff) - staffs, 1);
+    EXPECT_EQ(CountC(eItemID::Bow) - bows, 1);
     EXPECT_EQ(MissionManager::GetCurrentMissionID(), M::HeroLevelUp);
 
     // The automated quest pays 4 a cycle by itself; the battle held, nothing else pays silver.

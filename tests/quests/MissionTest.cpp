@@ -1,5 +1,6 @@
 // The beginner missions: the ladder per server group and its positional save, the bar's current mission
 // and its completions, the mission window's claims and pass, the guide dialogue and the guide arrow.
+#include <utility>
 #include <vector>
 
 #include "quests/MissionData.h"
@@ -25,6 +26,12 @@ TEST_F(MissionLadderTest, GroupsThreeToFiveHaveNoFreeSpeedMissionAndLoadByPositi
     EXPECT_EQ(first[19], M::ArtifactAllocate);
     EXPECT_EQ(first[20], M::FreeGameSpeedUse);
     EXPECT_EQ(first[22], M::MissionAllClear);
+
+    // The edges of the groups: main server 10 is the last of group 2, 11 the first of group 3, 21 group 5.
+    for (const auto& [server, size] : {std::pair{10, 23u}, {11, 22u}, {21, 22u}}) {
+        DataManager::settedMainServer = server;
+        EXPECT_EQ(MissionData().missionList.size(), size) << server;
+    }
 
     DataManager::settedMainServer = 11;  // group 3
     MissionData later;
