@@ -22,7 +22,7 @@ protected:
 
 TEST_F(GuideRun, ANewAccountClimbsTheMissionsInOrderAndTheNextLaunchGoesOn) {
     followGuide = true;
-    wallLimitSeconds = 600;
+    wallLimitSeconds = 1200;  // an hour of game time, under the sanitizers on a busy machine
     LaunchToGame();
     EXPECT_EQ(run->MissionLine(), "mission QuestOpen");
     ASSERT_TRUE(run->Play(3600)) << run->failure();
