@@ -21,6 +21,7 @@
 #include "engine/Time.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
+#include "quests/GuideManager.h"
 #include "scenes/HeadlessRun.h"
 #include "support/PlatformReset.h"
 
@@ -66,6 +67,9 @@ protected:
         ASSERT_TRUE(user());
         EXPECT_EQ(user()->initLoadUserDataResult, eLoadingDataResult::Done);
         EXPECT_TRUE(GameManager::inited);
+        // A new player's guide dialogue holds the game at the first stage's start; the run pages through it.
+        for (int i = 0; i < 200 && (!GameManager::allInited || GuideManager::IsShow()); ++i)
+            ASSERT_TRUE(run->Play(0.1)) << run->failure();
     }
     void Launch() {
         NewProcess();
