@@ -82,6 +82,8 @@ void Progress(const std::string& what) {
     if (user && user->initLoadUserDataResult == eLoadingDataResult::Done) {
         const std::string ladder = theRun ? theRun->LadderLine() : std::string();
         if (!ladder.empty()) line += " | " + ladder;
+        const std::string mission = theRun ? theRun->MissionLine() : std::string();
+        if (!mission.empty()) line += ", " + mission;
         line += " | account " + std::to_string(user->GetUserNo()) + " on main server " +
                 std::to_string(DataManager::settedMainServer) + ", gold " +
                 std::to_string(data->GetAssetAmount(eAssetType::Gold)) + ", record saved before this run: " +

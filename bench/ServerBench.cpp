@@ -126,7 +126,7 @@ void BM_Save200KB(benchmark::State& state) {
     // The player's record carries the bulk in a part that keeps its text as it is; each upload builds the
     // record from the player, as the game's saves do.
     UserData& player = *DataManager::Instance()->userData;
-    player.questData.SetData(MakeBulk(200 * 1024));
+    player.iceKingdomMineData.SetData(MakeBulk(200 * 1024));
     const std::string record = player.saveData.ToJson();
     WWWManager::Instance();
     Session::Start start{.server = session.server.HandlerCpuNs()};

@@ -241,7 +241,7 @@ engine::Routine GameManager::coInit() {
     BuffManager::Instance()->Init();
     UIManager::Instance()->Init();
     // Not built yet: in-app purchases.
-    // Not built yet: the mission bar is hidden.
+    MissionManager::Hide();
     // Not built yet: notices.
     SyncToServer::Instance()->Init();
     // Not built yet: the event gift.
@@ -303,7 +303,7 @@ engine::Routine GameManager::coRunStartStage(float delay) {
     pause = true;
     co_await engine::WaitForSeconds{delay};
 
-    // Not built yet: the mission bar.
+    MissionManager::Init();
     // Not built yet: the season best-player banner.
     // Not built yet: the other players' armies on the world map.
     // Not built yet: the review button.

@@ -70,8 +70,11 @@ void HeroItem::RegisterTemplates() {
         row->starGrid = P::Object(go, "Stars")->AddComponent<widgets::Grid>();
         void (HeroItem::*level[3])() = {&HeroItem::OnClick_Button1, &HeroItem::OnClick_Button2,
                                          &HeroItem::OnClick_Button3};
+        // The guide arrow's frame holds the +1 level-up button it leads to.
+        row->selectFrame = P::Object(go, "SelectFrame");
         for (int i = 0; i < 3; ++i) {
-            widgets::Button* b = P::Button(go, "LevelUp" + std::to_string(i), tap(level[i]));
+            engine::GameObject* holder = i == 0 ? row->selectFrame.get() : go;
+            widgets::Button* b = P::Button(holder, "LevelUp" + std::to_string(i), tap(level[i]));
             row->button[i] = b;
             row->amount[i] = P::Label(b->gameObject(), "Amount");
             row->buttonLabel[i] = P::Label(b->gameObject(), "Label");
@@ -82,7 +85,6 @@ void HeroItem::RegisterTemplates() {
         other->SetActive(false);
         row->otherButton = other;
         row->selectBorder = P::Object(go, "SelectBorder");
-        row->selectFrame = P::Object(go, "SelectFrame");
         row->dragCollider = P::Object(go, "DragArea")->AddComponent<widgets::TouchBox>();
         return go;
     });

@@ -69,6 +69,9 @@ bool UserCharacterInfo::DoSilverLevelUp(int increaseLevel) {
     if (cost == kLongMax || !data->IsEnoughAsset(eAssetType::Silver, cost)) return false;
     data->UpdateAsset(eAssetType::Silver, -cost);
     DoLevelUp(steps);
+    // The day's hero quest counts the levels gained, not the ones asked for.
+    if (UserData* owner = userData ? userData : data->userData.get())
+        owner->dailyQuestData.IncreaseCount(eDailyQuestID::UpgradeHeroLevel, steps);
     return true;
 }
 

@@ -1,23 +1,55 @@
 #include "quests/MissionData.h"
 
-#include "codec/Json.h"
+#include "quests/SavedList.h"
+#include "core/UtilReward.h"
+#include "player/DataManager.h"
 
-std::string MissionData::ToJson() const {
-    codec::Json list = codec::Json::array();
-    for (const MissionInfoClass& mission : missionList) list.push_back(codec::ToJson(mission));
-    return list.dump();
+MissionData::MissionData() {
+    const bool withFreeSpeed = DataManager::GetServerGroup() <= 2;
+    for (int i = 0; i < static_cast<int>(eMissionID::Max); ++i) {
+        const auto id = static_cast<eMissionID>(i);
+        if (id == eMissionID::FreeGameSpeedUse && !withFreeSpeed) continue;
+        missionList.emplace_back(id);
+    }
 }
+
+MissionInfo* MissionData::GetCurrentMission() {
+    for (MissionInfo& mission : missionList) {
+        if (mission.IsDone()) continue;
+        if (mission.missionID == eMissionID::MissionAllClear) {
+            mission.completed = true;
+            mission.getReward = true;
+            return nullptr;
+        }
+        return &mission;
+    }
+    return nullptr;
+}
+
+MissionInfo* MissionData::Find(eMissionID id) {
+    for (MissionInfo& mission : missionList)
+        if (mission.missionID == id) return &mission;
+    return nullptr;
+}
+
+void MissionData::PassAllMission() {
+    for (MissionInfo& mission : missionList) {
+        mission.completed = true;
+        if (mission.getReward) continue;
+        Util::SendMail(mission.GetTitle(), mission.GetReward());
+        mission.getReward = true;
+    }
+}
+
+std::string MissionData::ToJson() const { return SavedList::Write<MissionInfoClass>(missionList); }
 
 bool MissionData::SetData(const std::string& data) {
     if (data.empty()) return true;
-    codec::Json list;
-    if (!codec::ParseJson(data, list) || !list.is_array()) return false;
     std::vector<MissionInfoClass> loaded;
-    for (const codec::Json& entry : list) {
-        MissionInfoClass mission;
-        if (!codec::FromJson(entry, mission, nullptr)) return false;
-        loaded.push_back(mission);
+    if (!SavedList::Read(data, missionList.size(), loaded)) return false;
+    for (size_t i = 0; i < loaded.size(); ++i) {
+        missionList[i].completed = loaded[i].completed;
+        missionList[i].getReward = loaded[i].getReward;
     }
-    missionList = std::move(loaded);
     return true;
 }

@@ -14,6 +14,7 @@
 #include "core/FPSDisplay.h"
 #include "core/GPGSManager.h"
 #include "core/LoadingManager.h"
+#include "core/MainMenu.h"
 #include "core/MainServerListItem.h"
 #include "core/OnlineServicesManager.h"
 #include "core/Prologue.h"
@@ -26,6 +27,7 @@
 #include "itemui/ItemUIScene.h"
 #include "heroes/HeroUIScene.h"
 #include "heroes/HeroTeamScene.h"
+#include "quests/QuestScene.h"
 #include "core/TabControl.h"
 #include "core/TabControlItem.h"
 #include "engine/Camera.h"
@@ -194,6 +196,25 @@ void BuildDungeonScene(GameManager* game, GameObject* uiRoot) {
     game->basementOpponentNickname = Label(uiRoot, "BasementOpponentNickname");
 }
 
+// The main menu's tab buttons, each with its picture (the guide arrow's target), caption and new badge.
+void BuildMainMenuButtons() {
+    MainMenu* menu = MainMenu::Instance();
+    GameObject* row = Child(menu->gameObject(), "Buttons");
+    void (MainMenu::*handlers[MainMenu::COUNT])() = {&MainMenu::OnClick_WorldMap, &MainMenu::OnClick_Hero,
+                                                      &MainMenu::OnClick_Quest,    &MainMenu::OnClick_Inventory,
+                                                      &MainMenu::OnClick_Artifact, &MainMenu::OnClick_PvP,
+                                                      &MainMenu::OnClick_Store};
+    for (int i = 0; i < MainMenu::COUNT; ++i) {
+        widgets::Button* button = WindowAssets::MakeButton(row, std::string(codec::EnumName(static_cast<eMainManu>(i))), Tap(menu, handlers[i]));
+        menu->menuButton[i] = button;
+        menu->menuButtonSprite[i] = button->gameObject()->GetComponent<widgets::Sprite>();
+        menu->menuButtonLabel[i] = Label(button->gameObject(), "Label");
+        GameObject* badge = Child(button->gameObject(), "New");
+        badge->SetActive(false);
+        menu->newIcon[i] = badge;
+    }
+}
+
 }  // namespace
 
 StageTreasureBox* BuildStageTreasureBox(GameObject* parent) {
@@ -271,6 +292,7 @@ void RegisterGameTemplates() {
     BattleTemplates::RegisterTemplates();
     PotionBuffItem::RegisterTemplate();
     BoostScene::RegisterTemplates();
+    QuestScene::RegisterTemplates();  // the quest rows, the mission window and its rows
     engine::Templates::Register("Prefabs/UI/NewMainServerListItem",
                                 [](GameObject* parent) { return MainServerRow(parent, "NewMainServerListItem"); });
     engine::Templates::Register("Prefabs/UI/MainServerListItem",
@@ -331,6 +353,8 @@ void BuildGame() {
     HeroTeamScene::Build(uiRoot);  // the hero tab's team management panel
     WorldMapUI::Create(uiRoot);  // the world-map tab, the road to the kingdom storage
     BoostScene::Build(uiRoot);   // the boost bar over the battle
+    BuildMainMenuButtons();
+    QuestScene::Build(uiRoot);   // the quest tab, the mission bar, the guide arrow and dialogue
 
     // The spinner for waits on the server: no UI camera takes touches while it shows.
     GameObject* spinnerHolder = Child(uiRoot, "LoadingManager");

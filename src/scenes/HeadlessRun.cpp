@@ -49,6 +49,7 @@ void HeadlessRun::Launch() {
     touched_ = loaded_ = quitting_ = decided_ = closed_ = closeSaveStored_ = false;
     platformClose_ = false;
     wins_ = losses_ = 0;
+    guide_.Reset();
     failure_.clear();
     const double limit = options_.wallLimitSeconds > 0 ? options_.wallLimitSeconds : options_.realtime ? 600 : 120;
     wallDeadline_ = WallSeconds() + limit;
@@ -127,6 +128,7 @@ bool HeadlessRun::Step() {
         // What the time away paid, when the launch showed the offline result.
         if (!AutoBattleResult::lastSummary.empty()) Report(AutoBattleResult::lastSummary);
     }
+    if (loaded_) guide_.Step(options_.followGuide);
     CountBattle();
     return true;
 }

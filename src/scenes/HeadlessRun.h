@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "scenes/GuidePlayer.h"
+
 class HeadlessRun {
 public:
     // Called with a short line of what the run just did ("launch", "touch to start", "loaded the game",
@@ -25,6 +27,10 @@ public:
         // the request's time-out) rather than step ahead of it, so the run's game times do not depend on
         // the machine's load; 0 steps flat out.
         double requestLatencySeconds = 0.1;
+        // The run pages through the guide dialogue as it touches to start; following, it also does what
+        // the guide arrow shows and claims each beginner mission, as a new player does. Off for a quiet
+        // start that changes nothing the player did not.
+        bool followGuide = true;
         Progress progress;
     };
 
@@ -57,6 +63,9 @@ public:
     int losses() const { return losses_; }  // and lost
     // The ladder as a progress line shows it: "Forest stage 12 (best 13), 11 won, 1 lost".
     std::string LadderLine() const;
+    // The current beginner mission: "mission HeroLevelUp", "mission HeroLevelUp (done)", "missions done".
+    std::string MissionLine() const { return loaded_ ? GuidePlayer::MissionLine() : std::string(); }
+    const GuidePlayer& guide() const { return guide_; }
     const std::string& failure() const { return failure_; }  // why the last step returned false
     double loadedAt() const { return loadedAt_; }             // game time when the game was loaded
 
@@ -84,5 +93,6 @@ private:
     bool closeSaveStored_ = false;
     bool decided_ = false;  // the running stage battle was decided (counted once)
     int wins_ = 0, losses_ = 0;
+    GuidePlayer guide_;
     std::string failure_;
 };

@@ -19,6 +19,7 @@
 #include "items/ItemData.h"
 #include "player/UserCharacterData.h"
 #include "quests/MissionManager.h"
+#include "support/Missions.h"
 #include "social/MailData.h"
 #include "ui/UIManager.h"
 #include "widgets/Label.h"
@@ -40,11 +41,11 @@ protected:
         }
         DungeonInfoUI::isShow = false;
         PvPMenu::buttonEnabled = false;
-        MissionManager::currentMissionID = eMissionID::Max;
+        testsupport::SetCurrentMission(eMissionID::Max);
     }
     void TearDown() override {
         DungeonInfoUI::isShow = false;
-        MissionManager::currentMissionID = eMissionID::Max;
+        testsupport::SetCurrentMission(eMissionID::Max);
         Raid::Instance()->heroList.clear();
         BattleTest::TearDown();
     }
@@ -59,7 +60,7 @@ protected:
 TEST_F(DungeonModeTest, DungeonBattleFromEntryToTheBattleMenuTab) {
     std::shared_ptr<DungeonInfo> hell = user->dungeonData.GetDungeon(eDungeonType::Hell);
     hell->maxClearLevel = 3;
-    MissionManager::currentMissionID = eMissionID::DungeonClear;
+    testsupport::SetCurrentMission(eMissionID::DungeonClear);
     const int64_t clears = ClearCount();
     const size_t mails = user->mailData.mailList.size();
 

@@ -16,6 +16,7 @@
 #include "core/MainMenu.h"
 #include "items/ItemInfo.h"
 #include "quests/MissionManager.h"
+#include "support/Missions.h"
 #include "server/IslandRecords.h"
 #include "ui/GameUI.h"
 #include "ui/MessageBoxManager.h"
@@ -47,12 +48,12 @@ protected:
         user->SetClearedStageLevel(20);
         PvPInfoUI::Hide();
         PvPMenu::buttonEnabled = false;
-        MissionManager::currentMissionID = eMissionID::Max;
+        testsupport::SetCurrentMission(eMissionID::Max);
     }
     void TearDown() override {
         PvPInfoUI::Hide();
         DungeonInfoUI::isShow = false;
-        MissionManager::currentMissionID = eMissionID::Max;
+        testsupport::SetCurrentMission(eMissionID::Max);
         BattleTest::TearDown();
     }
     static void Run(double seconds) { engine::Engine::RunSeconds(seconds); }
@@ -177,7 +178,7 @@ TEST_F(GameModeTest, FinishTableOfTheModesAndTheirReturnToTheLadder) {
         SCOPED_TRACE(c.name);
         const int64_t achieved = user->archivementData.GetAccumulateCount(eArchivementID::NormalPvPWin);
         const int daily = user->dailyQuestData.reportedCount[static_cast<int>(eDailyQuestID::WinPvPBattle)];
-        MissionManager::currentMissionID = c.beginnerMission ? eMissionID::BeginnerPvP : eMissionID::Max;
+        testsupport::SetCurrentMission(c.beginnerMission ? eMissionID::BeginnerPvP : eMissionID::Max);
         PvPMenu::buttonEnabled = false;
         if (c.type == eGameType::PvP) game->StartPvP(c.pvpType, Opponent(3));
         else game->StartTestMatch();
@@ -195,7 +196,7 @@ TEST_F(GameModeTest, FinishTableOfTheModesAndTheirReturnToTheLadder) {
         EXPECT_EQ(PvPInfoUI::result, c.result);
         EXPECT_EQ(user->archivementData.GetAccumulateCount(eArchivementID::NormalPvPWin) - achieved, c.wins);
         EXPECT_EQ(user->dailyQuestData.reportedCount[static_cast<int>(eDailyQuestID::WinPvPBattle)] - daily, c.wins);
-        EXPECT_EQ(MissionManager::currentMissionID == eMissionID::Max, c.missionDone || !c.beginnerMission);
+        EXPECT_EQ(MissionManager::GetCurrentMissionID() == eMissionID::Max, c.missionDone || !c.beginnerMission);
         EXPECT_FALSE(roster->unitList.empty()) << "units stay until the finish routine";
         Run(3);
         EXPECT_EQ(game->currentGameType, c.type) << "the result window stays until it is left";

@@ -125,7 +125,10 @@ TEST_F(RebirthTest, TheRebirthButtonResetsTheClimbAndPays) {
     const int64_t pointsBefore = data->GetAssetAmount(eAssetType::RebirthPoint);
     UserCharacterInfo* hero = user->userCharacterData.GetPurchasedCharacterList().front();
     hero->SetLevel(30);
-    const int resets = QuestData::resetCount;
+    QuestInfo& quest = user->questData.questList[2];
+    quest.DoOpen();
+    quest.IncreaseLevel(4);
+    quest.isAuto = true;
 
     RebirthConfirm* w = Open(eStageMode::Forest, 100);
     ASSERT_NE(w, nullptr);
@@ -138,7 +141,9 @@ TEST_F(RebirthTest, TheRebirthButtonResetsTheClimbAndPays) {
     for (int m = 0; m < 3; ++m) EXPECT_EQ(user->GetClearedMaxStageLevel(static_cast<eStageMode>(m)), 1) << m;
     EXPECT_EQ(user->GetClearedRealMaxStageLevel(eStageMode::Forest), 7000);  // the best ever stays
     EXPECT_EQ(hero->level, 1);
-    EXPECT_EQ(QuestData::resetCount, resets + 1);
+    EXPECT_FALSE(quest.isOpen);  // the idle quests start again
+    EXPECT_FALSE(quest.isAuto);
+    EXPECT_EQ(quest.level, 1);
     EXPECT_EQ(Mode(game->currentStageMode), Mode(eStageMode::Hellfire));
     EXPECT_EQ(Mode(user->GetStageMode()), Mode(eStageMode::Hellfire));
     EXPECT_EQ(game->currentStage, 1);

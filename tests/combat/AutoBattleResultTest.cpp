@@ -63,6 +63,16 @@ TEST_F(AutoBattleResultTest, AbsencesWithoutBoosts) {
     EXPECT_EQ(Result().gold, 100);
 }
 
+TEST_F(AutoBattleResultTest, AutomatedQuestsAddTheirSilver) {
+    Away(600);
+    user->SetClearedRealMaxStageLevel(eStageMode::Forest, 1);
+    QuestInfo& first = user->questData.questList[0];  // 4 a cycle of 1 s
+    first.DoOpen();
+    EXPECT_EQ(Result().silver, 2800) << "open but not automated";
+    first.isAuto = true;
+    EXPECT_EQ(Result().silver, 2800 + 4 * 200) << "one paid cycle per three cycle times";
+}
+
 TEST_F(AutoBattleResultTest, TheStageJumpClimbsBelowTheBestAndStartsAgain) {
     user->SetClearedRealMaxStageLevel(eStageMode::Forest, 5);
     StageJump(2);

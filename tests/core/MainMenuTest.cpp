@@ -205,20 +205,20 @@ TEST_F(MainMenuTest, StoreBadgeFromTheFirstUsableFreeOfferWithItsAlarmOn) {
 
 TEST_F(MainMenuTest, GuideArrowPointsAtTheButtonPicture) {
     menu->ShowArrow(eMainManu::Quest);
-    EXPECT_TRUE(SelectArrow::shown);
-    EXPECT_EQ(SelectArrow::target.get(), menu->menuButtonSprite[2]->gameObject());
-    EXPECT_EQ(SelectArrow::depth, 300);
+    EXPECT_TRUE(SelectArrow::IsShow());
+    EXPECT_EQ(SelectArrow::Target(), menu->menuButtonSprite[2]->gameObject());
+    EXPECT_EQ(SelectArrow::Depth(), 300);
 
     SelectArrow::DoHide();
     GameManager::Instance()->currentGameType = eGameType::Dungeon;
     menu->ShowArrow(eMainManu::PvP);
-    EXPECT_FALSE(SelectArrow::shown) << "not at the battle menu while another mode runs";
+    EXPECT_FALSE(SelectArrow::IsShow()) << "not at the battle menu while another mode runs";
 
     menu->ShowMenu(eMainManu::Hero, false);
     menu->ShowArrow(eMainManu::Store);
-    EXPECT_FALSE(SelectArrow::shown) << "the first request on the hero tab is skipped while its list shows";
+    EXPECT_FALSE(SelectArrow::IsShow()) << "the first request on the hero tab is skipped while its list shows";
     menu->ShowArrow(eMainManu::Store);
-    EXPECT_TRUE(SelectArrow::shown);
+    EXPECT_TRUE(SelectArrow::IsShow());
 
     menu->SetEnable(false);
     EXPECT_FALSE(Button(eMainManu::Hero)->isEnabled());

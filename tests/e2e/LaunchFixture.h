@@ -21,6 +21,7 @@
 #include "engine/Time.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
+#include "quests/GuideManager.h"
 #include "scenes/HeadlessRun.h"
 #include "support/PlatformReset.h"
 
@@ -66,12 +67,16 @@ protected:
         ASSERT_TRUE(user());
         EXPECT_EQ(user()->initLoadUserDataResult, eLoadingDataResult::Done);
         EXPECT_TRUE(GameManager::inited);
+        // A new player's guide dialogue holds the game at the first stage's start; the run pages through it.
+        for (int i = 0; i < 200 && (!GameManager::allInited || GuideManager::IsShow()); ++i)
+            ASSERT_TRUE(run->Play(0.1)) << run->failure();
     }
     void Launch() {
         NewProcess();
         HeadlessRun::Options options;
         options.bootstrapUrl = server.BaseUrl();
         options.wallLimitSeconds = wallLimitSeconds;
+        options.followGuide = followGuide;
         options.progress = [this](const std::string& what) {
             log += what + "\n";
             gameTimes.emplace_back(what, engine::Time::timeAsDouble());
@@ -98,5 +103,6 @@ protected:
     std::string log;
     std::string device = "client";  // the device's data folder under root
     double wallLimitSeconds = 20;   // of one launch and what it plays
+    bool followGuide = false;       // a quiet start: the run only pages through the guide dialogue
     std::vector<std::pair<std::string, double>> gameTimes;  // each progress line and its game time
 };

@@ -141,14 +141,16 @@ protected:
         mail.assetList.back().amount = 30;
         u->AddMail(mail, 7);
 
-        u->missionData.missionList.push_back(MissionInfoClass{true, false});
+        u->missionData.missionList[0].completed = true;
+        u->questData.questList[0].DoOpen();
+        u->questData.questList[0].IncreaseLevel(6);
         u->archivementData.IncreaseCount(eArchivementID::ClearDungeon, 3);
         u->specialMarketData.savedDay = 11;
         u->specialMarketData.purchasedItemList = {3, 5};
         u->dungeonData.dungeonList.at(1)->maxClearLevel = 9;
         // Parts of features not modelled yet keep what they loaded; here they carry a text of their own.
         for (PassThroughDataPart* part :
-             std::initializer_list<PassThroughDataPart*>{&u->questData, &u->storeData,
+             std::initializer_list<PassThroughDataPart*>{&u->storeData,
                                                          &u->worldMapDungeonData, &u->worldMapNPCData,
                                                          &u->worldMapMinerData, &u->dailyQuestData,
                                                          &u->islandStorageData, &u->iceKingdomMineData})
@@ -177,7 +179,9 @@ protected:
         bool mail = false;
         for (const MailInfo& m : u->mailData.mailList) mail |= m.title == kMailTitle;
         EXPECT_TRUE(mail);
-        EXPECT_EQ(u->questData.ToJson(), kPassThrough);
+        EXPECT_TRUE(u->missionData.missionList[0].completed);
+        EXPECT_TRUE(u->questData.questList[0].isOpen);
+        EXPECT_EQ(u->questData.questList[0].level, 7);
         EXPECT_EQ(u->dungeonData.dungeonList.at(1)->maxClearLevel, 9);
     }
 

@@ -7,6 +7,7 @@
 #include "heroes/HeroTeamFixture.h"
 #include "heroes/HeroUI.h"
 #include "widgets/Sprite.h"
+#include "support/Missions.h"
 
 namespace {
 
@@ -286,16 +287,16 @@ TEST_F(FormationTest, DecliningTheIslandQuestionChangesNothing) {
 }
 
 TEST_F(FormationTest, TheFormationMissionGuidesToAnEmptyPlaceThenApplyAndCompletes) {
-    MissionManager::currentMissionID = eMissionID::HeroFormation;
+    testsupport::SetCurrentMission(eMissionID::HeroFormation);
     user->SetClearedMaxStageLevel(eStageMode::Forest, 10);
     OpenPanel(eTeamType::Normal);
     Row(Hero(eUnitID::Marksman))->OnClick_Item();
-    EXPECT_EQ(SelectArrow::target.get(), Slot(U::A)->icon->gameObject());  // the first empty place
+    EXPECT_EQ(SelectArrow::Target(), Slot(U::A)->icon->gameObject());  // the first empty place
     Slot(U::A)->OnClick_Item();
-    EXPECT_EQ(SelectArrow::target.get(), panel->applyFrame.get());
+    EXPECT_EQ(SelectArrow::Target(), panel->applyFrame.get());
     panel->OnClick_Apply();
     EXPECT_EQ(MissionManager::GetCurrentMissionID(), eMissionID::Max);
-    EXPECT_FALSE(SelectArrow::shown);
+    EXPECT_FALSE(SelectArrow::IsShow());
 }
 
 TEST_F(FormationTest, TheBackButtonLeavesThePanelWithItsEditsDropped) {

@@ -13,6 +13,7 @@
 #include "itemui/Item.h"
 #include "social/MailInfo.h"
 #include "widgets/RadarPolygon.h"
+#include "support/Missions.h"
 
 using K = eMessageBoxType;
 using Q = eItemQuality;
@@ -106,10 +107,10 @@ TEST_F(HeroGrowthWindowsTest, PromotionPricesPerMainServerAndMaterialsPerJob) {
         EXPECT_EQ(hero->GetUpgradeMaterialCount(), c.material);
     }
     DataManager::settedMainServer = 5;
-    MissionManager::currentMissionID = eMissionID::HeroPromote;
+    testsupport::SetCurrentMission(eMissionID::HeroPromote);
     EXPECT_EQ(hero->GetPromotionAmount(), 100);
     EXPECT_EQ(hero->GetUpgradeEssenceCount(), 1);
-    MissionManager::currentMissionID = eMissionID::Max;
+    testsupport::SetCurrentMission(eMissionID::Max);
     const std::pair<eUnitJob, eItemID> jobs[] = {{eUnitJob::Healer, eItemID::SpritDead},
                                                  {eUnitJob::Knight, eItemID::DragonHeart},
                                                  {eUnitJob::Range, eItemID::AncientStone}};

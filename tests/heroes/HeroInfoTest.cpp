@@ -10,6 +10,7 @@
 #include "heroes/HeroUI.h"
 #include "heroes/SkillInfo.h"
 #include "ui/ToolTip.h"
+#include "support/Missions.h"
 
 using K = eMessageBoxType;
 
@@ -54,13 +55,13 @@ TEST_F(HeroInfoTest, ReinforcePaysRebirthPointsAndShowsTheExtraPanelForFiveSecon
     stack->CloseMessageBox(eMessageBoxResult::Close);
     Seconds(0.5);
 
-    MissionManager::currentMissionID = eMissionID::HeroReinforce;
+    testsupport::SetCurrentMission(eMissionID::HeroReinforce);
     view->OnClick_Reinforce1();
     EXPECT_EQ(data->GetAssetAmount(eAssetType::RebirthPoint), 98);
     EXPECT_EQ(hero->reinforceLevel, 1);
     EXPECT_EQ(Text(view->reinforceLabel), "+1");
     EXPECT_EQ(Text(view->reinforcePrice[0]), "5") << "the next level costs (2*2)^1.2";
-    EXPECT_EQ(MissionManager::currentMissionID, eMissionID::Max) << "+1 completes the mission";
+    EXPECT_EQ(MissionManager::GetCurrentMissionID(), eMissionID::Max) << "+1 completes the mission";
     EXPECT_TRUE(Active(view->otherButtonContainer));
 
     view->OnClick_Tab2();  // ignored while the extra panel shows

@@ -17,6 +17,7 @@
 #include "widgets/Button.h"
 #include "widgets/RadarPolygon.h"
 #include "widgets/Sprite.h"
+#include "support/Missions.h"
 
 namespace {
 
@@ -168,14 +169,14 @@ TEST_F(HeroPurchaseTest, BuyingForJewelsNeedsThemAllAndCountsTheTeamMember) {
 TEST_F(HeroPurchaseTest, CancellingTheQuestionBuysNothing) {
     UserCharacterInfo* hero = Hero(eUnitID::NightBlade);
     SetJewels(5000);
-    MissionManager::currentMissionID = eMissionID::HeroPurchase;
+    testsupport::SetCurrentMission(eMissionID::HeroPurchase);
     Choose(hero);
-    EXPECT_EQ(SelectArrow::target.get(), list->purchaseFrame.get());
+    EXPECT_EQ(SelectArrow::Target(), list->purchaseFrame.get());
     list->OnClick_Purchase();
     stack->CloseMessageBox(eMessageBoxResult::Cancel);
     EXPECT_FALSE(hero->purchased);
     EXPECT_EQ(data->GetAssetAmount(eAssetType::Jewel), 5000);
-    EXPECT_EQ(SelectArrow::target.get(), list->purchaseFrame.get());
+    EXPECT_EQ(SelectArrow::Target(), list->purchaseFrame.get());
     EXPECT_EQ(MissionManager::GetCurrentMissionID(), eMissionID::HeroPurchase);
 }
 

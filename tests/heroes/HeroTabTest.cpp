@@ -20,6 +20,7 @@
 #include "player/UserCharacterData.h"
 #include "player/UserCharacterInfo.h"
 #include "quests/MissionManager.h"
+#include "support/Missions.h"
 #include "quests/SelectArrow.h"
 #include "ui/AssetUI.h"
 #include "ui/Toast.h"
@@ -38,7 +39,7 @@ class HeroTabTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        MissionManager::currentMissionID = eMissionID::Max;
+        testsupport::SetCurrentMission(eMissionID::Max);
         engine::GameObject* holder = engine::GameObject::Create("HeroUI");
         holder->AddComponent<HeroUI>();
         MainMenu::Instance()->menuContent[static_cast<int>(eMainManu::Hero)] = holder;
@@ -50,7 +51,7 @@ protected:
     }
     void TearDown() override {
         TeamManagementUI::isShow = false;
-        MissionManager::currentMissionID = eMissionID::Max;
+        testsupport::SetCurrentMission(eMissionID::Max);
         BattleTest::TearDown();
     }
     static void Frames(int n) {
@@ -418,25 +419,24 @@ TEST_F(HeroTabTest, GuideArrowPointsAtTheMissionsControl) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mission));
         SelectArrow::DoHide();
-        SelectArrow::target.reset();
-        MissionManager::currentMissionID = c.mission;
+        testsupport::SetCurrentMission(c.mission);
         HeroUI::ShowQuestArrow();
-        EXPECT_TRUE(SelectArrow::shown);
-        EXPECT_EQ(SelectArrow::target.get(), c.target);
-        EXPECT_EQ(SelectArrow::depth, 300);
+        EXPECT_TRUE(SelectArrow::IsShow());
+        EXPECT_EQ(SelectArrow::Target(), c.target);
+        EXPECT_EQ(SelectArrow::Depth(), 300);
     }
     // Not while another panel shows; closing RebirthConfirm2 leaves the arrow alone, RebirthConfirm does not.
-    MissionManager::currentMissionID = eMissionID::Rebirth;
+    testsupport::SetCurrentMission(eMissionID::Rebirth);
     HeroUI::ShowMenu(eHeroMenu::DPS, 0);
     SelectArrow::DoHide();
     HeroUI::ShowQuestArrow();
-    EXPECT_FALSE(SelectArrow::shown);
+    EXPECT_FALSE(SelectArrow::IsShow());
     HeroUI::ShowMenu(eHeroMenu::Main, 0);
     SelectArrow::DoHide();
     tab->OnResult(eMessageBoxType::RebirthConfirm2, eMessageBoxResult::Confirm, nullptr);
-    EXPECT_FALSE(SelectArrow::shown);
+    EXPECT_FALSE(SelectArrow::IsShow());
     tab->OnResult(eMessageBoxType::RebirthConfirm, eMessageBoxResult::Cancel, nullptr);
-    EXPECT_TRUE(SelectArrow::shown);
+    EXPECT_TRUE(SelectArrow::IsShow());
 }
 
 TEST_F(HeroTabTest, AssetBarFollowsThePanel) {

@@ -17,6 +17,7 @@
 #include "heroes/TeamManagementItem.h"
 #include "heroes/TeamManagementUI.h"
 #include "quests/MissionManager.h"
+#include "support/Missions.h"
 #include "quests/SelectArrow.h"
 #include "ui/GameUI.h"
 #include "ui/HudFixture.h"
@@ -39,7 +40,7 @@ protected:
         stack = MessageBoxManager::Instance();
     }
     void TearDown() override {
-        MissionManager::currentMissionID = eMissionID::Max;
+        testsupport::SetCurrentMission(eMissionID::Max);
         SelectArrow::DoHide();
         DeviceManager::backMenuQueue.clear();  // the panel queued the hero tab
         MessageBoxManager::depth = 0;

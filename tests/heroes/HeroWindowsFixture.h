@@ -13,6 +13,7 @@
 #include "itemui/StorageUI.h"
 #include "player/UserCharacterData.h"
 #include "quests/MissionManager.h"
+#include "support/Missions.h"
 #include "ui/GameUI.h"
 #include "ui/HudFixture.h"
 #include "ui/MessageBoxManager.h"
@@ -41,7 +42,7 @@ protected:
     void TearDown() override {
         CharacterInventoryUI::show = false;
         CharacterInventoryUI::selectedHero = nullptr;
-        MissionManager::currentMissionID = eMissionID::Max;
+        testsupport::SetCurrentMission(eMissionID::Max);
         MessageBoxManager::depth = 0;
         HudTest::TearDown();
     }

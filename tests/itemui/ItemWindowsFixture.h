@@ -10,6 +10,7 @@
 #include "player/RuneInventoryManager.h"
 #include "player/StorageManager.h"
 #include "quests/MissionManager.h"
+#include "support/Missions.h"
 #include "ui/GameUI.h"
 #include "ui/HudFixture.h"
 #include "ui/MessageBoxManager.h"
@@ -36,7 +37,7 @@ protected:
         CharacterInventoryUI::show = false;
         CharacterInventoryUI::selectedHero = nullptr;
         WorldMap::shown = false;
-        MissionManager::currentMissionID = eMissionID::Max;
+        testsupport::SetCurrentMission(eMissionID::Max);
         MessageBoxManager::depth = 0;
         HudTest::TearDown();
     }

@@ -8,6 +8,7 @@
 #include "core/UtilNumber.h"
 #include "engine/GameObject.h"
 #include "quests/MissionManager.h"
+#include "support/Missions.h"
 
 class HeroGrowthTest : public PlayerStateTest {};
 
@@ -33,6 +34,22 @@ TEST_F(HeroGrowthTest, LevelPricesFollowTheExponentBands) {
 
     hero.level = 2000000000;  // (5a)^2 is beyond the range: the sum stays at the largest value
     EXPECT_EQ(hero.GetAmountForLevelUp(100), std::numeric_limits<int64_t>::max());
+}
+
+TEST_F(HeroGrowthTest, ASilverLevelUpCountsTheLevelsGainedForTheDayQuest) {
+    UserCharacterInfo& hero = Hero(eUnitID::GrandKnight);
+    const int& counted = data->dailyQuestData.reportedCount[1];  // UpgradeHeroLevel
+    EXPECT_FALSE(hero.DoSilverLevelUp(10)) << "no silver";
+    EXPECT_EQ(counted, 0);
+    DataManager::Instance()->UpdateAsset(eAssetType::Silver, 100'000'000);
+    ASSERT_TRUE(hero.DoSilverLevelUp(10));
+    EXPECT_EQ(counted, 10);
+    hero.level = 997;  // three levels below the cap of 1000
+    ASSERT_TRUE(hero.DoSilverLevelUp(10));
+    EXPECT_EQ(hero.level, 1000);
+    EXPECT_EQ(counted, 13);
+    hero.DoLevelUp(5);  // levels not bought with silver
+    EXPECT_EQ(counted, 13);
 }
 
 TEST_F(HeroGrowthTest, ReinforcePriceAndRefundAgree) {
@@ -64,12 +81,13 @@ TEST_F(HeroGrowthTest, PromotionPricesByServerAndGrade) {
         EXPECT_EQ(hero.GetUpgradeEssenceCount(), c.essences);
         EXPECT_EQ(hero.GetUpgradeMaterialCount(), c.materials);
     }
-    MissionManager::currentMissionID = eMissionID::HeroPromote;
     UserCharacterInfo& hero = Hero(eUnitID::GrandKnight);
+    hero.grade = 1;  // a promoted hero would complete the mission as soon as it is current
+    testsupport::SetCurrentMission(eMissionID::HeroPromote);
     EXPECT_EQ(hero.GetPromotionAmount(), 100);
     EXPECT_EQ(hero.GetUpgradeEssenceCount(), 1);
     EXPECT_EQ(hero.GetUpgradeMaterialCount(), 1);
-    MissionManager::currentMissionID = eMissionID::Max;
+    testsupport::SetCurrentMission(eMissionID::Max);
 }
 
 TEST_F(HeroGrowthTest, PromotionItemsByJob) {

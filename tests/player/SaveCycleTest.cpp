@@ -99,7 +99,6 @@ TEST_F(SaveCycle, RecordHoldsTwentyOneTextsInOrderAndRoundTrips) {
     MailInfo mail;
     mail.title = "보상";
     u.mailData.AddMail(mail);
-    u.missionData.missionList.resize(2);
     u.missionData.missionList[1].completed = true;
 
     const std::string text = u.saveData.ToJson();
@@ -124,7 +123,7 @@ TEST_F(SaveCycle, RecordHoldsTwentyOneTextsInOrderAndRoundTrips) {
     EXPECT_EQ(back.userSaveData.asset[1], 1234);
     ASSERT_EQ(back.mailData.mailList.size(), 1u);
     EXPECT_EQ(back.mailData.mailList[0].title, "보상");
-    ASSERT_EQ(back.missionData.missionList.size(), 2u);
+    EXPECT_FALSE(back.missionData.missionList[0].completed);
     EXPECT_TRUE(back.missionData.missionList[1].completed);
 }
 
@@ -142,7 +141,7 @@ TEST_F(SaveCycle, ApplyingARecordByItsParts) {
     data->SetOtherUserData(record);
     ASSERT_TRUE(data->otherUserData);
     EXPECT_EQ(data->otherUserData->userSaveData.nickName, "상대");
-    EXPECT_TRUE(data->otherUserData->missionData.missionList.empty());
+    EXPECT_FALSE(data->otherUserData->missionData.missionList[0].completed);
     EXPECT_EQ(data->userData->userSaveData.nickName, "");
     EXPECT_EQ(server.TotalRequests(), 0);
 
@@ -150,7 +149,7 @@ TEST_F(SaveCycle, ApplyingARecordByItsParts) {
     UserData own;
     EXPECT_TRUE(SaveData::JsonToData(own, record, true));
     EXPECT_EQ(own.userSaveData.maxPvPTicketCount, 7);
-    ASSERT_EQ(own.missionData.missionList.size(), 1u);
+    EXPECT_TRUE(own.missionData.missionList[0].completed);
 
     // A part that is not JSON keeps what it held and is named; the other parts still apply.
     record._missionData = "[{\"completed\":tr";
@@ -159,7 +158,7 @@ TEST_F(SaveCycle, ApplyingARecordByItsParts) {
     std::vector<std::string> bad;
     EXPECT_FALSE(SaveData::JsonToData(broken, record, true, &bad));
     EXPECT_EQ(bad, (std::vector<std::string>{"_mailData", "_missionData"}));
-    EXPECT_TRUE(broken.missionData.missionList.empty());
+    EXPECT_FALSE(broken.missionData.missionList[0].completed);
     EXPECT_EQ(broken.userSaveData.nickName, "상대");
 }
 

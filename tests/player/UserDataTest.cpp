@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "scenes/GameScene.h"
 #include "quests/MissionManager.h"
+#include "support/Missions.h"
 #include "ui/AlramManager.h"
 
 using PlayerState = PlayerTest;
@@ -93,7 +94,7 @@ TEST_F(PlayerState, TreasureChestChanceUsesTheBestStageBeforeTheClear) {
 }
 
 TEST_F(PlayerState, StageClearMissionCompletesFromStageTwenty) {
-    MissionManager::currentMissionID = eMissionID::StageClear;
+    testsupport::SetCurrentMission(eMissionID::StageClear);
     user->SetClearedStageLevel(19);
     EXPECT_EQ(MissionManager::GetCurrentMissionID(), eMissionID::StageClear);
     user->SetClearedStageLevel(20);

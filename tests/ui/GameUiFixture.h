@@ -75,7 +75,6 @@ protected:
         widgets::UICamera::Reset();
         GameManager::inited = false;
         MessageBoxManager::depth = 0;
-        GuideManager::isShow = false;
         CharacterInventoryUI::show = false;
         AllHeroList::isShow = false;
         MailBox::needToForceSave = false;

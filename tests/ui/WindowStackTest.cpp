@@ -210,12 +210,14 @@ TEST_F(WindowStackTest, TheLastCloseResumesTheBattleUnlessTheGuideHoldsTheFocus)
     EXPECT_FALSE(gm->pause_);
     EXPECT_FALSE(TopAssetUI::isShow);
 
-    GuideManager::isShow = true;
-    const int focus = GuideManager::focusCount;
+    // The guide dialogue is up behind the window: it keeps the touches and the pause.
+    engine::GameObject* guideObject = engine::GameObject::Create("GuideManager");
+    auto* guide = guideObject->AddComponent<GuideManager>();
+    guide->main = engine::GameObject::Create("Main", guideObject);
     stack->Show(&openerA, A);
     gm->pause_ = true;
     stack->CloseMessageBox(R::Confirm);
-    EXPECT_EQ(GuideManager::focusCount, focus + 1);
+    EXPECT_EQ(UIManager::Instance()->currentLayerType, eLayerType::MessageBox);
     EXPECT_TRUE(gm->pause_);
     EXPECT_TRUE(TopAssetUI::isShow);
 }

@@ -1,0 +1,35 @@
+#pragma once
+// The stand-in for a new player who follows the beginner guide, for the headless run: it pages through
+// the guide dialogue, and (when following) taps the control the guide arrow points at through that
+// control's own click handler, claims each finished mission from the mission bar's window, and closes
+// a window that stands between it and the arrow. It acts at most once per tap interval of game time,
+// so that the delayed redraws and guide pages of the game come between two taps as they do for a player.
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+class GuidePlayer {
+public:
+    static constexpr double TAP_INTERVAL = 0.5;   // game seconds between two taps on the screens
+    static constexpr double PAGE_INTERVAL = 0.1;  // and between two on the guide dialogue
+    static constexpr double BAR_INTERVAL = 10;    // between two touches on the bar of a mission without arrow
+
+    // One frame of the loaded game. `follow` false only pages through the dialogue.
+    void Step(bool follow);
+    void Reset() { nextTap_ = nextBarTouch_ = 0; }
+    int taps() const { return taps_; }
+
+    // The current mission as a progress line names it: "mission QuestOpen", "mission SetQuestAuto (done)",
+    // "" once every mission is done.
+    static std::string MissionLine();
+    // Clicks the button of `target`: its own, else the first enabled one below it, else the nearest above.
+    static bool Tap(engine::GameObject* target);
+
+private:
+    bool Act();
+    double nextTap_ = 0;
+    double nextBarTouch_ = 0;
+    int taps_ = 0;
+};
