@@ -68,6 +68,7 @@ bool UserCharacterInfo::DoSilverLevelUp(int increaseLevel) {
     if (cost == kLongMax || !data->IsEnoughAsset(eAssetType::Silver, cost)) return false;
     data->UpdateAsset(eAssetType::Silver, -cost);
     DoLevelUp(steps);
+    if (UserData* user = data->userData.get()) user->dailyQuestData.IncreaseCount(eDailyQuestID::UpgradeHeroLevel, steps);
     return true;
 }
 

@@ -23,6 +23,9 @@
 #include "core/ServerTransferManager.h"
 #include "core/StartManager.h"
 #include "heroes/HeroWindowScene.h"
+#include "quests/Archivement2.h"
+#include "quests/DailyQuestAlramUI.h"
+#include "social/MailBox.h"
 #include "itemui/ItemUIScene.h"
 #include "heroes/HeroUIScene.h"
 #include "heroes/HeroTeamScene.h"
@@ -35,6 +38,7 @@
 #include "ui/GameUI.h"
 #include "ui/UIManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Anchor.h"
 #include "widgets/Button.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
@@ -271,6 +275,8 @@ void RegisterGameTemplates() {
     BattleTemplates::RegisterTemplates();
     PotionBuffItem::RegisterTemplate();
     BoostScene::RegisterTemplates();
+    MailBox::RegisterTemplate();       // the mail box window
+    Archivement2::RegisterTemplate();  // the achievement window with the daily quest panel
     engine::Templates::Register("Prefabs/UI/NewMainServerListItem",
                                 [](GameObject* parent) { return MainServerRow(parent, "NewMainServerListItem"); });
     engine::Templates::Register("Prefabs/UI/MainServerListItem",
@@ -331,6 +337,8 @@ void BuildGame() {
     HeroTeamScene::Build(uiRoot);  // the hero tab's team management panel
     WorldMapUI::Create(uiRoot);  // the world-map tab, the road to the kingdom storage
     BoostScene::Build(uiRoot);   // the boost bar over the battle
+    widgets::Anchor* topMenu = UIManager::Instance()->uiTopMenu.get();
+    DailyQuestAlramUI::Build(topMenu ? topMenu->gameObject() : uiRoot);  // the daily quest's side notice
 
     // The spinner for waits on the server: no UI camera takes touches while it shows.
     GameObject* spinnerHolder = Child(uiRoot, "LoadingManager");

@@ -1,0 +1,17 @@
+#pragma once
+// Where the side notices learn of each other. Each notice registers the object that is its visible part;
+// a notice is shown while that object is active itself. A notice places itself (or hides) from what
+// the others answer here, so no notice needs another's class. A notice not built or not registered reads
+// as not shown; a destroyed object reads as not shown.
+#include <initializer_list>
+
+#include "engine/GameObject.h"
+#include "ui/eSideNotice.h"
+
+class SideNotices {
+public:
+    static void Register(eSideNotice notice, engine::GameObject* main);  // replaces an earlier one
+    static bool IsShow(eSideNotice notice);
+    static int CountShown(std::initializer_list<eSideNotice> notices);
+    static bool AnyShown(std::initializer_list<eSideNotice> notices) { return CountShown(notices) > 0; }
+};
