@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/UtilReward.h"
 #include "engine/Time.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
@@ -12,18 +13,8 @@ namespace {
 
 using A = eArchivementID;
 
-AssetInfoClass Reward(eAssetType type, int64_t amount, eItemID item = eItemID::None,
-                      eItemQuality quality = eItemQuality::C) {
-    AssetInfoClass a;
-    a.assetType = type;
-    a.amount = amount;
-    a.itemID = item;
-    a.itemQuility = quality;
-    return a;
-}
-
-AssetInfoClass Item(eItemID id, eItemQuality quality, int64_t count) { return Reward(eAssetType::Item, count, id, quality); }
-AssetInfoClass Jewel(int64_t amount) { return Reward(eAssetType::Jewel, amount); }
+AssetInfoClass Item(eItemID id, eItemQuality quality, int64_t count) { return Util::MakeItemReward(id, quality, count); }
+AssetInfoClass Jewel(int64_t amount) { return Util::MakeReward(eAssetType::Jewel, amount); }
 
 struct Step {
     int stage;

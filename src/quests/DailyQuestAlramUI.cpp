@@ -3,7 +3,6 @@
 #include "battle/GameManager.h"
 #include "core/SoundManager.h"
 #include "core/UtilKeys.h"
-#include "engine/Math.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "player/DataManager.h"
@@ -119,12 +118,7 @@ void DailyQuestAlramUI::FixedUpdate() {
         Hide();
         return;
     }
-    sumTime = engine::Mathf::Clamp(sumTime + engine::Time::deltaTime(), 0, time);
-    v = curve.Evaluate(inverseEffect ? (time - sumTime) / time : sumTime / time);
+    v = SideNotices::Blink(sumTime, inverseEffect, engine::Time::deltaTime(), time, curve);
     if (widgets::Sprite* s = icon.get()) s->SetColor({1, 1, 1, v});
-    if (sumTime >= time) {
-        sumTime = 0;
-        inverseEffect = !inverseEffect;
-    }
     if (engine::Time::frameCount() % 60 == 0) UpdateInfo();
 }

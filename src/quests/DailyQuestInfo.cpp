@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "core/UtilRandom.h"
+#include "core/UtilReward.h"
 #include "core/UtilTime.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
@@ -18,19 +19,8 @@ using D = eDailyQuestID;
 using I = eItemID;
 using Q = eItemQuality;
 
-AssetInfoClass Asset(eAssetType type, int64_t amount) {
-    AssetInfoClass a;
-    a.assetType = type;
-    a.amount = amount;
-    return a;
-}
-
-AssetInfoClass Item(I id, Q quality, int64_t amount) {
-    AssetInfoClass a = Asset(eAssetType::Item, amount);
-    a.itemID = id;
-    a.itemQuility = quality;
-    return a;
-}
+AssetInfoClass Asset(eAssetType type, int64_t amount) { return Util::MakeReward(type, amount); }
+AssetInfoClass Item(I id, Q quality, int64_t amount) { return Util::MakeItemReward(id, quality, amount); }
 
 // The quest of a weekday: title, needs below and from stage 500, and the three rewards.
 struct Quest {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/Math.h"
+
 namespace {
 
 std::array<engine::Ref<engine::GameObject>, static_cast<size_t>(eSideNotice::Max)>& Mains() {
@@ -21,6 +23,17 @@ bool SideNotices::IsShow(eSideNotice notice) {
     if (!InRange(notice)) return false;
     const engine::GameObject* main = Mains()[static_cast<size_t>(notice)].get();
     return main && main->activeSelf();
+}
+
+float SideNotices::Blink(float& sumTime, bool& inverseEffect, float frameTime, float time,
+                         const engine::AnimationCurve& curve) {
+    sumTime = engine::Mathf::Clamp(sumTime + frameTime, 0, time);
+    const float v = curve.Evaluate(inverseEffect ? (time - sumTime) / time : sumTime / time);
+    if (sumTime >= time) {
+        sumTime = 0;
+        inverseEffect = !inverseEffect;
+    }
+    return v;
 }
 
 int SideNotices::CountShown(std::initializer_list<eSideNotice> notices) {

@@ -5,6 +5,7 @@
 // as not shown; a destroyed object reads as not shown.
 #include <initializer_list>
 
+#include "engine/AnimationCurve.h"
 #include "engine/GameObject.h"
 #include "ui/eSideNotice.h"
 
@@ -14,4 +15,9 @@ public:
     static bool IsShow(eSideNotice notice);
     static int CountShown(std::initializer_list<eSideNotice> notices);
     static bool AnyShown(std::initializer_list<eSideNotice> notices) { return CountShown(notices) > 0; }
+
+    // The notices' blink, one step of `frameTime`: the elapsed time of the half period of `time` seconds
+    // grows (clamped), the icon's alpha is the curve at that share (read backwards while inverseEffect),
+    // and at the end of the half the time starts again in the other direction. Answers the alpha.
+    static float Blink(float& sumTime, bool& inverseEffect, float frameTime, float time, const engine::AnimationCurve& curve);
 };

@@ -85,13 +85,8 @@ void SystemMessage::UpdateTitle() {
 void SystemMessage::FixedUpdate() {
     if (!GameManager::inited || GameManager::Instance()->IsPause() || !IsShow()) return;
     UpdatePos();
-    sumTime = engine::Mathf::Clamp(sumTime + engine::Time::deltaTime(), 0, time);
-    v = curve.Evaluate(inverseEffect ? (time - sumTime) / time : sumTime / time);
+    v = SideNotices::Blink(sumTime, inverseEffect, engine::Time::deltaTime(), time, curve);
     if (widgets::Sprite* s = icon.get()) s->SetColor({1, 1, 1, v});
-    if (sumTime >= time) {
-        sumTime = 0;
-        inverseEffect = !inverseEffect;
-    }
     if (engine::Time::frameCount() % 60 == 0) {
         UpdateInfo();
         UpdateTitle();

@@ -1,5 +1,6 @@
 // The mail box window: its rows, a collect that takes what fits and keeps the rest in the stored mail,
 // and the reward widget's amounts.
+#include "core/UtilReward.h"
 #include "quests/ProgressWindowsFixture.h"
 #include "social/MailBoxAssetItem.h"
 #include "social/MailBoxItem.h"
@@ -8,19 +9,8 @@ namespace {
 
 using K = eMessageBoxType;
 
-AssetInfoClass Asset(eAssetType type, int64_t amount) {
-    AssetInfoClass a;
-    a.assetType = type;
-    a.amount = amount;
-    return a;
-}
-
-AssetInfoClass ItemEntry(eItemID id, eItemQuality quality, int64_t amount) {
-    AssetInfoClass a = Asset(eAssetType::Item, amount);
-    a.itemID = id;
-    a.itemQuility = quality;
-    return a;
-}
+AssetInfoClass Asset(eAssetType type, int64_t amount) { return Util::MakeReward(type, amount); }
+AssetInfoClass ItemEntry(eItemID id, eItemQuality q, int64_t amount) { return Util::MakeItemReward(id, q, amount); }
 
 class MailBoxTest : public ProgressWindowsTest {
 protected:
