@@ -137,7 +137,7 @@ void ArchivementInfo::IncreaseCount(int64_t increseCount) {
     int64_t increment = increseCount;
     if (TakesReachedValue(archivementID)) {
         // The value reached v leaves a claim for each level from the current one up to v, counted from
-        // the claims already waiting (the Parts' v − L + 1 would count those again).
+        // the claims already waiting (v − L + 1 would count those again).
         const int64_t reached = accumulateCount + level;
         if (increseCount < reached) return;
         increment = increseCount - reached + 1;

@@ -9,7 +9,9 @@
 #include "items/InventoryManager.h"
 #include "items/ItemData.h"
 #include "quests/Archivement2.h"
+#include "quests/DailyQuestAlramUI.h"
 #include "quests/DailyQuestUI.h"
+#include "quests/MissionManager.h"
 #include "server/SaveDataClass.h"
 #include "social/MailBox.h"
 #include "social/MailBoxItem.h"
@@ -23,6 +25,13 @@ namespace {
 
 using K = eMessageBoxType;
 constexpr const char* kTitle = "일일 퀘스트 보상";
+// The title as the player reads it in the launch's language.
+std::string Title() { return Locale::Text(kTitle); }
+// The daily quest's first-step reward: its title and 20 C promotion stones.
+bool IsReward(const MailInfo& m) {
+    return m.title == Title() && m.assetList.size() == 1 && m.assetList[0].itemID == eItemID::PromotionStone &&
+           m.assetList[0].itemQuility == eItemQuality::C && m.assetList[0].amount == 20;
+}
 
 // Seconds from now to the coming Friday at noon (UTC), the server's clock.
 int64_t ToFridayNoon() {
@@ -55,7 +64,7 @@ protected:
     int64_t Saves() const { return server.Count(static_cast<int>(eServerAPIType::SaveUserData)); }
     static int Mails(const MailList& mails) {
         int n = 0;
-        for (const MailInfo& m : mails) n += m.title == kTitle;
+        for (const MailInfo& m : mails) n += IsReward(m);
         return n;
     }
     SaveDataClass Stored(int userNo) {
@@ -76,6 +85,8 @@ TEST_F(DailyQuestMailRoad, AClaimedStepIsMailedCollectedSavedAndGoneAfterARelaun
     const DailyQuestInfo& quest = user()->dailyQuestData.dailyQuestInfo;
     ASSERT_EQ(quest.GetDailyQuestID(), eDailyQuestID::UnlockQuests) << "the server's Friday";
     ASSERT_EQ(quest.questStep, 0);
+    // The first stage's start asked for the side notice; it shows once no beginner mission is left.
+    EXPECT_EQ(DailyQuestAlramUI::Instance()->IsShow(), MissionManager::CompletedAllMission());
     user()->dailyQuestData.IncreaseCount(eDailyQuestID::UnlockQuests, 1);  // as opening an idle quest counts
 
     // The achievement button opens the window; its daily panel claims the step into mail.
@@ -98,13 +109,9 @@ TEST_F(DailyQuestMailRoad, AClaimedStepIsMailedCollectedSavedAndGoneAfterARelaun
     ASSERT_TRUE(box);
     MailBoxItem* row = nullptr;
     for (const auto& ref : box->mailList)
-        if (MailBoxItem* r = ref.get(); r && r->mail && r->mail->title == kTitle) row = r;
-    ASSERT_TRUE(row);
-    EXPECT_EQ(row->title->text(), kTitle);
-    ASSERT_EQ(row->mail->assetList.size(), 1u);
-    EXPECT_EQ(row->mail->assetList[0].itemID, eItemID::PromotionStone);
-    EXPECT_EQ(row->mail->assetList[0].itemQuility, eItemQuality::C);
-    EXPECT_EQ(row->mail->assetList[0].amount, 20);
+        if (MailBoxItem* r = ref.get(); r && r->mail && IsReward(*r->mail)) row = r;
+    ASSERT_TRUE(row) << "a row of 20 C promotion stones";
+    EXPECT_EQ(row->title->text(), Title());
     row->OnClick_Get();
     EXPECT_FALSE(row->gameObject()->activeSelf());
     EXPECT_EQ(Stones(), stones + 20);
@@ -119,7 +126,9 @@ TEST_F(DailyQuestMailRoad, AClaimedStepIsMailedCollectedSavedAndGoneAfterARelaun
     EXPECT_EQ(data()->savedDataResult, eServerResult::OK);
     SaveDataClass record = Stored(userNo);
     ASSERT_TRUE(record._mailData);
-    EXPECT_EQ(record._mailData->find(kTitle), std::string::npos);
+    MailData stored;
+    ASSERT_TRUE(stored.SetData(*record._mailData));
+    EXPECT_EQ(Mails(stored.mailList), 0);
     ASSERT_TRUE(record._dailyQuestData);
     EXPECT_NE(record._dailyQuestData->find(R"("questStep":1)"), std::string::npos) << *record._dailyQuestData;
 

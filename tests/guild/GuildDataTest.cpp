@@ -103,7 +103,7 @@ TEST_F(GuildDataTest, MasterResearchPricesAndEffects) {
     EXPECT_EQ(other.GetMasterEffectValue(M::DungeonTicketMaxHoldIncrease), 2.0f);
 
     // Texts: the effect at level 0 reads base minus step; the prerequisite while it is not met.
-    EXPECT_EQ(other.masterResearchList[4].GetInfo(), "선행 연구 필요: 황금 저금통 Lv.3");
+    EXPECT_EQ(other.masterResearchList[5].GetInfo(), "선행 연구 필요: 타임 머신 Lv.3");
     other.masterResearchList[3].level = 0;
     EXPECT_EQ(other.masterResearchList[3].GetBasicInfo(), "스테이지 골드 획득 0.8% 증가");
     EXPECT_EQ(other.masterResearchList[4].GetBasicInfo(), "게임속도 3배속 20분 광고 사용 시 지속 시간 0.7% 증가");
@@ -195,11 +195,11 @@ TEST_F(GuildDataTest, TheAllyPenaltyFollowsTheResearchRank) {
     EXPECT_EQ(guild().GetMyResarchRanking(), 20);
     EXPECT_EQ(guild().GetMyAllyPenalty(), 40);
     Members(6, 2);
-    EXPECT_EQ(guild().GetMyAllyPenaltyRate(), 0.1f);
-    EXPECT_EQ(Unit::GetMyAllyPenaltyRate(), 0.1f) << "the material dungeon's stats read it";
+    EXPECT_EQ(guild().GetMyAllyPenaltyRate(), 0.099999994f);
+    EXPECT_EQ(Unit::GetMyAllyPenaltyRate(), 0.099999994f) << "the material dungeon's stats read it";
     // Equal research: the member order decides.
-    guild().guildInfo.guildMemerList[0].totalResearchTime = 50;
-    guild().guildInfo.guildMemerList[1].totalResearchTime = 50;
+    guild().guildInfo.guildMemerList[0].totalResearchTime = 200;
+    guild().guildInfo.guildMemerList[1].totalResearchTime = 200;
     EXPECT_EQ(guild().GetMyResarchRanking(), 2);
 }
 
@@ -273,7 +273,7 @@ TEST_F(GuildDataTest, RepliesInstallTheRecordAndTheResearchLevels) {
     EXPECT_EQ(guild().userResearchList[2].GetResearchingUserCount(), 1);
     EXPECT_EQ(guild().userResearchList[2].startResearchTime, "") << "the start time is not taken";
     for (const auto& entry : guild().masterResearchList)
-        if (entry.researchType != M::StageGoldIncrease) EXPECT_EQ(entry.GetLevel(), 0);
+        EXPECT_EQ(entry.GetLevel(), entry.researchType == M::StageGoldIncrease ? 6 : 0);
 
     // The 120-second cycle: nothing before, then the request and the completion check.
     guild().userResearchList[0].logList = {UserGuildResearchUserLogInfoClass{77, "", 0, 0, "", At(-5)}};

@@ -1,5 +1,6 @@
 // The achievement window with its daily quest panel, and the daily quest's side notice that opens it.
 #include "core/TabControl.h"
+#include "core/UtilKeys.h"
 #include "quests/ArchivementItem.h"
 #include "quests/DailyQuestUI.h"
 #include "quests/ProgressWindowsFixture.h"
@@ -117,9 +118,9 @@ TEST_F(ArchivementWindowTest, TheLadderPaysOnceAndItsMarkGoesWithTheLastClaim) {
 }
 
 TEST_F(ArchivementWindowTest, TheNoticeShowsOnlyWhenWishedAndOpensTheWindow) {
-    ASSERT_TRUE(user->dailyQuestData.SetData(""));
     const std::string key = Util::GetServerKey() + "DailyQuestAlram";
     engine::Settings::SetInt(key, 0);
+    ASSERT_TRUE(user->dailyQuestData.SetData(""));
     notice->Show();
     EXPECT_FALSE(notice->IsShow()) << "the player switched it off";
 

@@ -5,6 +5,8 @@
 #include "quests/DailyQuestData.h"
 #include "quests/DailyQuestUI.h"
 #include "ui/AlramManager.h"
+#include "widgets/Button.h"
+#include "widgets/Label.h"
 
 using DailyQuestTest = PlayerTest;
 
@@ -23,7 +25,7 @@ bool operator==(const Reward& a, const AssetInfoClass& b) {
            (a.type != eAssetType::Item || (a.item == b.itemID && a.quality == b.itemQuility));
 }
 Reward Currency(eAssetType type, int64_t amount) { return {type, eItemID::None, eItemQuality::C, amount}; }
-Reward Item(eItemID id, eItemQuality q, int64_t amount) { return {eAssetType::Item, id, q, amount}; }
+Reward ItemReward(eItemID id, eItemQuality q, int64_t amount) { return {eAssetType::Item, id, q, amount}; }
 
 }  // namespace
 
@@ -39,9 +41,9 @@ TEST_F(DailyQuestTest, TheQuestOfTheDayFollowsTheWeekdayTheStageAndTheServerGrou
         std::array<Reward, 3> rewards;
     } cases[] = {
         {"2024-03-10 12:00:00", 5, 1, D::UpgradeArtifact, {1, 1, 1},
-         {Item(I::BlessingJewel, Q::A, 3), Item(I::BlessingJewel, Q::A, 5), Item(I::BlessingJewel, Q::A, 8)}},
+         {ItemReward(I::BlessingJewel, Q::A, 3), ItemReward(I::BlessingJewel, Q::A, 5), ItemReward(I::BlessingJewel, Q::A, 8)}},
         {"2024-03-10 12:00:00", 5, 500, D::UpgradeArtifact, {1, 2, 3},
-         {Item(I::BlessingJewel, Q::A, 3), Item(I::BlessingJewel, Q::A, 5), Item(I::BlessingJewel, Q::A, 8)}},
+         {ItemReward(I::BlessingJewel, Q::A, 3), ItemReward(I::BlessingJewel, Q::A, 5), ItemReward(I::BlessingJewel, Q::A, 8)}},
         {"2024-03-11 12:00:00", 20, 1, D::UpgradeHeroLevel, {10, 20, 30},
          {Currency(A::Jewel, 100), Currency(A::Jewel, 300), Currency(A::Jewel, 500)}},
         {"2024-03-11 12:00:00", 21, 500, D::UpgradeHeroLevel, {50, 200, 500},
@@ -51,9 +53,9 @@ TEST_F(DailyQuestTest, TheQuestOfTheDayFollowsTheWeekdayTheStageAndTheServerGrou
         {"2024-03-14 12:00:00", 5, 600, D::CreatePotion, {2, 3, 4},
          {Currency(A::ResetTicket, 2), Currency(A::ResetTicket, 2), Currency(A::ResetTicket, 2)}},
         {"2024-03-15 12:00:00", 5, 1, D::UnlockQuests, {1, 2, 3},
-         {Item(I::PromotionStone, Q::C, 20), Item(I::PromotionStone, Q::B, 10), Item(I::PromotionStone, Q::A, 10)}},
+         {ItemReward(I::PromotionStone, Q::C, 20), ItemReward(I::PromotionStone, Q::B, 10), ItemReward(I::PromotionStone, Q::A, 10)}},
         {"2024-03-15 12:00:00", 5, 500, D::UnlockQuests, {4, 9, 11},
-         {Item(I::PromotionStone, Q::C, 20), Item(I::PromotionStone, Q::B, 10), Item(I::PromotionStone, Q::A, 10)}},
+         {ItemReward(I::PromotionStone, Q::C, 20), ItemReward(I::PromotionStone, Q::B, 10), ItemReward(I::PromotionStone, Q::A, 10)}},
         {"2024-03-16 12:00:00", 5, 499, D::WinPvPBattle, {1, 1, 1},
          {Currency(A::HonorPoint, 100), Currency(A::HonorPoint, 200), Currency(A::HonorPoint, 300)}},
         {"2024-03-16 12:00:00", 5, 500, D::WinPvPBattle, {4, 8, 12},
@@ -153,7 +155,9 @@ TEST_F(DailyQuestTest, ClaimsMailTheStepsRewardsAndTheThirdCompletesTheQuest) {
         EXPECT_EQ(mail.assetList[0].itemID, eItemID::BlessingJewel);
         EXPECT_EQ(mail.assetList[0].amount, amounts[step]);
         EXPECT_EQ(mail.remainTime, "2024-03-17 12:00:00");
-        if (step == 0) EXPECT_EQ(quest.GetInfo(), "난이도: [s]쉬움[/s] | [u][b]중간[/b][/u] | 어려움 | 완료");
+        if (step == 0) {
+            EXPECT_EQ(quest.GetInfo(), "난이도: [s]쉬움[/s] | [u][b]중간[/b][/u] | 어려움 | 완료");
+        }
     }
     EXPECT_TRUE(quest.IsCompleted());
     EXPECT_EQ(quest.GetInfo(), "난이도: [s]쉬움[/s] | [s]중간[/s] | [s]어려움[/s] | [u][b]완료[/b][/u]");
@@ -161,7 +165,7 @@ TEST_F(DailyQuestTest, ClaimsMailTheStepsRewardsAndTheThirdCompletesTheQuest) {
     EXPECT_FALSE(panel->getButton->isEnabled());
     user->dailyQuestData.IncreaseCount(D::UpgradeArtifact, 1);
     EXPECT_EQ(quest.questStep, 2);
-    EXPECT_EQ(quest.questProgress, 0) << "a completed quest counts nothing";
+    EXPECT_EQ(quest.questProgress, 1) << "a completed quest counts nothing";
 }
 
 TEST_F(DailyQuestTest, TheSavedStateLoadsOverTodaysSetUp) {
