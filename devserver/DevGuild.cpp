@@ -34,6 +34,8 @@ const char* const kSchema =
     "  point INTEGER NOT NULL DEFAULT 0, createTime TEXT NOT NULL, UNIQUE(mainServer, name));"
     "CREATE TABLE IF NOT EXISTS guild_members ("
     "  userNo INTEGER PRIMARY KEY, guildNo INTEGER NOT NULL, joinTime TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS guild_leaves ("
+    "  userNo INTEGER PRIMARY KEY, leaveTime TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS guild_join_requests ("
     "  guildNo INTEGER NOT NULL, userNo INTEGER NOT NULL, date TEXT NOT NULL, PRIMARY KEY(guildNo, userNo));"
     "CREATE TABLE IF NOT EXISTS guild_experience_logs ("
@@ -59,6 +61,11 @@ bool Join(DevSql& sql, int64_t guildNo, int64_t userNo) {
 // member's leaving closes the guild.
 bool Leave(DevSql& sql, const Guild& guild, int64_t userNo) {
     if (!sql.Run("DELETE FROM guild_members WHERE userNo = ?1 AND guildNo = ?2", {userNo, guild.no})) return false;
+    // The time of the leave starts the wait before the next join or creation (sent while in no guild).
+    if (!sql.Run("INSERT INTO guild_leaves (userNo, leaveTime) VALUES (?1, ?2)"
+                 "  ON CONFLICT(userNo) DO UPDATE SET leaveTime = excluded.leaveTime",
+                 {userNo, DevServer::NowText()}))
+        return false;
     if (guild.masterNo != userNo) return true;
     auto next = sql.One("SELECT userNo FROM guild_members WHERE guildNo = ?1 ORDER BY joinTime, userNo LIMIT 1",
                         {guild.no});
@@ -186,7 +193,11 @@ FamilyAnswer GuildInfo(const FamilyRequest& r) {
         UserGuildInfoClass reply;
         auto joined = sql.One("SELECT guildNo, joinTime FROM guild_members WHERE userNo = ?1", {r.caller.userNo});
         auto guild = joined ? FindGuild(sql, joined->Int(0), r.mainServer) : std::nullopt;
-        if (!guild) return PackedRecord(reply);  // not in a guild: guild number 0
+        if (!guild) {  // not in a guild: guild number 0, with the time of the last leave ("" for none)
+            if (auto left = sql.One("SELECT leaveTime FROM guild_leaves WHERE userNo = ?1", {r.caller.userNo}))
+                reply.joinOrCreateTime = left->Text(0);
+            return PackedRecord(reply);
+        }
         reply.guildNo = static_cast<int>(guild->no);
         reply.guildMark = static_cast<int>(guild->mark);
         reply.guildName = guild->name;
@@ -377,7 +388,8 @@ FamilyAnswer ResearchInfo(const FamilyRequest& r) {
             auto runs = sql.Query("SELECT r.userNo, a.nickname, COALESCE(p.portrait, 0), r.start, r.finish"
                                   "  FROM guild_research_runs r JOIN accounts a ON a.userNo = r.userNo"
                                   "  LEFT JOIN profiles p ON p.userNo = r.userNo"
-                                  "  WHERE r.guildNo = ?1 AND r.researchIndex = ?2 ORDER BY r.id DESC LIMIT ?3",
+                                  "  WHERE r.guildNo = ?1 AND r.researchIndex = ?2 AND r.done = 0"  // runs going on
+                                  "  ORDER BY r.id DESC LIMIT ?3",
                                   {guild->no, line.Int(0), kMaxLogRows});
             for (const SqlRow& run : runs.value_or(std::vector<SqlRow>{})) {
                 UserGuildResearchUserLogInfoClass log;

@@ -35,6 +35,7 @@
 #include "net/Reachability.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
+#include "quests/DailyQuestAlramUI.h"
 #include "quests/MissionManager.h"
 #include "server/TimeManager.h"
 #include "store/AttendanceReward.h"
@@ -325,7 +326,7 @@ engine::Routine GameManager::coRunStartStage(float delay) {
     engine::Debug::Log(Format::Str("Start-up done; away {0} min", minutesAway));
 
     MissionManager::UpdateInfo();
-    // Not built yet: the daily-quest side notice.
+    DailyQuestAlramUI::Instance()->Show();
     user->CheckResetInfinityDungeon();
     StartStage(true);
 

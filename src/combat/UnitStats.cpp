@@ -203,8 +203,8 @@ int Unit::GetEnemyHeroStatBuffPercentage() {
 }
 
 float Unit::GetMyAllyPenaltyRate() {
-    // The guild's ally penalty by research rank comes with the guild research; no guild ranks, no penalty.
-    return 0.0f;
+    const UserData* user = DataManager::Instance()->userData.get();
+    return user ? user->userGuildData.GetMyAllyPenaltyRate() : 0.0f;
 }
 
 // ---- generating a monster's stats

@@ -5,6 +5,8 @@
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "player/DataManager.h"
+#include "ui/UIManager.h"
+#include "widgets/Atlas.h"
 
 namespace Util {
 namespace {
@@ -72,6 +74,21 @@ std::string GetAssetSprite(eAssetType asset) {
         case eAssetType::IslandParticipantCancelTicket: return "island_ticket_x";
         default: return "";
     }
+}
+
+widgets::Atlas* GetAtlas(eAtlasType atlas) {
+    const UIManager* overlay = UIManager::Instance();
+    widgets::Atlas* held = nullptr;
+    switch (atlas) {
+        case eAtlasType::UIIcon: held = overlay->uiIcon; break;
+        case eAtlasType::ShopIcon: held = overlay->shopIcon; break;
+        case eAtlasType::SpellIcon1: held = overlay->spellIcon1; break;
+        case eAtlasType::SpellIcon2: held = overlay->spellIcon2; break;
+        case eAtlasType::Island: held = overlay->islandIcon; break;
+        case eAtlasType::ItemIcon: held = overlay->itemIcon; break;
+        default: return nullptr;
+    }
+    return held ? held : widgets::Atlas::Get(std::string(codec::EnumName(atlas)));
 }
 
 eAtlasType GetAssetAtlas(eAssetType asset) {

@@ -16,11 +16,18 @@
     X(None, 0) X(UIIcon, 1) X(ShopIcon, 2) X(SpellIcon1, 3) X(SpellIcon2, 4) X(Island, 5) X(ItemIcon, 6)
 CODEC_ENUM(eAtlasType, int32_t, EATLASTYPE_LIST)
 
+namespace widgets {
+class Atlas;
+}
+
 namespace Util {
 
 std::string GetAssetString(eAssetType asset);
 std::string GetAssetSprite(eAssetType asset);
 eAtlasType GetAssetAtlas(eAssetType asset);  // which atlas holds the asset's sprite
+// The overlay's atlas of that kind (the scene's atlas of that name while the overlay holds none); null for
+// None and for values outside the kinds.
+widgets::Atlas* GetAtlas(eAtlasType atlas);
 std::string GetAssetAmountString(eAssetType asset);
 std::string GetAssetToolTipString(eAssetType asset);
 std::string GetIslandTicketSprite(eIslandTicketType ticketType);

@@ -108,6 +108,20 @@ bool AddItemEntry(AssetInfoClass& asset) {
 
 namespace Util {
 
+AssetInfoClass MakeReward(eAssetType type, int64_t amount) {
+    AssetInfoClass a;
+    a.assetType = type;
+    a.amount = amount;
+    return a;
+}
+
+AssetInfoClass MakeItemReward(eItemID itemID, eItemQuality quality, int64_t count) {
+    AssetInfoClass a = MakeReward(eAssetType::Item, count);
+    a.itemID = itemID;
+    a.itemQuility = quality;
+    return a;
+}
+
 bool AddItem(AssetInfoClass& asset) {
     DataManager* data = DataManager::Instance();
     if (!data->userData) return false;

@@ -15,6 +15,10 @@ namespace Util {
 // that has no place in the player's state, and a non-stackable item whose units do not all have a cell.
 bool AddItem(AssetInfoClass& asset);
 
+// A reward entry of a currency (or a reward kind counted by amount), and one of an item at a quality.
+AssetInfoClass MakeReward(eAssetType type, int64_t amount);
+AssetInfoClass MakeItemReward(eItemID itemID, eItemQuality quality, int64_t count);
+
 // Local mail, expiring 7 days after it was sent.
 void SendMail(const std::string& title, std::vector<AssetInfoClass> assetList);
 void SendMail(const std::string& title, const AssetInfoClass& asset);

@@ -1,6 +1,8 @@
 #pragma once
-// The guild battle tab. Only what a guild battle asks of it so far: both sides' players by battle kind,
-// the search result of each kind, its buttons' enabled state and where the battle was started from.
+// The guild battle tab. Only what a guild battle and the guild data ask of it so far: both sides' players
+// by battle kind, the search result of each kind, its buttons' enabled state, where the battle was started
+// from, and the guild data's requests to refresh the current battle information (kept until the tab is
+// built).
 #include <array>
 #include <memory>
 #include <optional>
@@ -29,6 +31,8 @@ public:
     // Fills one kind's sides and result from a search reply: the records become players' states.
     static void SetBattleData(eGuildBattleType type, const SearchGuildBattleResultClass& result);
     static void Clear();
+    static inline int refreshRequests = 0;
+    static void RefreshCurrentBattleInfo() { ++refreshRequests; }
 
 private:
     static std::vector<UserData*> Players(const std::array<Side, 4>& lists, eGuildBattleType type);

@@ -55,14 +55,14 @@ public:
     QuestData questData;
     StoreData storeData;
     MailData mailData;
-    ArchivementData archivementData;
+    ArchivementData archivementData{this};
     MissionData missionData;
     WorldMapDungeonData worldMapDungeonData;
     WorldMapNPCData worldMapNPCData;
     SpecialMarketData specialMarketData;
     WorldMapMinerData worldMapMinerData;
     UserGuildData userGuildData;
-    DailyQuestData dailyQuestData;
+    DailyQuestData dailyQuestData{this};
     IslandData islandData;  // the island season; not saved
     IslandStorageData islandStorageData;
     UserMaterialStorageData materialStorageData;
@@ -134,7 +134,7 @@ public:
     bool IsFinishedSave() const { return saved; }
 
     // ---- mail
-    std::vector<MailInfo> GetMailList() const { return mailData.GetSortedMailList(); }
+    MailList GetMailList() const { return mailData.GetSortedMailList(); }
     void DeleteMail(const MailInfo& mail) { mailData.RemoveTempMail(mail); }
     void AddMail(MailInfo mail, int day);
 

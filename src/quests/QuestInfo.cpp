@@ -7,7 +7,6 @@
 #include "core/UtilNumber.h"
 #include "core/UtilTime.h"
 #include "engine/Math.h"
-#include "engine/Math.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 
@@ -23,7 +22,10 @@ float ArtifactValue(eArtifactAbilityType ability) {
 }
 
 // The guild's quest silver bonus, a fraction.
-float GuildQuestSilverGain() { return 0.0f; }
+float GuildQuestSilverGain() {
+    const UserData* user = DataManager::Instance()->userData.get();
+    return user ? user->userGuildData.guildInfo.GetQuestSilverGain() : 0.0f;
+}
 
 }  // namespace
 

@@ -24,6 +24,9 @@
 #include "core/ServerTransferManager.h"
 #include "core/StartManager.h"
 #include "heroes/HeroWindowScene.h"
+#include "quests/Archivement2.h"
+#include "quests/DailyQuestAlramUI.h"
+#include "social/MailBox.h"
 #include "itemui/ItemUIScene.h"
 #include "heroes/HeroUIScene.h"
 #include "heroes/HeroTeamScene.h"
@@ -37,6 +40,7 @@
 #include "ui/GameUI.h"
 #include "ui/UIManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Anchor.h"
 #include "widgets/Button.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
@@ -293,6 +297,8 @@ void RegisterGameTemplates() {
     PotionBuffItem::RegisterTemplate();
     BoostScene::RegisterTemplates();
     QuestScene::RegisterTemplates();  // the quest rows, the mission window and its rows
+    MailBox::RegisterTemplate();       // the mail box window
+    Archivement2::RegisterTemplate();  // the achievement window with the daily quest panel
     engine::Templates::Register("Prefabs/UI/NewMainServerListItem",
                                 [](GameObject* parent) { return MainServerRow(parent, "NewMainServerListItem"); });
     engine::Templates::Register("Prefabs/UI/MainServerListItem",
@@ -355,6 +361,8 @@ void BuildGame() {
     BoostScene::Build(uiRoot);   // the boost bar over the battle
     BuildMainMenuButtons();
     QuestScene::Build(uiRoot);   // the quest tab, the mission bar, the guide arrow and dialogue
+    widgets::Anchor* topMenu = UIManager::Instance()->uiTopMenu.get();
+    DailyQuestAlramUI::Build(topMenu ? topMenu->gameObject() : uiRoot);  // the daily quest's side notice
 
     // The spinner for waits on the server: no UI camera takes touches while it shows.
     GameObject* spinnerHolder = Child(uiRoot, "LoadingManager");

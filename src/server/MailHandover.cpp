@@ -22,7 +22,7 @@ void MailHandover::Forget() {
     granted_.clear();
 }
 
-void MailHandover::Resume(int userNo, const std::vector<MailInfo>& loadedMails) {
+void MailHandover::Resume(int userNo, const MailList& loadedMails) {
     if (userNo == 0 || resumedFor_ == userNo) return;
     resumedFor_ = userNo;
     state_ = eMailHandoverState::None;

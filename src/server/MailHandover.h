@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "server/eMailHandoverState.h"
-#include "social/MailInfo.h"
+#include "social/MailList.h"
 
 class MailHandover {
 public:
     // Loads the state of this account once per run (again after a change of account) and settles a
     // Granted left by an earlier launch against the loaded mail list.
-    void Resume(int userNo, const std::vector<MailInfo>& loadedMails);
+    void Resume(int userNo, const MailList& loadedMails);
     bool IsResumedFor(int userNo) const { return resumedFor_ == userNo; }
 
     eMailHandoverState state() const { return state_; }

@@ -4,30 +4,43 @@
 
 #include "codec/Json.h"
 #include "core/UtilTime.h"
+#include "ui/AlramManager.h"
 
-void MailData::AddMail(MailInfo mail) {
-    mail.localId = nextId_++;
-    mailList.push_back(std::move(mail));
+namespace {
+
+// The expiry as a point in time; an unset or unreadable one sorts as the earliest.
+Util::DateTime Expiry(const MailInfo& mail) {
+    if (mail.remainTime.empty()) return Util::DateTime::min();
+    return Util::TryDateTimeParse(mail.remainTime).value_or(Util::DateTime::min());
 }
+
+}  // namespace
+
+void MailData::AddMail(MailInfo mail) { mailList.push_back(std::move(mail)); }
 
 void MailData::RemoveTempMail(const MailInfo& mail) {
-    if (!IsMarked(mail)) removeMarks_.push_back(mail.localId);
+    const size_t at = mailList.IndexOf(&mail);
+    if (at != MailList::npos) tempToRemoveMailList.push_back(mailList.Shared(at));
 }
 
-bool MailData::IsMarked(const MailInfo& mail) const {
-    return std::find(removeMarks_.begin(), removeMarks_.end(), mail.localId) != removeMarks_.end();
+void MailData::UpdateMailList() {
+    for (size_t i = mailList.size(); i-- > 0;)
+        if (mailList[i].GetRemainSeconds() <= 0) mailList.EraseAt(i);
 }
 
 void MailData::ProcessTempRemoveMail() {
-    std::erase_if(mailList, [this](const MailInfo& m) { return IsMarked(m); });
-    removeMarks_.clear();
+    for (const MailList::Ptr& marked : tempToRemoveMailList.Shared()) {
+        const size_t at = mailList.IndexOf(marked.get());
+        if (at != MailList::npos) mailList.EraseAt(at);
+    }
+    tempToRemoveMailList.clear();
 }
 
-std::vector<MailInfo> MailData::GetSortedMailList() const {
-    std::vector<MailInfo> list;
-    for (const MailInfo& m : mailList) {
-        if (!IsMarked(m)) list.push_back(m);
-    }
+MailList MailData::GetSortedMailList() const {
+    MailList list;
+    for (const MailList::Ptr& mail : mailList.Shared())
+        if (tempToRemoveMailList.IndexOf(mail.get()) == MailList::npos) list.push_back(mail);
+    list.Sort([](const MailInfo& a, const MailInfo& b) { return Expiry(a) > Expiry(b); });
     return list;
 }
 
@@ -41,16 +54,15 @@ bool MailData::SetData(const std::string& data) {
     if (data.empty()) return true;
     codec::Json list;
     if (!codec::ParseJson(data, list) || !list.is_array()) return false;
-    std::vector<MailInfo> loaded;
+    MailList loaded;
     for (const codec::Json& entry : list) {
         MailInfo mail;
         if (!codec::FromJson(entry, static_cast<MailInfoClass&>(mail), nullptr)) return false;
         if (!Util::ReadTimeText(mail.date, "_mailData: date") || !Util::ReadTimeText(mail.remainTime, "_mailData: remainTime"))
             return false;
-        mail.localId = nextId_++;
         loaded.push_back(std::move(mail));
     }
-    mailList = std::move(loaded);
-    removeMarks_.clear();
+    for (const MailList::Ptr& mail : loaded.Shared()) mailList.push_back(mail);
+    if (!loaded.empty()) AlramManager::SetShowNew(eAlramType::Mail);
     return true;
 }

@@ -3,9 +3,6 @@
 
 namespace HudScene {
 
-widgets::Atlas* GetAtlas(eAtlasType atlasType) {
-    if (atlasType == eAtlasType::None) return nullptr;
-    return widgets::Atlas::Get(std::string(codec::EnumName(atlasType)));
-}
+widgets::Atlas* GetAtlas(eAtlasType atlasType) { return Util::GetAtlas(atlasType); }
 
 }  // namespace HudScene

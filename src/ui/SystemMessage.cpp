@@ -6,23 +6,23 @@
 #include "core/SoundManager.h"
 #include "core/UtilTime.h"
 #include "engine/Time.h"
-#include "guild/CompleteResearchUI.h"
-#include "quests/DailyQuestAlramUI.h"
 #include "quests/MissionManager.h"
 #include "server/SystemPopupManager.h"
 #include "social/ReviewUI.h"
-#include "store/AttendanceUI.h"
+#include "ui/SideNotices.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
 void SystemMessage::MakeMissingParts() {
-    if (main) return;
-    engine::GameObject* banner = engine::GameObject::Create("Main", gameObject());
-    main = banner;
-    icon = engine::GameObject::Create("Icon", banner)->AddComponent<widgets::Sprite>();
-    titleLabel = engine::GameObject::Create("Title", banner)->AddComponent<widgets::Label>();
-    contentContainer = engine::GameObject::Create("Content", banner);
-    banner->SetActive(false);
+    if (!main) {
+        engine::GameObject* banner = engine::GameObject::Create("Main", gameObject());
+        main = banner;
+        icon = engine::GameObject::Create("Icon", banner)->AddComponent<widgets::Sprite>();
+        titleLabel = engine::GameObject::Create("Title", banner)->AddComponent<widgets::Label>();
+        contentContainer = engine::GameObject::Create("Content", banner);
+        banner->SetActive(false);
+    }
+    SideNotices::Register(eSideNotice::SystemMessage, main.get());
 }
 
 void SystemMessage::Show(eSystemPopupType popupType, const std::string& titleText, const std::string& contentText,
@@ -65,9 +65,9 @@ void SystemMessage::UpdateInfo() {
 void SystemMessage::UpdatePos() {
     engine::GameObject* banner = main.get();
     if (!banner || !banner->activeSelf()) return;
-    const bool lowered = !MissionManager::CompletedAllMission() || ReviewUI::IsShow() ||
-                         AttendanceUI::IsShow() || CompleteResearchUI::IsShow() ||
-                         DailyQuestAlramUI::IsShow();
+    using N = eSideNotice;
+    const bool lowered = !MissionManager::CompletedAllMission() ||
+                         SideNotices::AnyShown({N::Review, N::Attendance, N::CompleteResearch, N::DailyQuest});
     if (lowered) ReviewUI::Hide();
     const engine::Vector3 p = mainPos[lowered ? 1 : 0];
     banner->transform().SetLocalPosition({p.x, p.y, 0});
@@ -85,13 +85,8 @@ void SystemMessage::UpdateTitle() {
 void SystemMessage::FixedUpdate() {
     if (!GameManager::inited || GameManager::Instance()->IsPause() || !IsShow()) return;
     UpdatePos();
-    sumTime = engine::Mathf::Clamp(sumTime + engine::Time::deltaTime(), 0, time);
-    v = curve.Evaluate(inverseEffect ? (time - sumTime) / time : sumTime / time);
+    v = SideNotices::Blink(sumTime, inverseEffect, engine::Time::deltaTime(), time, curve);
     if (widgets::Sprite* s = icon.get()) s->SetColor({1, 1, 1, v});
-    if (sumTime >= time) {
-        sumTime = 0;
-        inverseEffect = !inverseEffect;
-    }
     if (engine::Time::frameCount() % 60 == 0) {
         UpdateInfo();
         UpdateTitle();

@@ -318,7 +318,7 @@ void UIManager::ShowTopRightMenu(bool show) {
         if (engine::GameObject* go = ref.get()) go->SetActive(show);
     MissionManager::ShowShowContent(show);
     ReviewUI::ShowShowContent(show);
-    DailyQuestAlramUI::ShowShowContent(show);
+    DailyQuestAlramUI::Instance()->ShowShowContent(show);
     AttendanceUI::ShowShowContent(show);
     CompleteResearchUI::ShowShowContent(show);
     WorldMapIslandMessage::ShowShowContent(show);

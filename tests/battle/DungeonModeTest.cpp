@@ -52,7 +52,14 @@ protected:
     static void Run(double seconds) { engine::Engine::RunSeconds(seconds); }
     DungeonInfoUI* Result() const { return DungeonInfoUI::Instance(); }
     int64_t ClearCount() const { return user->archivementData.GetAccumulateCount(eArchivementID::ClearDungeon); }
-    int DailyClears() const { return user->dailyQuestData.reportedCount[static_cast<int>(eDailyQuestID::ClearDungeon)]; }
+    // Today's quest made the dungeon clears, its step far off, so that every clear counts.
+    void CountDailyClears() {
+        ASSERT_TRUE(user->dailyQuestData.SetData(""));  // set up for today, so no renewal undoes the change
+        DailyQuestInfo& quest = user->dailyQuestData.dailyQuestInfo;
+        quest.dailyQuestID = eDailyQuestID::ClearDungeon;
+        quest.needAmountForComplete = {100, 100, 100};
+    }
+    int DailyClears() const { return user->dailyQuestData.dailyQuestInfo.questProgress; }
 };
 
 }  // namespace
@@ -61,6 +68,7 @@ TEST_F(DungeonModeTest, DungeonBattleFromEntryToTheBattleMenuTab) {
     std::shared_ptr<DungeonInfo> hell = user->dungeonData.GetDungeon(eDungeonType::Hell);
     hell->maxClearLevel = 3;
     testsupport::SetCurrentMission(eMissionID::DungeonClear);
+    CountDailyClears();
     const int64_t clears = ClearCount();
     const size_t mails = user->mailData.mailList.size();
 

@@ -174,10 +174,15 @@ TEST_F(GameModeTest, FinishTableOfTheModesAndTheirReturnToTheLadder) {
          false},
         {"test match won", eGameType::TestMatch, ePvPType::Season, eBattleResult::Win, false, 0, ePvPType::Max, false},
     };
+    // Today's quest made the PvP wins, its step far off, so that every win counts.
+    ASSERT_TRUE(user->dailyQuestData.SetData(""));  // set up for today, so no renewal undoes the change
+    DailyQuestInfo& quest = user->dailyQuestData.dailyQuestInfo;
+    quest.dailyQuestID = eDailyQuestID::WinPvPBattle;
+    quest.needAmountForComplete = {100, 100, 100};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int64_t achieved = user->archivementData.GetAccumulateCount(eArchivementID::NormalPvPWin);
-        const int daily = user->dailyQuestData.reportedCount[static_cast<int>(eDailyQuestID::WinPvPBattle)];
+        const int daily = quest.questProgress;
         testsupport::SetCurrentMission(c.beginnerMission ? eMissionID::BeginnerPvP : eMissionID::Max);
         PvPMenu::buttonEnabled = false;
         if (c.type == eGameType::PvP) game->StartPvP(c.pvpType, Opponent(3));
@@ -195,7 +200,7 @@ TEST_F(GameModeTest, FinishTableOfTheModesAndTheirReturnToTheLadder) {
         EXPECT_EQ(PvPInfoUI::resultPvPType, c.shownType);
         EXPECT_EQ(PvPInfoUI::result, c.result);
         EXPECT_EQ(user->archivementData.GetAccumulateCount(eArchivementID::NormalPvPWin) - achieved, c.wins);
-        EXPECT_EQ(user->dailyQuestData.reportedCount[static_cast<int>(eDailyQuestID::WinPvPBattle)] - daily, c.wins);
+        EXPECT_EQ(quest.questProgress - daily, c.wins);
         EXPECT_EQ(MissionManager::GetCurrentMissionID() == eMissionID::Max, c.missionDone || !c.beginnerMission);
         EXPECT_FALSE(roster->unitList.empty()) << "units stay until the finish routine";
         Run(3);
@@ -369,7 +374,7 @@ TEST_F(GameModeTest, BattleInfoTextsAndTheirBoxes) {
         game->ShowBuffInfo(eBuffInfo::GuildResearchRankPenalty);
         EXPECT_EQ(EntryText(eBuffInfo::PvPStamina), c.stamina);
         EXPECT_EQ(EntryText(eBuffInfo::EnemyHeroStatBuff), c.enemy);
-        EXPECT_EQ(EntryText(eBuffInfo::GuildResearchRankPenalty), "-0%");
+        EXPECT_EQ(EntryText(eBuffInfo::GuildResearchRankPenalty), "-40%");  // in no guild: ranked 20th
     }
     MessageBoxManager* boxes = MessageBoxManager::Instance();
     auto boxText = [&] { return boxes->GetCurrentMessageBoxObject()->GetComponent<SimpleOK>()->message->text(); };

@@ -59,7 +59,8 @@ protected:
 TEST_F(RebirthTest, PointsByModeAndGuildAndTheDoublingPrice) {
     struct Case {
         eStageMode mode;
-        int best, guildLevel;
+        int best;
+        int64_t guildExperience;
         const char* shown;
         int64_t plain, doubled;
         int price;
@@ -68,11 +69,11 @@ TEST_F(RebirthTest, PointsByModeAndGuildAndTheDoublingPrice) {
     const Case cases[] = {{eStageMode::Forest, 100, 0, "399", 399, 798, 11},
                           {eStageMode::IceKingdom, 100, 0, "1.2a", 1197, 2394, 11},
                           {eStageMode::Hellfire, 100, 0, "2.4a", 2394, 4788, 11},
-                          {eStageMode::Forest, 100, 6, "399", 419, 838, 11},  // the guild's 5 %
+                          {eStageMode::Forest, 100, 8442, "399", 419, 838, 11},  // guild level 6: 5 %
                           {eStageMode::Forest, 20, 0, "50", 50, 100, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " " + std::to_string(c.best));
-        user->userGuildData.guildLevel = c.guildLevel;
+        user->userGuildData.guildInfo.guildExperience = c.guildExperience;
         RebirthConfirm* w = Open(c.mode, c.best);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->assetAmount->text(), c.shown);

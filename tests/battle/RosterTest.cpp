@@ -132,7 +132,8 @@ TEST_F(RosterTest, KillOnStageHundredPaysSilverWhenDead) {
     // 0.3 s of battle time knock-back, 0.5 / 1.5 s fade, 0.2 / 1.5 s rest: under 0.8 s of engine time.
     engine::Engine::RunFrames(48);
     EXPECT_TRUE(roster->enemyList.empty());
-    EXPECT_EQ(data->GetAssetAmount(eAssetType::Silver), silver + 36);  // ceil(2 x log1.3 100)
+    // ceil(2 x log1.3 100) = 36, and the guild level 1 bonus every player has: ceil(36 + 36 x 0.1) = 40
+    EXPECT_EQ(data->GetAssetAmount(eAssetType::Silver), silver + 40);
 }
 
 TEST_F(RosterTest, KillSilverTakesTheSinglePrecisionBase) {

@@ -80,15 +80,14 @@ TEST_F(StageRewardsTest, GuildResearchAndBoostRaiseTheStageGold) {
     };
     for (const Case& c : cases) {
         guild.guildInfo.guildLevel = c.guildLevel;
-        guild.guildInfo.masterResearchLevel.assign(9, 0);
-        guild.guildInfo.masterResearchLevel[static_cast<size_t>(eMasterResearchType::StageGoldIncrease)] = c.research;
+        guild.masterResearchList[static_cast<size_t>(eMasterResearchType::StageGoldIncrease)].level = c.research;
         boost->enableBuff = c.boost;
         EXPECT_EQ(Paid(100), c.gold) << c.guildLevel << " " << c.research << " " << c.boost;
     }
 
     // The boost granted as a reward switches the icon on: a cleared stage 1 pays 46.
     guild.guildInfo.guildLevel = 0;
-    guild.guildInfo.masterResearchLevel.clear();
+    guild.masterResearchList[static_cast<size_t>(eMasterResearchType::StageGoldIncrease)].level = 0;
     boost->enableBuff = false;
     BuffManager::Instance()->AddBuff(eBuffMenuType::StageGold2x, 3600, false);
     Best(eStageMode::Forest, 1);

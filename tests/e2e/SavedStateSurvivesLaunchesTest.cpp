@@ -152,8 +152,8 @@ protected:
         for (PassThroughDataPart* part :
              std::initializer_list<PassThroughDataPart*>{&u->storeData,
                                                          &u->worldMapDungeonData, &u->worldMapNPCData,
-                                                         &u->worldMapMinerData, &u->dailyQuestData,
-                                                         &u->islandStorageData, &u->iceKingdomMineData})
+                                                         &u->worldMapMinerData, &u->islandStorageData,
+                                                         &u->iceKingdomMineData})
             part->SetData(kPassThrough);
     }
 

@@ -106,14 +106,14 @@ TEST_F(MagicCubeTest, PricesTakeTheGuildDiscountAndTheTransferFormula) {
     EXPECT_EQ(cube->GetNeedAmount(), 200000);
     Select(P::SocketJewelry2);
     EXPECT_EQ(cube->GetNeedAmount(), 150000);
-    user->userGuildData.guildLevel = 12;
+    user->userGuildData.guildInfo.guildExperience = 66661;  // guild level 12
     EXPECT_EQ(cube->GetNeedAmount(), 142500);
     Select(P::SocketJewelry);
     EXPECT_EQ(cube->GetNeedAmount(), 190000);
     EXPECT_EQ(Text(cube->assetAmount), "200,000") << "the listed price until a slot changes";
     Select(P::PromoteStoneToSoulDust);
     EXPECT_EQ(cube->GetNeedAmount(), 20000) << "no discount outside the jewel draws";
-    user->userGuildData.guildLevel = 11;
+    user->userGuildData.guildInfo.guildExperience = 66660;  // level 11
     Select(P::SocketJewelry);
     EXPECT_EQ(cube->GetNeedAmount(), 200000);
 

@@ -269,12 +269,13 @@ TEST_F(ArtifactTabTest, LevelUpTakesTheMaterialsOfTheNextLevelAndStopsAtTheCap) 
     EXPECT_EQ(scroll.level, 1);
 
     AddToBag(Make(I::StrangeEgg, Q::B, 40));
+    ASSERT_TRUE(user->dailyQuestData.SetData(""));  // Sunday's quest: an artifact upgrade
     const int books = HeroUI::heroBookUpdates;
     SlotAt(0)->OnClick_Button();
     EXPECT_EQ(scroll.level, 2);
     EXPECT_EQ(InventoryManager::Instance()->GetItemCount(*Make(I::StrangeEgg, Q::B)), 30);
     EXPECT_EQ(Text(SlotAt(0)->materialList[0]->amount), "x23") << "10 × 2^1.2";
-    EXPECT_EQ(user->dailyQuestData.reportedCount[static_cast<int>(eDailyQuestID::UpgradeArtifact)], 1);
+    EXPECT_EQ(user->dailyQuestData.dailyQuestInfo.questProgress, 1);
     EXPECT_GT(HeroUI::heroBookUpdates, books);
 
     scroll.level = scroll.maxLevel;

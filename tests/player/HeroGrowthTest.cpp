@@ -38,7 +38,12 @@ TEST_F(HeroGrowthTest, LevelPricesFollowTheExponentBands) {
 
 TEST_F(HeroGrowthTest, ASilverLevelUpCountsTheLevelsGainedForTheDayQuest) {
     UserCharacterInfo& hero = Hero(eUnitID::GrandKnight);
-    const int& counted = data->dailyQuestData.reportedCount[1];  // UpgradeHeroLevel
+    // Today's quest made the hero levels, its step far off, so that every level counts.
+    ASSERT_TRUE(data->dailyQuestData.SetData(""));  // set up for today, so no renewal undoes the change
+    DailyQuestInfo& quest = data->dailyQuestData.dailyQuestInfo;
+    quest.dailyQuestID = eDailyQuestID::UpgradeHeroLevel;
+    quest.needAmountForComplete = {100, 100, 100};
+    const int& counted = quest.questProgress;
     EXPECT_FALSE(hero.DoSilverLevelUp(10)) << "no silver";
     EXPECT_EQ(counted, 0);
     DataManager::Instance()->UpdateAsset(eAssetType::Silver, 100'000'000);

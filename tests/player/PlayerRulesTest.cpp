@@ -72,7 +72,8 @@ TEST_F(PlayerRules, QualityRatesGrowWithTheStage) {
         EXPECT_EQ(user->GetItemDropQualityRate(eItemQuality::C), 1.0f);
     }
     // The research that serves the A rate is the one titled B, and the other way round.
-    user->userGuildData.guildInfo.masterResearchLevel = {0, 0, 0, 0, 0, 3, 2, 0, 0};
+    user->userGuildData.masterResearchList[5].level = 3;
+    user->userGuildData.masterResearchList[6].level = 2;
     EXPECT_NEAR(user->GetItemDropQualityRate(eItemQuality::A), 0.0003f + 0.03f * 0.01f, 1e-7);
     EXPECT_NEAR(user->GetItemDropQualityRate(eItemQuality::B), 0.0f + 0.0002f * 0.01f, 1e-8);
     EXPECT_NEAR(user->GetItemDropQualityPercentage(eItemQuality::A), 0.06f, 1e-5);

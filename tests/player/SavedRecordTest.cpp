@@ -267,14 +267,13 @@ TEST_F(Tickets, CapsAndIntervalFollowTheGuild) {
     UserGuildData& guild = user->userGuildData;
     EXPECT_EQ(save->GetMaxTicketCount(eAssetType::DungeonTicket), 2);
     EXPECT_EQ(save->GetTimeToCreateTicketTime(), 1800);
-    guild.guildInfo.masterResearchLevel = std::vector<int>(9, 0);
-    guild.guildInfo.masterResearchLevel[7] = 2;  // dungeon cap research at level 2: +2
-    guild.guildInfo.masterResearchLevel[8] = 1;
+    guild.masterResearchList[7].level = 2;  // dungeon cap research at level 2: +2
+    guild.masterResearchList[8].level = 1;
     save->maxPvPTicketCount = 7;
     EXPECT_EQ(save->GetMaxTicketCount(eAssetType::DungeonTicket), 4);
     EXPECT_EQ(save->GetMaxTicketCount(eAssetType::Gold), 4);  // any other kind counts as dungeon tickets
     EXPECT_EQ(save->GetMaxTicketCount(eAssetType::PvPTicket), 8);
-    guild.guildLevel = 10;
+    guild.guildInfo.guildExperience = 39040;  // guild level 10
     EXPECT_EQ(save->GetTimeToCreateTicketTime(), 1710);
 }
 

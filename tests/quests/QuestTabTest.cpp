@@ -19,6 +19,10 @@ protected:
 
 TEST_F(QuestTabTest, QuestsOpenOneAfterTheOtherAndTheFirstOpeningIsAMission) {
     testsupport::SetCurrentMission(M::QuestOpen);
+    // Today's quest made the quest openings, its step far off, so that the opening counts.
+    ASSERT_TRUE(user->dailyQuestData.SetData(""));  // set up for today, so no renewal undoes the change
+    user->dailyQuestData.dailyQuestInfo.dailyQuestID = eDailyQuestID::UnlockQuests;
+    user->dailyQuestData.dailyQuestInfo.needAmountForComplete = {100, 100, 100};
     SetSilver(1000);
     tab->Show(false);
     ASSERT_EQ(tab->questItemList.size(), 11u);
@@ -35,7 +39,7 @@ TEST_F(QuestTabTest, QuestsOpenOneAfterTheOtherAndTheFirstOpeningIsAMission) {
     EXPECT_EQ(Amount(eAssetType::Silver), 1000 - 22);
     EXPECT_FALSE(SelectArrow::IsShow());
     EXPECT_EQ(MissionManager::GetCurrentMissionID(), M::Max) << "QuestOpen is completed";
-    EXPECT_EQ(user->dailyQuestData.reportedCount[static_cast<int>(eDailyQuestID::UnlockQuests)], 1);
+    EXPECT_EQ(user->dailyQuestData.dailyQuestInfo.questProgress, 1) << "the opening counts for today's UnlockQuests";
     EXPECT_TRUE(Enabled(Row(1)->button[0])) << "the second is next now";
     EXPECT_EQ(Text(Row(0)->level), "Lv 1");
     EXPECT_EQ(Text(Row(0)->buttonAmount[0]), "4") << "the open row's main button levels up";

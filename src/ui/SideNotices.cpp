@@ -1,0 +1,43 @@
+#include "ui/SideNotices.h"
+
+#include <array>
+
+#include "engine/Math.h"
+
+namespace {
+
+std::array<engine::Ref<engine::GameObject>, static_cast<size_t>(eSideNotice::Max)>& Mains() {
+    static std::array<engine::Ref<engine::GameObject>, static_cast<size_t>(eSideNotice::Max)> mains;
+    return mains;
+}
+
+bool InRange(eSideNotice notice) { return static_cast<int>(notice) >= 0 && notice < eSideNotice::Max; }
+
+}  // namespace
+
+void SideNotices::Register(eSideNotice notice, engine::GameObject* main) {
+    if (InRange(notice)) Mains()[static_cast<size_t>(notice)] = main;
+}
+
+bool SideNotices::IsShow(eSideNotice notice) {
+    if (!InRange(notice)) return false;
+    const engine::GameObject* main = Mains()[static_cast<size_t>(notice)].get();
+    return main && main->activeSelf();
+}
+
+float SideNotices::Blink(float& sumTime, bool& inverseEffect, float frameTime, float time,
+                         const engine::AnimationCurve& curve) {
+    sumTime = engine::Mathf::Clamp(sumTime + frameTime, 0, time);
+    const float v = curve.Evaluate(inverseEffect ? (time - sumTime) / time : sumTime / time);
+    if (sumTime >= time) {
+        sumTime = 0;
+        inverseEffect = !inverseEffect;
+    }
+    return v;
+}
+
+int SideNotices::CountShown(std::initializer_list<eSideNotice> notices) {
+    int n = 0;
+    for (eSideNotice notice : notices) n += IsShow(notice) ? 1 : 0;
+    return n;
+}

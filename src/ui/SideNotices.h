@@ -1,0 +1,23 @@
+#pragma once
+// Where the side notices learn of each other. Each notice registers the object that is its visible part;
+// a notice is shown while that object is active itself. A notice places itself (or hides) from what
+// the others answer here, so no notice needs another's class. A notice not built or not registered reads
+// as not shown; a destroyed object reads as not shown.
+#include <initializer_list>
+
+#include "engine/AnimationCurve.h"
+#include "engine/GameObject.h"
+#include "ui/eSideNotice.h"
+
+class SideNotices {
+public:
+    static void Register(eSideNotice notice, engine::GameObject* main);  // replaces an earlier one
+    static bool IsShow(eSideNotice notice);
+    static int CountShown(std::initializer_list<eSideNotice> notices);
+    static bool AnyShown(std::initializer_list<eSideNotice> notices) { return CountShown(notices) > 0; }
+
+    // The notices' blink, one step of `frameTime`: the elapsed time of the half period of `time` seconds
+    // grows (clamped), the icon's alpha is the curve at that share (read backwards while inverseEffect),
+    // and at the end of the half the time starts again in the other direction. Answers the alpha.
+    static float Blink(float& sumTime, bool& inverseEffect, float frameTime, float time, const engine::AnimationCurve& curve);
+};
