@@ -266,7 +266,7 @@ engine::Routine GameManager::coInit() {
     // Not built yet: the guild chat manager.
     DeviceManager::SetFrameRate();
     SystemUtil::Instance()->Init();
-    // Not built yet: the resource island's gold refresh.
+    user->islandData.UpdateIslandGoldAmount();  // the guild's island bonus, once a run
     // Not built yet: the enchantress.
     // Not built yet: the raid.
     // Not built yet: the chat.

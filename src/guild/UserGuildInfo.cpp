@@ -22,3 +22,5 @@ float UserGuildInfo::GetQuestGoldGain() const {
 float UserGuildInfo::GetConvertJewelNeedGoldAmountDecrease() const { return CanRewardGuildLevel(12) ? 0.05f : 0.0f; }
 
 float UserGuildInfo::GetInfinityClearGoldIncrease() const { return CanRewardGuildLevel(14) ? 0.05f : 0.0f; }
+
+float UserGuildInfo::GetIslandGoldIncrease() const { return CanRewardGuildLevel(15) ? 0.049999997f : 0.0f; }

@@ -15,4 +15,5 @@ public:
     float GetConvertJewelNeedGoldAmountDecrease() const;  // 0.05 from guild level 12: the cube's jewel-draw discount
     float GetRebirthPointGain() const { return CanRewardGuildLevel(6) ? 0.05f : 0.0f; }  // the rebirth bonus
     float GetInfinityClearGoldIncrease() const;  // 0.05 from guild level 14: the infinity dungeon's gold
+    float GetIslandGoldIncrease() const;  // just below 0.05 from guild level 15: the islands' gold
 };
