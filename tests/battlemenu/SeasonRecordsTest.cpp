@@ -64,6 +64,11 @@ TEST_F(SeasonRecordsTest, RepliesShorterThanTheLaddersReadAsNoSeason) {
     EXPECT_EQ(common().guildBattleInfo.GetCurrentSeasonCount(G::GuildExperience), 0);
     EXPECT_EQ(common().guildBattleInfo.GetRemainTime(G::RepresentativeHero), "-");
     EXPECT_EQ(common().guildBattleInfo.GetCurrentSeasonCount(G::Normal), 0);
+    guildReply.seasonCount = {3, 4, 5};
+    common().guildBattleInfo.OnResult(eServerAPIType::GetGuildBattleInfo, eServerResult::OK, guildReply);
+    EXPECT_EQ(common().guildBattleInfo.GetCurrentSeasonCount(G::Elite), 4);
+    EXPECT_EQ(common().guildBattleInfo.GetCurrentSeasonCount(G::GuildExperience), 5);
+    EXPECT_EQ(common().guildBattleInfo.GetCurrentSeasonCount(G::Max), 0);
 
     PvPRewardInfoClass rewards;
     rewards.rankingList.resize(1);

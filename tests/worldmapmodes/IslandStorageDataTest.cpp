@@ -133,7 +133,7 @@ TEST_F(IslandStorageDataTest, SavePartKeepsOrderContentsAndExpiredBoxes) {
     storage().storageInfoList[0]->remainTime = At(-86400);  // run out: kept all the same
     storage().storageInfoList[1]->assets.resize(3);         // partly taken
     const std::string text = storage().ToJson();
-    const nlohmann::json parsed = nlohmann::json::parse(text);
+    const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text);
     ASSERT_TRUE(parsed.is_array());
     std::vector<std::string> keys;
     for (const auto& [key, value] : parsed[0].items()) keys.push_back(key);

@@ -184,7 +184,7 @@ TEST_F(WorldMapDungeonDataTest, ExchangeOpensFourteenDaysAfterTheFirstWinThenByT
 }
 
 TEST_F(WorldMapDungeonDataTest, SavePartWritesThirteenRecordsAndReadsThemBack) {
-    const nlohmann::json fresh = nlohmann::json::parse(user->worldMapDungeonData.ToJson());
+    const nlohmann::ordered_json fresh = nlohmann::ordered_json::parse(user->worldMapDungeonData.ToJson());
     ASSERT_EQ(fresh.size(), 13u);
     for (const auto& entry : fresh) EXPECT_EQ(entry.dump(), R"({"clearedCount":0,"lastClearedTime":"","canConvertTime":""})");
 
