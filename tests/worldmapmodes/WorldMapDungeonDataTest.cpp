@@ -48,9 +48,10 @@ TEST_F(WorldMapDungeonDataTest, EachLevelBuildsItsGuardRewardsAndExchangeRows) {
         {13, {U::Heavyprotector, U::Hummingbird, U::Eldershaman}, {I::SunStaff, I::SpiritBow, I::Excalibur}, 3, 65, 130, 5, 10,
          {I::Staff, I::Bow, I::Sword}},
     };
+    const WorldMapDungeonData table;  // built with the catalogue loaded, as in the game
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        const WorldMapDungeonInfo& d = Dungeon(c.level);
+        const WorldMapDungeonInfo& d = *table.dungeonList.at(static_cast<size_t>(c.level - 1));
         EXPECT_EQ(d.level, c.level);
         EXPECT_EQ(d.unitList, (std::vector<U>{c.units[0], c.units[1], c.units[2]}));
         EXPECT_EQ(d.representationUnit, c.units[0]);
