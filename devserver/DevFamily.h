@@ -101,6 +101,8 @@ struct Season {
     std::string finishDate;
 };
 Season CurrentSeason(DevSql& sql, const char* kind, int ladder);
+// The running resource-island season, which the heartbeat reports.
+int IslandSeasonNow(DevStore& store);
 // Fills a season reply (its seasonCount and seasonFinishDate, element i for ladder i + 1).
 template <class R>
 void FillSeasons(DevSql& sql, const char* kind, R& reply) {

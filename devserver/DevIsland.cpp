@@ -1,7 +1,11 @@
 // Resource islands: who holds which island in the running season (a calendar month), the battle logs a
-// fight against a holder opens, the capture of a free island and the win over a holder. The first capture
-// of a season comes with the free shield. Everything else of the island family keeps the generic answer.
+// fight against a holder opens, the capture of a free island and the win over a holder, and the board of
+// the season with the caller's own island. The first capture of a season comes with the free shield. A
+// holding ends when a player beats its holder or when its season ends. Everything else of the island
+// family keeps the generic answer.
 #include <algorithm>
+#include <charconv>
+#include <fmt/format.h>
 
 #include "DevFamily.h"
 #include "DevServer.h"
@@ -22,7 +26,9 @@ const char* const kSchema =
     "  userNo INTEGER NOT NULL, season INTEGER NOT NULL, PRIMARY KEY(userNo, season));"
     "CREATE TABLE IF NOT EXISTS island_battles ("
     "  logNo INTEGER PRIMARY KEY AUTOINCREMENT, attackerNo INTEGER NOT NULL, defenderNo INTEGER NOT NULL,"
-    "  islandLevel INTEGER NOT NULL, season INTEGER NOT NULL, won INTEGER NOT NULL DEFAULT 0, date TEXT NOT NULL);";
+    "  islandLevel INTEGER NOT NULL, season INTEGER NOT NULL, won INTEGER NOT NULL DEFAULT 0, date TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS island_losses ("
+    "  userNo INTEGER PRIMARY KEY, islandLevel INTEGER NOT NULL, lostAt TEXT NOT NULL);";
 
 bool ValidLevel(int level) { return level >= 1 && level <= kMaxIslandLevel; }
 int64_t SeasonNow(DevSql& sql) { return CurrentSeason(sql, "island", 1).count; }
@@ -99,14 +105,80 @@ FamilyAnswer BattleWin(const FamilyRequest& r) {
         if (log->Int(4) != 0 || season != SeasonNow(sql)) return Refused(409, "battle already counted");
         if (!Holds(sql, request.opponentNo, season, request.islandLevel)) return Refused(409, "island no longer held");
         if (!sql.Run("UPDATE island_battles SET won = 1 WHERE logNo = ?1", {static_cast<int64_t>(request.logNo)}) ||
-            !sql.Run("DELETE FROM island_holders WHERE userNo = ?1", {static_cast<int64_t>(request.opponentNo)}))
+            !sql.Run("DELETE FROM island_holders WHERE userNo = ?1", {static_cast<int64_t>(request.opponentNo)}) ||
+            !sql.Run("INSERT INTO island_losses (userNo, islandLevel, lostAt) VALUES (?1, ?2, ?3)"
+                     "  ON CONFLICT(userNo) DO UPDATE SET islandLevel = excluded.islandLevel, lostAt = excluded.lostAt",
+                     {static_cast<int64_t>(request.opponentNo), static_cast<int64_t>(request.islandLevel),
+                      DevServer::NowText()}))
             return Refused(500, "storage error");
         return TakeIsland(sql, r.caller.userNo, season, request.islandLevel);
     });
 }
 
+// The end of the season a holding began in: the first second of the next calendar month.
+std::string SeasonEndOf(const std::string& since) {
+    int year = 0, month = 0;
+    std::from_chars(since.data(), since.data() + std::min<size_t>(4, since.size()), year);
+    if (since.size() >= 7) std::from_chars(since.data() + 5, since.data() + 7, month);
+    if (++month > 12) {
+        month = 1;
+        ++year;
+    }
+    return fmt::format("{:04}-{:02}-01 00:00:00", year, month);
+}
+
+// The season's board for the player "UserNo" names: the season and its end, each level's holders, and the
+// player's island now or, once the holding has ended, which it was and when it ended; with a body, the one
+// island of its level. Holders are public (every island's list shows them), so it takes no device.
+FamilyAnswer Board(const FamilyRequest& r) {
+    RequestIslandInfo one;
+    if (!r.data.empty() && (!ReadBody(r, one) || !ValidLevel(one.level))) return Refused(400, "bad island");
+    int64_t userNo = 0;
+    if (auto it = r.fields.find("UserNo"); it != r.fields.end())
+        std::from_chars(it->second.data(), it->second.data() + it->second.size(), userNo);
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        const Season season = CurrentSeason(sql, "island", 1);
+        IslandAllInfoClass reply;
+        reply.season = season.count;
+        reply.seasonFinishDate = season.finishDate;
+        auto held = sql.One("SELECT season, islandLevel, since FROM island_holders WHERE userNo = ?1", {userNo});
+        const bool holdsNow = held && held->Int(0) == season.count;
+        for (int level = 1; level <= kMaxIslandLevel; ++level) {
+            auto count = sql.One("SELECT COUNT(*) FROM island_holders WHERE season = ?1 AND islandLevel = ?2",
+                                 {static_cast<int64_t>(season.count), static_cast<int64_t>(level)});
+            if (!count) return Refused(500, "storage error");
+            IslandInfoClass island;
+            island.maximumUserCount = static_cast<int>(kIslandCapacity);
+            island.currentUserCount = static_cast<int>(count->Int(0));
+            island.isMine = holdsNow && held->Int(1) == level;
+            if (island.isMine) island.getDate = held->Text(2);
+            reply.islandList.push_back(island);
+        }
+        MyIslandInfoClass& mine = reply.myIslandInfo;
+        if (holdsNow) {
+            mine.hasDomination = true;
+            mine.islandLevel = static_cast<int>(held->Int(1));
+            mine.dominationTime = held->Text(2);
+        } else {
+            // The later of a holding lost to another player and one whose season ran out.
+            if (auto lost = sql.One("SELECT islandLevel, lostAt FROM island_losses WHERE userNo = ?1", {userNo})) {
+                mine.islandLevel = static_cast<int>(lost->Int(0));
+                mine.finishedDominationTime = lost->Text(1);
+            }
+            if (held && SeasonEndOf(held->Text(2)) > mine.finishedDominationTime) {
+                mine.islandLevel = static_cast<int>(held->Int(1));
+                mine.dominationTime = held->Text(2);
+                mine.finishedDominationTime = SeasonEndOf(held->Text(2));
+            }
+        }
+        if (!r.data.empty()) return PackedRecord(reply.islandList[static_cast<size_t>(one.level - 1)]);
+        return PackedRecord(reply);
+    });
+}
+
 using T = eServerAPIType;
 const FamilyRoute kRoutes[] = {
+    {T::GetIslandInfo, Board, eFamilyAccess::Public},
     {T::RequestIslandDomination, Domination},
     {T::RequestIslandCanFightWithPlayer, CanFightWithPlayer},
     {T::SendIslandBattleWin, BattleWin},
@@ -115,5 +187,9 @@ const FamilyRoute kRoutes[] = {
 }  // namespace
 
 const Family kIslandFamily{kSchema, kRoutes};
+
+int IslandSeasonNow(DevStore& store) {
+    return store.Locked([](DevSql& sql) { return CurrentSeason(sql, "island", 1).count; });
+}
 
 }  // namespace devserver

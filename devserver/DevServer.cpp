@@ -352,6 +352,7 @@ struct Handlers {
         reply.serverVersion = s.options_.latestVersion;
         reply.serverTime = DevServer::NowText();
         reply.ServerCheckTime = s.options_.serverCheckTime;
+        if (s.options_.familyAnswers) reply.islandSeason = IslandSeasonNow(s.store_);
         if (request.requestMailList && call.account) {
             for (const std::string& text : s.store_.TakeMails(call.account->userNo)) {
                 MailInfoClass mail;

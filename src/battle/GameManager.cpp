@@ -267,7 +267,7 @@ engine::Routine GameManager::coInit() {
     // Not built yet: the guild chat manager.
     DeviceManager::SetFrameRate();
     SystemUtil::Instance()->Init();
-    // Not built yet: the resource island's gold refresh.
+    user->islandData.UpdateIslandGoldAmount();  // the guild's island bonus, once a run
     Enchantress::Instance()->Init();  // its recipes, once per run
     // Not built yet: the raid.
     // Not built yet: the chat.

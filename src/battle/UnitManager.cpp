@@ -253,22 +253,28 @@ engine::Vector2 UnitManager::GetInitPos(const Unit* unit, int group) const {
 std::string UnitManager::GetUnitName(eUnitID id) {
     struct Name {
         U id;
-        const char* key;
+        std::string_view key;  // marked for the localisation table
     };
     static constexpr Name kNames[] = {
-        {U::Efraim, "다크 어쌔신"},       {U::Slitherblade, "슬리셔"},    {U::Armouredtroll, "트롤킹"},
-        {U::Bloodwarrior, "광전사"},      {U::Brazierimp, "임프"},        {U::Decimator, "중갑 학살자"},
-        {U::Eldercactosewose, "선인장"},  {U::Emperor, "엠페러"},         {U::Forager, "킹크랩"},
-        {U::Gargantuanclam, "거대 조개"}, {U::Goblinking, "고블린 킹"},   {U::Golem, "스톤 골렘"},
-        {U::Greateogre, "오거"},          {U::Prowler, "여도적"},         {U::Siegeyeti, "공성 설인"},
-        {U::Sylphxx, "실프"},             {U::Tyrserker, "버서커"},       {U::Unicorn, "유니콘"},
-        {U::Xxcrab, "거대 가재"},         {U::Heavyprotector, "중갑병"},  {U::Warriortt, "거북 전사"},
-        {U::Major, "나가 족장"},          {U::Boneshooter, "본 슈터"},    {U::Forestwardenbow, "이교도 궁수"},
-        {U::Horsearcher, "기마 궁수"},    {U::Hummingbird, "석궁병"},     {U::Hunternewx, "나가 헌터"},
-        {U::Marksmanewx, "나가 궁수"},    {U::Soulshooter, "소울 슈터"},  {U::Xoverlordbow, "오크 정예 궁수"},
-        {U::Maiden, "나가 마법사"},       {U::Sorceressmn, "나가 마술사"}, {U::Elderlichlord, "엘더 리치"},
-        {U::Warlockx, "워락"},            {U::White, "나가 제사장"},      {U::Cleric, "이교도 사제"},
-        {U::Prophetoflight, "이교도 대사제"}, {U::Eldershaman, "샤먼"},
+        {U::Efraim, Locale::Key("다크 어쌔신")}, {U::Slitherblade, Locale::Key("슬리셔")},
+        {U::Armouredtroll, Locale::Key("트롤킹")}, {U::Bloodwarrior, Locale::Key("광전사")},
+        {U::Brazierimp, Locale::Key("임프")}, {U::Decimator, Locale::Key("중갑 학살자")},
+        {U::Eldercactosewose, Locale::Key("선인장")}, {U::Emperor, Locale::Key("엠페러")},
+        {U::Forager, Locale::Key("킹크랩")}, {U::Gargantuanclam, Locale::Key("거대 조개")},
+        {U::Goblinking, Locale::Key("고블린 킹")}, {U::Golem, Locale::Key("스톤 골렘")},
+        {U::Greateogre, Locale::Key("오거")}, {U::Prowler, Locale::Key("여도적")},
+        {U::Siegeyeti, Locale::Key("공성 설인")}, {U::Sylphxx, Locale::Key("실프")},
+        {U::Tyrserker, Locale::Key("버서커")}, {U::Unicorn, Locale::Key("유니콘")},
+        {U::Xxcrab, Locale::Key("거대 가재")}, {U::Heavyprotector, Locale::Key("중갑병")},
+        {U::Warriortt, Locale::Key("거북 전사")}, {U::Major, Locale::Key("나가 족장")},
+        {U::Boneshooter, Locale::Key("본 슈터")}, {U::Forestwardenbow, Locale::Key("이교도 궁수")},
+        {U::Horsearcher, Locale::Key("기마 궁수")}, {U::Hummingbird, Locale::Key("석궁병")},
+        {U::Hunternewx, Locale::Key("나가 헌터")}, {U::Marksmanewx, Locale::Key("나가 궁수")},
+        {U::Soulshooter, Locale::Key("소울 슈터")}, {U::Xoverlordbow, Locale::Key("오크 정예 궁수")},
+        {U::Maiden, Locale::Key("나가 마법사")}, {U::Sorceressmn, Locale::Key("나가 마술사")},
+        {U::Elderlichlord, Locale::Key("엘더 리치")}, {U::Warlockx, Locale::Key("워락")},
+        {U::White, Locale::Key("나가 제사장")}, {U::Cleric, Locale::Key("이교도 사제")},
+        {U::Prophetoflight, Locale::Key("이교도 대사제")}, {U::Eldershaman, Locale::Key("샤먼")},
     };
     for (const Name& n : kNames)
         if (n.id == id) return Locale::Text(n.key);

@@ -1,13 +1,18 @@
 #include "battlemenu/DungeonInfo.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/Math.h"
+#include "codec/Json.h"
+#include "core/ExtensionMethods.h"
+#include "core/Locale.h"
 #include "items/ItemData.h"
 #include "player/DataManager.h"
 #include "server/EventRequests.h"
 #include "server/WWWManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -28,7 +33,42 @@ constexpr DropRow kDrops[3] = {
 constexpr eItemID kRaidFirstArmor = I::RaidClothHat;
 constexpr int kRaidArmorCount = 20;
 
+// The looks of the three dungeons and the raid, by type: icon, name key.
+struct Look {
+    std::string_view icon;
+    std::string_view name;
+};
+constexpr Look kLooks[4] = {{"s_067", Locale::Key("안개낀 늪")},
+                            {"y_nn10", Locale::Key("고대 드래곤의 둥지")},
+                            {"s_110", Locale::Key("불타는 나락")},
+                            {"s_095", Locale::Key("개인 레이드 던전")}};
+
+const Look* LookOf(eDungeonType type) {
+    const int t = static_cast<int>(type);
+    return t >= 0 && t < 4 ? &kLooks[t] : nullptr;
+}
+
 }  // namespace
+
+std::string DungeonInfo::GetIcon() const {
+    const Look* look = LookOf(dungeonType);
+    return look ? std::string(look->icon) : std::string();
+}
+
+std::string DungeonInfo::GetDungeonName(eDungeonType type) {
+    const Look* look = LookOf(type);
+    return look ? Locale::Text(look->name) : std::string();
+}
+
+std::string DungeonInfo::GetTicketIcon() const { return LookOf(dungeonType) ? "dungeon_ticket" : ""; }
+
+widgets::Atlas* DungeonInfo::GetAtlas() const { return UIManager::Instance()->spellIcon2; }
+
+std::string DungeonInfo::GetBossIcon() const {
+    std::string name(codec::EnumName(GetBoss()));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
 
 eUnitID DungeonInfo::GetBoss() const {
     switch (dungeonType) {
@@ -67,6 +107,8 @@ float DungeonInfo::GetDropRate(eItemQuality quality, int level) {
     }
 }
 
+float DungeonInfo::GetDropRatePercentage(eItemQuality quality, int level) { return GetDropRate(quality, level) * 100.0f; }
+
 int DungeonInfo::GetDropCount(eItemQuality quality, int level) {
     const bool first = DataManager::settedMainServer == 1;
     const float factor = quality == Q::A ? (first ? 0.5f : 0.2f) : quality == Q::S ? (first ? 0.1f : 0.03f) : (first ? 3.0f : 0.5f);
@@ -93,6 +135,10 @@ int DungeonInfo::GetDropItemCount(int dungeonLevel, eItemID itemID) { return ite
 
 float DungeonInfo::GetDungeonItemDropRate(int currentLevel) {
     return std::clamp(engine::Mathf::Pow(static_cast<float>(currentLevel), 0.9f) * 0.0012f, 0.0f, 0.12f);
+}
+
+std::string DungeonInfo::GetDungeonItemDropPercentage(int currentLevel) {
+    return ExtensionMethods::ToAutoDecimalPointFormat(GetDungeonItemDropRate(currentLevel) * 100.0f);
 }
 
 void DungeonInfo::IncreaseClearLevel(int curLevel, bool sendEvent) {

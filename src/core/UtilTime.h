@@ -75,6 +75,11 @@ std::string GetRemainTimeInfoTextType2(int64_t seconds);
 std::string GetRemainTimeInfoTextType3(int64_t seconds);
 std::string GetRemainTimeInfoShortText(int64_t seconds);
 std::string GetRemainTimeInfoShortText2(int64_t seconds, bool showDash);
+// Days with hours, hours with minutes (the second unit left out at 0), else the minutes, else the seconds
+// (0 as "0초"): the waits and season ends of the world-map dungeons, the islands and the ladders.
+std::string GetRemainTimeTwoUnitText(int64_t seconds);
+// The largest of days, hours and minutes that is above 0, else the seconds (0 as "0초").
+std::string GetRemainTimeLargestUnitText(int64_t seconds);
 std::string GetRecentlyConnectTime(std::string_view time);  // "3 시간 전", "온라인" ...
 
 }  // namespace Util

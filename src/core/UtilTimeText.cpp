@@ -88,6 +88,22 @@ std::string GetRemainTimeInfoShortText2(int64_t seconds, bool showDash) {
     return Format::Str(kUnitLetters[static_cast<int>(unit)], PartOf(info, unit));
 }
 
+std::string GetRemainTimeTwoUnitText(int64_t seconds) {
+    const RemainTimeInfo& info = GetRemainTimeInfo(seconds);
+    for (Unit unit : {Unit::Day, Unit::Hour}) {
+        if (PartOf(info, unit) <= 0) continue;
+        const Unit next = static_cast<Unit>(static_cast<int>(unit) + 1);
+        return PartOf(info, next) > 0 ? TwoUnits(info, unit) : OneUnit(info, unit);
+    }
+    return OneUnit(info, info.min > 0 ? Unit::Min : Unit::Sec);
+}
+
+std::string GetRemainTimeLargestUnitText(int64_t seconds) {
+    const RemainTimeInfo& info = GetRemainTimeInfo(seconds);
+    const Unit unit = LargestUnit(info);
+    return OneUnit(info, unit == Unit::None ? Unit::Sec : unit);
+}
+
 std::string GetRecentlyConnectTime(std::string_view time) {
     const RemainTimeInfo& info = GetRemainTimeInfo(GetDiffSec(Now(), time));
     if (info.day > 0) return Format::Str("{0} {1}", std::min(info.day, 7), Locale::Text("일 전"));

@@ -26,7 +26,7 @@ DataManager::~DataManager() = default;
 
 void DataManager::Init() {
     userData = std::make_unique<UserData>();
-    commonData = CommonData();
+    commonData = std::make_unique<CommonData>();
     SetSaveDelayTime();
 }
 
@@ -43,7 +43,7 @@ void DataManager::BattleUpdate() {
         if (mode != eGameType::PvP && mode != eGameType::Raid) userData->SaveData(false, false, false);
     }
     userData->Update();
-    commonData.Update();
+    if (commonData) commonData->Update();
 }
 
 void DataManager::ForceUpdate() {

@@ -70,7 +70,7 @@ public:
     // ---- the player's state
     std::unique_ptr<UserData> userData;       // null until Init
     std::unique_ptr<UserData> otherUserData;  // the last viewed other player
-    CommonData commonData;
+    std::unique_ptr<CommonData> commonData;  // the season records; null until Init
     std::vector<ExcludeItemInfo> excludeItemList;
 
     // ---- save timer and forced-save result

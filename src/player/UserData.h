@@ -63,8 +63,8 @@ public:
     WorldMapMinerData worldMapMinerData;
     UserGuildData userGuildData;
     DailyQuestData dailyQuestData{this};
-    IslandData islandData;  // the island season; not saved
-    IslandStorageData islandStorageData;
+    IslandData islandData{this};  // the island season; not saved
+    IslandStorageData islandStorageData{this};
     UserMaterialStorageData materialStorageData;
     IceKingdomMineData iceKingdomMineData;
 

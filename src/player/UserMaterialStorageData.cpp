@@ -7,6 +7,7 @@
 #include "core/UtilTime.h"
 #include "engine/Random.h"
 #include "player/DataManager.h"
+#include "player/TimedBoxes.h"
 #include "player/UserData.h"
 #include "ui/Toast.h"
 
@@ -103,15 +104,5 @@ void UserMaterialStorageData::RemoveItem(const Box& item) {
 std::string UserMaterialStorageData::ToJson() const { return codec::ToJsonText(storageInfoList); }
 
 bool UserMaterialStorageData::SetData(std::string_view data, std::string* error) {
-    if (data.empty()) return true;
-    std::vector<Box> saved;
-    if (!codec::FromJsonText(data, saved, error)) return false;
-    for (const Box& box : saved) {
-        if (!box || Util::ReadTimeText(box->remainTime, "_materialStorageData: remainTime")) continue;
-        if (error) *error = "remainTime: not a time text";
-        return false;
-    }
-    for (Box& box : saved)
-        if (box) storageInfoList.push_back(std::move(box));
-    return true;
+    return ReadTimedBoxes(data, storageInfoList, "_materialStorageData: remainTime", error);
 }

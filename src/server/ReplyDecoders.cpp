@@ -31,6 +31,20 @@ void ReadTimes(ServerAccountListClass& r) {
 void ReadTimes(ArmyUserDataClass& r) {
     if (!Util::ReadTimeText(r.loadedStageUserDataTime, "RequestOtherStageUser")) r.loadedStageUserDataTime.clear();
 }
+// A season time that does not read counts as no date.
+void ReadTimes(IslandAllInfoClass& r) {
+    MyIslandInfoClass& mine = r.myIslandInfo;
+    for (std::string* t : {&r.seasonFinishDate, &mine.dominationTime, &mine.finishedDominationTime})
+        if (!Util::ReadTimeText(*t, "GetIslandInfo")) t->clear();
+    for (IslandInfoClass& island : r.islandList)
+        if (!Util::ReadTimeText(island.getDate, "GetIslandInfo: getDate")) island.getDate.clear();
+}
+void ReadSeasonDates(std::vector<std::string>& dates, std::string_view where) {
+    for (std::string& t : dates)
+        if (!Util::ReadTimeText(t, where)) t.clear();
+}
+void ReadTimes(PvPInfoClass& r) { ReadSeasonDates(r.seasonFinishDate, "GetPvPInfo"); }
+void ReadTimes(GuildBattleInfoClass& r) { ReadSeasonDates(r.seasonFinishDate, "GetGuildBattleInfo"); }
 template <class T>
 void ReadTimes(T&) {}
 

@@ -147,6 +147,7 @@ void SystemPopupManager::ApplyReply(const CheckConnectClass& reply) {
     if (GameManager::inited) {
         WebServerManager::Instance()->SetCheckTime(static_cast<float>(reply.ServerCheckTime));
         if (auto* user = DataManager::Instance()->userData.get()) {
+            if (reply.islandSeason != 0) user->islandData.CheckUpdateSeason(reply.islandSeason);
             user->userSaveData.islandTicket = reply.islandTicket;
             user->userSaveData.islandParticipantTicket = reply.islandParticipantTicket;
         }

@@ -4,7 +4,7 @@
 
 struct WorldMapDungeonRewardInfo {
     AssetInfoClass asset;  // the kind, item id and quality of the reward
-    float dropRate = 0;    // 1 or more: always
+    float dropRate = 1;    // chance in 0..1; 1 or more: always
     int minDropCount = 1;  // the amount range, both ends included
     int maxDropCount = 1;
 };

@@ -148,12 +148,19 @@ protected:
         u->specialMarketData.savedDay = 11;
         u->specialMarketData.purchasedItemList = {3, 5};
         u->dungeonData.dungeonList.at(1)->maxClearLevel = 9;
+        u->worldMapDungeonData.dungeonList.at(4)->SetCleared();
+        auto islandBox = std::make_shared<IslandStorageInfoClass>();
+        islandBox->season = 2;
+        islandBox->islandLevel = 3;
+        islandBox->remainTime = "2099-01-01 00:00:00";
+        islandBox->assets.push_back(AssetInfoClass{});
+        islandBox->assets.back().assetType = eAssetType::Silver;
+        islandBox->assets.back().amount = 300000;
+        u->islandStorageData.storageInfoList.push_back(islandBox);
         // Parts of features not modelled yet keep what they loaded; here they carry a text of their own.
         for (PassThroughDataPart* part :
-             std::initializer_list<PassThroughDataPart*>{&u->storeData,
-                                                         &u->worldMapDungeonData, &u->worldMapNPCData,
-                                                         &u->worldMapMinerData, &u->islandStorageData,
-                                                         &u->iceKingdomMineData})
+            std::initializer_list<PassThroughDataPart*>{&u->storeData, &u->worldMapNPCData,
+                                                        &u->worldMapMinerData, &u->iceKingdomMineData})
             part->SetData(kPassThrough);
     }
 
@@ -183,6 +190,11 @@ protected:
         EXPECT_TRUE(u->questData.questList[0].isOpen);
         EXPECT_EQ(u->questData.questList[0].level, 7);
         EXPECT_EQ(u->dungeonData.dungeonList.at(1)->maxClearLevel, 9);
+        EXPECT_EQ(u->worldMapDungeonData.dungeonList.at(4)->clearedCount, 1);
+        EXPECT_FALSE(u->worldMapDungeonData.dungeonList.at(4)->canConvertTime.empty());
+        ASSERT_EQ(u->islandStorageData.storageInfoList.size(), 1u);
+        EXPECT_EQ(u->islandStorageData.storageInfoList[0]->islandLevel, 3);
+        EXPECT_EQ(u->islandStorageData.storageInfoList[0]->assets.at(0).amount, 300000);
     }
 
     // Loads, plays to the first timed save, quits.

@@ -2,6 +2,7 @@
 // the way their windows start them: a world-map dungeon with a potion, an island capture against the
 // guardian and a guild elite battle against another guild. Each goes back to the ladder, and what it paid
 // (the potion, the island ticket, the guild battle ticket) and what it won is in the server's records.
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "DevSql.h"
@@ -9,6 +10,7 @@
 #include "battlemenu/PvPInfoUI.h"
 #include "codec/Json.h"
 #include "combat/Unit.h"
+#include "core/UtilTime.h"
 #include "e2e/LaunchFixture.h"
 #include "guild/GuildMenuBattle.h"
 #include "guild/UserGuildInfo.h"
@@ -29,6 +31,12 @@
 #include "worldmapmodes/WorldMapUnit.h"
 
 namespace {
+
+// The local server's clock moved to that UTC time (whole seconds), from now on.
+void ServerClockAt(std::chrono::sys_seconds at) {
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    devserver::DevServer::SetClockOffset((at - now).count());
+}
 
 // One reply, waited for on the game's own loop.
 struct Reply : iWWWResult {
@@ -243,4 +251,101 @@ TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTh
         ASSERT_TRUE(tickets);
         EXPECT_EQ(tickets->Int(0), 1);
     }
+}
+
+// An island held from one launch to the next: the hours the game was closed become boxes at the next
+// launch's first season reply, each the level's produce with the gold halved on main server 99. A world-map
+// dungeon won from its own record pays its table's rows and keeps its record. A save and a relaunch keep both.
+TEST_F(WorldAndGuildBattles, HeldIslandHoursBecomeBoxesAndDungeonRecordsSurviveRelaunches) {
+    wallLimitSeconds = 120;
+    using namespace std::chrono;
+    // Mid-month: the local server's island season is a calendar month and must not end in between.
+    const sys_seconds start = sys_days{year{2031} / 5 / 10} + hours{8};
+    ServerClockAt(start);
+    struct ClockBack {
+        ~ClockBack() { devserver::DevServer::SetClockOffset(0); }
+    } clockBack;
+    LaunchToGame();
+    GameManager* game = GameManager::Instance();
+    ASSERT_EQ(DataManager::settedMainServer, 99);
+
+    // ---- the level-1 island taken from its guardian
+    for (UserCharacterInfo* hero : user()->userCharacterData.GetAllocatedCharacterList(-1))
+        hero->islandPosition = hero->GetUnitPosition(-1);
+    user()->IncreaseIslandTicket(eIslandTicketType::Battle, true, 1);
+    user()->ConsumeIslandTicket(eIslandTicketType::Battle, true);
+    game->StartResourcesIslandVsCom(1, true);
+    ASSERT_TRUE(run->Play(3)) << run->failure();
+    PlayToResult();
+    ASSERT_EQ(game->battleResult, eBattleResult::Win);
+    for (int i = 0; i < 40 && !PvPInfoUI::showResult; ++i) ASSERT_TRUE(run->Play(0.1)) << run->failure();
+    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
+    ASSERT_TRUE(run->Play(2)) << run->failure();
+    PvPInfoUI::DoExit();
+    BackToTheLadder();
+    const std::string captured = user()->userSaveData.islandLastGetItemTime;
+    ASSERT_FALSE(captured.empty());
+    EXPECT_TRUE(user()->IsDominationIslanddNow());  // the season reply asked for after the capture
+    EXPECT_TRUE(user()->islandStorageData.storageInfoList.empty());
+
+    // ---- the first world-map dungeon, fought from the player's own record
+    std::shared_ptr<WorldMapDungeonInfo> first = user()->worldMapDungeonData.dungeonList.at(0);
+    auto monster = std::make_shared<WorldMapUnit>();
+    monster->dungeonInfo = first;
+    const size_t mails = user()->mailData.mailList.size();
+    game->StartWorldMapDungeon(monster);
+    ASSERT_TRUE(run->Play(3)) << run->failure();
+    ASSERT_EQ(game->currentGameType, eGameType::WorldMapDungeon);
+    PlayToResult();
+    ASSERT_EQ(game->battleResult, eBattleResult::Win);
+    ASSERT_TRUE(run->Play(1)) << run->failure();
+    DungeonInfoUI::DoExit();
+    BackToTheLadder();
+    ASSERT_EQ(first->clearedCount, 1);
+    EXPECT_EQ(Util::GetDiffSec(first->canConvertTime, first->lastClearedTime), 14 * 86400);
+    ASSERT_EQ(user()->mailData.mailList.size(), mails + 1);
+    const MailInfo& paid = user()->mailData.mailList.back();
+    int jewels = 0, dust = 0;
+    for (const AssetInfoClass& a : paid.assetList) {
+        if (a.itemID == eItemID::BlessingJewel) jewels += static_cast<int>(a.amount);
+        if (a.itemID == eItemID::DustOfSoul) dust += static_cast<int>(a.amount);
+    }
+    EXPECT_EQ(jewels, 1);
+    EXPECT_TRUE(dust >= 5 && dust <= 10) << dust;
+    SaveNow();
+    const WorldMapDungeonInfoClass won = *first;
+
+    // ---- five hours later (and a little: the fast-forward clock of a launch runs ahead of the server's)
+    ServerClockAt(start + hours{5} + minutes{10});
+    LaunchToGame();
+    ASSERT_TRUE(user()->islandData.inited);
+    const auto& boxes = user()->islandStorageData.storageInfoList;
+    ASSERT_EQ(boxes.size(), 5u);
+    for (const auto& box : boxes) {
+        EXPECT_EQ(box->islandLevel, 1);
+        EXPECT_EQ(box->season, 1);
+        ASSERT_EQ(box->assets.size(), 13u);
+        EXPECT_EQ(box->assets[0].assetType, eAssetType::Silver);
+        EXPECT_EQ(box->assets[0].amount, 50000);
+        EXPECT_EQ(box->assets[1].assetType, eAssetType::Gold);
+        EXPECT_EQ(box->assets[1].amount, 25000);
+        for (size_t k = 2; k < 13; ++k) {
+            EXPECT_EQ(box->assets[k].assetType, eAssetType::Item);
+            EXPECT_EQ(box->assets[k].amount, 1);
+        }
+    }
+    EXPECT_EQ(Util::GetDiffSec(user()->userSaveData.islandLastGetItemTime, captured), 5 * 3600);
+    const WorldMapDungeonInfo& kept = *user()->worldMapDungeonData.dungeonList.at(0);
+    EXPECT_EQ(kept.clearedCount, 1);
+    EXPECT_EQ(kept.lastClearedTime, won.lastClearedTime);
+    EXPECT_EQ(kept.canConvertTime, won.canConvertTime);
+    SaveNow();
+    const std::string storedBoxes = user()->islandStorageData.ToJson();
+    const std::string storedDungeons = user()->worldMapDungeonData.ToJson();
+
+    // ---- the next launch, with no hour due: the same boxes and records
+    LaunchToGame();
+    ASSERT_TRUE(user()->islandData.inited);
+    EXPECT_EQ(user()->islandStorageData.ToJson(), storedBoxes);
+    EXPECT_EQ(user()->worldMapDungeonData.ToJson(), storedDungeons);
 }

@@ -123,6 +123,8 @@ const std::vector<TargetInfo>& Targets() {
         {"missions", FuzzMissions},
         {"achievements", FuzzAchievements},
         {"material_storage", FuzzMaterialStorage},
+        {"world_map_dungeons", FuzzWorldMapDungeons},
+        {"island_storage", FuzzIslandStorage},
         {"save_record", FuzzSaveRecord},
         {"other_player_record", FuzzOtherPlayerRecord},
         {"server_list", FuzzServerList},
@@ -244,6 +246,13 @@ int FuzzAchievements(const uint8_t* d, size_t n) {
 }
 int FuzzMaterialStorage(const uint8_t* d, size_t n) {
     return PartRoundTrip("material storage", d, n, &UserData::materialStorageData), 0;
+}
+
+int FuzzWorldMapDungeons(const uint8_t* d, size_t n) {
+    return PartRoundTrip("world-map dungeons", d, n, &UserData::worldMapDungeonData), 0;
+}
+int FuzzIslandStorage(const uint8_t* d, size_t n) {
+    return PartRoundTrip("island storage", d, n, &UserData::islandStorageData), 0;
 }
 
 int FuzzSaveRecord(const uint8_t* data, size_t size) {

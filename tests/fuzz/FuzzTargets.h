@@ -46,6 +46,8 @@ int FuzzMail(const uint8_t* data, size_t size);
 int FuzzMissions(const uint8_t* data, size_t size);
 int FuzzAchievements(const uint8_t* data, size_t size);
 int FuzzMaterialStorage(const uint8_t* data, size_t size);
+int FuzzWorldMapDungeons(const uint8_t* data, size_t size);
+int FuzzIslandStorage(const uint8_t* data, size_t size);
 int FuzzSaveRecord(const uint8_t* data, size_t size);
 int FuzzOtherPlayerRecord(const uint8_t* data, size_t size);
 int FuzzServerList(const uint8_t* data, size_t size);

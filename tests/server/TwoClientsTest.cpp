@@ -724,3 +724,77 @@ TEST_F(TwoClientsTest, ADeletedAccountLeavesItsIslandPlaceAndEveryRowAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The server's clock moved to that UTC time (whole seconds) for the rest of the scope.
+struct ServerClockAt {
+    explicit ServerClockAt(std::chrono::sys_seconds at) {
+        const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+        devserver::DevServer::SetClockOffset((at - now).count());
+    }
+    ~ServerClockAt() { devserver::DevServer::SetClockOffset(0); }
+};
+
+// The season's board for the caller: the holders per level, the caller's island, and when a holding ended,
+// lost to another player or with its season.
+TEST_F(TwoClientsTest, IslandBoardShowsTheCallersIslandAndWhenItEnded) {
+    using namespace std::chrono;
+    ServerClockAt clock(sys_days{year{2031} / 5 / 20} + hours{10});
+    RequestIslandInfo island3;
+    island3.level = 3;
+    Use(ann);
+    Typed<IslandDominationResultClass>(T::RequestIslandDomination, island3.ToJson());
+    IslandAllInfoClass board = Typed<IslandAllInfoClass>(T::GetIslandInfo, nullptr);
+    EXPECT_EQ(board.season, 1);
+    EXPECT_EQ(board.seasonFinishDate, "2031-06-01 00:00:00");
+    ASSERT_EQ(board.islandList.size(), 6u);
+    EXPECT_EQ(board.islandList[2].currentUserCount, 1);
+    EXPECT_EQ(board.islandList[2].maximumUserCount, 10);
+    EXPECT_TRUE(board.islandList[2].isMine);
+    EXPECT_EQ(board.islandList[1].currentUserCount, 0);
+    EXPECT_TRUE(board.myIslandInfo.hasDomination);
+    EXPECT_EQ(board.myIslandInfo.islandLevel, 3);
+    EXPECT_EQ(board.myIslandInfo.dominationTime.substr(0, 13), "2031-05-20 10");
+    EXPECT_EQ(board.myIslandInfo.finishedDominationTime, "");
+
+    Use(bea);
+    board = Typed<IslandAllInfoClass>(T::GetIslandInfo, nullptr);
+    EXPECT_EQ(board.islandList[2].currentUserCount, 1);
+    EXPECT_FALSE(board.islandList[2].isMine);
+    EXPECT_FALSE(board.myIslandInfo.hasDomination);
+    EXPECT_EQ(board.myIslandInfo.finishedDominationTime, "");
+    RequestIslandCanFightWithPlayer fight;
+    fight.userNo = ann.userNo;
+    fight.islandLevel = 3;
+    SendIslandBattleWin win;
+    win.logNo = Typed<IslandRequestedBattleVsPlayerClass>(T::RequestIslandCanFightWithPlayer, fight.ToJson()).battleLogNo;
+    win.islandLevel = 3;
+    win.opponentNo = ann.userNo;
+    Typed<IslandDominationResultClass>(T::SendIslandBattleWin, win.ToJson());
+
+    Use(ann);  // lost to Bea
+    board = Typed<IslandAllInfoClass>(T::GetIslandInfo, nullptr);
+    EXPECT_FALSE(board.myIslandInfo.hasDomination);
+    EXPECT_EQ(board.myIslandInfo.islandLevel, 3);
+    EXPECT_EQ(board.myIslandInfo.finishedDominationTime.substr(0, 13), "2031-05-20 10");
+    EXPECT_EQ(board.islandList[2].currentUserCount, 1);
+
+    // Into June: Bea's holding ended with May's season.
+    ServerClockAt june(sys_days{year{2031} / 6 / 3} + hours{8});
+    Use(bea);
+    board = Typed<IslandAllInfoClass>(T::GetIslandInfo, nullptr);
+    EXPECT_EQ(board.season, 2);
+    EXPECT_EQ(board.seasonFinishDate, "2031-07-01 00:00:00");
+    EXPECT_EQ(board.islandList[2].currentUserCount, 0);
+    EXPECT_FALSE(board.myIslandInfo.hasDomination);
+    EXPECT_EQ(board.myIslandInfo.islandLevel, 3);
+    EXPECT_EQ(board.myIslandInfo.finishedDominationTime, "2031-06-01 00:00:00");
+
+    // One island of a level, with a body.
+    const IslandInfoClass one = Typed<IslandInfoClass>(T::GetIslandInfo, island3.ToJson());
+    EXPECT_EQ(one.maximumUserCount, 10);
+    EXPECT_EQ(Call(T::GetIslandInfo, R"({"level":9,"page":0})").result, eServerResult::ERROR);
+}
+
+}  // namespace
