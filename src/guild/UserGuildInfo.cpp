@@ -22,3 +22,7 @@ float UserGuildInfo::GetQuestGoldGain() const {
 float UserGuildInfo::GetConvertJewelNeedGoldAmountDecrease() const { return CanRewardGuildLevel(12) ? 0.05f : 0.0f; }
 
 float UserGuildInfo::GetInfinityClearGoldIncrease() const { return CanRewardGuildLevel(14) ? 0.05f : 0.0f; }
+
+float UserGuildInfo::GetMineGoldGain() const {
+    return (CanRewardGuildLevel(5) ? 0.049999997f : 0.0f) + (CanRewardGuildLevel(9) ? 0.099999994f : 0.0f);
+}

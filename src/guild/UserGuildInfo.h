@@ -15,4 +15,6 @@ public:
     float GetConvertJewelNeedGoldAmountDecrease() const;  // 0.05 from guild level 12: the cube's jewel-draw discount
     float GetRebirthPointGain() const { return CanRewardGuildLevel(6) ? 0.05f : 0.0f; }  // the rebirth bonus
     float GetInfinityClearGoldIncrease() const;  // 0.05 from guild level 14: the infinity dungeon's gold
+    // The forest mine's gold bonus: 0.049999997 from guild level 5, 0.099999994 more from level 9.
+    float GetMineGoldGain() const;
 };

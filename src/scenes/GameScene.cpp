@@ -46,6 +46,7 @@
 #include "widgets/TouchBox.h"
 #include "widgets/TypewriterEffect.h"
 #include "worldmap/PotionBuffItem.h"
+#include "worldmap/WorldMapNPCUpgrade.h"
 #include "worldmap/WorldMapUI.h"
 
 namespace Scenes {
@@ -270,6 +271,7 @@ void RegisterGameTemplates() {
     ServerTransfer::RegisterTemplate();
     BattleTemplates::RegisterTemplates();
     PotionBuffItem::RegisterTemplate();
+    WorldMapNPCUpgrade::RegisterTemplate();
     BoostScene::RegisterTemplates();
     engine::Templates::Register("Prefabs/UI/NewMainServerListItem",
                                 [](GameObject* parent) { return MainServerRow(parent, "NewMainServerListItem"); });

@@ -20,6 +20,7 @@ constexpr int32_t kRuneSeed = 6262;
 constexpr int32_t kWornSeed = 7373;
 constexpr int kLumberCount = 37;
 constexpr int kHeroLevel = 23;
+constexpr int kMineExp = 120;
 const char* const kMailTitle = "세 번의 실행";
 constexpr const char* kPassThrough = R"({"kept":"as loaded"})";
 
@@ -146,12 +147,18 @@ protected:
         u->specialMarketData.savedDay = 11;
         u->specialMarketData.purchasedItemList = {3, 5};
         u->dungeonData.dungeonList.at(1)->maxClearLevel = 9;
+        u->worldMapNPCData.GetNPC(eNPCID::Logger)->DoLevelUp();
+        u->worldMapNPCData.GetNPC(eNPCID::Logger)->DoLevelUp();
+        u->worldMapMinerData.minerList.at(1).DoPurchase();
+        u->worldMapMinerData.minerList.at(1).DoLevelUp();
+        IceKingdomMineInfo* mine = u->iceKingdomMineData.GetMine(1);
+        mine->SetOpenMine();
+        mine->AddMiner();
+        mine->SetExp(kMineExp);
         // Parts of features not modelled yet keep what they loaded; here they carry a text of their own.
         for (PassThroughDataPart* part :
-             std::initializer_list<PassThroughDataPart*>{&u->questData, &u->storeData,
-                                                         &u->worldMapDungeonData, &u->worldMapNPCData,
-                                                         &u->worldMapMinerData, &u->dailyQuestData,
-                                                         &u->islandStorageData, &u->iceKingdomMineData})
+             std::initializer_list<PassThroughDataPart*>{&u->questData, &u->storeData, &u->worldMapDungeonData,
+                                                         &u->dailyQuestData, &u->islandStorageData})
             part->SetData(kPassThrough);
     }
 
@@ -179,6 +186,13 @@ protected:
         EXPECT_TRUE(mail);
         EXPECT_EQ(u->questData.ToJson(), kPassThrough);
         EXPECT_EQ(u->dungeonData.dungeonList.at(1)->maxClearLevel, 9);
+        EXPECT_EQ(u->worldMapNPCData.GetNPC(eNPCID::Logger)->level, 3);
+        EXPECT_TRUE(u->worldMapMinerData.minerList.at(1).purchased);
+        EXPECT_EQ(u->worldMapMinerData.minerList.at(1).level, 2);
+        const IceKingdomMineInfo* mine = u->iceKingdomMineData.GetMine(1);
+        EXPECT_TRUE(mine->IsOpenMine());
+        EXPECT_EQ(mine->GetAllocatedMinerCount(), 2);
+        EXPECT_EQ(mine->exp, kMineExp);
     }
 
     // Loads, plays to the first timed save, quits.
