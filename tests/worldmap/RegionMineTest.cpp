@@ -259,7 +259,7 @@ TEST_F(RegionMineTest, TheSavePartsLoadRules) {
     EXPECT_EQ(back.GetMine(3)->exp, 77);
 
     // Unreadable: refused, nothing changed.
-    for (const std::string bad : {std::string("[{"), std::string(R"({"exp":1})"),
+    for (const std::string& bad : {std::string("[{"), std::string(R"({"exp":1})"),
                                   "[" + std::string(R"({"lastGetDate":"yesterday"})") + "]", std::string(R"([{"exp":"x"}])")}) {
         SCOPED_TRACE(bad);
         const std::string before = part().ToJson();
