@@ -1,18 +1,74 @@
 // The walk grid: its build from the grid texts over frames, cell positions, marks, base camps, the
 // positions handed to the player's data, the nearest-node queries and the first-run mark.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
 #include "engine/Settings.h"
+#include "player/PlayerFixture.h"
 #include "support/ExpectNear.h"
 #include "worldmap/AStar.h"
-#include "worldmap/WalkGridFixture.h"
+#include "worldmap/NodeManager.h"
+#include "worldmap/WorldMap.h"
 #include "worldmap/WorldMapTool.h"
 
 namespace {
 
 using engine::Vector3;
 using testsupport::ExpectNear;
+
+// A started player state (Korean, the clock frozen) with the walk grid built from grid texts a test
+// authors itself, or from the game's own generated ones.
+class WalkGridTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        roots = engine::Resources::SearchRoots();
+        folder = std::filesystem::temp_directory_path() / ("walkgrid-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        WorldMap::mapOffsetY = 0;
+    }
+    void TearDown() override {
+        engine::Resources::SetSearchRoots(roots);
+        std::filesystem::remove_all(folder);
+        WorldMap::mapOffsetY = 0;
+        PlayerTest::TearDown();
+    }
+
+    // Screen s's walk and object rows (top row first), read before the game's own texts.
+    void Author(int screen, const std::vector<std::string>& walk, const std::vector<std::string>& marks) {
+        Write("WorldMap/map" + std::to_string(screen) + ".txt", walk);
+        Write("WorldMapObject/mapobject" + std::to_string(screen) + ".txt", marks);
+        std::vector<std::string> search = roots;
+        search.insert(search.begin(), folder.string());
+        engine::Resources::SetSearchRoots(search);
+    }
+    // Starts the build and steps until it has finished.
+    NodeManager* Build(int width, int height, int mapCount, engine::GameObject* pivot = nullptr) {
+        NodeManager* grid = NodeManager::Instance();
+        grid->Init(width, height, mapCount, pivot);
+        for (int i = 0; i < mapCount + 2 && !grid->inited; ++i) engine::Engine::Step();
+        return grid;
+    }
+    NodeManager* BuildForest() { return Build(175, 150, 6); }
+
+    std::vector<std::string> roots;
+    std::filesystem::path folder;
+
+private:
+    void Write(const std::string& path, const std::vector<std::string>& rows) {
+        std::filesystem::create_directories((folder / path).parent_path());
+        std::ofstream out(folder / path, std::ios::binary);
+        for (const std::string& r : rows) out << r;
+    }
+};
 
 // Two screens of 4 × 3 cells. Stray characters block a cell; marks do not make a cell walkable.
 class TinyGrid : public WalkGridTest {
@@ -122,6 +178,8 @@ TEST_F(TinyGrid, NearestNodesTieTowardsTheTopAndTheLeft) {
     // Within one row block (0: the top screen), in x and y only.
     EXPECT_EQ(grid->GetNearestNode(0, Vector3{108, 24, 999}), &nodes.At(2, 0));
     EXPECT_EQ(grid->GetNearestNode(1, Vector3{108, 44, 0}), &nodes.At(3, 0));
+    EXPECT_EQ(grid->GetNearestNode(1, Vector3{118, 28, -50}), &nodes.At(4, 2));  // a tie in a row: the left
+    EXPECT_EQ(grid->GetNearestNodeInLocal(Vector3{10, 24, 0}), &nodes.At(5, 0));   // likewise in local space
 
     // Scrolled up by 12: world queries meet the scrolled cells, local ones the unscrolled.
     WorldMap::mapOffsetY = 12;
