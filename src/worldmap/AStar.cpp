@@ -30,15 +30,20 @@ float AStar::CalcHuristic(int dX, int dY) const {
     return m_eAStarType == eAStarType::BestFirstSearch ? h * 100.0f : h;
 }
 
-std::vector<AStar::Neighbor> AStar::GetNeighbors(const Node& curNode, NodeGrid& nodes) const {
-    std::vector<Neighbor> result;
+template <class Visit>
+void AStar::ForEachNeighbor(const Node& curNode, NodeGrid& nodes, Visit visit) {
     for (const Step& s : kSteps) {
         const int x = curNode.x + s.dx, y = curNode.y + s.dy;
         if (!nodes.Contains(x, y) || (x == 0 && y == 0)) continue;
         Node& n = nodes.At(x, y);
         if (n.isClosed || !n.isWalkable) continue;
-        result.push_back({&n, s.cost});
+        visit(Neighbor{&n, s.cost});
     }
+}
+
+std::vector<AStar::Neighbor> AStar::GetNeighbors(const Node& curNode, NodeGrid& nodes) const {
+    std::vector<Neighbor> result;
+    ForEachNeighbor(curNode, nodes, [&result](const Neighbor& n) { result.push_back(n); });
     return result;
 }
 
@@ -61,10 +66,11 @@ std::optional<std::vector<Node>> AStar::FindPath(Node* startNode, Node* endNode)
         Node* current = openList.DequeueValue();
         current->isClosed = true;
         if (Node::Equals(current, endNode)) return GetBackTracePath(*endNode);
-        for (const Neighbor& step : GetNeighbors(*current, nodes)) {
+        // Listed without a list of their own: a search expands thousands of nodes.
+        ForEachNeighbor(*current, nodes, [&](const Neighbor& step) {
             Node* n = step.node;
             const int cost = current->G + step.cost;
-            if (n->isOpened && cost >= n->G) continue;
+            if (n->isOpened && cost >= n->G) return;
             n->G = cost;
             n->H = CalcHuristic(std::abs(n->nodeX - endNode->nodeX), std::abs(n->nodeY - endNode->nodeY));
             n->parent = current;
@@ -76,7 +82,7 @@ std::optional<std::vector<Node>> AStar::FindPath(Node* startNode, Node* endNode)
                 n->isOpened = true;
                 openList.Enqueue(n->F, n);
             }
-        }
+        });
     }
     return std::nullopt;
 }

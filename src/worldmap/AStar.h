@@ -50,6 +50,8 @@ public:
     std::vector<Node> GetBackTracePath(const Node& node) const;
 
 private:
+    template <class Visit>
+    static void ForEachNeighbor(const Node& curNode, NodeGrid& nodes, Visit visit);
     PriorityQueue<int, Node*> openList;
     eAStarType m_eAStarType;
     eHeuristicType m_eHeuristicType;
