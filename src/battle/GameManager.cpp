@@ -309,10 +309,11 @@ engine::Routine GameManager::coRunStartStage(float delay) {
     // Not built yet: the other players' armies on the world map.
     // Not built yet: the review button.
     // Not built yet: the world-map panel and objects.
-    // Not built yet: the miners' start.
+
+    UserData* user = DataManager::Instance()->userData.get();
+    user->worldMapMinerData.SetStartMining();
 
     // Four stages below the best since the last rebirth.
-    UserData* user = DataManager::Instance()->userData.get();
     currentStage = std::max(user->GetClearedMaxStageLevel(currentStageMode) - FIRST_STAGE_BELOW_BEST, 1);
     SetCurrentStage(currentStage);
 

@@ -52,6 +52,7 @@
 #include "widgets/TouchBox.h"
 #include "widgets/TypewriterEffect.h"
 #include "worldmap/PotionBuffItem.h"
+#include "worldmap/WorldMapNPCUpgrade.h"
 #include "worldmap/WorldMapUI.h"
 
 namespace Scenes {
@@ -295,6 +296,7 @@ void RegisterGameTemplates() {
     ServerTransfer::RegisterTemplate();
     BattleTemplates::RegisterTemplates();
     PotionBuffItem::RegisterTemplate();
+    WorldMapNPCUpgrade::RegisterTemplate();
     BoostScene::RegisterTemplates();
     QuestScene::RegisterTemplates();  // the quest rows, the mission window and its rows
     MailBox::RegisterTemplate();       // the mail box window

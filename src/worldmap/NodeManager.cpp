@@ -1,16 +1,174 @@
 #include "worldmap/NodeManager.h"
 
-void NodeManager::StartBuild() {
-    if (building) return;
-    inited = false;
-    fraction = 0;
-    building = true;
-    StartCoroutine(coBuild());
+#include <algorithm>
+#include <limits>
+
+#include "engine/Debug.h"
+#include "engine/Resources.h"
+#include "player/DataManager.h"
+#include "player/UserData.h"
+
+void NodeManager::Init(int width_, int height_, int mapCount_, engine::GameObject* pivot) {
+    if (started_) return;
+    started_ = true;
+    width = width_;
+    height = height_;
+    mapCount = mapCount_;
+    pivotObject = pivot;
+    StartCoroutine(coCreateNewNodes());
 }
 
-engine::Routine NodeManager::coBuild() {
-    co_await engine::NextFrame{};
-    fraction = 1;
-    building = false;
+engine::Routine NodeManager::coCreateNewNodes() {
+    nodes = NodeGrid(height * mapCount, width);
+    int done = 0;
+    for (int s = mapCount - 1; s >= 0; --s) {
+        BuildScreen(s);
+        progress = static_cast<float>(done + 1) / static_cast<float>(mapCount + 1);
+        co_await engine::NextFrame{};
+        ++done;
+    }
+    std::reverse(baseCampPosList.begin(), baseCampPosList.end());
+    transform().SetLocalPosition({0, 0, 0});
+    UpdateUnit();
     inited = true;
+}
+
+std::string NodeManager::LoadGridText(const std::string& path) const {
+    const size_t cells = static_cast<size_t>(width) * height;
+    std::string text = engine::Resources::LoadText(path).value_or(std::string());
+    if (text.size() < cells) {
+        engine::Debug::LogError("NodeManager: the grid text " + path + " holds " + std::to_string(text.size()) + " of " +
+                                std::to_string(cells) + " cells; the rest count as blocked");
+        text.resize(cells, '0');
+    }
+    return text;
+}
+
+void NodeManager::BuildScreen(int s) {
+    const std::string walk = LoadGridText(WALK_TEXT + std::to_string(s));
+    const std::string marks = LoadGridText(OBJECT_TEXT + std::to_string(s));
+    float lowestY = std::numeric_limits<float>::max();
+    float highestY = std::numeric_limits<float>::lowest();
+    engine::Vector3 lowest, highest;
+    for (int r = 0; r < height; ++r) {
+        for (int c = 0; c < width; ++c) {
+            const int g = height * (mapCount - 1 - s) + r;
+            Node& node = nodes.At(g, c);
+            node.x = node.nodeX = g;
+            node.y = node.nodeY = c;
+            const engine::Vector3 local = GetNodeLocalPos(s, c, r);
+            const engine::Vector3 world = GetNodeWorldPos(s, c, r);
+            node.SetLocalPos(local);
+            node.SetWorldPos(world);
+            const size_t i = static_cast<size_t>(r) * width + c;
+            if (walk[i] == WALKABLE) node.isWalkable = true;
+            switch (marks[i]) {
+                case OBJECT_CELL: AddObjectPos(s, world); break;
+                case DUNGEON_CELL: AddDungeonPos(world); break;
+                case NPC_CELL: AddNPCPos(world); break;
+                default: break;
+            }
+            // Equal heights keep the earlier cell: column 0 of a row wins.
+            if (world.y < lowestY) {
+                lowestY = world.y;
+                lowest = world;
+            }
+            if (world.y > highestY) {
+                highestY = world.y;
+                highest = world;
+            }
+        }
+    }
+    if (s == mapCount - 1) baseCampPosList.push_back(highest);
+    baseCampPosList.push_back(lowest);
+}
+
+engine::Vector3 NodeManager::GetBaseLocalPos() const {
+    const engine::GameObject* pivot = pivotObject.get();
+    return pivot ? pivot->transform().localPosition() : engine::Vector3{};
+}
+
+engine::Vector3 NodeManager::GetNodeLocalPos(int mapIndex, int x, int y) const {
+    const engine::Vector3 base = GetBaseLocalPos();
+    // The offsets are whole numbers, added to the base once.
+    const int dx = CELL_SIZE * x;
+    const int dy = (CELL_SIZE * mapIndex + CELL_SIZE) * height - CELL_SIZE * y;
+    return {base.x + static_cast<float>(dx), base.y + static_cast<float>(dy), 0};
+}
+
+engine::Vector3 NodeManager::GetNodeWorldPos(int mapIndex, int x, int y) const {
+    // Where this object would stand at that local position: through its parent's frame.
+    const engine::Vector3 local = GetNodeLocalPos(mapIndex, x, y);
+    const engine::Transform* parent = transform().parent();
+    return parent ? parent->TransformPoint(local) : local;
+}
+
+engine::Vector3 NodeManager::GetBaseCampPos(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= baseCampPosList.size()) {
+        engine::Debug::LogError("NodeManager: no base camp " + std::to_string(index));
+        return {};
+    }
+    return baseCampPosList[static_cast<size_t>(index)];
+}
+
+void NodeManager::AddObjectPos(int mapIndex, engine::Vector3 pos) {
+    WorldMapObjectPosInfo info;
+    info.mapIndex = mapIndex;
+    info.level = static_cast<int>(objectPosList.size());
+    info.pos = pos;
+    objectPosList.push_back(info);
+}
+
+namespace {
+
+// The first walkable node of `range` (scan order) nearer than 9999 by `distance`.
+template <class Distance>
+Node* Nearest(Node* first, Node* last, Distance distance) {
+    Node* best = nullptr;
+    float bestDistance = NodeManager::NO_NODE_DISTANCE;
+    for (Node* n = first; n != last; ++n) {
+        if (!n->isWalkable) continue;
+        const float d = distance(*n);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = n;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+Node* NodeManager::GetNearestNode(engine::Vector3 worldPos) {
+    std::vector<Node>& all = nodes.All();
+    return Nearest(all.data(), all.data() + all.size(),
+                   [worldPos](const Node& n) { return engine::Vector3::Distance(worldPos, n.GetWorldPos()); });
+}
+
+Node* NodeManager::GetNearestNodeInLocal(engine::Vector3 localPos) {
+    std::vector<Node>& all = nodes.All();
+    return Nearest(all.data(), all.data() + all.size(),
+                   [localPos](const Node& n) { return engine::Vector3::Distance(localPos, n.GetLocalPos()); });
+}
+
+Node* NodeManager::GetNearestNode(int mapIndex, engine::Vector3 worldPos) {
+    if (mapIndex < 0 || mapIndex >= mapCount || nodes.Rows() == 0) return nullptr;
+    Node* first = &nodes.At(mapIndex * height, 0);
+    return Nearest(first, first + static_cast<size_t>(height) * width, [worldPos](const Node& n) {
+        const engine::Vector3 p = n.GetWorldPos();
+        return engine::Vector2(worldPos.x - p.x, worldPos.y - p.y).Magnitude();
+    });
+}
+
+void NodeManager::NodesReset() {
+    for (Node& n : nodes.All()) n.Reset();
+}
+
+void NodeManager::UpdateUnit() {
+    std::reverse(dungeonPosList.begin(), dungeonPosList.end());
+    std::reverse(npcPosList.begin(), npcPosList.end());
+    UserData* user = DataManager::Instance()->userData.get();
+    if (!user) return;
+    for (size_t k = 0; k < dungeonPosList.size(); ++k) user->worldMapDungeonData.SetPos(static_cast<int>(k), dungeonPosList[k]);
+    for (size_t k = 0; k < npcPosList.size(); ++k) user->worldMapNPCData.SetPos(static_cast<int>(k), npcPosList[k]);
 }

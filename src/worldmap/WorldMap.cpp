@@ -6,7 +6,7 @@
 #include "ui/MessageBoxManager.h"
 #include "worldmap/NodeManager.h"
 
-void WorldMap::Init() { NodeManager::Instance()->StartBuild(); }
+void WorldMap::Init() { NodeManager::Instance()->Init(MAP_WIDTH, MAP_HEIGHT, FOREST_MAP_COUNT, pivot.get()); }
 
 void WorldMap::EnterGuild(int showTab) {
     if (!shown || !GameManager::IsInited() || currentMapMode == eWorldMapMode::Island || storageOpened) return;

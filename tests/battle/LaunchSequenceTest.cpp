@@ -60,14 +60,10 @@ TEST_F(LaunchSequence, LoadingBarFollowsTheGridThenFillsAndTheGameCountsAsLoaded
     Launch();
     ASSERT_TRUE(ReachTouchToStart());
     start->OnClick_TouchToStart();
-    // The walk grid is building: the bar starts at 0.8 and follows a tenth of its progress.
-    ASSERT_TRUE(RunUntil([] { return NodeManager::Instance()->building; }, 20.0));
-    EXPECT_FLOAT_EQ(Bar(), 0.8f);
-    EXPECT_EQ(Text(start->loadingProgressPercentage), "80%");
-    NodeManager::Instance()->fraction = 0.5f;
-    engine::Engine::Step();
-    EXPECT_FLOAT_EQ(Bar(), 0.85f);
-    EXPECT_EQ(Text(start->loadingProgressPercentage), "85%");
+    // The walk grid builds a screen a frame: the bar shows 0.8 and a tenth of its progress, 1/7 at first.
+    ASSERT_TRUE(RunUntil([] { return NodeManager::Instance()->progress > 0; }, 20.0));
+    EXPECT_FLOAT_EQ(Bar(), 0.8142857f);
+    EXPECT_EQ(Text(start->loadingProgressPercentage), "82%");
 
     // Then 90 % to 100 % over a second; the label reads 100% from its end on.
     ASSERT_TRUE(RunUntil([] { return NodeManager::Instance()->inited; }));

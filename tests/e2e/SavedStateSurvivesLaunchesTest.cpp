@@ -20,6 +20,7 @@ constexpr int32_t kRuneSeed = 6262;
 constexpr int32_t kWornSeed = 7373;
 constexpr int kLumberCount = 37;
 constexpr int kHeroLevel = 23;
+constexpr int kMineExp = 120;
 const char* const kMailTitle = "세 번의 실행";
 constexpr const char* kPassThrough = R"({"kept":"as loaded"})";
 
@@ -157,10 +158,16 @@ protected:
         islandBox->assets.back().assetType = eAssetType::Silver;
         islandBox->assets.back().amount = 300000;
         u->islandStorageData.storageInfoList.push_back(islandBox);
+        u->worldMapNPCData.GetNPC(eNPCID::Logger)->DoLevelUp();
+        u->worldMapNPCData.GetNPC(eNPCID::Logger)->DoLevelUp();
+        u->worldMapMinerData.minerList.at(1).DoPurchase();
+        u->worldMapMinerData.minerList.at(1).DoLevelUp();
+        IceKingdomMineInfo* mine = u->iceKingdomMineData.GetMine(1);
+        mine->SetOpenMine();
+        mine->AddMiner();
+        mine->SetExp(kMineExp);
         // Parts of features not modelled yet keep what they loaded; here they carry a text of their own.
-        for (PassThroughDataPart* part :
-            std::initializer_list<PassThroughDataPart*>{&u->storeData, &u->worldMapNPCData,
-                                                        &u->worldMapMinerData, &u->iceKingdomMineData})
+        for (PassThroughDataPart* part : std::initializer_list<PassThroughDataPart*>{&u->storeData})
             part->SetData(kPassThrough);
     }
 
@@ -195,6 +202,13 @@ protected:
         ASSERT_EQ(u->islandStorageData.storageInfoList.size(), 1u);
         EXPECT_EQ(u->islandStorageData.storageInfoList[0]->islandLevel, 3);
         EXPECT_EQ(u->islandStorageData.storageInfoList[0]->assets.at(0).amount, 300000);
+        EXPECT_EQ(u->worldMapNPCData.GetNPC(eNPCID::Logger)->level, 3);
+        EXPECT_TRUE(u->worldMapMinerData.minerList.at(1).purchased);
+        EXPECT_EQ(u->worldMapMinerData.minerList.at(1).level, 2);
+        const IceKingdomMineInfo* mine = u->iceKingdomMineData.GetMine(1);
+        EXPECT_TRUE(mine->IsOpenMine());
+        EXPECT_EQ(mine->GetAllocatedMinerCount(), 2);
+        EXPECT_EQ(mine->exp, kMineExp);
     }
 
     // Loads, plays to the first timed save, quits.

@@ -1,0 +1,14 @@
+#include "worldmap/Node.h"
+
+#include "worldmap/WorldMap.h"
+
+void Node::Reset() {
+    parent = nullptr;
+    isOpened = false;
+    isClosed = false;
+    G = 0;
+    H = 0;
+    F = 0;
+}
+
+engine::Vector3 Node::GetWorldPos() const { return {worldPos_.x, worldPos_.y + WorldMap::GetMapOffsetY(), worldPos_.z}; }

@@ -1,0 +1,41 @@
+#pragma once
+// One cell of the forest map's walk grid: where it is, whether it can be walked on, and the marks the
+// latest path search left on it.
+//
+// Grid nodes live in the grid for the whole run, so a parent pointer always points into the grid. A path
+// holds copies (DeepCopy); a copy's parent is still the grid node it pointed to.
+#include "engine/Math.h"
+
+class Node {
+public:
+    Node* parent = nullptr;  // predecessor on the latest search's tree; none after a reset
+    int x = 0;               // grid row, from the top row of the whole grid
+    int y = 0;               // grid column, from the left
+    int nodeX = 0;           // the same as x
+    int nodeY = 0;           // the same as y
+    bool isWalkable = false;
+    bool isOpened = false;   // entered the open list
+    bool isClosed = false;   // was expanded
+    int G = 0;               // path cost from the search start
+    float H = 0;             // estimated cost to the goal
+    int F = 0;               // open-list priority: G + H cut toward zero
+
+    void Reset();  // search marks only: walkability and positions stay
+    Node DeepCopy() const { return *this; }
+
+    // The stored world position moved by how far the map has scrolled since start-up. Every consumer of a
+    // node's world position reads this, never the stored value.
+    engine::Vector3 GetWorldPos() const;
+    engine::Vector3 GetLocalPos() const { return localPos_; }
+    void SetLocalPos(engine::Vector3 pos) { localPos_ = pos; }
+    void SetWorldPos(engine::Vector3 pos) { worldPos_ = pos; }
+
+    // The same node, or both present with the same grid row and column.
+    static bool Equals(const Node* a, const Node* b) {
+        return a == b || (a != nullptr && b != nullptr && a->nodeX == b->nodeX && a->nodeY == b->nodeY);
+    }
+
+private:
+    engine::Vector3 worldPos_;  // taken when the grid was built, the map at its first scroll
+    engine::Vector3 localPos_;  // in the frame of the grid's parent object
+};

@@ -1,0 +1,163 @@
+#pragma once
+// A min-heap of (priority, value) pairs kept in one list: the root at 0, the children of p at 2p + 1 and
+// 2p + 2, its parent at (p - 1) / 2. The smallest priority by the comparer is at the root.
+//
+// Ties: a pair never climbs past an equal priority above it, and of two equal children the left one rises,
+// so equal priorities leave in an order the heap's shape decides, not the order they came in.
+//
+// Errors: an empty queue's Dequeue or Peek throws std::logic_error "Priority queue is empty"; a missing
+// comparer throws std::invalid_argument; merging queues whose comparers are not the same object throws
+// std::logic_error "Priority queues to be merged must have equal comparers". Queues and pair lists are
+// passed by reference here, so they cannot be missing.
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+// Compares two priorities: below 0 when x comes first, 0 when equal, above 0 when y comes first.
+template <class T>
+class Comparer {
+public:
+    virtual ~Comparer() = default;
+    virtual int Compare(const T& x, const T& y) const = 0;
+    // The ascending order of T; one shared object, so two queues made with it have equal comparers.
+    static std::shared_ptr<const Comparer<T>> Default() {
+        static const std::shared_ptr<const Comparer<T>> ascending = std::make_shared<Ascending>();
+        return ascending;
+    }
+
+private:
+    class Ascending;
+};
+
+template <class T>
+class Comparer<T>::Ascending final : public Comparer<T> {
+public:
+    int Compare(const T& x, const T& y) const override { return x < y ? -1 : (y < x ? 1 : 0); }
+};
+
+template <class TPriority, class TValue>
+class PriorityQueue {
+public:
+    using Pair = std::pair<TPriority, TValue>;
+    using ComparerPtr = std::shared_ptr<const Comparer<TPriority>>;
+
+    PriorityQueue() : PriorityQueue(Comparer<TPriority>::Default()) {}
+    explicit PriorityQueue(int capacity) : PriorityQueue(capacity, Comparer<TPriority>::Default()) {}
+    explicit PriorityQueue(ComparerPtr comparer) : _comparer(Checked(std::move(comparer))) {}
+    PriorityQueue(int capacity, ComparerPtr comparer) : _comparer(Checked(std::move(comparer))) {
+        _baseHeap.reserve(static_cast<size_t>(capacity > 0 ? capacity : 0));
+    }
+    explicit PriorityQueue(const std::vector<Pair>& data) : PriorityQueue(data, Comparer<TPriority>::Default()) {}
+    PriorityQueue(const std::vector<Pair>& data, ComparerPtr comparer) : _baseHeap(data), _comparer(Checked(std::move(comparer))) {
+        for (int pos = Count() / 2 - 1; pos >= 0; --pos) HeapifyFromBeginningToEnd(pos);
+    }
+
+    // A new queue of every pair of pq1, then of pq2, with pq1's comparer; the two are not changed.
+    static PriorityQueue MergeQueues(const PriorityQueue& pq1, const PriorityQueue& pq2) {
+        if (pq1._comparer != pq2._comparer)
+            throw std::logic_error("Priority queues to be merged must have equal comparers");
+        return MergeQueues(pq1, pq2, pq1._comparer);
+    }
+    static PriorityQueue MergeQueues(const PriorityQueue& pq1, const PriorityQueue& pq2, ComparerPtr comparer) {
+        PriorityQueue result(pq1.Count() + pq2.Count(), std::move(comparer));
+        result._baseHeap.insert(result._baseHeap.end(), pq1._baseHeap.begin(), pq1._baseHeap.end());
+        result._baseHeap.insert(result._baseHeap.end(), pq2._baseHeap.begin(), pq2._baseHeap.end());
+        for (int pos = result.Count() / 2 - 1; pos >= 0; --pos) result.HeapifyFromBeginningToEnd(pos);
+        return result;
+    }
+
+    void Enqueue(TPriority priority, TValue value) { Insert(std::move(priority), std::move(value)); }
+    void Add(const Pair& item) { Insert(item.first, item.second); }
+    Pair Dequeue() {
+        if (IsEmpty()) throw std::logic_error("Priority queue is empty");
+        Pair result = _baseHeap[0];
+        DeleteRoot();
+        return result;
+    }
+    TValue DequeueValue() { return Dequeue().second; }
+    const Pair& Peek() const {
+        if (IsEmpty()) throw std::logic_error("Priority queue is empty");
+        return _baseHeap[0];
+    }
+    const TValue& PeekValue() const { return Peek().second; }
+
+    bool IsEmpty() const { return _baseHeap.empty(); }
+    int Count() const { return static_cast<int>(_baseHeap.size()); }
+    bool IsReadOnly() const { return false; }
+    void Clear() { _baseHeap.clear(); }
+    bool Contains(const Pair& item) const { return Find(item) >= 0; }
+    // Copies the pairs in storage order into `array` from arrayIndex on; std::out_of_range when they do not fit.
+    void CopyTo(std::vector<Pair>& array, int arrayIndex) const {
+        if (arrayIndex < 0 || static_cast<size_t>(arrayIndex) + _baseHeap.size() > array.size())
+            throw std::out_of_range("arrayIndex");
+        std::copy(_baseHeap.begin(), _baseHeap.end(), array.begin() + arrayIndex);
+    }
+    // Takes out the first stored pair equal to `item`; false when there is none.
+    bool Remove(const Pair& item) {
+        const int pos = Find(item);
+        if (pos < 0) return false;
+        const int last = Count() - 1;
+        _baseHeap[pos] = _baseHeap[last];
+        _baseHeap.pop_back();
+        if (HeapifyFromEndToBeginning(pos) == pos) HeapifyFromBeginningToEnd(pos);
+        return true;
+    }
+
+    // Storage order, not priority order.
+    typename std::vector<Pair>::const_iterator begin() const { return _baseHeap.begin(); }
+    typename std::vector<Pair>::const_iterator end() const { return _baseHeap.end(); }
+
+private:
+    static ComparerPtr Checked(ComparerPtr comparer) {
+        if (!comparer) throw std::invalid_argument("comparer");
+        return comparer;
+    }
+    int Compare(int a, int b) const { return _comparer->Compare(_baseHeap[a].first, _baseHeap[b].first); }
+    int Find(const Pair& item) const {
+        for (int i = 0; i < Count(); ++i)
+            if (_comparer->Compare(_baseHeap[i].first, item.first) == 0 && _baseHeap[i].second == item.second) return i;
+        return -1;
+    }
+    void Insert(TPriority priority, TValue value) {
+        _baseHeap.emplace_back(std::move(priority), std::move(value));
+        HeapifyFromEndToBeginning(Count() - 1);
+    }
+    void ExchangeElements(int a, int b) { std::swap(_baseHeap[a], _baseHeap[b]); }
+    // Sift up; the final position, or -1 for a position outside the heap.
+    int HeapifyFromEndToBeginning(int pos) {
+        if (pos >= Count()) return -1;
+        while (pos > 0) {
+            const int parent = (pos - 1) / 2;
+            if (Compare(parent, pos) <= 0) break;
+            ExchangeElements(parent, pos);
+            pos = parent;
+        }
+        return pos;
+    }
+    void HeapifyFromBeginningToEnd(int pos) {
+        if (pos >= Count()) return;
+        for (;;) {
+            int smallest = pos;
+            const int left = 2 * pos + 1, right = 2 * pos + 2;
+            if (left < Count() && Compare(pos, left) > 0) smallest = left;
+            if (right < Count() && Compare(smallest, right) > 0) smallest = right;
+            if (smallest == pos) break;
+            ExchangeElements(pos, smallest);
+            pos = smallest;
+        }
+    }
+    void DeleteRoot() {
+        if (Count() <= 1) {
+            _baseHeap.clear();
+            return;
+        }
+        _baseHeap[0] = _baseHeap.back();
+        _baseHeap.pop_back();
+        HeapifyFromBeginningToEnd(0);
+    }
+
+    std::vector<Pair> _baseHeap;
+    ComparerPtr _comparer;
+};

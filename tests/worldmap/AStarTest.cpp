@@ -1,0 +1,225 @@
+// Path search on small grids drawn as text ('1' walkable, '0' blocked), and the priority queue's heap.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "support/PlatformReset.h"
+#include "worldmap/AStar.h"
+#include "worldmap/NodeManager.h"
+
+namespace {
+
+using Cell = std::pair<int, int>;  // grid row, column
+
+class AStarTest : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::ResetPlatform(); }
+    void TearDown() override { engine::Engine::Reset(); }
+
+    // The walk grid, top row first.
+    NodeGrid& Draw(const std::vector<std::string>& rows) {
+        NodeGrid& grid = NodeManager::Instance()->nodes = NodeGrid(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
+        for (int x = 0; x < grid.Rows(); ++x)
+            for (int y = 0; y < grid.Columns(); ++y) {
+                Node& n = grid.At(x, y);
+                n.x = n.nodeX = x;
+                n.y = n.nodeY = y;
+                n.isWalkable = rows[x][y] == '1';
+            }
+        return grid;
+    }
+    Node* At(Cell c) { return &NodeManager::Instance()->nodes.At(c.first, c.second); }
+    // A new search of the callers' kind, as every caller makes one.
+    std::optional<std::vector<Cell>> Find(Cell from, Cell to) { return Cells(AStar(kBest, kManhatan).FindPath(At(from), At(to))); }
+    static std::optional<std::vector<Cell>> Cells(const std::optional<std::vector<Node>>& path) {
+        if (!path) return std::nullopt;
+        std::vector<Cell> cells;
+        for (const Node& n : *path) cells.emplace_back(n.nodeX, n.nodeY);
+        return cells;
+    }
+
+    static constexpr AStar::eAStarType kBest = AStar::eAStarType::BestFirstSearch;
+    static constexpr AStar::eHeuristicType kManhatan = AStar::eHeuristicType::Manhatan;
+};
+
+TEST_F(AStarTest, PathsRunFromTheStartToTheNodeBeforeTheGoal) {
+    Draw({"1111",
+          "1001",
+          "1111"});
+    EXPECT_EQ(Find({1, 0}, {1, 0}), std::vector<Cell>{});          // start is the goal: empty
+    EXPECT_EQ(Find({1, 0}, {2, 0}), (std::vector<Cell>{{1, 0}}));  // neighbours: the start alone
+    // Around the wall, heading for the goal: never through the blocked middle.
+    EXPECT_EQ(Find({0, 1}, {2, 2}), (std::vector<Cell>{{0, 1}, {0, 2}, {1, 3}}));
+    EXPECT_EQ(Find({1, 3}, {1, 0}), (std::vector<Cell>{{1, 3}, {0, 2}, {0, 1}}));
+}
+
+TEST_F(AStarTest, ADiagonalStepCutsTheCornerBetweenTwoBlockedCells) {
+    Draw({"111",
+          "110",
+          "101"});
+    Node* goal = At({2, 2});
+    EXPECT_EQ(Find({1, 1}, {2, 2}), (std::vector<Cell>{{1, 1}}));
+    EXPECT_EQ(goal->G, 14);
+    EXPECT_EQ(goal->parent, At({1, 1}));
+}
+
+TEST_F(AStarTest, NoPathToTheFirstCellOrIntoAWalledPocket) {
+    NodeGrid& grid = Draw({"1111",
+                           "1111",
+                           "0011",
+                           "0011"});
+    EXPECT_EQ(Find({1, 1}, {0, 0}), std::nullopt);  // row 0, column 0 is never a neighbour
+    EXPECT_EQ(Find({1, 1}, {3, 0}), std::nullopt);  // walled in
+    EXPECT_TRUE(grid.At(3, 0).isWalkable);          // made walkable all the same
+    EXPECT_EQ(AStar(kBest, kManhatan).FindPath(nullptr, At({1, 1})), std::nullopt);
+}
+
+TEST_F(AStarTest, ABlockedGoalIsMadeWalkableAndABlockedStartStillExpands) {
+    NodeGrid& grid = Draw({"1101",
+                           "1101",
+                           "1111"});
+    EXPECT_EQ(Find({0, 1}, {0, 2}), (std::vector<Cell>{{0, 1}}));
+    EXPECT_TRUE(grid.At(0, 2).isWalkable);  // and stays so for later searches
+    EXPECT_EQ(Find({0, 3}, {0, 1}), (std::vector<Cell>{{0, 3}, {0, 2}}));
+
+    grid.At(2, 0).isWalkable = false;
+    EXPECT_EQ(Find({2, 0}, {2, 2}), (std::vector<Cell>{{2, 0}, {2, 1}}));
+}
+
+TEST_F(AStarTest, PathsAreCopiesAndACopiedGoalEndsWhereItsPathHadCome) {
+    Draw({"11111",
+          "11111"});
+    auto earlier = AStar(kBest, kManhatan).FindPath(At({0, 1}), At({0, 4}));
+    ASSERT_TRUE(earlier);
+    ASSERT_EQ(Cells(earlier), (std::vector<Cell>{{0, 1}, {0, 2}, {0, 3}}));
+    // A later search resets the grid, not the copies.
+    auto later = AStar(kBest, kManhatan).FindPath(At({1, 4}), At({1, 3}));
+    EXPECT_EQ(Cells(later), (std::vector<Cell>{{1, 4}}));
+    EXPECT_EQ((*earlier)[1].G, 10);
+    EXPECT_EQ(At({0, 2})->G, 0);
+
+    // The army walks to a node of an earlier path: found by row and column, the path then ends at the
+    // grid node that came before it on the earlier path, along this search's own steps.
+    Node goal = (*earlier)[2];  // (0, 3), reached from (0, 2)
+    EXPECT_EQ(Cells(AStar(kBest, kManhatan).FindPath(At({1, 0}), &goal)), (std::vector<Cell>{{1, 0}, {0, 1}, {0, 2}}));
+    // This search never reached the node before the goal: the path is that node alone.
+    Node back = (*earlier)[1];  // (0, 2), reached from (0, 1)
+    EXPECT_EQ(Cells(AStar(kBest, kManhatan).FindPath(At({1, 4}), &back)), (std::vector<Cell>{{0, 1}}));
+    // The first node of a path has no parent: an empty path.
+    Node first = (*earlier)[0];
+    EXPECT_EQ(Cells(AStar(kBest, kManhatan).FindPath(At({1, 4}), &first)), std::vector<Cell>{});
+}
+
+TEST_F(AStarTest, HeuristicsAndTheirBestFirstWeight) {
+    struct Case {
+        AStar::eAStarType type;
+        AStar::eHeuristicType heuristic;
+        float h;  // for 3 rows and 4 columns apart
+    };
+    const Case cases[] = {
+        {AStar::eAStarType::Normal, AStar::eHeuristicType::Manhatan, 7},
+        {AStar::eAStarType::Normal, AStar::eHeuristicType::Euclidean, 5},
+        {AStar::eAStarType::Normal, AStar::eHeuristicType::Chebyshev, 4},
+        {kBest, AStar::eHeuristicType::Manhatan, 700},
+        {kBest, AStar::eHeuristicType::Euclidean, 500},
+        {kBest, AStar::eHeuristicType::Chebyshev, 400},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(AStar(c.type, c.heuristic).CalcHuristic(3, 4), c.h);
+    EXPECT_FLOAT_EQ(AStar(AStar::eAStarType::Normal, AStar::eHeuristicType::Euclidean).CalcHuristic(1, 1), 1.4142135f);
+
+    // A plain search orders by G + dX + dY: a node two steps off the goal gets F = 10 + 2.
+    Draw({"1111"});
+    AStar(AStar::eAStarType::Normal, kManhatan).FindPath(At({0, 0}), At({0, 3}));
+    EXPECT_EQ(At({0, 1})->F, 12);
+    AStar(kBest, kManhatan).FindPath(At({0, 0}), At({0, 3}));
+    EXPECT_EQ(At({0, 1})->F, 210);
+}
+
+TEST_F(AStarTest, NeighboursComeDiagonalsFirstAndChangeNothing) {
+    NodeGrid& grid = Draw({"1111",
+                           "1111",
+                           "1101"});
+    grid.At(0, 2).isClosed = true;
+    const auto neighbours = AStar(kBest, kManhatan).GetNeighbors(grid.At(1, 1), grid);
+    std::vector<std::pair<Cell, int>> got;
+    for (const AStar::Neighbor& n : neighbours) got.push_back({{n.node->nodeX, n.node->nodeY}, n.cost});
+    // (0, 0) is never a neighbour, (0, 2) is closed, (2, 2) blocked.
+    EXPECT_EQ(got, (std::vector<std::pair<Cell, int>>{{{1, 0}, 10}, {{2, 0}, 14}, {{0, 1}, 10}, {{2, 1}, 10}, {{1, 2}, 10}}));
+    EXPECT_EQ(grid.At(1, 0).parent, nullptr);
+}
+
+// ---- the priority queue
+
+using Queue = PriorityQueue<int, std::string>;
+
+std::vector<std::string> Drain(Queue& q) {
+    std::vector<std::string> out;
+    while (!q.IsEmpty()) out.push_back(q.DequeueValue());
+    return out;
+}
+
+TEST(PriorityQueueTest, EqualPrioritiesLeaveInTheHeapsOrder) {
+    Queue q;
+    for (const char* v : {"a", "b", "c"}) q.Enqueue(5, v);
+    q.Enqueue(1, "first");
+    // An equal priority never climbs past another; of two equal children the left one rises.
+    EXPECT_EQ(Drain(q), (std::vector<std::string>{"first", "b", "c", "a"}));
+
+    Queue built({{3, "z"}, {2, "left"}, {2, "right"}});
+    EXPECT_EQ(built.PeekValue(), "left");
+    EXPECT_EQ(Drain(built), (std::vector<std::string>{"left", "right", "z"}));
+}
+
+TEST(PriorityQueueTest, EmptyQueuesAndMismatchedMergesSayWhy) {
+    Queue q;
+    auto message = [](auto&& call) {
+        try {
+            call();
+        } catch (const std::logic_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message([&] { q.Dequeue(); }), "Priority queue is empty");
+    EXPECT_EQ(message([&] { q.Peek(); }), "Priority queue is empty");
+    EXPECT_EQ(message([&] { q.PeekValue(); }), "Priority queue is empty");
+
+    Queue other(std::make_shared<AStar::NodeComparer>());
+    EXPECT_EQ(message([&] { Queue::MergeQueues(q, other); }), "Priority queues to be merged must have equal comparers");
+    EXPECT_THROW(Queue{nullptr}, std::invalid_argument);
+    EXPECT_THROW(Queue::MergeQueues(q, other, nullptr), std::invalid_argument);
+}
+
+TEST(PriorityQueueTest, RemoveMergeAndStorageOrder) {
+    Queue q;
+    for (auto [p, v] : std::vector<std::pair<int, std::string>>{{4, "d"}, {1, "a"}, {3, "c"}, {2, "b"}}) q.Enqueue(p, v);
+    EXPECT_FALSE(q.Remove({3, "x"}));  // an absent pair changes nothing
+    EXPECT_EQ(q.Count(), 4);
+    EXPECT_TRUE(q.Contains({3, "c"}));
+    EXPECT_FALSE(q.Contains({4, "c"}));
+    std::vector<std::string> stored;
+    for (const auto& pair : q) stored.push_back(pair.second);
+    EXPECT_EQ(stored, (std::vector<std::string>{"a", "b", "c", "d"}));  // here also the priority order
+
+    Queue second;
+    second.Enqueue(0, "zero");
+    second.Enqueue(5, "e");
+    const Queue merged = Queue::MergeQueues(q, second);
+    EXPECT_EQ(q.Count(), 4);  // the sources stay as they were
+    EXPECT_EQ(second.Count(), 2);
+
+    EXPECT_TRUE(q.Remove({1, "a"}));
+    EXPECT_EQ(Drain(q), (std::vector<std::string>{"b", "c", "d"}));
+    Queue all = merged;
+    EXPECT_EQ(Drain(all), (std::vector<std::string>{"zero", "a", "b", "c", "d", "e"}));
+    std::vector<Queue::Pair> copy(7);
+    merged.CopyTo(copy, 1);
+    EXPECT_EQ(copy[1].second, "zero");
+    EXPECT_THROW(merged.CopyTo(copy, 2), std::out_of_range);
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+// The walk grid: its build from the grid texts over frames, cell positions, marks, base camps, the
+// positions handed to the player's data, the nearest-node queries and the first-run mark.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/Settings.h"
+#include "player/PlayerFixture.h"
+#include "support/ExpectNear.h"
+#include "worldmap/AStar.h"
+#include "worldmap/NodeManager.h"
+#include "worldmap/WorldMap.h"
+#include "worldmap/WorldMapTool.h"
+
+namespace {
+
+using engine::Vector3;
+using testsupport::ExpectNear;
+
+// A started player state (Korean, the clock frozen) with the walk grid built from grid texts a test
+// authors itself, or from the game's own generated ones.
+class WalkGridTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        roots = engine::Resources::SearchRoots();
+        folder = std::filesystem::temp_directory_path() / ("walkgrid-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        WorldMap::mapOffsetY = 0;
+    }
+    void TearDown() override {
+        engine::Resources::SetSearchRoots(roots);
+        std::filesystem::remove_all(folder);
+        WorldMap::mapOffsetY = 0;
+        PlayerTest::TearDown();
+    }
+
+    // Screen s's walk and object rows (top row first), read before the game's own texts.
+    void Author(int screen, const std::vector<std::string>& walk, const std::vector<std::string>& marks) {
+        Write("WorldMap/map" + std::to_string(screen) + ".txt", walk);
+        Write("WorldMapObject/mapobject" + std::to_string(screen) + ".txt", marks);
+        std::vector<std::string> search = roots;
+        search.insert(search.begin(), folder.string());
+        engine::Resources::SetSearchRoots(search);
+    }
+    // Starts the build and steps until it has finished.
+    NodeManager* Build(int width, int height, int mapCount, engine::GameObject* pivot = nullptr) {
+        NodeManager* grid = NodeManager::Instance();
+        grid->Init(width, height, mapCount, pivot);
+        for (int i = 0; i < mapCount + 2 && !grid->inited; ++i) engine::Engine::Step();
+        return grid;
+    }
+    NodeManager* BuildForest() { return Build(175, 150, 6); }
+
+    std::vector<std::string> roots;
+    std::filesystem::path folder;
+
+private:
+    void Write(const std::string& path, const std::vector<std::string>& rows) {
+        std::filesystem::create_directories((folder / path).parent_path());
+        std::ofstream out(folder / path, std::ios::binary);
+        for (const std::string& r : rows) out << r;
+    }
+};
+
+// Two screens of 4 × 3 cells. Stray characters block a cell; marks do not make a cell walkable.
+class TinyGrid : public WalkGridTest {
+protected:
+    void SetUp() override {
+        WalkGridTest::SetUp();
+        Author(1, {"0111", "1001", "1101"}, {"0030", "2000", "0000"});
+        Author(0, {"1100", "0x11", "1111"}, {"4002", "0340", "4024"});
+        // The grid's object under a parent 100 to the right; the pivot at (8, 20, 5) in that frame.
+        engine::GameObject* map = engine::GameObject::Create("Map");
+        map->transform().SetLocalPosition({100, 0, 0});
+        NodeManager::Instance()->gameObject()->SetParent(map, false);
+        pivot = engine::GameObject::Create("Pivot", map);
+        pivot->transform().SetLocalPosition({8, 20, 5});
+    }
+    engine::GameObject* pivot = nullptr;
+};
+
+TEST_F(TinyGrid, BuildsAScreenAFrameTopScreenFirst) {
+    NodeManager* grid = NodeManager::Instance();
+    grid->Init(4, 3, 2, pivot);
+    EXPECT_FALSE(grid->inited);
+    EXPECT_FLOAT_EQ(grid->GetProgress(), 0.033333335f);  // 1/3 of the build, a tenth of it on the bar
+    EXPECT_TRUE(grid->GetNodes().At(0, 1).isWalkable);   // the top screen came first
+    EXPECT_FALSE(grid->GetNodes().At(5, 0).isWalkable);  // the bottom one not yet
+    engine::Engine::Step();
+    EXPECT_FLOAT_EQ(grid->GetProgress(), 0.06666667f);
+    EXPECT_TRUE(grid->GetNodes().At(5, 0).isWalkable);
+    EXPECT_FALSE(grid->FinishInit());
+    engine::Engine::Step();
+    EXPECT_TRUE(grid->FinishInit());
+    EXPECT_FLOAT_EQ(grid->GetProgress(), 0.06666667f);  // stays at 2/3
+    // Built once per run: a second Init rebuilds nothing.
+    grid->GetNodes().At(5, 0).isWalkable = false;
+    grid->Init(4, 3, 2, pivot);
+    engine::Engine::RunFrames(3);
+    EXPECT_FALSE(grid->GetNodes().At(5, 0).isWalkable);
+}
+
+TEST_F(TinyGrid, CellsSitFourUnitsApartFromThePivotThroughTheParent) {
+    NodeManager* grid = Build(4, 3, 2, pivot);
+    NodeGrid& nodes = grid->GetNodes();
+    ASSERT_EQ(nodes.Rows(), 6);
+    ASSERT_EQ(nodes.Columns(), 4);
+    struct Cell {
+        int row, column;
+        bool walkable;
+        Vector3 local;
+    };
+    const Cell cells[] = {
+        {0, 0, false, {8, 44, 0}},  // top screen, top-left
+        {0, 3, true, {20, 44, 0}},
+        {2, 0, true, {8, 36, 0}},   // top screen, bottom row
+        {3, 0, true, {8, 32, 0}},   // bottom screen, top row
+        {4, 1, false, {12, 28, 0}}, // a stray character, marked as a dungeon
+        {4, 3, true, {20, 28, 0}},
+        {5, 3, true, {20, 24, 0}},  // bottom-right of the whole grid
+    };
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(testing::Message() << c.row << "," << c.column);
+        const Node& n = nodes.At(c.row, c.column);
+        EXPECT_EQ(n.x, c.row);
+        EXPECT_EQ(n.nodeX, c.row);
+        EXPECT_EQ(n.y, c.column);
+        EXPECT_EQ(n.nodeY, c.column);
+        EXPECT_EQ(n.isWalkable, c.walkable);
+        ExpectNear(n.GetLocalPos(), c.local, 0);
+        ExpectNear(n.GetWorldPos(), c.local + Vector3{100, 0, 0}, 0);
+    }
+    ExpectNear(grid->GetNodeLocalPos(1, 3, 0), {20, 44, 0}, 0);
+    ExpectNear(grid->GetNodeWorldPos(0, 0, 2), {108, 24, 0}, 0);
+    ExpectNear(grid->gameObject()->transform().localPosition(), {0, 0, 0}, 0);
+}
+
+TEST_F(TinyGrid, MarksAndBaseCampsAndWhatThePlayersDataGets) {
+    NodeManager* grid = Build(4, 3, 2, pivot);
+    // Base camps: the bottom-left cells of screens 0 and 1, then the top-left of the top screen.
+    ASSERT_EQ(grid->baseCampPosList.size(), 3u);
+    ExpectNear(grid->GetBaseCampPos(0), {108, 24, 0}, 0);
+    ExpectNear(grid->GetBaseCampPos(1), {108, 36, 0}, 0);
+    ExpectNear(grid->GetBaseCampPos(2), {108, 44, 0}, 0);
+    // Resource objects in scan order, each counting the ones before it.
+    ASSERT_EQ(grid->objectPosList.size(), 3u);
+    const std::pair<int, Vector3> objects[] = {{1, {108, 40, 0}}, {0, {120, 32, 0}}, {0, {116, 24, 0}}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(grid->objectPosList[i].level, i);
+        EXPECT_EQ(grid->objectPosList[i].mapIndex, objects[i].first);
+        ExpectNear(grid->objectPosList[i].pos, objects[i].second, 0);
+    }
+    // Dungeons and NPC spots from the bottom up, each row from the right.
+    ExpectNear(user->worldMapDungeonData.dungeonList[0]->pos, {112, 28, 0}, 0);
+    ExpectNear(user->worldMapDungeonData.dungeonList[1]->pos, {116, 44, 0}, 0);
+    const Vector3 spots[] = {{120, 24, 0}, {108, 24, 0}, {116, 28, 0}, {108, 32, 0}};
+    for (int k = 0; k < 4; ++k) ExpectNear(user->worldMapNPCData.GetSpotLevelNPC(k)->pos, spots[k], 0);
+    ExpectNear(user->worldMapNPCData.GetSpotLevelNPC(4)->pos, {0, 0, 0}, 0);
+}
+
+TEST_F(TinyGrid, NearestNodesTieTowardsTheTopAndTheLeft) {
+    NodeManager* grid = Build(4, 3, 2, pivot);
+    NodeGrid& nodes = grid->GetNodes();
+    // Halfway between two cells of a row: the left one; between two rows: the upper one.
+    EXPECT_EQ(grid->GetNearestNode(Vector3{110, 24, 0}), &nodes.At(5, 0));
+    EXPECT_EQ(grid->GetNearestNode(Vector3{116, 26, 0}), &nodes.At(4, 2));
+    // Blocked cells do not count: on the blocked top-left cell, two cells 4 away, the earlier row wins.
+    EXPECT_EQ(grid->GetNearestNode(Vector3{108, 44, 0}), &nodes.At(0, 1));
+    EXPECT_EQ(grid->GetNearestNode(Vector3{108, 100000, 0}), nullptr);  // nothing within 9999
+    // Within one row block (0: the top screen), in x and y only.
+    EXPECT_EQ(grid->GetNearestNode(0, Vector3{108, 24, 999}), &nodes.At(2, 0));
+    EXPECT_EQ(grid->GetNearestNode(1, Vector3{108, 44, 0}), &nodes.At(3, 0));
+    EXPECT_EQ(grid->GetNearestNode(1, Vector3{118, 28, -50}), &nodes.At(4, 2));  // a tie in a row: the left
+    EXPECT_EQ(grid->GetNearestNodeInLocal(Vector3{10, 24, 0}), &nodes.At(5, 0));   // likewise in local space
+
+    // Scrolled up by 12: world queries meet the scrolled cells, local ones the unscrolled.
+    WorldMap::mapOffsetY = 12;
+    EXPECT_EQ(grid->GetNearestNode(Vector3{108, 36, 0}), &nodes.At(5, 0));
+    EXPECT_EQ(grid->GetNearestNodeInLocal(Vector3{8, 36, 0}), &nodes.At(2, 0));
+}
+
+TEST_F(WalkGridTest, AMissingOrShortTextBlocksTheRestAndTheBuildStillEnds) {
+    engine::Debug::Clear();
+    Author(0, {"11"}, {"3"});  // 2 of 6 cells, and no text at all for screen 1
+    std::filesystem::remove(folder / "WorldMap/map1.txt");
+    std::filesystem::remove(folder / "WorldMapObject/mapobject1.txt");
+    engine::Resources::SetSearchRoots({folder.string()});
+    NodeManager* grid = Build(3, 2, 2);
+    ASSERT_TRUE(grid->inited);
+    EXPECT_TRUE(grid->GetNodes().At(2, 1).isWalkable);
+    EXPECT_FALSE(grid->GetNodes().At(2, 2).isWalkable);
+    EXPECT_FALSE(grid->GetNodes().At(0, 1).isWalkable);
+    EXPECT_EQ(grid->dungeonPosList.size(), 1u);
+    EXPECT_EQ(engine::Debug::CountContaining("WorldMap/map1", engine::LogLevel::Error), 1);
+}
+
+// The game's own stand-in grid: six screens of 175 × 150 with everything the map places on it.
+TEST_F(WalkGridTest, TheForestGridHoldsTheRoadTheObjectsTheDungeonsAndTheSpots) {
+    NodeManager* grid = BuildForest();
+    ASSERT_TRUE(grid->inited);
+    ASSERT_EQ(grid->GetNodes().Rows(), 900);
+    ASSERT_EQ(grid->GetNodes().Columns(), 175);
+    ASSERT_EQ(grid->baseCampPosList.size(), 7u);
+    for (int i = 0; i < 6; ++i) ExpectNear(grid->GetBaseCampPos(i), {0, 600.0f * i + 4, 0}, 0);
+    ExpectNear(grid->GetBaseCampPos(6), {0, 3600, 0}, 0);
+
+    // Four resource objects on screen 0: mine wagon, lumber box, flower box, worker base.
+    ASSERT_EQ(grid->objectPosList.size(), 4u);
+    const Vector3 objects[] = {{160, 196, 0}, {320, 196, 0}, {480, 196, 0}, {240, 20, 0}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(grid->objectPosList[i].mapIndex, 0);
+        ExpectNear(grid->objectPosList[i].pos, objects[i], 0);
+    }
+    // Thirteen dungeons from the bottom up and six spots, the worker's by its base.
+    ExpectNear(user->worldMapDungeonData.dungeonList[0]->pos, {600, 100, 0}, 0);
+    ExpectNear(user->worldMapDungeonData.dungeonList[1]->pos, {560, 440, 0}, 0);
+    ExpectNear(user->worldMapDungeonData.dungeonList[12]->pos, {240, 3520, 0}, 0);
+    for (size_t k = 1; k < 13; ++k) EXPECT_GT(user->worldMapDungeonData.dungeonList[k]->pos.y, user->worldMapDungeonData.dungeonList[k - 1]->pos.y);
+    ExpectNear(user->worldMapNPCData.GetNPC(eNPCID::Worker)->pos, {264, 12, 0}, 0);
+    ExpectNear(user->worldMapNPCData.GetNPC(eNPCID::Merchant)->pos, {560, 480, 0}, 0);
+
+    // The stage road: a path on each screen from one base camp to the next, and one across the whole map.
+    NodeGrid& nodes = grid->GetNodes();
+    EXPECT_FALSE(nodes.At(0, 0).isWalkable);
+    EXPECT_EQ(grid->GetNearestNode(grid->GetBaseCampPos(6)), &nodes.At(0, 1));
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        AStar search(AStar::eAStarType::BestFirstSearch, AStar::eHeuristicType::Manhatan);
+        const auto path = search.FindPath(grid->GetNearestNode(grid->GetBaseCampPos(i)), grid->GetNearestNode(grid->GetBaseCampPos(i + 1)));
+        ASSERT_TRUE(path);
+        EXPECT_GT(path->size(), 500u);  // the road winds across the screen four times
+    }
+    // The worker's walks: from its spot to each object and back to its base.
+    for (const WorldMapObjectPosInfo& object : grid->objectPosList) {
+        AStar search(AStar::eAStarType::BestFirstSearch, AStar::eHeuristicType::Manhatan);
+        Node* from = grid->GetNearestNode(user->worldMapNPCData.GetNPC(eNPCID::Worker)->pos);
+        ASSERT_TRUE(search.FindPath(from, grid->GetNearestNode(object.pos)));
+    }
+}
+
+TEST_F(WalkGridTest, TheFirstRunMarkIsSetOnceAndKept) {
+    EXPECT_FALSE(engine::Settings::HasKey("MapV8"));
+    WorldMapTool::Init();
+    EXPECT_EQ(engine::Settings::GetInt("MapV8"), 1);
+    WorldMapTool::Init();
+    EXPECT_EQ(engine::Settings::GetInt("MapV8"), 1);
+}
+
+TEST(WorldMapToolText, ImagesBecomeDigitsTopRowFirst) {
+    // 3 × 2, pixel rows from the bottom: the text starts with the image's top row.
+    WorldMapTool::Image image(3, 2, {1, 1, 1, 1});
+    image.SetPixel(0, 1, {0.5f, 0.5f, 0.5f, 1});  // top-left: not white
+    image.SetPixel(2, 1, {1, 1, 1, 0.99f});       // top-right: white but not opaque
+    image.SetPixel(1, 0, {1, 1, 1, 1});
+    EXPECT_EQ(WorldMapTool::MapText(image), "101000");
+
+    WorldMapTool::Image marks(5, 1, {0.2f, 0.2f, 0.2f, 1});
+    marks.SetPixel(0, 0, {0, 0, 0, 0.3f});  // black, whatever its alpha
+    marks.SetPixel(1, 0, {1, 0, 0, 1});
+    marks.SetPixel(2, 0, {1, 0, 1, 1});
+    marks.SetPixel(3, 0, {0, 1, 0, 1});
+    EXPECT_EQ(WorldMapTool::MapObjectText(marks), "12340");
+}
+
+}  // namespace
