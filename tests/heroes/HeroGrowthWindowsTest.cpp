@@ -122,6 +122,8 @@ TEST_F(HeroGrowthWindowsTest, PromotionPricesPerMainServerAndMaterialsPerJob) {
 }
 
 TEST_F(HeroGrowthWindowsTest, PromotionPaysAtOnceAndRaisesTheGradeWhenTheBarIsFull) {
+    HeroUI::Init();  // the hero tab's rows, whose stars the finished promotion refreshes
+    Seconds(0.2);
     hero->grade = 2;
     data->UpdateAsset(eAssetType::Gold, 200000);
     AddEssence(15);

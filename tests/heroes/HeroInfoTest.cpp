@@ -75,22 +75,24 @@ TEST_F(HeroInfoTest, ReinforcePaysRebirthPointsAndShowsTheExtraPanelForFiveSecon
 TEST_F(HeroInfoTest, StatHelpAndJobTooltipsNameWhatTheyStandBeside) {
     ToolTip* tip = ToolTip::Instance();
     struct Case {
-        void (HeroInfoUI::*tap)();
+        void (*tap)(HeroInfoUI*);
         eStatType stat;
         int anchor;
     };
-    const Case cases[] = {{&HeroInfoUI::OnClick_HelpAttack, eStatType::Attack, 0},
-                          {&HeroInfoUI::OnClick_HelpStamina, eStatType::Stamina, 1},
-                          {&HeroInfoUI::OnClick_HelpDefence, eStatType::Defence, 2},
-                          {&HeroInfoUI::OnClick_HelpMDefence, eStatType::MagicDefence, 3}};
+    const Case cases[] = {{[](HeroInfoUI* v) { v->OnClick_HelpAttack(); }, eStatType::Attack, 0},
+                          {[](HeroInfoUI* v) { v->OnClick_HelpStamina(); }, eStatType::Stamina, 1},
+                          {[](HeroInfoUI* v) { v->OnClick_HelpDefence(); }, eStatType::Defence, 2},
+                          {[](HeroInfoUI* v) { v->OnClick_HelpMDefence(); }, eStatType::MagicDefence, 3}};
     for (const Case& c : cases) {
         view->otherButtonContainer->SetActive(true);
-        (view->*c.tap)();
+        c.tap(view);
+        Seconds(0.1);  // the tooltip places itself and takes its text a frame later
         EXPECT_FALSE(Active(view->otherButtonContainer)) << c.anchor << ": a help hides the extra panel";
         EXPECT_TRUE(Active(tip->tooltipObject)) << c.anchor;
         EXPECT_EQ(Text(tip->text), Util::GetStatName(c.stat, true)) << c.anchor;
     }
     view->OnClick_JobInfo();
+    Seconds(0.1);
     EXPECT_EQ(Text(tip->text), hero->GetJobName());
 }
 

@@ -110,6 +110,7 @@ TEST_F(HeroPurchaseTest, DetailShowsWeaponArmourAndTheRadarInCornerOrder) {
     EXPECT_EQ(first->skill, skill);
     EXPECT_EQ(first->icon->spriteName(), skill->GetIcon());
     first->OnClick_Item();
+    engine::Engine::RunFrames(2);  // the tooltip window shows itself once placed
     ToolTip* tip = ToolTip::Instance();
     EXPECT_TRUE(tip->windowObject->activeSelf());
     EXPECT_EQ(tip->windowTitle->text(), skill->GetSkillName());

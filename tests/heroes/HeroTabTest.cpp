@@ -213,6 +213,19 @@ TEST_F(HeroTabTest, LevelUpCostsAndTheMaximumLevelWithItsArtifact) {
     EXPECT_EQ(hero->level, 1100);
 }
 
+TEST_F(HeroTabTest, RowShowsTheReinforceLevelAbbreviatedAndNothingAtZero) {
+    HeroItem* row = Row(0);
+    struct Case {
+        int reinforce;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, ""}, Case{7, "+7"}, Case{1234, "+1.2a"}}) {
+        row->hero->reinforceLevel = c.reinforce;
+        row->UpdateInfo();
+        EXPECT_EQ(Text(row->reinforce), c.text) << c.reinforce;
+    }
+}
+
 TEST_F(HeroTabTest, AutoLevelUpTurnsHeroAfterHero) {
     BuffManager* boosts = BuffManager::Instance();
     BuffItem* icon = boosts->GetBuffItem(eBuffMenuType::AutoLevelUp);
