@@ -61,6 +61,7 @@ std::optional<std::vector<Node>> AStar::FindPath(Node* startNode, Node* endNode)
     NodeGrid& nodes = grid->GetNodes();
     endNode->isWalkable = true;
     startNode->isOpened = true;
+    grid->NoteSearched(startNode);
     openList.Enqueue(startNode->F, startNode);
     while (!openList.IsEmpty()) {
         Node* current = openList.DequeueValue();
@@ -80,6 +81,7 @@ std::optional<std::vector<Node>> AStar::FindPath(Node* startNode, Node* endNode)
                 engine::Debug::Log("AStar need to update current node");
             } else {
                 n->isOpened = true;
+                grid->NoteSearched(n);
                 openList.Enqueue(n->F, n);
             }
         });

@@ -161,7 +161,21 @@ Node* NodeManager::GetNearestNode(int mapIndex, engine::Vector3 worldPos) {
 }
 
 void NodeManager::NodesReset() {
-    for (Node& n : nodes.All()) n.Reset();
+    std::vector<Node>& all = nodes.All();
+    if (searchedIn_ == all.data() && searchedSize_ == all.size()) {
+        for (size_t i : searched_) all[i].Reset();  // a search marks a few thousand of 157,500 nodes
+    } else {
+        for (Node& n : all) n.Reset();
+    }
+    searched_.clear();
+    searchedIn_ = all.data();
+    searchedSize_ = all.size();
+}
+
+void NodeManager::NoteSearched(const Node* node) {
+    const std::vector<Node>& all = nodes.All();
+    if (all.empty() || node < all.data() || node >= all.data() + all.size()) return;  // a copy: not the grid's
+    searched_.push_back(static_cast<size_t>(node - all.data()));
 }
 
 void NodeManager::UpdateUnit() {

@@ -55,6 +55,8 @@ public:
     Node* GetNearestNode(int mapIndex, engine::Vector3 worldPos);  // x and y, grid row block mapIndex only
 
     void NodesReset();  // every node's search marks, before each path search
+    // A search marked this grid node; the next reset then clears only the nodes so noted, not the whole grid.
+    void NoteSearched(const Node* node);
     NodeGrid& GetNodes() { return nodes; }
     engine::Vector3 GetBaseLocalPos() const;
     engine::Vector3 GetNodeLocalPos(int mapIndex, int x, int y) const;  // column x, row y of screen mapIndex
@@ -72,4 +74,9 @@ private:
     // The cells of one grid text, or a run of blocked cells when it is missing or short (logged once).
     std::string LoadGridText(const std::string& path) const;
     bool started_ = false;
+    // The nodes the latest search marked, by index, and the storage they index; a grid replaced since
+    // (another build, a test's own) gets a whole reset.
+    std::vector<size_t> searched_;
+    const Node* searchedIn_ = nullptr;
+    size_t searchedSize_ = 0;
 };

@@ -144,8 +144,9 @@ TEST_F(RosterTest, KillSilverTakesTheSinglePrecisionBase) {
         int64_t silver;
     };
     // log of 6563 to 1.2999999523162842 is 33.500004, so 2 x that rounds up to 68; the double base 1.3
-    // gives 33.5 and 67.
-    for (const Case& c : {Case{1, 0}, Case{100, 36}, Case{6563, 68}}) {
+    // gives 33.5 and 67. Then the guild level 1 bonus every player has: ceil(68 + 68 x 0.099999994) = 75
+    // (74 from 67), and ceil(36 + 3.6) = 40.
+    for (const Case& c : {Case{1, 0}, Case{100, 40}, Case{6563, 75}}) {
         game->currentStage = c.stage;
         const int64_t before = data->GetAssetAmount(eAssetType::Silver);
         monster->DoRewardSilver();

@@ -39,7 +39,10 @@ protected:
     // heroes win by their own hits.
     void WeakenTheEnemies() {
         for (Unit* u : roster()->enemyList) u->SetHP(1);
-        for (Unit* u : roster()->allyList) u->SetHP(1'000'000'000);
+        for (Unit* u : roster()->allyList) {
+            u->SetHP(1'000'000'000);
+            u->maxHP = 1'000'000'000;  // a hit clamps to the maximum: level-1 heroes would still fall
+        }
     }
     bool BackOnTheLadder() {
         return PlayUntil([&] { return Fighting(eGameType::Stage); }, 15);

@@ -86,10 +86,17 @@ protected:
         ASSERT_TRUE(record);
         user()->userGuildData.guildInfo = *record;
     }
-    // Plays the battle a few seconds, then fells the other side if it still stands.
+    // Plays the battle a few seconds, the heroes kept standing (a new account's level-1 heroes may fall to
+    // the guards), then fells the other side if it still stands.
     void PlayToResult() {
         GameManager* game = GameManager::Instance();
-        for (int i = 0; i < 10 && !game->finishedBattle; ++i) ASSERT_TRUE(run->Play(0.5)) << run->failure();
+        for (int i = 0; i < 10 && !game->finishedBattle; ++i) {
+            for (Unit* ally : UnitManager::Instance()->allyList) {
+                ally->SetHP(1'000'000'000);
+                ally->maxHP = 1'000'000'000;  // a hit clamps to the maximum
+            }
+            ASSERT_TRUE(run->Play(0.5)) << run->failure();
+        }
         if (!game->finishedBattle)
             for (Unit* enemy : UnitManager::Instance()->enemyList) enemy->SetHP(0);
         for (int i = 0; i < 40 && !game->finishedBattle; ++i) ASSERT_TRUE(run->Play(0.1)) << run->failure();

@@ -200,6 +200,9 @@ void Renew(UserData& user, Part UserData::*part) {
     if constexpr (std::is_same_v<Part, UserCharacterData>) {
         UserCharacterData fresh(&user);  // the catalogue built anew; the roster itself cannot be moved
         (user.*part).characterList = std::move(fresh.characterList);
+    } else if constexpr (!std::is_move_assignable_v<Part> && std::is_constructible_v<Part, UserData*>) {
+        std::destroy_at(&(user.*part));  // its entries point into it: made anew where it stands
+        std::construct_at(&(user.*part), &user);
     } else if constexpr (std::is_constructible_v<Part, UserData*>) {
         user.*part = Part(&user);
     } else {

@@ -3,6 +3,7 @@
 // (and the item windows), the bag built, the daily quest's side notice on the main screen and no beginner
 // mission left.
 #include "engine/Engine.h"
+#include "support/Missions.h"
 #include "itemui/InventoryUI.h"
 #include "itemui/ItemUIScene.h"
 #include "quests/Archivement2.h"
@@ -28,7 +29,7 @@ protected:
         notice = DailyQuestAlramUI::Build(root);
         stack = MessageBoxManager::Instance();
         InventoryUI::Init();
-        MissionManager::currentMissionID = eMissionID::Max;
+        testsupport::SetCurrentMission(eMissionID::Max);
         MailBox::needToForceSave = false;
     }
     void TearDown() override {

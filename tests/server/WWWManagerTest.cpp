@@ -77,7 +77,7 @@ TEST_F(WWWManagerTest, SaveThenLoadReturnsTheSameRecord) {
     // that keeps its text as it is.
     std::string parts;
     for (uint32_t x = 1; parts.size() < 200 * 1024; x = x * 1103515245u + 12345u) parts += std::to_string(x >> 8) + ",";
-    player.iceKingdomMineData.SetData(parts);
+    player.storeData.SetData(parts);
 
     Recorder saved;
     www()->CallServerAPI(&saved, T::SaveUserData);
@@ -93,7 +93,7 @@ TEST_F(WWWManagerTest, SaveThenLoadReturnsTheSameRecord) {
     ASSERT_TRUE(Wait(loaded));
     const auto* back = WWWRecord<SaveDataClass>(loaded.calls[0].data);
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->_iceKingdomMineData, parts);
+    EXPECT_EQ(back->_storeData, parts);
     EXPECT_NE(back->_userSaveData.value_or("").find(R"("nickName":"용사")"), std::string::npos);
     EXPECT_EQ(codec::ToJsonText(*back), player.saveData.ToJson());
 }
