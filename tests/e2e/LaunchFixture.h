@@ -72,9 +72,12 @@ protected:
         HeadlessRun::Options options;
         options.bootstrapUrl = server.BaseUrl();
         options.wallLimitSeconds = wallLimitSeconds;
+        options.frameLimitSeconds = frameLimitSeconds;
         options.progress = [this](const std::string& what) {
             log += what + "\n";
             gameTimes.emplace_back(what, engine::Time::timeAsDouble());
+            if (user() && user()->initLoadUserDataResult == eLoadingDataResult::Done)
+                lineGold = data()->GetAssetAmount(eAssetType::Gold);
         };
         run = std::make_unique<HeadlessRun>(options);
         run->Launch();
@@ -97,6 +100,8 @@ protected:
     std::unique_ptr<HeadlessRun> run;
     std::string log;
     std::string device = "client";  // the device's data folder under root
-    double wallLimitSeconds = 20;   // of one launch and what it plays
+    double wallLimitSeconds = 20;   // of one launch's start-up
+    double frameLimitSeconds = 0;   // of one frame once loaded (0: the run's own)
+    int64_t lineGold = -1;          // the gold the last progress line of a loaded game saw
     std::vector<std::pair<std::string, double>> gameTimes;  // each progress line and its game time
 };
