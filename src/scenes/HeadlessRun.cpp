@@ -163,7 +163,10 @@ std::string HeadlessRun::PlayerLine() const {
     if (!user || !GameManager::allInited) return {};
     std::string levels;
     const auto heroes = user->userCharacterData.GetPurchasedCharacterList();
-    for (const UserCharacterInfo* hero : heroes) levels += (levels.empty() ? "" : ",") + std::to_string(hero->level);
+    for (const UserCharacterInfo* hero : heroes) {
+        if (!levels.empty()) levels += ',';
+        levels += std::to_string(hero->level);
+    }
     InventoryManager* bag = InventoryManager::Instance();
     return Format::Str("heroes {0} (lv {1}), gold {2}, silver {3}, jewels {4}, mails {5}, bag {6}/{7}", heroes.size(),
                        levels, data->GetAssetAmount(eAssetType::Gold),
