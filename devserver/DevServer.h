@@ -94,6 +94,7 @@ public:
     static std::string NowText();
     // Moves every server's clock on by that many seconds from now on (tests of time away); 0 undoes it.
     static void SetClockOffset(int64_t seconds) { clockOffset_ = seconds; }
+    static int64_t ClockOffset() { return clockOffset_.load(); }
 
 private:
     struct Impl;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "DevFamily.h"
 
@@ -78,6 +79,14 @@ bool DevStore::Open(const std::string& folder, std::string* error) {
     if (db_) {
         sqlite3_close(db_);
         db_ = nullptr;
+    }
+    if (!folder.empty()) {  // a new data folder is made, as the client's is
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            if (error) *error = "cannot make the data folder " + folder + ": " + ec.message();
+            return false;
+        }
     }
     std::string path = folder.empty() ? ":memory:" : folder + "/devserver.db";
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,

@@ -12,6 +12,11 @@
 
 namespace net {
 
+namespace {
+std::mutex g_failureLock;
+HttpClient::Failure g_lastFailure;
+}  // namespace
+
 struct HttpRequestAccess {
     static void MarkCancelled(HttpRequest& r) { r.cancelled_ = true; }
     static bool IsCancelled(const HttpRequest& r) { return r.cancelled_; }
@@ -19,6 +24,10 @@ struct HttpRequestAccess {
     static engine::MainThread::Ticket Ticket(const HttpRequest& r) { return r.ticket_; }
     static const HttpReply& Complete(HttpRequest& r, HttpReply reply) {
         r.reply_ = std::move(reply);
+        if (!r.reply_.ok()) {
+            std::lock_guard guard(g_failureLock);
+            g_lastFailure = {r.url_, r.reply_.error};
+        }
         r.done_ = true;
         return r.reply_;
     }
@@ -199,6 +208,16 @@ void HttpClient::Shutdown() {
 }
 
 void HttpClient::SetTimeoutMs(long ms) { g_timeoutMs = ms > 0 ? ms : kDefaultTimeoutMs; }
+HttpClient::Failure HttpClient::LastFailure() {
+    std::lock_guard guard(g_failureLock);
+    return g_lastFailure;
+}
+
+void HttpClient::ForgetLastFailure() {
+    std::lock_guard guard(g_failureLock);
+    g_lastFailure = {};
+}
+
 long HttpClient::TimeoutMs() { return g_timeoutMs.load(); }
 void HttpClient::SetMaxReplyBytes(size_t bytes) { g_maxReplyBytes = bytes > 0 ? bytes : kDefaultMaxReplyBytes; }
 size_t HttpClient::MaxReplyBytes() { return g_maxReplyBytes.load(); }

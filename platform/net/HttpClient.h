@@ -35,6 +35,14 @@ public:
     static long TimeoutMs();
     static void SetMaxReplyBytes(size_t bytes);  // longer replies are refused (default 16 MiB)
     static size_t MaxReplyBytes();
+
+    // The address and the reason of the last request that failed ("" and "" when none has since the last
+    // forget), so that a run stopped by a connection error can say which server and why.
+    struct Failure {
+        std::string url, error;
+    };
+    static Failure LastFailure();
+    static void ForgetLastFailure();
 };
 
 }  // namespace net

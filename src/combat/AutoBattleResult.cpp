@@ -165,7 +165,7 @@ void AutoBattleResult::Show(int /*diffMin*/) {
     std::vector<AssetInfoClass> assets{Entry(eAssetType::Gold, reward.gold)};
     if (reward.rebirthPoint >= 1) assets.push_back(Entry(eAssetType::RebirthPoint, reward.rebirthPoint));
     if (reward.silver >= 1) assets.push_back(Entry(eAssetType::Silver, reward.silver));
-    Util::SendMail(Locale::Text("자동 전투 보상"), std::move(assets));
+    Util::SendMail(MAIL_TITLE, std::move(assets));
     lastSummary = Format::Str("offline result: away {0} min, gold {1}, rebirth points {2}, silver {3} mailed",
                               orgTotalSecs / 60, reward.gold, reward.rebirthPoint, reward.silver);
 
@@ -210,7 +210,7 @@ void AutoBattleResult::AddItem() {
             a.itemQuility = item->itemQuality;
             entries.push_back(a);
         }
-        Util::SendMail(Locale::Text("자동 전투 보상"), std::move(entries));
+        Util::SendMail(MAIL_TITLE, std::move(entries));
     }
 
     widgets::Grid* g = grid.get();

@@ -39,7 +39,7 @@ public:
     static constexpr int64_t MAX_SECS = 518400;  // six days
     static constexpr int MAX_DAYS = 6;
     static constexpr int64_t MINE_SECS = 1170, LUMBER_SECS = 990, FLOWER_SECS = 810;  // one resource each
-    static constexpr const char* MAIL_TITLE = "자동 전투 보상";  // the key of the mail's title
+    static constexpr const char* MAIL_TITLE = "자동 전투 보상";  // the mails' stored title, in every language
 
     engine::Ref<widgets::Panel> panel;
     engine::Ref<widgets::Grid> grid;

@@ -29,7 +29,8 @@ namespace {
 
 constexpr eGameType TAB_TYPES[DPSUI::TAB_COUNT] = {eGameType::Stage, eGameType::PvP, eGameType::Dungeon,
                                                    eGameType::GuildHeadHeroBattle};
-constexpr const char* TAB_TITLES[DPSUI::TAB_COUNT] = {"스테이지", "PvP", "던젼", "길드전"};
+constexpr std::string_view TAB_TITLES[DPSUI::TAB_COUNT] = {Locale::Key("스테이지"), Locale::Key("PvP"),
+                                                            Locale::Key("던젼"), Locale::Key("길드전")};
 
 bool IsGuildRows(eGameType type) { return type == eGameType::GuildHeadHeroBattle || type == eGameType::MaterialDungeon; }
 

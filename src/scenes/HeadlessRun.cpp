@@ -17,9 +17,11 @@
 #include "engine/MainThread.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "items/InventoryManager.h"
 #include "items/ItemData.h"
 #include "items/ItemRandomManager.h"
 #include "items/StatData.h"
+#include "net/HttpClient.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "scenes/Scenes.h"
@@ -51,6 +53,7 @@ void HeadlessRun::Launch() {
     wins_ = losses_ = 0;
     guide_.Reset();
     failure_.clear();
+    net::HttpClient::ForgetLastFailure();
     const double limit = options_.wallLimitSeconds > 0 ? options_.wallLimitSeconds : options_.realtime ? 600 : 120;
     wallDeadline_ = WallSeconds() + limit;
 
@@ -104,13 +107,20 @@ bool HeadlessRun::Quit() {
 
 bool HeadlessRun::Step() {
     if (platformClose_ && !closed_) return Close();
+    const double frameStart = WallSeconds();
     engine::Engine::Step();
 
-    // A start-up that hangs (server gone) or stops at a popup ends the run instead of spinning for ever.
-    if (WallSeconds() > wallDeadline_)
-        return Fail(loaded_ ? "stopped: the run took too long" : "stopped: the start-up did not finish");
-    if (SystemPopupManager::isShow && !quitting_)
-        return Fail("stopped: system popup " + std::string(codec::EnumName(SystemPopupManager::Instance()->popup)));
+    // A start-up that hangs (server gone), a stuck frame or a popup ends the run instead of spinning for
+    // ever; a long run is none of them.
+    if (!loaded_ && WallSeconds() > wallDeadline_) return Fail("stopped: the start-up did not finish");
+    if (WallSeconds() - frameStart > FrameLimit())
+        return Fail(Format::Str("stopped: a frame took longer than {0} s", FrameLimit()));
+    if (SystemPopupManager::isShow && !quitting_) {
+        std::string why = "stopped: system popup " + std::string(codec::EnumName(SystemPopupManager::Instance()->popup));
+        const net::HttpClient::Failure last = net::HttpClient::LastFailure();
+        if (!last.url.empty()) why += " (" + last.url + ": " + last.error + ")";
+        return Fail(why);
+    }
     if (engine::SceneManager::ActiveSceneName() != "Game") return true;
 
     StartManager* start = StartManager::Instance();
@@ -149,24 +159,48 @@ std::string HeadlessRun::LadderLine() const {
                        user->GetClearedMaxStageLevel(mode), wins_, losses_);
 }
 
+std::string HeadlessRun::PlayerLine() const {
+    DataManager* data = DataManager::Instance();
+    const UserData* user = data->userData.get();
+    if (!user || !GameManager::allInited) return {};
+    std::string levels;
+    const auto heroes = user->userCharacterData.GetPurchasedCharacterList();
+    for (const UserCharacterInfo* hero : heroes) {
+        if (!levels.empty()) levels += ',';
+        levels += std::to_string(hero->level);
+    }
+    InventoryManager* bag = InventoryManager::Instance();
+    return Format::Str("heroes {0} (lv {1}), gold {2}, silver {3}, jewels {4}, mails {5}, bag {6}/{7}", heroes.size(),
+                       levels, data->GetAssetAmount(eAssetType::Gold),
+                       data->GetAssetAmount(eAssetType::Silver),
+                       data->GetAssetAmount(eAssetType::Jewel), user->mailData.mailList.size(), bag->GetItemCount(),
+                       bag->GetAllSlotCount());
+}
+
 bool HeadlessRun::Close() {
     closed_ = true;
     Report("closed by the platform (saving at once)");
+    closeSaveStored_ = SaveAndStop();
+    return Fail(closeSaveStored_ ? "closed by the platform, last save stored" : "closed by the platform without a stored save");
+}
+
+bool HeadlessRun::SaveAndStop() {
     DataManager* data = DataManager::Instance();
     const bool saving = GameManager::inited && data->userData;
     engine::Engine::SendApplicationQuit();
-    while (saving && data->savedDataResult == eServerResult::NONE) {
-        engine::Engine::Step();
-        if (WallSeconds() > wallDeadline_) break;
-    }
-    closeSaveStored_ = saving && data->savedDataResult == eServerResult::OK;
+    const double until = WallSeconds() + 30;  // the request's own time-out (20 s) answers it sooner
+    while (saving && data->savedDataResult == eServerResult::NONE && WallSeconds() < until) engine::Engine::Step();
     engine::Application::Quit();
-    return Fail(closeSaveStored_ ? "closed by the platform, last save stored" : "closed by the platform without a stored save");
+    return saving && data->savedDataResult == eServerResult::OK;
 }
 
 bool HeadlessRun::Fail(const std::string& why) {
     failure_ = why;
-    Report(why);
+    // A loaded game that stops here would lose what it played since its last timed save.
+    if (loaded_ && !quitting_ && !closed_ && !engine::Application::IsQuitRequested()) {
+        failure_ += SaveAndStop() ? " (saved first)" : " (the save before stopping was not stored)";
+    }
+    Report(failure_);
     return false;
 }
 

@@ -21,7 +21,10 @@ public:
     struct Options {
         std::string bootstrapUrl;      // the bootstrap server's base address
         bool realtime = false;         // wall-clock frames instead of fast-forward
-        double wallLimitSeconds = 0;   // the whole run, in wall time; 0: 120 s fast-forward, 600 s real time
+        // The guard against a run that hangs: the start-up, in wall time (0: 120 s fast-forward, 600 s real
+        // time), and each frame once the game is loaded (0: 30 s), so that a run plays as long as it was asked.
+        double wallLimitSeconds = 0;
+        double frameLimitSeconds = 0;
         double progressEvery = 30;     // game seconds between "playing" lines
         // Fast-forward only: the game time each request in flight costs. The loop waits for a reply (within
         // the request's time-out) rather than step ahead of it, so the run's game times do not depend on
@@ -45,7 +48,8 @@ public:
     // Steps frames until the game is loaded, touching to start on the way. False when the wall-time limit
     // passes, a system popup shows, the app quits first or the game loads without the player's save.
     bool RunToLoadedGame();
-    // Plays for that many seconds of game time. False as RunToLoadedGame.
+    // Plays for that many seconds of game time. False as RunToLoadedGame; a loaded game that stops on a
+    // failure saves first (failure() says whether that save was stored).
     bool Play(double gameSeconds);
     // Quits through the game's quit, which saves first, and steps until the app asks to stop. True when
     // the last save was stored by the server.
@@ -66,6 +70,9 @@ public:
     // The current beginner mission: "mission HeroLevelUp", "mission HeroLevelUp (done)", "missions done".
     std::string MissionLine() const { return loaded_ ? GuidePlayer::MissionLine() : std::string(); }
     const GuidePlayer& guide() const { return guide_; }
+    // What a player looks at, compactly: "heroes 2 (lv 3,1), gold 1971, silver 9855, jewels 30, mails 1,
+    // bag 4/40"; empty before the game is loaded.
+    std::string PlayerLine() const;
     const std::string& failure() const { return failure_; }  // why the last step returned false
     double loadedAt() const { return loadedAt_; }             // game time when the game was loaded
 
@@ -81,13 +88,15 @@ private:
     void Report(const std::string& what) const;
 
     Options options_;
-    double wallDeadline_ = 0;  // steady-clock seconds
+    double wallDeadline_ = 0;  // steady-clock seconds: the start-up's end
     double nextLine_ = 0;
     double loadedAt_ = 0;
     bool touched_ = false;
     bool loaded_ = false;
     bool quitting_ = false;
     bool Close();  // the platform's close: the game's last save and its answer
+    bool SaveAndStop();  // the last save at once, its answer, then the app's quit
+    double FrameLimit() const { return options_.frameLimitSeconds > 0 ? options_.frameLimitSeconds : 30; }
     static inline std::atomic<bool> platformClose_{false};
     bool closed_ = false;
     bool closeSaveStored_ = false;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <vector>
 
 #include "core/GameOption.h"
 #include "core/Locale.h"
@@ -13,6 +15,26 @@
 #include "engine/Settings.h"
 
 namespace {
+
+// Every .cpp and .h under src/ and app/, one text per file.
+std::vector<std::string> OurSourceFiles() {
+    std::vector<std::string> files;
+    for (const char* folder : {"src", "app"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(SOURCE_ROOT) / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".cpp" && ext != ".h") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    return files;
+}
+
+std::string OurSources() {
+    std::string sources;
+    for (const std::string& file : OurSourceFiles()) sources += file + "\n";
+    return sources;
+}
 
 std::string Entry(int32_t key, const std::vector<std::pair<int, std::string>>& texts) {
     std::string xml = "<string name=\"" + std::to_string(key) + "\">";
@@ -204,15 +226,7 @@ TEST_F(LocaleTest, AMissingTableLeavesTheMapEmptyAndLogsOnce) {
 TEST_F(LocaleTest, TheGeneratedTableHoldsEveryTextOfOurSources) {
     Locale::dictLocale.clear();
     ASSERT_TRUE(Locale::LoadLocaleData(Locale::dictLocale));
-    std::string sources;
-    for (const char* folder : {"src", "app"}) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(SOURCE_ROOT) / folder)) {
-            const std::string ext = entry.path().extension().string();
-            if (ext != ".cpp" && ext != ".h") continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            sources += std::string(std::istreambuf_iterator<char>(in), {}) + "\n";
-        }
-    }
+    const std::string sources = OurSources();
     const std::vector<std::string> texts = Locale::CollectSourceTexts(sources);
     ASSERT_FALSE(texts.empty()) << "no sources under " << SOURCE_ROOT;
     for (const std::string& text : texts) {
@@ -228,6 +242,30 @@ TEST_F(LocaleTest, TheGeneratedTableHoldsEveryTextOfOurSources) {
     for (const char* text : {"일반 서버", "키프트", "사냥꾼의 활", "분 전"}) EXPECT_EQ(Locale::Text(text), text);
     SetLanguage(2);
     EXPECT_EQ(Locale::Text("일반 서버"), "");
+}
+
+// A table of texts that reaches Locale::Text by index marks each of its texts, or the generated table
+// leaves them out and every look-up of them is a miss.
+TEST(LocaleSources, TablesIndexedIntoLocaleTextMarkTheirTexts) {
+    const std::regex call(R"(Locale::Text\(\s*([A-Za-z_]\w*)\s*\[)");
+    const std::regex marked(R"(Locale::(?:Key|Text)\(\s*"(?:[^"\\]|\\.)*"\s*\))");
+    int tables = 0;
+    for (const std::string& file : OurSourceFiles()) {
+        for (auto it = std::sregex_iterator(file.begin(), file.end(), call); it != std::sregex_iterator(); ++it) {
+            const std::string name = (*it)[1];
+            // The table is the last one of that name defined before the call, in the same file.
+            const std::regex definition("\\b" + name + R"(\s*\[[^\]]*\]\s*=\s*\{([^;]*)\};)");
+            const std::string before = file.substr(0, static_cast<size_t>(it->position()));
+            std::string body;
+            for (auto d = std::sregex_iterator(before.begin(), before.end(), definition); d != std::sregex_iterator(); ++d)
+                body = (*d)[1];
+            if (body.empty()) continue;  // not a table of constants
+            ++tables;
+            const std::string unmarked = std::regex_replace(body, marked, "");
+            EXPECT_EQ(unmarked.find('"'), std::string::npos) << name << " holds unmarked texts: " << body;
+        }
+    }
+    EXPECT_GE(tables, 1);  // the damage meter's tab titles at least
 }
 
 TEST(LocaleMaintenance, CollectsConstantTextsIntoNewEntries) {

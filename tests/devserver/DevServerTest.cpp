@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -115,6 +117,20 @@ protected:
     std::unique_ptr<httplib::Client> client_;
     std::string error_;
 };
+
+// The program is started with a --data folder that does not exist yet: it is made, not refused.
+TEST(DevServerData, MakesAMissingDataFolder) {
+    const auto top = std::filesystem::temp_directory_path() / ("devserver-data-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(top);
+    devserver::DevServer server;
+    devserver::DevServer::Options options;
+    options.dataFolder = (top / "new" / "server").string();
+    std::string error;
+    ASSERT_TRUE(server.Start(options, &error)) << error;
+    EXPECT_TRUE(std::filesystem::exists(top / "new" / "server" / "devserver.db"));
+    server.Stop();
+    std::filesystem::remove_all(top);
+}
 
 TEST_F(DevServerTest, BootstrapPageAnswersPlainFields) {
     auto time = client_->Post("/Server.aspx", "Mode=GetInitServerTime", "application/x-www-form-urlencoded");

@@ -77,9 +77,12 @@ protected:
         options.bootstrapUrl = server.BaseUrl();
         options.wallLimitSeconds = wallLimitSeconds;
         options.followGuide = followGuide;
+        options.frameLimitSeconds = frameLimitSeconds;
         options.progress = [this](const std::string& what) {
             log += what + "\n";
             gameTimes.emplace_back(what, engine::Time::timeAsDouble());
+            if (user() && user()->initLoadUserDataResult == eLoadingDataResult::Done)
+                lineGold = data()->GetAssetAmount(eAssetType::Gold);
         };
         run = std::make_unique<HeadlessRun>(options);
         run->Launch();
@@ -102,7 +105,9 @@ protected:
     std::unique_ptr<HeadlessRun> run;
     std::string log;
     std::string device = "client";  // the device's data folder under root
-    double wallLimitSeconds = 20;   // of one launch and what it plays
+    double wallLimitSeconds = 20;   // of one launch's start-up
+    double frameLimitSeconds = 0;   // of one frame once loaded (0: the run's own)
+    int64_t lineGold = -1;          // the gold the last progress line of a loaded game saw
     bool followGuide = false;       // a quiet start: the run only pages through the guide dialogue
     std::vector<std::pair<std::string, double>> gameTimes;  // each progress line and its game time
 };

@@ -25,7 +25,7 @@ protected:
     static int Paid(const MailData& mails) {
         int n = 0;
         for (const MailInfo& m : mails.mailList)
-            n += m.title == Locale::Text(AutoBattleResult::MAIL_TITLE) && !m.assetList.empty() &&
+            n += m.title == "자동 전투 보상" && !m.assetList.empty() &&
                  m.assetList.front().assetType == eAssetType::Gold;
         return n;
     }
@@ -79,7 +79,7 @@ TEST_F(OfflineResult, TimeAwayCountsFromTheLastSaveAndPaysOnce) {
     ASSERT_EQ(Paid(user()->mailData), 1);
     const MailInfo* mail = nullptr;
     for (const MailInfo& m : user()->mailData.mailList)
-        if (m.title == Locale::Text(AutoBattleResult::MAIL_TITLE) && m.assetList.at(0).assetType == eAssetType::Gold) mail = &m;
+        if (m.title == "자동 전투 보상" && m.assetList.at(0).assetType == eAssetType::Gold) mail = &m;
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->assetList.at(0).assetType, eAssetType::Gold);
     EXPECT_EQ(mail->assetList.at(0).amount, 397540);
