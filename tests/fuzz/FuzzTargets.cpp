@@ -200,6 +200,9 @@ void Renew(UserData& user, Part UserData::*part) {
     if constexpr (std::is_same_v<Part, UserCharacterData>) {
         UserCharacterData fresh(&user);  // the catalogue built anew; the roster itself cannot be moved
         (user.*part).characterList = std::move(fresh.characterList);
+    } else if constexpr (std::is_constructible_v<Part, UserData*> && !std::is_move_assignable_v<Part>) {
+        std::destroy_at(&(user.*part));  // a part that cannot be assigned is made anew in place
+        std::construct_at(&(user.*part), &user);
     } else if constexpr (std::is_constructible_v<Part, UserData*>) {
         user.*part = Part(&user);
     } else {
