@@ -1,6 +1,8 @@
 #include "worldmap/WorldMap.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "battle/GameManager.h"
 #include "core/AssetVocabulary.h"
@@ -20,7 +22,10 @@
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/SpringPosition.h"
+#include "worldmap/AStar.h"
+#include "worldmap/MapArmy.h"
 #include "worldmap/NodeManager.h"
+#include "worldmap/StageSpotBossItem.h"
 
 namespace {
 
@@ -85,7 +90,14 @@ bool WorldMap::IsShow() {
 }
 
 void WorldMap::MoveToMyArmy() {
-    // The glide to the player's army comes with the army on the road; until then the map stays put.
+    WorldMap* map = Live();
+    if (!map || currentMapMode != eWorldMapMode::Forest) return;
+    engine::GameObject* forest = map->mapObjects[0].get();
+    if (!forest || !map->myArmy) return;
+    if (widgets::SpringPosition* spring = map->springs[0].get()) spring->SetEnabled(false);
+    const engine::Vector3 at = forest->transform().localPosition();
+    forest->transform().SetLocalPosition({at.x, map->GetMyArmyMapY(), at.z});
+    map->UpdateMapOffset();
 }
 
 void WorldMap::EnterGuild(int showTab) {
@@ -191,6 +203,80 @@ widgets::SpringPosition* WorldMap::GetSpringPanel() const {
 
 void WorldMap::UpdateMapOffset() {
     if (engine::GameObject* forest = mapObjects[0].get()) mapOffsetY = forest->transform().position().y - mapOrgPosY;
+}
+
+// ---- the stage road and the own army
+
+std::vector<std::pair<int, int>> WorldMap::GetBossSpots(int screen, int nodeCount) {
+    std::vector<std::pair<int, int>> spots;
+    if (nodeCount <= 0) return spots;
+    for (int k = 0; k < MapArmy::STAGE_PER_MAP; k += 50) {
+        const int stage = MapArmy::STAGE_PER_MAP * screen + k;
+        if (stage < 1 || stage % 500 != 0) continue;
+        const float share = static_cast<float>(k) / static_cast<float>(MapArmy::STAGE_PER_MAP);
+        const int node = static_cast<int>(std::ceil(share * static_cast<float>(nodeCount)));
+        spots.emplace_back(stage, std::min(node, nodeCount - 1));
+    }
+    return spots;
+}
+
+const std::vector<Node>* WorldMap::GetNodeList(int mapIndex) const {
+    if (mapIndex < 0 || mapIndex >= FOREST_MAP_COUNT) return nullptr;
+    const std::vector<Node>& road = nodeList[static_cast<size_t>(mapIndex)];
+    return road.empty() ? nullptr : &road;
+}
+
+void WorldMap::InitObject() { InitStageSpot(); }
+
+void WorldMap::InitStageSpot() {
+    NodeManager* grid = NodeManager::Instance();
+    for (auto& spot : bossSpots)
+        if (StageSpotBossItem* item = spot.get()) engine::Destroy(item->gameObject());
+    bossSpots.clear();
+    for (int i = 0; i < FOREST_MAP_COUNT; ++i) {
+        nodeList[static_cast<size_t>(i)].clear();
+        Node* start = grid->GetNearestNode(grid->GetBaseCampPos(i));
+        Node* end = grid->GetNearestNode(grid->GetBaseCampPos(i + 1));
+        if (!start || !end) continue;
+        AStar search(AStar::eAStarType::BestFirstSearch, AStar::eHeuristicType::Manhatan);
+        std::optional<std::vector<Node>> path = search.FindPath(start, end);
+        if (!path || path->empty()) continue;
+        nodeList[static_cast<size_t>(i)] = std::move(*path);
+        const std::vector<Node>& road = nodeList[static_cast<size_t>(i)];
+        for (const auto& [stage, node] : GetBossSpots(i, static_cast<int>(road.size()))) {
+            engine::GameObject* go = engine::GameObject::Create("StageSpotBossItem", stageSpotContainer.get());
+            go->transform().SetPosition(road[static_cast<size_t>(node)].GetWorldPos());
+            StageSpotBossItem* item = go->AddComponent<StageSpotBossItem>();
+            item->Init(stage);
+            bossSpots.emplace_back(item);
+        }
+    }
+}
+
+void WorldMap::MyArmyInit() {
+    if (MapArmy* army = myArmy.get()) army->Init();
+}
+
+float WorldMap::GetMyArmyMapY() const {
+    const MapArmy* army = myArmy.get();
+    return std::clamp(army ? -army->transform().localPosition().y : maxYPos, minYPos, maxYPos);
+}
+
+void WorldMap::UpdateMyArmyPos() {
+    MapArmy* army = myArmy.get();
+    if (!army) return;
+    const UserData* user = DataManager::Instance()->userData.get();
+    const int stage = user ? user->GetCurrentStageLevel(eStageMode::Forest) : 1;
+    army->UpdatePos(0, stage, initedMyArmyPos);
+    if (initedMyArmyPos) return;
+    initedMyArmyPos = true;
+    // The first placement brings the army into view at once.
+    if (engine::GameObject* forest = mapObjects[0].get()) {
+        const float minY = GetMinYPos(eWorldMapMode::Forest);
+        const engine::Vector3 at = forest->transform().localPosition();
+        forest->transform().SetLocalPosition({at.x, std::clamp(-army->transform().localPosition().y, minY, maxYPos), at.z});
+        UpdateMapOffset();
+    }
 }
 
 // ---- navigation
@@ -329,6 +415,8 @@ void WorldMap::MakeMissingParts() {
             springs[i]->SetEnabled(false);
         }
     }
+    make(stageSpotContainer, "StageSpotContainer", mapObjects[0].get());
+    if (!myArmy) myArmy = engine::GameObject::Create("MyArmy", mapObjects[0].get())->AddComponent<MapArmy>();
     main->SetActive(false);
     worldMapMineContainer->SetActive(false);
     worldMapGuildContainer->SetActive(false);

@@ -5,6 +5,7 @@
 // static operations below, which find the scene's controller themselves.
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/DeviceManager.h"
@@ -13,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "ui/iMessageBox.h"
+#include "worldmap/Node.h"
 #include "worldmap/eWorldMapMode.h"
 
 namespace engine {
@@ -23,6 +25,8 @@ class Button;
 class Label;
 class SpringPosition;
 }  // namespace widgets
+class MapArmy;
+class StageSpotBossItem;
 
 class WorldMap : public SingletonMono_Destroyable<WorldMap>, public iMessageBox {
 public:
@@ -61,6 +65,8 @@ public:
     std::array<engine::Ref<widgets::SpringPosition>, 4> springs;
     engine::Ref<engine::Camera> uiCamera;  // none: screen points are taken as world points
     engine::Bounds boundary{{0, 0, 0}, {100000, 100000, 0}};  // where a drag may begin (world)
+    engine::Ref<engine::GameObject> stageSpotContainer;  // the road's boss spots, on the forest map
+    engine::Ref<MapArmy> myArmy;                        // the player's own army, on the forest map
 
     // ---- state
     bool startDrag = false;
@@ -72,6 +78,9 @@ public:
     float mapOrgPosY = 0;   // world y of the forest map at rest
     bool lockScrollMap = false;
     float sumTimeForLockScrollMap = 0;
+    std::array<std::vector<Node>, FOREST_MAP_COUNT> nodeList;  // each forest screen's stage road; empty: none
+    bool initedMyArmyPos = false;  // the map was put on the own army once
+    std::vector<engine::Ref<StageSpotBossItem>> bossSpots;
 
     // ---- what the landed callers use
     static void Init();  // once at start-up: lays out the screens and starts the walk grid
@@ -97,6 +106,17 @@ public:
     void SetLockWorldMapScroll();
     engine::GameObject* GetMapObject() const;
     widgets::SpringPosition* GetSpringPanel() const;
+
+    // ---- the stage road and the own army
+    // The boss stages of forest screen `screen` and the node of its road (of `nodeCount`) each stands on.
+    static std::vector<std::pair<int, int>> GetBossSpots(int screen, int nodeCount);
+    const std::vector<Node>* GetNodeList(int mapIndex) const;  // none outside 0..5 or for a screen without road
+    void InitPanel() { UpdatePanelSize(); }
+    void InitObject();  // once the walk grid is built: the road and its boss spots
+    void InitStageSpot();
+    void MyArmyInit();
+    void UpdateMyArmyPos();  // the own army to the current forest stage
+    float GetMyArmyMapY() const;  // the forest map's local y that shows the own army
 
     // ---- navigation
     void OnClick_NextMap();
