@@ -335,6 +335,12 @@ void WorldMap::OnSwipe(eSwipeDirection direction) {
     if (direction == eSwipeDirection::Left) StepToPrevMap();
 }
 
+void WorldMap::OnClick_WorldMapScroll() {
+    if (!IsActive(worldMapContainer) || !CanNavigate()) return;
+    SoundManager::PlayButtonClick();
+    MessageBoxManager::Instance()->Show(this, eMessageBoxType::WorldMapScroll);
+}
+
 void WorldMap::OnClick_ReturnWorldMap() {
     if (!CanNavigate()) return;
     ReturnWorldMap();

@@ -122,6 +122,7 @@ public:
     void OnClick_NextMap();
     void OnClick_PrevMap();
     void OnSwipe(eSwipeDirection direction);
+    void OnClick_WorldMapScroll();  // the region picker
     void OnClick_ReturnWorldMap();
     void ReturnWorldMap();
 

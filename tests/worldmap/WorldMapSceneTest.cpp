@@ -15,6 +15,9 @@
 #include "widgets/Label.h"
 #include "widgets/SpringPosition.h"
 #include "worldmap/WorldMap.h"
+#include "ui/MessageBoxManager.h"
+#include "widgets/Sprite.h"
+#include "worldmap/WorldMapScroll.h"
 #include "worldmap/WorldMapUI.h"
 
 namespace {
@@ -223,6 +226,42 @@ TEST_F(WorldMapSceneTest, TheMainMenuTabShowsTheForestMapAtItsBottomScreen) {
     EXPECT_TRUE(map->mapObjects[0]->activeSelf());
     EXPECT_EQ(map->title->text(), "풍요의 숲");
     EXPECT_FLOAT_EQ(map->mapObjects[0]->transform().localPosition().y, 0);
+}
+
+TEST_F(WorldMapSceneTest, TheRegionPickerRefusesTheIceKingdomBelowForestStage3000AndLeadsToTheIsland) {
+    GameUI::RegisterTemplates();
+    WorldMapScroll::RegisterTemplate();
+    GameUI::Build();
+    MessageBoxManager* stack = MessageBoxManager::Instance();
+    save->realMaxStageLevel = 2999;
+    map->OnClick_WorldMapScroll();
+    ASSERT_TRUE(stack->IsShowMessageBox(eMessageBoxType::WorldMapScroll));
+    WorldMapScroll* picker = stack->GetCurrentMessageBoxObject()->GetComponent<WorldMapScroll>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->mapName[0]->text(), "자원섬");
+    EXPECT_EQ(picker->mapName[1]->text(), "풍요의 숲");
+    EXPECT_EQ(picker->flag[0]->spriteName(), "region_flag_blue");  // flags follow the map modes: forest 0
+    EXPECT_EQ(picker->flag[1]->spriteName(), "region_flag_gray");
+
+    picker->OnClick_IceLand();
+    EXPECT_EQ(WorldToast(), "3000 스테이지를 클리어해야 합니다.");
+    EXPECT_TRUE(stack->IsShowMessageBox(eMessageBoxType::WorldMapScroll));
+    EXPECT_EQ(WorldMap::currentMapMode, eWorldMapMode::Forest);
+    picker->OnClick_Island();
+    EXPECT_EQ(WorldMap::currentMapMode, eWorldMapMode::Island);
+    EXPECT_TRUE(map->mapObjects[1]->activeSelf());
+    for (int i = 0; i < 60 && stack->IsActiveMessageBox(); ++i) engine::Engine::Step();
+    EXPECT_FALSE(stack->IsActiveMessageBox());
+
+    // Hellfire from the picker in every server group, once forest stage 7000 is cleared.
+    save->realMaxStageLevel = 7000;
+    DataManager::settedMainServer = 21;
+    map->OnClick_WorldMapScroll();
+    picker = stack->GetCurrentMessageBoxObject()->GetComponent<WorldMapScroll>();
+    EXPECT_EQ(picker->flag[1]->spriteName(), "region_flag_blue");  // the island
+    picker->OnClick_Volcano();
+    EXPECT_EQ(WorldMap::currentMapMode, eWorldMapMode::Hellfire);
+    MessageBoxManager::depth = 0;
 }
 
 }  // namespace
