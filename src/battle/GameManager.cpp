@@ -261,7 +261,7 @@ engine::Routine GameManager::coInit() {
     if (engine::GameObject* overlay = initObject.get()) overlay->SetActive(true);
     co_await engine::NextFrame{};
 
-    // Not built yet: the player's army on the map.
+    WorldMap::Instance()->MyArmyInit();
     StorageUI::Init();
     // Not built yet: the map resource objects.
     // Not built yet: the guild chat manager.
@@ -308,7 +308,8 @@ engine::Routine GameManager::coRunStartStage(float delay) {
     // Not built yet: the season best-player banner.
     // Not built yet: the other players' armies on the world map.
     // Not built yet: the review button.
-    // Not built yet: the world-map panel and objects.
+    WorldMap::Instance()->InitPanel();
+    WorldMap::Instance()->InitObject();
 
     UserData* user = DataManager::Instance()->userData.get();
     user->worldMapMinerData.SetStartMining();

@@ -25,6 +25,7 @@
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "widgets/Label.h"
+#include "worldmap/WorldMap.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void GameManager::SetCurrentStage(int level) {
     currentStage = value;
     if (UserData* user = User()) user->SetClearedStageLevel(std::max(level - 1, 1));
     if (label) label->SetText(Format::Str("STAGE {0}", currentStage));
-    // The player's army on the world map moves to the new stage once the map shows armies.
+    if (const UserData* user = User(); user && user->IsFinishedShowPrologue()) WorldMap::Instance()->UpdateMyArmyPos();
 }
 
 // ---- starting a stage

@@ -53,6 +53,7 @@
 #include "widgets/TypewriterEffect.h"
 #include "worldmap/PotionBuffItem.h"
 #include "worldmap/WorldMapNPCUpgrade.h"
+#include "worldmap/WorldMapScroll.h"
 #include "worldmap/WorldMapUI.h"
 
 namespace Scenes {
@@ -297,6 +298,7 @@ void RegisterGameTemplates() {
     BattleTemplates::RegisterTemplates();
     PotionBuffItem::RegisterTemplate();
     WorldMapNPCUpgrade::RegisterTemplate();
+    WorldMapScroll::RegisterTemplate();
     BoostScene::RegisterTemplates();
     QuestScene::RegisterTemplates();  // the quest rows, the mission window and its rows
     MailBox::RegisterTemplate();       // the mail box window

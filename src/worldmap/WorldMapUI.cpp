@@ -73,11 +73,14 @@ void WorldMapUI::Hide() {
 }
 
 void WorldMapUI::ReturnWorldMap() {
+    WorldMap* map = WorldMap::Instance();
+    map->SetShowWorldMapTitle(true);
     SetActive(menuContainer, true);
     SetActive(content, false);
     SetActive(worldMapUnit, true);
     SetActive(shadowObject, true);
     HideAllWorldMapMenu();
+    map->ShowCurrentMap();
 }
 
 void WorldMapUI::HideAllWorldMapMenu() {

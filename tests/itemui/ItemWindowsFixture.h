@@ -36,7 +36,7 @@ protected:
     void TearDown() override {
         CharacterInventoryUI::show = false;
         CharacterInventoryUI::selectedHero = nullptr;
-        WorldMap::shown = false;
+        WorldMap::SetShow(false);
         testsupport::SetCurrentMission(eMissionID::Max);
         MessageBoxManager::depth = 0;
         HudTest::TearDown();

@@ -106,7 +106,7 @@ TEST_F(ItemWindowsTest, SlotWidgetTapFollowsItsMode) {
     stack->CloseMessageBox(eMessageBoxResult::Close);
 
     // On the world map a storage cell does nothing while any window is open.
-    WorldMap::shown = true;
+    WorldMap::SetShow(true);
     stack->Show(nullptr, K::ItemSortOption);
     cell->OnClick_Item();
     EXPECT_FALSE(StorageUI::Instance()->detailItemInfo->IsShow());

@@ -252,7 +252,7 @@ TEST_F(QuestUiTest, TheArrowGoesAboveWindowsFromDepthTwoThousandAndSitsLowerOnTh
     EXPECT_EQ(SelectArrow::Depth(), 2000);
 
     const engine::Vector3 resting = arrow->orgTouchHerePos;
-    WorldMap::shown = true;
+    WorldMap::SetShow(true);
     SelectArrow::DoShow(target, 300);
     EXPECT_FLOAT_EQ(arrow->transform().localPosition().y, 200);
     EXPECT_EQ(arrow->touch->transform().localPosition().y, resting.y - 10);

@@ -48,7 +48,7 @@ protected:
         bar = MissionManager::Current();
     }
     void TearDown() override {
-        WorldMap::shown = false;
+        WorldMap::SetShow(false);
         MessageBoxManager::depth = 0;
         HudTest::TearDown();
     }

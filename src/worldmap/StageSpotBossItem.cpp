@@ -1,0 +1,25 @@
+#include "worldmap/StageSpotBossItem.h"
+
+#include "battle/GameManager.h"
+#include "battle/UnitManager.h"
+#include "core/ExtensionMethods.h"
+#include "core/Format.h"
+#include "core/Locale.h"
+#include "core/SoundManager.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/Toast.h"
+#include "widgets/Sprite.h"
+
+void StageSpotBossItem::Init(int bossStage) {
+    stage = bossStage;
+    unitID = UnitManager::Instance()->GetStageBoss(stage);
+    if (!icon) icon = gameObject()->AddComponent<widgets::Sprite>();
+    icon->SetSpriteName(unitID == eUnitID::Ancientdragon ? "boss1" : "boss2");
+}
+
+void StageSpotBossItem::OnClick_ToolTip() {
+    if (!GameManager::IsInited() || MessageBoxManager::Instance()->IsActiveMessageBox()) return;
+    SoundManager::PlayButtonClick();
+    Toast::Show(eToastType::WorldMapMessage,
+                Format::Str(Locale::Text("{0} 스테이지 드래곤 보스"), ExtensionMethods::ToNumberFormat(stage)), 0, 2.3f);
+}

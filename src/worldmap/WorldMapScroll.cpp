@@ -1,0 +1,97 @@
+#include "worldmap/WorldMapScroll.h"
+
+#include <string>
+
+#include "core/Format.h"
+#include "core/Locale.h"
+#include "core/SoundManager.h"
+#include "engine/Templates.h"
+#include "player/DataManager.h"
+#include "player/UserData.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/Toast.h"
+#include "ui/WindowAssets.h"
+#include "widgets/Button.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+#include "worldmap/WorldMap.h"
+
+namespace {
+
+int ForestCleared() {
+    const UserData* user = DataManager::Instance()->userData.get();
+    return user ? user->GetClearedRealMaxStageLevel(eStageMode::Forest) : 0;
+}
+
+engine::GameObject* Build(engine::GameObject* parent) {
+    engine::GameObject* go = WindowAssets::MakeWindow(parent, "WorldMapScroll");
+    engine::GameObject* body = WindowAssets::Body(go);
+    auto* w = go->AddComponent<WorldMapScroll>();
+    engine::Ref<WorldMapScroll> self(w);
+    for (size_t i = 0; i < 4; ++i) {
+        w->mapName[i] = WindowAssets::MakeLabel(body, "MapName" + std::to_string(i));
+        w->flag[i] = engine::GameObject::Create("Flag" + std::to_string(i), body)->AddComponent<widgets::Sprite>();
+    }
+    using Handler = void (WorldMapScroll::*)();
+    const std::pair<const char*, Handler> buttons[] = {{"Kingdom", &WorldMapScroll::OnClick_Kingdom},
+                                                        {"Island", &WorldMapScroll::OnClick_Island},
+                                                        {"IceLand", &WorldMapScroll::OnClick_IceLand},
+                                                        {"Volcano", &WorldMapScroll::OnClick_Volcano},
+                                                        {"Close", &WorldMapScroll::Close}};
+    for (const auto& button : buttons) {
+        const Handler handler = button.second;
+        WindowAssets::MakeButton(body, button.first, [self, handler] {
+            if (WorldMapScroll* s = self.get()) (s->*handler)();
+        });
+    }
+    return go;
+}
+
+// Switches the map and closes the picker.
+void Pick(eWorldMapMode mode) {
+    WorldMap::Instance()->SetWorldMapMode(mode);
+    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Close);
+}
+
+void PickFrom(eWorldMapMode mode, int stage) {
+    SoundManager::PlayButtonClick();
+    if (ForestCleared() > stage - 1)
+        Pick(mode);
+    else
+        Toast::Show(eToastType::WorldMapMessage, Format::Str(Locale::Text("{0} 스테이지를 클리어해야 합니다."), stage), 0, 2.3f);
+}
+
+}  // namespace
+
+void WorldMapScroll::RegisterTemplate() {
+    engine::Templates::Register(std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "WorldMapScroll", Build);
+}
+
+void WorldMapScroll::Show() {
+    const char* names[4] = {"자원섬", "풍요의 숲", "얼음 왕국", "나락"};
+    for (size_t i = 0; i < 4; ++i) {
+        if (widgets::Label* label = mapName[i].get()) label->SetText(Locale::Text(names[i]));
+        if (widgets::Sprite* sprite = flag[i].get())
+            sprite->SetSpriteName(static_cast<int>(i) == static_cast<int>(WorldMap::currentMapMode) ? "region_flag_blue"
+                                                                                                    : "region_flag_gray");
+    }
+}
+
+void WorldMapScroll::OnClick_Kingdom() {
+    SoundManager::PlayButtonClick();
+    Pick(eWorldMapMode::Forest);
+}
+
+void WorldMapScroll::OnClick_Island() {
+    SoundManager::PlayButtonClick();
+    Pick(eWorldMapMode::Island);
+}
+
+// The picker leads to hellfire in every server group, unlike the next button.
+void WorldMapScroll::OnClick_IceLand() { PickFrom(eWorldMapMode::IceKingdom, WorldMap::ICE_KINGDOM_OPEN_STAGE); }
+void WorldMapScroll::OnClick_Volcano() { PickFrom(eWorldMapMode::Hellfire, WorldMap::HELLFIRE_OPEN_STAGE); }
+
+void WorldMapScroll::Close() {
+    SoundManager::PlayButtonClick();
+    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Close);
+}
