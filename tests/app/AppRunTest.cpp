@@ -11,7 +11,6 @@
 #include "DevStore.h"
 #include "codec/Json.h"
 #include "server/SaveDataClass.h"
-#include "social/MailData.h"
 
 namespace {
 
@@ -104,12 +103,14 @@ TEST_F(AppRun, AwayShowsTheOfflineResultOfThoseMinutes) {
     SaveDataClass record;
     ASSERT_TRUE(codec::FromJsonText(*saved, record, nullptr));
     ASSERT_TRUE(record._mailData);
-    MailData mails;
-    mails.SetData(*record._mailData);
+    // Read as stored text: the mail part's own reader also raises the game's mail alarm.
+    codec::Json mails;
+    ASSERT_TRUE(codec::ParseJson(*record._mailData, mails) && mails.is_array()) << *record._mailData;
     int titled = 0;
-    for (const MailInfo& mail : mails.mailList) {
-        EXPECT_FALSE(mail.title.empty());
-        titled += mail.title == "자동 전투 보상";
+    for (const codec::Json& mail : mails) {
+        const std::string title = mail.value("title", std::string());
+        EXPECT_FALSE(title.empty());
+        titled += title == "자동 전투 보상";
     }
     EXPECT_GE(titled, 1);
 }
