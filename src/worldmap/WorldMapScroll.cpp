@@ -68,7 +68,8 @@ void WorldMapScroll::RegisterTemplate() {
 }
 
 void WorldMapScroll::Show() {
-    const char* names[4] = {"자원섬", "풍요의 숲", "얼음 왕국", "나락"};
+    const std::string_view names[4] = {Locale::Key("자원섬"), Locale::Key("풍요의 숲"), Locale::Key("얼음 왕국"),
+                                       Locale::Key("나락")};
     for (size_t i = 0; i < 4; ++i) {
         if (widgets::Label* label = mapName[i].get()) label->SetText(Locale::Text(names[i]));
         if (widgets::Sprite* sprite = flag[i].get())
