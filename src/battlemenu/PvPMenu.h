@@ -12,6 +12,11 @@ public:
     static void SetButtonEnable(bool enable) { buttonEnabled = enable; }
 
     ePvPType searchingType = ePvPType::Normal;
+    // The battle menu's calls; the ladder rows come with the PvP tab.
+    void Init() {}
+    void UpdateItem() {}
+    void ResetView() {}
+    void BattleUpdate() {}
     // A row's button: asks the server for an opponent; the buttons stay off until the match has ended.
     void SearchPvP(ePvPType pvpType);
     void OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) override;

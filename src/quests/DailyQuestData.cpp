@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/GameManager.h"
+#include "codec/Json.h"
 #include "core/UtilTime.h"
 #include "engine/Time.h"
 

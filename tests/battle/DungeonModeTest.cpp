@@ -110,7 +110,7 @@ TEST_F(DungeonModeTest, DungeonBattleFromEntryToTheBattleMenuTab) {
     Run(3);
     EXPECT_EQ(game->currentGameType, eGameType::Stage);
     EXPECT_EQ(MainMenu::Instance()->GetCurrentMenu(), eMainManu::PvP);
-    EXPECT_EQ(PvPUI::tabIndex, 0);
+    EXPECT_EQ(PvPUI::Instance()->currentTabIndex, 0);
     EXPECT_FALSE(game->stopBattle);
     EXPECT_FALSE(roster->enemyList.empty());
 }
@@ -196,5 +196,5 @@ TEST_F(DungeonModeTest, RaidFromTheHeroChoiceBackToTheRaidTab) {
     EXPECT_FALSE(raid->GetJoystick()->enabled());
     EXPECT_FLOAT_EQ(game->mainCamera[1]->orthographicSize, 6.7f);
     EXPECT_EQ(MainMenu::Instance()->GetCurrentMenu(), eMainManu::PvP);
-    EXPECT_EQ(PvPUI::tabIndex, 2);
+    EXPECT_EQ(PvPUI::Instance()->currentTabIndex, 2);
 }

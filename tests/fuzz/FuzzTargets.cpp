@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -200,6 +201,10 @@ void Renew(UserData& user, Part UserData::*part) {
     if constexpr (std::is_same_v<Part, UserCharacterData>) {
         UserCharacterData fresh(&user);  // the catalogue built anew; the roster itself cannot be moved
         (user.*part).characterList = std::move(fresh.characterList);
+    } else if constexpr (std::is_constructible_v<Part, UserData*> && !std::is_move_assignable_v<Part>) {
+        Part* p = &(user.*part);  // a part bound to its owner for good: made anew in place
+        p->~Part();
+        new (p) Part(&user);
     } else if constexpr (std::is_constructible_v<Part, UserData*>) {
         user.*part = Part(&user);
     } else {

@@ -5,6 +5,7 @@
 #include "quests/DailyQuestUI.h"
 #include "quests/ProgressWindowsFixture.h"
 #include "quests/StageArchivementItem.h"
+#include "support/Missions.h"
 #include "ui/SideNotices.h"
 #include "widgets/Toggle.h"
 
@@ -142,12 +143,12 @@ TEST_F(ArchivementWindowTest, TheNoticeShowsOnlyWhenWishedAndOpensTheWindow) {
     stack->CloseMessageBox();
 
     // A beginner mission left hides it at the next step.
-    MissionManager::currentMissionID = static_cast<eMissionID>(0);
+    testsupport::SetCurrentMission(static_cast<eMissionID>(0));
     Frames(2);
     EXPECT_FALSE(notice->IsShow());
     notice->Show();
     EXPECT_FALSE(notice->IsShow());
-    MissionManager::currentMissionID = eMissionID::Max;
+    testsupport::SetCurrentMission(eMissionID::Max);
 
     // The third claim completes the quest: the notice hides and stays hidden.
     notice->Show();

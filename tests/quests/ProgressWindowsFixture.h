@@ -9,6 +9,7 @@
 #include "quests/DailyQuestAlramUI.h"
 #include "quests/MissionManager.h"
 #include "social/MailBox.h"
+#include "support/Missions.h"
 #include "ui/GameUI.h"
 #include "ui/HudFixture.h"
 #include "ui/MessageBoxManager.h"
@@ -28,7 +29,7 @@ protected:
         notice = DailyQuestAlramUI::Build(root);
         stack = MessageBoxManager::Instance();
         InventoryUI::Init();
-        MissionManager::currentMissionID = eMissionID::Max;
+        testsupport::SetCurrentMission(eMissionID::Max);
         MailBox::needToForceSave = false;
     }
     void TearDown() override {

@@ -67,7 +67,7 @@ TEST_F(ForestMinerTest, TheGuildsMineBonusRaisesThePayOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.guildLevel);
-        user->userGuildData.guildLevel = c.guildLevel;
+        user->userGuildData.guildInfo.guildLevel = c.guildLevel;
         Miner(c.type).level = c.level;
         EXPECT_EQ(Miner(c.type).GetProductAmount(), c.payout);
     }
