@@ -229,11 +229,12 @@ void PvPUI::UpdateTicketInfo() {
     SetActive(dungeonTicketPlusContainer, dungeonTab && GetCanPurchaseDungeonTicketAmount() > 0);
 }
 
-void PvPUI::ShowSelectDungeonLevel() {
+void PvPUI::ShowSelectDungeonLevel(const std::shared_ptr<DungeonInfo>& dungeonInfo) {
+    if (!dungeonInfo) return;
     SetActive(top, false);
-    SetActive(tabContent[currentTabIndex == 2 ? 2 : 0], false);
+    SetActive(tabContent[dungeonInfo->isDungeon ? 0 : 2], false);
     if (engine::GameObject* t = ticketObject.get()) t->transform().SetLocalPosition({230.94f, 2.879639f, 0});
-    if (SelectDungeonLevel* level = selectDungeonLevel.get()) level->gameObject()->SetActive(true);
+    if (SelectDungeonLevel* level = selectDungeonLevel.get()) level->Show(dungeonInfo);
 }
 
 void PvPUI::OnClick_Tab(int tabIndex) {

@@ -4,6 +4,7 @@
 // player's own profile and training. The last tab is kept per player; the guild tab needs a guild.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "battlemenu/SelectDungeonLevel.h"
 #include "battlemenu/ePvPMenu.h"
@@ -50,7 +51,7 @@ public:
     void ShowTab(int tabIndex);
     void SetShowNew(ePvPMenu pvpMenu, bool show);
     bool IsShowNew(ePvPMenu pvpMenu) const;
-    void ShowSelectDungeonLevel();
+    void ShowSelectDungeonLevel(const std::shared_ptr<DungeonInfo>& dungeonInfo);
     void SetEnableBattleMenu();
     void UpdateTicketInfo();
     eAssetType GetTicketAssetType() const;
