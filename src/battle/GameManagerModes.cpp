@@ -230,7 +230,7 @@ void GameManager::ReturnToLadder(const ReturnRow& row) {
     MainMenu* menu = MainMenu::Instance();
     menu->SetEnable(true);
     menu->ShowMenu(row.menu, false);
-    if (row.battleMenuTab >= 0) PvPUI::ShowTab(row.battleMenuTab);
+    if (row.battleMenuTab >= 0) PvPUI::Instance()->ShowTab(row.battleMenuTab);
     FadeInMode();
     Invoke(SHOW_TOP_MENU, SHOW_TOP_MENU_DELAY, [this] { ShowTopMenu(); });
     pause = false;

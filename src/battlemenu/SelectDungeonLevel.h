@@ -1,9 +1,66 @@
 #pragma once
-// The battle menu's dungeon level picker. Only what the main menu asks of it so far: hiding it.
+// The level window of a battle-menu dungeon or the raid: one row per level from the highest open level
+// down (at most 11, 16 or 21 rows by how high that level is). A row below the highest open level sweeps
+// its rewards without a battle; the top row enters the battle. The window can lower the highest open level
+// by 10.
+#include <memory>
+#include <vector>
+
+#include "battlemenu/DungeonInfo.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "server/iWWWResult.h"
+#include "ui/iMessageBox.h"
 
-class SelectDungeonLevel : public engine::Behaviour {
+namespace widgets {
+class Button;
+class Label;
+}  // namespace widgets
+class SelectDungeonLevel;
+
+class SelectDungeonLevelItem : public engine::Behaviour, public iMessageBox, public iWWWResult {
 public:
+    engine::Ref<widgets::Label> title, button, ticketAmount;
+    engine::Ref<widgets::Button> enterButton;
+    engine::Ref<SelectDungeonLevel> selectDungeonLevel;
+    std::shared_ptr<DungeonInfo> dungeon;
+    int level = 0;
+
+    void Init(SelectDungeonLevel* parent, std::shared_ptr<DungeonInfo> record, int rowLevel);
+    int GetNeedTicketAmount() const { return dungeon && !dungeon->isDungeon ? 2 : 1; }
+    bool IsSweep() const { return dungeon && level < dungeon->maxClearLevel; }
+    void OnClick_Enter();
+    void ConsumeTicket(bool forceSave);
+    void StartDungeon();
+    void EnterRaid();
+    void StartRaid();
+    void OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject* go) override;
+    void OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) override;
+
+protected:
+    void Awake() override;
+
+private:
+    void SetWindowButtons(bool enable);
+};
+
+class SelectDungeonLevel : public engine::Behaviour, public iMessageBox {
+public:
+    static constexpr float FILL_DELAY = 0.1f;  // the rows come a moment after the window shows
+
+    std::shared_ptr<DungeonInfo> dungeon;
+    std::vector<engine::Ref<SelectDungeonLevelItem>> list;  // the rows shown, highest level first
+    engine::Ref<engine::GameObject> grid;
+
+    // The rows' count limit for a highest open level: 11 up to 200, 16 up to 300, 21 above.
+    static int RowLimit(int maxClearLevel);
+
+    void Show(std::shared_ptr<DungeonInfo> record);
+    void AddItem();
+    void SetEnableButton(bool enable);
+    void SetButtonEnable(bool enable) { SetEnableButton(enable); }
     void SetHide() { gameObject()->SetActive(false); }
+    void OnClick_Close();
+    void OnClick_LevelDown();
+    void OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject* go) override;
 };

@@ -80,7 +80,8 @@ void MainMenu::HideAllMenu() {
     WorldMap::SetShow(false);
     if (engine::GameObject* skills = HeroUI::skillUI.get()) skills->SetActive(false);
     InventoryUI::HideAll();
-    if (SelectDungeonLevel* picker = PvPUI::selectDungeonLevel.get()) picker->SetHide();
+    if (PvPUI* battleMenu = PvPUI::Current())
+        if (SelectDungeonLevel* picker = battleMenu->selectDungeonLevel.get()) picker->SetHide();
 }
 
 void MainMenu::ShowMenu(eMainManu menu, bool reload) {
@@ -180,12 +181,12 @@ void MainMenu::CheckRefilledTickets() {
     // A badge only after the tickets once ran out and came back.
     if (engine::Settings::GetInt(kPvPTicketKey, -1) == 0 && data->GetAssetAmount(eAssetType::PvPTicket) >= 1) {
         SetShowNew(eMainManu::PvP, true);
-        PvPUI::SetShowNew(ePvPMenu::PvP, true);
+        PvPUI::Instance()->SetShowNew(ePvPMenu::PvP, true);
         engine::Settings::SetInt(kPvPTicketKey, -1);
     }
     if (engine::Settings::GetInt(kDungeonTicketKey, -1) == 0 && data->GetAssetAmount(eAssetType::DungeonTicket) >= 1) {
         SetShowNew(eMainManu::PvP, true);
-        PvPUI::SetShowNew(ePvPMenu::Dungeon, true);
+        PvPUI::Instance()->SetShowNew(ePvPMenu::Dungeon, true);
         engine::Settings::SetInt(kDungeonTicketKey, -1);
     }
 }

@@ -5,6 +5,7 @@
 #include "battle/GameManager.h"
 #include "battle/StageTreasureBox.h"
 #include "battle/UnitManager.h"
+#include "battlemenu/PvPUI.h"
 #include "combat/BattleTemplates.h"
 #include "combat/BoostScene.h"
 #include "combat/BulletManager.h"
@@ -362,6 +363,7 @@ void BuildGame() {
     HeroWindowScene::Build(uiRoot);  // the hero info view (in the tab's panel) and the hero equipment window
     HeroTeamScene::Build(uiRoot);  // the hero tab's team management panel
     WorldMapUI::Create(uiRoot);  // the world-map tab, the road to the kingdom storage
+    PvPUI::Create(uiRoot);       // the battle tab
     BoostScene::Build(uiRoot);   // the boost bar over the battle
     BuildMainMenuButtons();
     QuestScene::Build(uiRoot);   // the quest tab, the mission bar, the guide arrow and dialogue

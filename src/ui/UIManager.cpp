@@ -55,7 +55,7 @@ void UIManager::Init() {
     InventoryUI::Init();
     QuestUI::Init();
     ArtifactUI::Init();
-    PvPUI::Init();
+    if (PvPUI* battleMenu = PvPUI::Current()) battleMenu->Init();
     TipMassageManager::Instance()->Init();
     StoreUI::Init();
     if (engine::GameObject* icon = chatIcon.get()) icon->SetActive(true);
@@ -71,7 +71,7 @@ void UIManager::BattleUpdate() {
     if (GameManager::Instance()->IsPause()) return;
     HeroUI::BattleUpdate();
     InventoryUI::BattleUpdate();
-    PvPUI::BattleUpdate();
+    if (PvPUI* battleMenu = PvPUI::Current()) battleMenu->BattleUpdate();
     QuestUI::BattleUpdate();
     const float dt = engine::Time::deltaTime();
     if (sumTimeForSave < saveTimeDelay) sumTimeForSave += dt;

@@ -12,6 +12,7 @@
 #include "battlemenu/PvPMenu.h"
 #include "battlemenu/PvPUI.h"
 #include "battlemenu/Raid.h"
+#include "battlemenu/SelectDungeonLevel.h"
 #include "core/FadeInOut.h"
 #include "core/MainMenu.h"
 #include "engine/Camera.h"
@@ -22,6 +23,7 @@
 #include "support/Missions.h"
 #include "social/MailData.h"
 #include "ui/UIManager.h"
+#include "widgets/Button.h"
 #include "widgets/Label.h"
 
 namespace {
@@ -110,7 +112,7 @@ TEST_F(DungeonModeTest, DungeonBattleFromEntryToTheBattleMenuTab) {
     Run(3);
     EXPECT_EQ(game->currentGameType, eGameType::Stage);
     EXPECT_EQ(MainMenu::Instance()->GetCurrentMenu(), eMainManu::PvP);
-    EXPECT_EQ(PvPUI::tabIndex, 0);
+    EXPECT_EQ(PvPUI::Instance()->currentTabIndex, 0);
     EXPECT_FALSE(game->stopBattle);
     EXPECT_FALSE(roster->enemyList.empty());
 }
@@ -196,5 +198,84 @@ TEST_F(DungeonModeTest, RaidFromTheHeroChoiceBackToTheRaidTab) {
     EXPECT_FALSE(raid->GetJoystick()->enabled());
     EXPECT_FLOAT_EQ(game->mainCamera[1]->orthographicSize, 6.7f);
     EXPECT_EQ(MainMenu::Instance()->GetCurrentMenu(), eMainManu::PvP);
-    EXPECT_EQ(PvPUI::tabIndex, 2);
+    EXPECT_EQ(PvPUI::Instance()->currentTabIndex, 2);
 }
+
+namespace {
+
+class DungeonLevelTest : public DungeonModeTest {
+protected:
+    void SetUp() override {
+        DungeonModeTest::SetUp();
+        window = engine::GameObject::Create("SelectDungeonLevel")->AddComponent<SelectDungeonLevel>();
+        swamp = user->dungeonData.GetDungeon(eDungeonType::Swamp);
+    }
+    void ShowLevels(int maxClearLevel) {
+        swamp->maxClearLevel = maxClearLevel;
+        window->Show(swamp);
+        Run(0.2);  // the rows come 0.1 s after the window
+    }
+    SelectDungeonLevelItem* Row(size_t i) const { return window->list.at(i).get(); }
+    void SetTickets(int64_t n) { data->UpdateAsset(eAssetType::DungeonTicket, n - data->GetAssetAmount(eAssetType::DungeonTicket)); }
+
+    SelectDungeonLevel* window = nullptr;
+    std::shared_ptr<DungeonInfo> swamp;
+};
+
+TEST_F(DungeonLevelTest, RowsRunDownFromTheHighestOpenLevelWithinTheLimit) {
+    struct Case {
+        int maxClearLevel;
+        size_t rows;
+        int lastLevel;
+    };
+    for (const Case c : {Case{1, 1, 1}, Case{8, 8, 1}, Case{200, 11, 190}, Case{201, 16, 186}, Case{300, 16, 285},
+                         Case{301, 21, 281}}) {
+        SCOPED_TRACE(c.maxClearLevel);
+        ShowLevels(c.maxClearLevel);
+        ASSERT_EQ(window->list.size(), c.rows);
+        EXPECT_EQ(Row(0)->level, c.maxClearLevel);
+        EXPECT_EQ(Row(c.rows - 1)->level, c.lastLevel);
+        EXPECT_FALSE(Row(0)->IsSweep()) << "the top row enters the battle";
+        if (c.rows > 1) EXPECT_TRUE(Row(1)->IsSweep());
+    }
+}
+
+TEST_F(DungeonLevelTest, LoweringTakesTenLevelsButNotBelowOne) {
+    for (auto [from, to] : {std::pair{8, 1}, std::pair{25, 15}, std::pair{11, 1}, std::pair{12, 2}}) {
+        ShowLevels(from);
+        window->OnResult(eMessageBoxType::SimpleConfirm, eMessageBoxResult::Confirm, nullptr);
+        EXPECT_EQ(swamp->maxClearLevel, to) << from;
+        Run(0.2);
+        EXPECT_EQ(Row(0)->level, to) << "rebuilt from the lowered level";
+    }
+    window->OnResult(eMessageBoxType::SimpleConfirm, eMessageBoxResult::Cancel, nullptr);
+    EXPECT_EQ(swamp->maxClearLevel, 2);
+}
+
+TEST_F(DungeonLevelTest, ASweepPaysAtOnceAndTheTopRowNeedsTheConnection) {
+    ShowLevels(10);
+    SetTickets(1);
+    const size_t mails = user->mailData.mailList.size();
+    Row(1)->OnClick_Enter();  // level 9: a sweep, no server call
+    EXPECT_EQ(data->GetAssetAmount(eAssetType::DungeonTicket), 0);
+    ASSERT_TRUE(DungeonInfoUI::IsShow());
+    EXPECT_TRUE(Result()->justShow);
+    EXPECT_GT(user->mailData.mailList.size(), mails);
+    EXPECT_EQ(game->currentGameType, eGameType::Stage);
+    EXPECT_TRUE(Row(0)->enterButton->isEnabled());
+    DungeonInfoUI::DoExit();
+    EXPECT_EQ(game->currentGameType, eGameType::Stage) << "the sweep's result only hides";
+
+    // Without a ticket: nothing is taken, nothing starts.
+    Row(0)->OnClick_Enter();
+    EXPECT_EQ(game->currentGameType, eGameType::Stage);
+    // The top row with a ticket but no connection: the check fails, the ticket stays.
+    SetTickets(1);
+    Row(0)->OnClick_Enter();
+    Run(0.5);
+    EXPECT_EQ(data->GetAssetAmount(eAssetType::DungeonTicket), 1);
+    EXPECT_EQ(game->currentGameType, eGameType::Stage);
+    EXPECT_TRUE(Row(0)->enterButton->isEnabled());
+}
+
+}  // namespace

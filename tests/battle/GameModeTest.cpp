@@ -211,7 +211,7 @@ TEST_F(GameModeTest, FinishTableOfTheModesAndTheirReturnToTheLadder) {
         EXPECT_EQ(game->currentGameType, eGameType::Stage);
         EXPECT_FALSE(PvPInfoUI::IsShow());
         EXPECT_EQ(MainMenu::Instance()->GetCurrentMenu(), eMainManu::PvP);
-        EXPECT_EQ(PvPUI::tabIndex, 1);
+        EXPECT_EQ(PvPUI::Instance()->currentTabIndex, 1);
         EXPECT_EQ(game->currentStage, 19) << "one below the best since rebirth";
         EXPECT_FALSE(game->pause);
         EXPECT_FALSE(game->leftMainContent->activeSelf());
@@ -236,7 +236,7 @@ TEST_F(GameModeTest, TheFadeCallbackChoosesByTheRunningGameType) {
     game->DoFinishGuildBattle();
     Run(0.95);
     EXPECT_EQ(game->currentGameType, eGameType::Stage);
-    EXPECT_EQ(PvPUI::tabIndex, 1);
+    EXPECT_EQ(PvPUI::Instance()->currentTabIndex, 1);
 
     // A completed fade-out on the ladder starts no routine.
     Run(3);

@@ -67,7 +67,6 @@ protected:
         HeroUI::skillUI = GameObject::Create("HeroSkills");
         HeroUI::dpsUI = GameObject::Create("DamageMeter");
         HeroUI::dpsUI->SetActive(false);
-        PvPUI::newBadges = {};
         StoreUI::freeStoreItems.clear();
         StoreUI::showNew = false;
         menu->Init();
@@ -166,8 +165,8 @@ TEST_F(MainMenuTest, TicketBadgesRiseOnlyAfterTheTicketsRanOutAndCameBack) {
     EXPECT_FALSE(Badge(eMainManu::PvP)) << "checked only on frames that are multiples of 200";
     RunToCheckFrame();
     EXPECT_TRUE(Badge(eMainManu::PvP));
-    EXPECT_TRUE(PvPUI::newBadges[static_cast<int>(ePvPMenu::PvP)]);
-    EXPECT_FALSE(PvPUI::newBadges[static_cast<int>(ePvPMenu::Dungeon)]) << "no dungeon ticket yet";
+    EXPECT_TRUE(PvPUI::Instance()->IsShowNew(ePvPMenu::PvP));
+    EXPECT_FALSE(PvPUI::Instance()->IsShowNew(ePvPMenu::Dungeon)) << "no dungeon ticket yet";
     EXPECT_EQ(engine::Settings::GetInt("PTicket", 5), -1);
     EXPECT_EQ(engine::Settings::GetInt("DTicket", 5), 0);
 
@@ -178,7 +177,7 @@ TEST_F(MainMenuTest, TicketBadgesRiseOnlyAfterTheTicketsRanOutAndCameBack) {
     menu->ShowMenu(eMainManu::Hero, false);
     RunToCheckFrame();
     EXPECT_TRUE(Badge(eMainManu::PvP));
-    EXPECT_TRUE(PvPUI::newBadges[static_cast<int>(ePvPMenu::Dungeon)]);
+    EXPECT_TRUE(PvPUI::Instance()->IsShowNew(ePvPMenu::Dungeon));
 }
 
 TEST_F(MainMenuTest, StoreBadgeFromTheFirstUsableFreeOfferWithItsAlarmOn) {

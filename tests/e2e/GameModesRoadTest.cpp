@@ -9,8 +9,10 @@
 
 #include "battlemenu/PvPInfoUI.h"
 #include "battlemenu/PvPMenu.h"
+#include "battlemenu/PvPUI.h"
 #include "codec/Json.h"
 #include "combat/Unit.h"
+#include "core/MainMenu.h"
 #include "DevSql.h"
 #include "e2e/LaunchFixture.h"
 #include "quests/ArchivementData.h"
@@ -36,8 +38,13 @@ protected:
     void WeakenTheRival() {
         for (Unit* u : UnitManager::Instance()->enemyList) u->SetHP(1);
     }
-    // Searches, plays and wins one PvP match; true once its result window shows the win.
+    // Opens the battle menu's PvP tab from the main menu, searches the Normal row, plays and wins one
+    // match; true once its result window shows the win.
     bool WinAMatch() {
+        MainMenu::Instance()->OnClick_PvP();
+        PvPUI* menu = PvPUI::Current();
+        if (!menu || !menu->main->activeSelf()) return false;
+        menu->OnClick_Tab(1);
         PvPMenu::Instance()->SearchPvP(ePvPType::Normal);
         if (!PlayUntil([&] { return game()->currentGameType == eGameType::PvP && !game()->stopBattle; }, 10))
             return false;
@@ -82,6 +89,7 @@ TEST_F(GameModesRoad, APvPMatchAndATrainingSessionEachReturnToTheLadder) {
     const int userNo = user()->GetUserNo();
     ASSERT_NE(userNo, rivalNo);
     ASSERT_TRUE(run->Play(5)) << run->failure();
+    user()->userSaveData.settingNickname = true;  // the account carries a nickname
     data()->UpdateAsset(eAssetType::PvPTicket, 2);  // two refilled tickets
     const int64_t tickets = data()->GetAssetAmount(eAssetType::PvPTicket);
     ASSERT_GE(tickets, 2);
@@ -104,6 +112,8 @@ TEST_F(GameModesRoad, APvPMatchAndATrainingSessionEachReturnToTheLadder) {
     EXPECT_EQ(server.Count(kSendPvPWin), 3);
     PvPInfoUI::DoExit();
     ASSERT_TRUE(BackOnTheLadder()) << log;
+    EXPECT_EQ(MainMenu::Instance()->GetCurrentMenu(), eMainManu::PvP);
+    EXPECT_EQ(PvPUI::Current()->currentTabIndex, 1) << "back on the PvP tab";
     EXPECT_EQ(data()->GetAssetAmount(eAssetType::PvPTicket), tickets - 2);
     EXPECT_TRUE(PvPMenu::buttonEnabled);
 

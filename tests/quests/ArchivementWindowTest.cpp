@@ -5,6 +5,7 @@
 #include "quests/DailyQuestUI.h"
 #include "quests/ProgressWindowsFixture.h"
 #include "quests/StageArchivementItem.h"
+#include "support/Missions.h"
 #include "ui/SideNotices.h"
 #include "widgets/Toggle.h"
 
