@@ -104,7 +104,8 @@ void PvPUI::MakeMissingParts() {
 
 void PvPUI::Init() {
     if (PvPMenu* tab = pvp.get()) tab->Init();
-    static constexpr const char* kTabTexts[TAB_COUNT] = {"던전", "PvP", "레이드", "길드전"};
+    static constexpr std::string_view kTabTexts[TAB_COUNT] = {Locale::Key("던전"), Locale::Key("PvP"), Locale::Key("레이드"),
+                                                             Locale::Key("길드전")};
     for (int i = 0; i < TAB_COUNT; ++i) {
         if (widgets::Label* label = tabLabel[i].get()) label->SetText(Locale::Text(kTabTexts[i]));
         SetActive(newIcon[i], false);

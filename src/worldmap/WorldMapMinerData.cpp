@@ -28,7 +28,7 @@ bool WorldMapMinerData::SetData(std::string_view data, std::string* error) {
     if (!codec::FromJsonText(data, stored, error)) return false;
     for (size_t i = 0; i < stored.size() && i < minerList.size(); ++i) {
         if (stored[i].level >= 1) continue;
-        if (error) *error = "[" + std::to_string(i) + "].level: below 1";
+        if (error) *error = Format::Str("[{0}].level: below 1", i);
         return false;
     }
     for (size_t i = 0; i < stored.size() && i < minerList.size(); ++i) {

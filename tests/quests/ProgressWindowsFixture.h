@@ -10,7 +10,6 @@
 #include "quests/DailyQuestAlramUI.h"
 #include "quests/MissionManager.h"
 #include "social/MailBox.h"
-#include "support/Missions.h"
 #include "ui/GameUI.h"
 #include "ui/HudFixture.h"
 #include "ui/MessageBoxManager.h"
