@@ -31,6 +31,7 @@
 #include "server/SaveRecords.h"
 #include "server/TimeManager.h"
 #include "social/MailData.h"
+#include "ui/AlramManager.h"
 
 namespace fuzz {
 namespace {
@@ -107,6 +108,10 @@ void PrepareGame(bool force) {
     DataManager::settedMainServer = 1;
     StartManager::initServerTime = "2024-03-10 12:00:00";
     TimeManager::SetServerTime("2024-03-10 12:00:00");
+    // Readers may raise the mail alarm, whose manager the engine holds by id: a pointer kept here lets
+    // the leak checker see it as the live object it is.
+    static AlramManager* const alarms = AlramManager::Instance();
+    (void)alarms;
 }
 
 const std::vector<TargetInfo>& Targets() {
