@@ -289,6 +289,8 @@ TEST_F(SaveCycle, ProfileTimesThatAreNotTimesFailTheLoadThroughTheServerAndTheGa
         EXPECT_EQ(engine::Debug::CountContaining(std::string("_userSaveData.") + member + ": not a time text",
                                                  engine::LogLevel::Warning),
                   1);
+        // The popup comes with the failed load's answer, which may wait behind a reply still on its way.
+        for (int i = 0; i < 120 && !SystemPopupManager::isShow; ++i) engine::Engine::Step();
         EXPECT_TRUE(SystemPopupManager::isShow);
 
         // The game's own updates run on the record as read: nothing escapes, nothing is saved.
@@ -301,6 +303,7 @@ TEST_F(SaveCycle, ProfileTimesThatAreNotTimesFailTheLoadThroughTheServerAndTheGa
         GameManager::inited = false;
         engine::Destroy(engine::FindGameObject("Ticker"));
         engine::Engine::Step();
+        engine::Engine::RunSeconds(2.0);  // replies still on their way land before the next load
     }
 }
 
