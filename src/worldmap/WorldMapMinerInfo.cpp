@@ -8,7 +8,7 @@
 #include "core/Locale.h"
 #include "core/UtilNumber.h"
 #include "core/UtilTime.h"
-#include "engine/Power.h"
+#include "engine/Math.h"
 #include "engine/Time.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
