@@ -48,9 +48,10 @@ std::vector<AStar::Neighbor> AStar::GetNeighbors(const Node& curNode, NodeGrid& 
 }
 
 std::vector<Node> AStar::GetBackTracePath(const Node& node) const {
-    std::vector<Node> path;
-    for (const Node* n = node.parent; n != nullptr; n = n->parent) path.push_back(n->DeepCopy());
-    std::reverse(path.begin(), path.end());
+    size_t length = 0;
+    for (const Node* n = node.parent; n != nullptr; n = n->parent) ++length;
+    std::vector<Node> path(length);  // filled from its end: the trace runs from the goal back
+    for (const Node* n = node.parent; n != nullptr; n = n->parent) path[--length] = n->DeepCopy();
     return path;
 }
 

@@ -26,6 +26,7 @@ public:
         static const std::shared_ptr<const Comparer<T>> ascending = std::make_shared<Ascending>();
         return ascending;
     }
+    static int CompareAscending(const T& x, const T& y) { return x < y ? -1 : (y < x ? 1 : 0); }
 
 private:
     class Ascending;
@@ -34,7 +35,7 @@ private:
 template <class T>
 class Comparer<T>::Ascending final : public Comparer<T> {
 public:
-    int Compare(const T& x, const T& y) const override { return x < y ? -1 : (y < x ? 1 : 0); }
+    int Compare(const T& x, const T& y) const override { return Comparer<T>::CompareAscending(x, y); }
 };
 
 template <class TPriority, class TValue>
@@ -45,12 +46,14 @@ public:
 
     PriorityQueue() : PriorityQueue(Comparer<TPriority>::Default()) {}
     explicit PriorityQueue(int capacity) : PriorityQueue(capacity, Comparer<TPriority>::Default()) {}
-    explicit PriorityQueue(ComparerPtr comparer) : _comparer(Checked(std::move(comparer))) {}
-    PriorityQueue(int capacity, ComparerPtr comparer) : _comparer(Checked(std::move(comparer))) {
+    explicit PriorityQueue(ComparerPtr comparer) : _comparer(Checked(std::move(comparer))), _ascending(IsDefault(_comparer)) {}
+    PriorityQueue(int capacity, ComparerPtr comparer)
+        : _comparer(Checked(std::move(comparer))), _ascending(IsDefault(_comparer)) {
         _baseHeap.reserve(static_cast<size_t>(capacity > 0 ? capacity : 0));
     }
     explicit PriorityQueue(const std::vector<Pair>& data) : PriorityQueue(data, Comparer<TPriority>::Default()) {}
-    PriorityQueue(const std::vector<Pair>& data, ComparerPtr comparer) : _baseHeap(data), _comparer(Checked(std::move(comparer))) {
+    PriorityQueue(const std::vector<Pair>& data, ComparerPtr comparer)
+        : _baseHeap(data), _comparer(Checked(std::move(comparer))), _ascending(IsDefault(_comparer)) {
         for (int pos = Count() / 2 - 1; pos >= 0; --pos) HeapifyFromBeginningToEnd(pos);
     }
 
@@ -114,10 +117,15 @@ private:
         if (!comparer) throw std::invalid_argument("comparer");
         return comparer;
     }
-    int Compare(int a, int b) const { return _comparer->Compare(_baseHeap[a].first, _baseHeap[b].first); }
+    static bool IsDefault(const ComparerPtr& comparer) { return comparer == Comparer<TPriority>::Default(); }
+    // The default order is compared in place: a path search sifts hundreds of thousands of times.
+    int ComparePriorities(const TPriority& x, const TPriority& y) const {
+        return _ascending ? Comparer<TPriority>::CompareAscending(x, y) : _comparer->Compare(x, y);
+    }
+    int Compare(int a, int b) const { return ComparePriorities(_baseHeap[a].first, _baseHeap[b].first); }
     int Find(const Pair& item) const {
         for (int i = 0; i < Count(); ++i)
-            if (_comparer->Compare(_baseHeap[i].first, item.first) == 0 && _baseHeap[i].second == item.second) return i;
+            if (ComparePriorities(_baseHeap[i].first, item.first) == 0 && _baseHeap[i].second == item.second) return i;
         return -1;
     }
     void Insert(TPriority priority, TValue value) {
@@ -160,4 +168,5 @@ private:
 
     std::vector<Pair> _baseHeap;
     ComparerPtr _comparer;
+    bool _ascending;  // _comparer is the shared default order
 };

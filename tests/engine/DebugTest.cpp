@@ -14,6 +14,28 @@ TEST(Debug, KeepsLinesForReadBack) {
     EXPECT_EQ(engine::Debug::CountContaining("bad", engine::LogLevel::Log), 0);
 }
 
+TEST(Debug, AFullLogDropsItsOldestLinesAndReadsBackOldestFirst) {
+    engine::Debug::Clear();
+    engine::Debug::SetCapacity(3);
+    for (const char* text : {"a", "b", "c", "d", "e"}) engine::Debug::Log(text);
+    auto texts = [] {
+        std::vector<std::string> out;
+        for (const auto& line : engine::Debug::Lines()) out.push_back(line.text);
+        return out;
+    };
+    EXPECT_EQ(texts(), (std::vector<std::string>{"c", "d", "e"}));
+    engine::Debug::SetCapacity(2);  // shrinking keeps the newest
+    EXPECT_EQ(texts(), (std::vector<std::string>{"d", "e"}));
+    engine::Debug::LogWarning("f");
+    EXPECT_EQ(texts(), (std::vector<std::string>{"e", "f"}));
+    EXPECT_EQ(engine::Debug::CountContaining("f", engine::LogLevel::Warning), 1);
+    engine::Debug::SetCapacity(10);  // growing keeps every line, then fills
+    engine::Debug::Log("g");
+    EXPECT_EQ(texts(), (std::vector<std::string>{"e", "f", "g"}));
+    engine::Debug::SetCapacity(10000);
+    engine::Debug::Clear();
+}
+
 TEST(Random, SeededRangesRepeatAndStayInBounds) {
     engine::Random::InitState(7);
     std::vector<int> first;
