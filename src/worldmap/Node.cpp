@@ -11,4 +11,4 @@ void Node::Reset() {
     F = 0;
 }
 
-engine::Vector3 Node::GetWorldPos() const { return {worldPos_.x, worldPos_.y + WorldMap::GetMapOffsetY(), worldPos_.z}; }
+engine::Vector3 Node::GetWorldPos() const { return GetWorldPosAt(WorldMap::GetMapOffsetY()); }

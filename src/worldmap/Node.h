@@ -26,6 +26,8 @@ public:
     // The stored world position moved by how far the map has scrolled since start-up. Every consumer of a
     // node's world position reads this, never the stored value.
     engine::Vector3 GetWorldPos() const;
+    // The same for a scroll read once by the caller: a scan over the whole grid reads it once.
+    engine::Vector3 GetWorldPosAt(float mapOffsetY) const { return {worldPos_.x, worldPos_.y + mapOffsetY, worldPos_.z}; }
     engine::Vector3 GetLocalPos() const { return localPos_; }
     void SetLocalPos(engine::Vector3 pos) { localPos_ = pos; }
     void SetWorldPos(engine::Vector3 pos) { worldPos_ = pos; }

@@ -1,12 +1,14 @@
 #include "worldmap/NodeManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
+#include "worldmap/WorldMap.h"
 
 void NodeManager::Init(int width_, int height_, int mapCount_, engine::GameObject* pivot) {
     if (started_) return;
@@ -121,16 +123,23 @@ void NodeManager::AddObjectPos(int mapIndex, engine::Vector3 pos) {
 
 namespace {
 
-// The first walkable node of `range` (scan order) nearer than 9999 by `distance`.
-template <class Distance>
-Node* Nearest(Node* first, Node* last, Distance distance) {
+// The first walkable node of `range` (scan order) nearer than 9999: `offset(n)` is the difference whose
+// length is the distance. The root is taken only where it can win: a squared length not below the best
+// distance squared (exact in double) cannot have a smaller root, so the result is the one a root per node gives.
+template <class Offset>
+Node* Nearest(Node* first, Node* last, Offset offset) {
     Node* best = nullptr;
     float bestDistance = NodeManager::NO_NODE_DISTANCE;
+    double bestSquared = static_cast<double>(bestDistance) * bestDistance;
     for (Node* n = first; n != last; ++n) {
         if (!n->isWalkable) continue;
-        const float d = distance(*n);
+        const engine::Vector3 v = offset(*n);
+        const float squared = v.x * v.x + v.y * v.y + v.z * v.z;
+        if (static_cast<double>(squared) >= bestSquared) continue;
+        const float d = std::sqrt(squared);
         if (d < bestDistance) {
             bestDistance = d;
+            bestSquared = static_cast<double>(d) * d;
             best = n;
         }
     }
@@ -141,22 +150,22 @@ Node* Nearest(Node* first, Node* last, Distance distance) {
 
 Node* NodeManager::GetNearestNode(engine::Vector3 worldPos) {
     std::vector<Node>& all = nodes.All();
-    return Nearest(all.data(), all.data() + all.size(),
-                   [worldPos](const Node& n) { return engine::Vector3::Distance(worldPos, n.GetWorldPos()); });
+    const float offsetY = WorldMap::GetMapOffsetY();
+    return Nearest(all.data(), all.data() + all.size(), [worldPos, offsetY](const Node& n) { return worldPos - n.GetWorldPosAt(offsetY); });
 }
 
 Node* NodeManager::GetNearestNodeInLocal(engine::Vector3 localPos) {
     std::vector<Node>& all = nodes.All();
-    return Nearest(all.data(), all.data() + all.size(),
-                   [localPos](const Node& n) { return engine::Vector3::Distance(localPos, n.GetLocalPos()); });
+    return Nearest(all.data(), all.data() + all.size(), [localPos](const Node& n) { return localPos - n.GetLocalPos(); });
 }
 
 Node* NodeManager::GetNearestNode(int mapIndex, engine::Vector3 worldPos) {
     if (mapIndex < 0 || mapIndex >= mapCount || nodes.Rows() == 0) return nullptr;
     Node* first = &nodes.At(mapIndex * height, 0);
-    return Nearest(first, first + static_cast<size_t>(height) * width, [worldPos](const Node& n) {
-        const engine::Vector3 p = n.GetWorldPos();
-        return engine::Vector2(worldPos.x - p.x, worldPos.y - p.y).Magnitude();
+    const float offsetY = WorldMap::GetMapOffsetY();
+    return Nearest(first, first + static_cast<size_t>(height) * width, [worldPos, offsetY](const Node& n) {
+        const engine::Vector3 p = n.GetWorldPosAt(offsetY);
+        return engine::Vector3(worldPos.x - p.x, worldPos.y - p.y, 0.0f);  // in x and y only
     });
 }
 
