@@ -28,7 +28,10 @@ constexpr int GUIDE_DEPTH = 300;
 
 // ---- a row
 
-void DungeonItem::Awake() {
+void DungeonItem::Awake() { MakeParts(); }
+
+void DungeonItem::MakeParts() {
+    if (icon) return;  // a row made under a hidden tab gets its parts from Init
     engine::GameObject* self = gameObject();
     engine::Ref<DungeonItem> me(this);
     icon = P::Sprite(self, "Icon");
@@ -57,6 +60,7 @@ void DungeonItem::Awake() {
 }
 
 void DungeonItem::Init(std::shared_ptr<DungeonInfo> record) {
+    MakeParts();
     dungeon = std::move(record);
     if (!dungeon) return;
     P::SetText(rewardLabel, Format::Str("{0}:", Locale::Text("획득 가능 보상")));

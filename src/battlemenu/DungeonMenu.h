@@ -38,6 +38,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void MakeParts();
 };
 
 // The dungeon tab's list and the raid tab's list differ only in the records they show.

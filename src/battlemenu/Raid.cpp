@@ -56,7 +56,11 @@ void Raid::MakeMissingParts() {
         // The party mode first, the leader alone second.
         for (eRaidControlType type : {eRaidControlType::All, eRaidControlType::Single}) {
             engine::GameObject* go = P::Object(raidUIContainer.get(), Format::Str("RaidControl{0}", static_cast<int>(type)));
+            // Made inactive: its parts are set here, not by its Awake.
+            engine::GameObject* effect = P::Object(go, "Effect");
+            effect->SetActive(false);
             auto* item = go->AddComponent<RaidControlItem>();
+            item->effect = effect;
             item->raidControlType = type;
             raidControlItem.emplace_back(item);
         }
@@ -123,9 +127,9 @@ void Raid::ReadyToBattle() {
     for (const auto& ref : raidControlItem)
         if (RaidControlItem* item = ref.get(); item && !shown && item->raidControlType == currentRaidControlType) shown = item;
     if (!shown && !raidControlItem.empty()) shown = raidControlItem.front().get();
+    SetView(true);
     for (const auto& ref : raidControlItem)
         if (RaidControlItem* item = ref.get()) item->SetSelect(item == shown);
-    SetView(true);
     GetJoystick()->SetEnabled(true);
     WorldMap::SetShow(false);
     UnitManager* roster = UnitManager::Instance();

@@ -56,8 +56,10 @@ void RaidUnitItem::OnClick_Selected() {
 // ---- a control mode button
 
 void RaidControlItem::Awake() {
-    effect = engine::GameObject::Create("Effect", gameObject());
-    effect->SetActive(false);
+    if (!effect) {
+        effect = engine::GameObject::Create("Effect", gameObject());
+        effect->SetActive(false);
+    }
     engine::Ref<RaidControlItem> me(this);
     WindowAssets::MakeButton(gameObject(), "Button", [me] {
         if (RaidControlItem* item = me.get()) item->OnClick_Select();
@@ -71,7 +73,10 @@ void RaidControlItem::OnClick_Select() {
 
 // ---- a drop icon
 
-void RaidDropItem::Awake() {
+void RaidDropItem::Awake() { MakeParts(); }
+
+void RaidDropItem::MakeParts() {
+    if (icon) return;
     engine::Ref<RaidDropItem> me(this);
     widgets::Button* button = WindowAssets::MakeButton(gameObject(), "Icon", [me] {
         if (RaidDropItem* item = me.get()) item->OnClick();
@@ -81,6 +86,7 @@ void RaidDropItem::Awake() {
 }
 
 void RaidDropItem::Init(std::shared_ptr<ItemInfo> dropItem, widgets::ScrollView* parentScrollView) {
+    MakeParts();  // a row under a hidden list has not woken yet
     item = std::move(dropItem);
     if (item) CraftParts::SetItemIcon(icon, *item);
     if (widgets::Sprite* s = icon.get()) {

@@ -60,4 +60,7 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void MakeParts();
 };

@@ -7,6 +7,7 @@
 #include "battle/UnitManager.h"
 #include "battlemenu/PvPUI.h"
 #include "battlemenu/Raid.h"
+#include "battlemenu/RaidBattleSelectHero.h"
 #include "combat/BattleTemplates.h"
 #include "combat/BoostScene.h"
 #include "combat/BulletManager.h"
@@ -301,6 +302,7 @@ void RegisterGameTemplates() {
     ServerTransfer::RegisterTemplate();
     BattleTemplates::RegisterTemplates();
     PotionBuffItem::RegisterTemplate();
+    RaidBattleSelectHero::RegisterTemplate();
     WorldMapNPCUpgrade::RegisterTemplate();
     WorldMapScroll::RegisterTemplate();
     BoostScene::RegisterTemplates();
