@@ -5,16 +5,23 @@
 #include <vector>
 
 #include "battlemenu/DungeonMenu.h"
+#include "battlemenu/PvPMenu.h"
 #include "battlemenu/PvPUI.h"
 #include "battlemenu/RaidItems.h"
 #include "battlemenu/SelectDungeonLevel.h"
 #include "core/MainMenu.h"
 #include "engine/Engine.h"
 #include "items/ItemInfo.h"
+#include "quests/SelectArrow.h"
+#include "support/Missions.h"
+#include "ui/AssetItem.h"
+#include "ui/AssetUI.h"
 #include "ui/GameUI.h"
 #include "ui/HudFixture.h"
 #include "ui/Toast.h"
+#include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Sprite.h"
 
 namespace {
 
@@ -132,6 +139,50 @@ TEST_F(DungeonTabTest, LevelRowsShowTheDropsAndTheDriversFigures) {
     EXPECT_EQ(raidTop->raidDropItems[0]->dropInfo->text(), "x6");
     EXPECT_EQ(raidTop->raidDropItems[1]->dropInfo->text(), "x1");
     EXPECT_EQ(raidTop->ticketAmount->text(), "2");
+}
+
+TEST_F(DungeonTabTest, TheDungeonTabPutsItsMaterialsInTheAssetBar) {
+    AssetUI::Init();
+    AssetUI* bar = AssetUI::Instance();
+    MakeMenu();
+    auto added = [bar] {
+        std::vector<std::string> out;
+        for (size_t i = 2; i < bar->addedAssetList.size(); ++i) {
+            const AssetItem* cell = bar->addedAssetList[i].get();
+            if (!cell) continue;
+            if (cell->GetAssetType() == eAssetType::Item && cell->GetItem())
+                out.push_back(std::string(codec::EnumName(cell->GetItem()->itemID)) + "/" +
+                              std::string(codec::EnumName(cell->GetItem()->itemQuality)));
+            else
+                out.push_back(std::string(codec::EnumName(cell->GetAssetType())));
+        }
+        return out;
+    };
+    const std::vector<std::string> dungeonBar = {"StrangeEgg/B", "DragonTeeth/B", "EvilEssence/B", "DungeonTicket"};
+    menu->ShowTab(0);
+    engine::Engine::Step();
+    EXPECT_EQ(added(), dungeonBar);
+    menu->ShowTab(2);
+    engine::Engine::Step();
+    EXPECT_EQ(added(), dungeonBar) << "the raid tab keeps the dungeon's entries";
+    menu->ShowTab(1);
+    engine::Engine::Step();
+    EXPECT_EQ(added(), (std::vector<std::string>{"PvPTicket", "HonorPoint"}));
+}
+
+TEST_F(DungeonTabTest, TheGuideArrowGoesToTheMissionsTabThenToItsControl) {
+    MakeMenu();
+    testsupport::SetCurrentMission(eMissionID::DungeonClear);
+    menu->ShowTab(1);
+    EXPECT_EQ(SelectArrow::Target(), menu->tabSprite[0]->gameObject()) << "to the dungeon tab";
+    menu->ShowTab(0);
+    EXPECT_EQ(SelectArrow::Target(), menu->dungeon->rows[0]->enterFrame.get()) << "to the first row's enter";
+    testsupport::SetCurrentMission(eMissionID::BeginnerPvP);
+    menu->ShowTab(2);
+    EXPECT_EQ(SelectArrow::Target(), menu->tabSprite[1]->gameObject()) << "to the PvP tab";
+    menu->ShowTab(1);
+    EXPECT_EQ(SelectArrow::Target(), menu->pvp->pvpItem[3]->searchButton->gameObject()) << "to the beginner row";
+    testsupport::SetCurrentMission(eMissionID::Max);
 }
 
 }  // namespace
