@@ -158,6 +158,40 @@ TEST_F(RaidTest, TheBoostBarIsHiddenThroughTheRaidAndComesBackAsAtLaunch) {
     EXPECT_FALSE(levelUp->gameObject()->activeSelf()) << "no time, not switched on";
 }
 
+TEST_F(RaidTest, HeroIconsSelectTheLeaderAndADeadHerosIconTakesNoTap) {
+    raid->heroList = user->userCharacterData.GetAllocatedCharacterList(-1);
+    ASSERT_GE(raid->heroList.size(), 2u);
+    raid->SetRaid(user->dungeonData.GetDungeon(eDungeonType::PersonalRaid), 1);
+    raid->DoStartRaid();
+    Run(1.5);
+    ASSERT_TRUE(raid->IsRaidBattleNow());
+    ASSERT_EQ(raid->raidUnitList.size(), roster->allyList.size());
+    RaidUnitItem* first = raid->raidUnitList[0].get();
+    RaidUnitItem* second = raid->raidUnitList[1].get();
+    EXPECT_EQ(raid->GetSelectedHero(), first);
+    EXPECT_EQ(roster->GetRaidLeader(), first->GetUnit());
+
+    second->OnClick_Selected();
+    EXPECT_EQ(raid->GetSelectedHero(), second);
+    EXPECT_FALSE(first->IsSelected());
+    EXPECT_EQ(roster->GetRaidLeader(), second->GetUnit());
+
+    // The leader falls: its icon is marked, the first living ally leads, and a tap on the dead icon is ignored.
+    Unit* fallen = second->GetUnit();
+    fallen->SetHP(0);
+    raid->SetDead(fallen);
+    roster->SetRaidLeader(nullptr);
+    raid->SetSelectHero(roster->GetRaidLeader());
+    EXPECT_TRUE(second->IsDead());
+    EXPECT_EQ(raid->GetSelectedHero(), first);
+    second->OnClick_Selected();
+    EXPECT_EQ(raid->GetSelectedHero(), first);
+    EXPECT_EQ(roster->GetRaidLeader(), first->GetUnit());
+    game->FinishRaid(eBattleResult::Lose);
+    game->DoFinishRaid();
+    Run(2);
+}
+
 // ---- the hero choice
 
 class RaidHeroChoiceTest : public RaidTest {
