@@ -9,6 +9,7 @@
 
 #include "battle/UnitManager.h"
 #include "battle/StageTreasureBox.h"
+#include "battlemenu/Raid.h"
 #include "combat/BuffManager.h"
 #include "combat/BulletManager.h"
 #include "combat/CombatTextManager.h"
@@ -179,8 +180,8 @@ void GameManager::Init() {
     WorldMap::SetShow(true);
     RemovePotionBuff();
     if (engine::GameObject* t = title.get()) t->transform().SetLocalPosition({0, 609, 0});
-    // The raid background is hidden and the phone's status bar shown (light content) here once the raid
-    // and the native status bar exist.
+    if (engine::GameObject* raidBG = Raid::Instance()->raidBGContainer.get()) raidBG->SetActive(false);
+    // The phone's status bar is shown (light content) here once the native status bar exists.
     fade = Util::GetFade();
     if (FadeInOut* f = fade.get())
         if (widgets::FullScreenImage* screen = f->screen.get()) screen->SetColor({0, 0, 0, 0});
@@ -269,7 +270,7 @@ engine::Routine GameManager::coInit() {
     SystemUtil::Instance()->Init();
     user->islandData.UpdateIslandGoldAmount();  // the guild's island bonus, once a run
     Enchantress::Instance()->Init();  // its recipes, once per run
-    // Not built yet: the raid.
+    Raid::Instance()->Init();
     // Not built yet: the chat.
     ServerTransferManager::Instance()->Init();
     // Not built yet: the random-ad bubble.

@@ -11,6 +11,7 @@
 #include "battlemenu/DungeonInfoUI.h"
 #include "battlemenu/Raid.h"
 #include "battlemenu/PvPInfoUI.h"
+#include "combat/BuffManager.h"
 #include "core/Locale.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -110,7 +111,7 @@ void GameManager::SetClearDungeon(bool justShow) {
 // ---- the raid battle
 
 void GameManager::StartRaid() {
-    // The boosts bar is hidden during the raid once the boosts have their bar.
+    BuffManager::Instance()->SetShow(false);  // no boosts during the raid
     UIManager::Instance()->ShowTopRightMenu(false);
     EnterMode(eGameType::Raid);
     FadeOutToMode();
@@ -140,6 +141,8 @@ engine::Routine GameManager::coFinishRaid() {
     Raid::Instance()->DoFinishRaid();
     TipMassageManager::Instance()->SetShow(true);
     ReturnToLadder(kReturnToRaidTab);
+    // The bar comes back as at launch: showing every icon would switch on boosts whose time has run out.
+    BuffManager::Instance()->Init();
     PvPInfoUI::Hide();
     co_await engine::NextFrame{};
 }

@@ -1,5 +1,6 @@
 #include "battlemenu/PvPMenu.h"
 
+
 #include "battle/GameManager.h"
 #include "battlemenu/CommonData.h"
 #include "core/AssetVocabulary.h"
@@ -8,10 +9,13 @@
 #include "core/LoadingManager.h"
 #include "core/Locale.h"
 #include "core/SoundManager.h"
+#include "core/UtilPanel.h"
 #include "engine/Time.h"
 #include "net/Reachability.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
+#include "quests/MissionManager.h"
+#include "quests/SelectArrow.h"
 #include "server/PvPRecords.h"
 #include "server/PvPRequests.h"
 #include "server/WWWManager.h"
@@ -264,9 +268,10 @@ bool RowShown(int row, int s) {
 }  // namespace
 
 void PvPMenu::Awake() {
+    if (!list.panel) list = ItemWindowParts::MakeList(gameObject(), "Panel", 1);
     for (int i = 0; i < ROW_COUNT; ++i)
         if (!pvpItem[i])
-            pvpItem[i] = engine::GameObject::Create(Format::Str("PvPItem{0}", i), gameObject())->AddComponent<PvPItem>();
+            pvpItem[i] = engine::GameObject::Create(Format::Str("PvPItem{0}", i), list.GridObject())->AddComponent<PvPItem>();
 }
 
 void PvPMenu::Init() {
@@ -288,7 +293,17 @@ void PvPMenu::UpdateItem() {
     }
 }
 
-void PvPMenu::ResetView() { ++resetViewCount; }
+void PvPMenu::ResetView() {
+    if (resetViewCount++ > 0) return;  // the player's scroll stays on later visits
+    if (widgets::Grid* g = list.grid.get()) g->Reposition();
+    if (widgets::Panel* p = list.panel.get()) Util::ResetView(p);
+}
+
+void PvPMenu::ShowQuestArrow() {
+    if (!gameObject()->activeInHierarchy() || MissionManager::GetCurrentMissionID() != eMissionID::BeginnerPvP) return;
+    PvPItem* beginner = pvpItem[3].get();
+    if (beginner && beginner->searchButton) SelectArrow::DoShow(beginner->searchButton->gameObject(), 300);
+}
 
 void PvPMenu::BattleUpdate() {
     if (!gameObject()->activeInHierarchy()) return;

@@ -9,6 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "server/WireEnums.h"
+#include "itemui/ItemWindowParts.h"
 #include "server/iWWWResult.h"
 #include "ui/iMessageBox.h"
 
@@ -61,10 +62,13 @@ public:
     std::array<engine::Ref<PvPItem>, ROW_COUNT> pvpItem;
     float sumTime = 0;
     int resetViewCount = 0;
+    ItemWindowParts::List list;  // the rows' panel and grid
 
     void Init();
     void UpdateItem();
-    void ResetView();
+    void ResetView();  // only the first call lays the rows out and scrolls to the top
+    // The guide arrow on the beginner ladder's search while the beginner PvP mission is current.
+    void ShowQuestArrow();
     void BattleUpdate();
     // Every row's search button; the game driver enables them again when a battle it started has ended.
     static void SetButtonEnable(bool enable);

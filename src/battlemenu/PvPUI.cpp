@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battlemenu/DungeonMenu.h"
 #include "battlemenu/PvPMenu.h"
 #include "core/AssetVocabulary.h"
 #include "core/Format.h"
@@ -13,7 +14,10 @@
 #include "engine/Time.h"
 #include "net/Reachability.h"
 #include "player/DataManager.h"
+#include "items/ItemData.h"
 #include "player/UserData.h"
+#include "quests/MissionManager.h"
+#include "quests/SelectArrow.h"
 #include "ui/AssetUI.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
@@ -27,7 +31,8 @@ namespace {
 void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
     if (engine::GameObject* g = go.get()) g->SetActive(active);
 }
-constexpr int TICKET_FRAMES = 20;  // the counter refreshes on frames that are multiples of this
+constexpr int TICKET_FRAMES = 20;
+constexpr int GUIDE_DEPTH = 300;  // the counter refreshes on frames that are multiples of this
 const engine::Color kTabEnabled{255 / 255.0f, 235 / 255.0f, 171 / 255.0f, 1};
 const engine::Color kTabDisabled{135 / 255.0f, 123 / 255.0f, 84 / 255.0f, 1};
 
@@ -70,7 +75,9 @@ void PvPUI::MakeMissingParts() {
         }
         if (!tabContent[i]) tabContent[i] = engine::GameObject::Create(kTabNames[i], main.get());
     }
+    if (!dungeon) dungeon = tabContent[static_cast<int>(ePvPMenu::Dungeon)]->AddComponent<DungeonMenu>();
     if (!pvp) pvp = tabContent[static_cast<int>(ePvPMenu::PvP)]->AddComponent<PvPMenu>();
+    if (!raid) raid = tabContent[static_cast<int>(ePvPMenu::Raid)]->AddComponent<RaidMenu>();
     if (!selectDungeonLevel) {
         engine::GameObject* level = engine::GameObject::Create("SelectDungeonLevel", self);
         level->SetActive(false);
@@ -103,7 +110,10 @@ void PvPUI::MakeMissingParts() {
 }
 
 void PvPUI::Init() {
+    if (DungeonMenu* list = dungeon.get()) list->Init();
     if (PvPMenu* tab = pvp.get()) tab->Init();
+    // The guild battle list comes with the guild tab.
+    if (RaidMenu* list = raid.get()) list->Init();
     static constexpr std::string_view kTabTexts[TAB_COUNT] = {Locale::Key("던전"), Locale::Key("PvP"), Locale::Key("레이드"),
                                                              Locale::Key("길드전")};
     for (int i = 0; i < TAB_COUNT; ++i) {
@@ -153,6 +163,10 @@ void PvPUI::ShowTab(int tabIndex) {
             if (widgets::Sprite* s = ticketIcon.get()) s->SetSpriteName("dungeon_ticket");
             if (bar) {
                 bar->ClearAddedAsset();
+                std::vector<std::shared_ptr<ItemInfo>> materials;
+                for (eItemID id : {eItemID::StrangeEgg, eItemID::DragonTeeth, eItemID::EvilEssence})
+                    if (auto item = ItemData::Instance()->GetItem(id, eItemQuality::B)) materials.push_back(item);
+                bar->AddAsset(materials);
                 bar->AddAsset({eAssetType::DungeonTicket});
             }
             break;
@@ -182,6 +196,22 @@ void PvPUI::ShowTab(int tabIndex) {
         default: break;
     }
     UpdateTicketInfo();
+    // One guide arrow: the tab head of the current beginner mission, then the shown tab's own.
+    const eMissionID mission = MissionManager::GetCurrentMissionID();
+    if (mission == eMissionID::BeginnerPvP && tabIndex != 1 && tabIndex >= 0 && tabIndex < TAB_COUNT) {
+        if (widgets::Sprite* head = tabSprite[1].get()) SelectArrow::DoShow(head->gameObject(), GUIDE_DEPTH);
+    } else if (mission == eMissionID::DungeonClear && tabIndex >= 1 && tabIndex < TAB_COUNT) {
+        if (widgets::Sprite* head = tabSprite[0].get()) SelectArrow::DoShow(head->gameObject(), GUIDE_DEPTH);
+    }
+    ShowQuestArrow();
+}
+
+void PvPUI::ShowQuestArrow() {
+    if (currentTabIndex == static_cast<int>(ePvPMenu::PvP)) {
+        if (PvPMenu* tab = pvp.get()) tab->ShowQuestArrow();
+    } else if (currentTabIndex == static_cast<int>(ePvPMenu::Dungeon)) {
+        if (DungeonMenu* list = dungeon.get()) list->ShowQuestArrow();
+    }
 }
 
 void PvPUI::SetShowNew(ePvPMenu pvpMenu, bool show) {

@@ -20,6 +20,8 @@ class Sprite;
 class Button;
 }  // namespace widgets
 class PvPMenu;
+class DungeonMenu;
+class RaidMenu;
 
 class PvPUI : public SingletonMono_Destroyable<PvPUI>, public iMenu, public iMessageBox {
 public:
@@ -29,7 +31,9 @@ public:
     engine::Ref<engine::GameObject> main, top;
     engine::Ref<SelectDungeonLevel> selectDungeonLevel;
     std::array<engine::Ref<engine::GameObject>, TAB_COUNT> tabContent;  // dungeon, PvP, raid, guild battle lists
+    engine::Ref<DungeonMenu> dungeon;
     engine::Ref<PvPMenu> pvp;
+    engine::Ref<RaidMenu> raid;
     std::array<engine::Ref<widgets::Button>, TAB_COUNT> tabButton;
     std::array<engine::Ref<widgets::Label>, TAB_COUNT> tabLabel;
     std::array<engine::Ref<widgets::Sprite>, TAB_COUNT> tabSprite;
@@ -53,6 +57,7 @@ public:
     bool IsShowNew(ePvPMenu pvpMenu) const;
     void ShowSelectDungeonLevel(const std::shared_ptr<DungeonInfo>& dungeonInfo);
     void SetEnableBattleMenu();
+    void ShowQuestArrow();  // the guide arrow of the shown tab's content
     void UpdateTicketInfo();
     eAssetType GetTicketAssetType() const;
     static eAssetType GetDungeonAssetType();  // what the dungeon tickets are bought with

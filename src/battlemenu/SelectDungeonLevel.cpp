@@ -1,9 +1,11 @@
 #include "battlemenu/SelectDungeonLevel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/GameManager.h"
 #include "battlemenu/Raid.h"
+#include "core/ExtensionMethods.h"
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "core/MainMenu.h"
@@ -11,18 +13,50 @@
 #include "engine/Random.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
+#include "quests/MissionManager.h"
 #include "quests/SelectArrow.h"
 #include "server/WWWManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
+#include "ui/ToolTip.h"
+#include "itemui/CraftParts.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 
+namespace P = ItemWindowParts;
+
 namespace {
 constexpr int CAN_ENTER_RAID_CLEAR_STAGE = 1000;
 constexpr const char* ADD_ITEM = "AddItem";
+constexpr const char* ADD_DROPS = "AddDropItem";
+constexpr int GUIDE_DEPTH = 300;
 }  // namespace
+
+// ---- a raid drop icon
+
+void SelectDungeonLevelDropItem::Awake() {
+    if (icon) return;
+    engine::Ref<SelectDungeonLevelDropItem> me(this);
+    widgets::Button* b = P::Button(gameObject(), "Icon", [me] {
+        if (SelectDungeonLevelDropItem* d = me.get()) d->OnClick();
+    });
+    icon = b->gameObject()->GetComponent<widgets::Sprite>();
+    if (!icon) icon = b->gameObject()->AddComponent<widgets::Sprite>();
+    dropInfo = P::Label(gameObject(), "DropInfo");
+}
+
+void SelectDungeonLevelDropItem::Init(std::shared_ptr<ItemInfo> dropItem, int itemCount) {
+    Awake();
+    item = std::move(dropItem);
+    if (item) CraftParts::SetItemIcon(icon, *item);
+    P::SetText(dropInfo, Format::Str("x{0}", itemCount));
+}
+
+void SelectDungeonLevelDropItem::OnClick() {
+    SoundManager::PlayButtonClick();
+    if (item && icon) ToolTip::Show(item, icon->gameObject(), ePosDirection::Auto);
+}
 
 // ---- a row
 
@@ -35,19 +69,97 @@ void SelectDungeonLevelItem::Awake() {
         if (SelectDungeonLevelItem* row = me.get()) row->OnClick_Enter();
     });
     button = engine::GameObject::Create("Label", enterButton->gameObject())->AddComponent<widgets::Label>();
+    icon = P::Sprite(self, "Icon");
+    ticketIcon = P::Sprite(self, "TicketIcon");
+    dropRateTitle = P::Label(self, "DropRateTitle");
+    reward1Container = P::Object(self, "Reward1");
+    for (int k = 0; k < DROP_ICONS; ++k) {
+        engine::GameObject* parent = reward1Container.get();
+        if (k == DROP_ICONS - 1) {
+            lastDungeonReward = P::Object(parent, "LastDungeonReward");
+            parent = lastDungeonReward.get();
+        }
+        widgets::Button* b = P::Button(parent, Format::Str("DropIcon{0}", k + 1), [me, k] {
+            if (SelectDungeonLevelItem* row = me.get()) row->OnClick_Reward(k);
+        });
+        dropIcon[k] = b->gameObject()->GetComponent<widgets::Sprite>();
+        if (!dropIcon[k]) dropIcon[k] = b->gameObject()->AddComponent<widgets::Sprite>();
+        dropRateLabel[k] = P::Label(parent, Format::Str("DropRate{0}", k + 1));
+    }
+    reward2Container = P::Object(self, "Reward2");
+    raidList = P::MakeList(reward2Container.get(), "Panel", 0);
 }
 
 void SelectDungeonLevelItem::Init(SelectDungeonLevel* parent, std::shared_ptr<DungeonInfo> record, int rowLevel) {
     selectDungeonLevel = parent;
     dungeon = std::move(record);
     level = rowLevel;
-    button->SetText(Locale::Text(IsSweep() ? "스매쉬!" : "던전 입장"));
+    if (widgets::Sprite* s = icon.get()) s->SetSpriteName(dungeon->GetBossIcon());
+    P::SetText(dropRateTitle, Format::Str("{0}:", Locale::Text("보상")));
+    if (widgets::Sprite* s = ticketIcon.get()) s->SetSpriteName(dungeon->GetTicketIcon());
+    button->SetText(IsSweep() ? Locale::Text("스매쉬!") : Locale::Text("던전 입장"));
     ticketAmount->SetText(std::to_string(GetNeedTicketAmount()));
-    if (dungeon->isDungeon)
-        title->SetText(Format::Str("{0} Lv.{1}", dungeon->GetName(), level));
-    else
+    P::SetActive(reward1Container, false);
+    P::SetActive(reward2Container, false);
+    if (!dungeon->isDungeon) {
         title->SetText(Format::Str("{0} Lv.{1}({2}: {3}%)", dungeon->GetName(), level, Locale::Text("드롭 확률"),
                                    DungeonInfo::GetDungeonItemDropPercentage(level)));
+        P::SetActive(reward2Container, true);
+        raidList.Clear();
+        raidDropItems.clear();
+        engine::Ref<SelectDungeonLevelItem> me(this);
+        Invoke(ADD_DROPS, SelectDungeonLevel::FILL_DELAY, [me] {
+            if (SelectDungeonLevelItem* row = me.get()) row->AddDropItem();
+        });
+        return;
+    }
+    const int server = DataManager::settedMainServer;
+    const bool five = server == 1 || server == 20;
+    dropItem.assign(five ? 5 : 4, nullptr);
+    P::SetActive(lastDungeonReward, five);
+    title->SetText(Format::Str("{0} Lv.{1}", dungeon->GetName(), level));
+    P::SetActive(reward1Container, true);
+    using Q = eItemQuality;
+    dropItem[0] = dungeon->GetDropItem(Q::B, 0);
+    dropItem[1] = dungeon->GetDropItem(Q::A, 0);
+    dropItem[2] = dungeon->GetDropItem(Q::S, 0);
+    dropItem[3] = dungeon->GetDropItem(Q::S, 1);
+    if (five) dropItem[4] = dungeon->GetDropItem(Q::S, 2);
+    for (size_t k = 0; k < dropItem.size(); ++k)
+        if (dropItem[k]) CraftParts::SetItemIcon(dropIcon[k], *dropItem[k]);
+    // The figures of the driver's payout: the second S at half the S chance (at most 5 %) with half the
+    // count (at least 1), the third at half the chance (at most 2 %), one piece.
+    const float p = DungeonInfo::GetDropRatePercentage(Q::S, level);
+    const int c = DungeonInfo::GetDropCount(Q::S, level);
+    constexpr const char* kLine = "x{0}\r\n[sub]{1}%[sub]";
+    P::SetText(dropRateLabel[0], Format::Str("x{0}", DungeonInfo::GetDropCount(Q::B, level)));
+    P::SetText(dropRateLabel[1], Format::Str(kLine, DungeonInfo::GetDropCount(Q::A, level),
+                                             ExtensionMethods::ToDecimalPointFormat(DungeonInfo::GetDropRatePercentage(Q::A, level), 0)));
+    P::SetText(dropRateLabel[2], Format::Str(kLine, c, ExtensionMethods::ToDecimalPointFormat(p, 1)));
+    P::SetText(dropRateLabel[3], Format::Str(kLine, std::max(1, static_cast<int>(std::floor(c * 0.5f))), std::min(p * 0.5f, 5.0f)));
+    if (five) P::SetText(dropRateLabel[4], Format::Str(kLine, 1, std::min(p * 0.5f, 2.0f)));
+}
+
+void SelectDungeonLevelItem::AddDropItem() {
+    if (!dungeon) return;
+    for (const ItemInfo::Ptr& item : dungeon->GetRaidDropItemList()) {
+        if (!item) continue;
+        engine::GameObject* go = P::Object(raidList.GridObject(), "SelectDungeonLevelDropItem");
+        go->transform().SetLocalScale({1, 1, 1});
+        go->transform().SetLocalPosition({0, 0, 0});
+        auto* drop = go->AddComponent<SelectDungeonLevelDropItem>();
+        drop->Init(item, DungeonInfo::GetDropItemCount(level, item->itemID));
+        raidDropItems.emplace_back(drop);
+    }
+    ResetView();
+}
+
+void SelectDungeonLevelItem::ResetView() { raidList.ResetView({0, 0, 0}, {-11, -27.8f}); }
+
+void SelectDungeonLevelItem::OnClick_Reward(int k) {
+    SoundManager::PlayButtonClick();
+    if (k < 0 || k >= static_cast<int>(dropItem.size()) || !dropItem[k] || !dropIcon[k]) return;
+    ToolTip::Show(dropIcon[k]->gameObject(), dropItem[k]->GetItemTooltipWithTitle(), ePosDirection::Auto, false);
 }
 
 void SelectDungeonLevelItem::SetWindowButtons(bool enable) {
@@ -171,6 +283,9 @@ void SelectDungeonLevel::AddItem() {
         row->Init(this, dungeon, level);
         list.emplace_back(row);
     }
+    if (MissionManager::GetCurrentMissionID() == eMissionID::DungeonClear && !list.empty() && list.front())
+        SelectArrow::DoShow(list.front()->enterButton->gameObject(), GUIDE_DEPTH);
+    if (auto* layout = grid->GetComponent<widgets::Grid>()) layout->Reposition();
 }
 
 void SelectDungeonLevel::SetEnableButton(bool enable) {

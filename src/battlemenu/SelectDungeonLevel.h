@@ -3,25 +3,46 @@
 // down (at most 11, 16 or 21 rows by how high that level is). A row below the highest open level sweeps
 // its rewards without a battle; the top row enters the battle. The window can lower the highest open level
 // by 10.
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "battlemenu/DungeonInfo.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "itemui/ItemWindowParts.h"
 #include "server/iWWWResult.h"
 #include "ui/iMessageBox.h"
 
-namespace widgets {
-class Button;
-class Label;
-}  // namespace widgets
 class SelectDungeonLevel;
+
+// One icon of a raid row's drop list: the item and how many drop.
+class SelectDungeonLevelDropItem : public engine::Behaviour {
+public:
+    engine::Ref<widgets::Sprite> icon;
+    engine::Ref<widgets::Label> dropInfo;
+    std::shared_ptr<ItemInfo> item;
+
+    void Init(std::shared_ptr<ItemInfo> dropItem, int itemCount);
+    void OnClick();
+
+protected:
+    void Awake() override;
+};
 
 class SelectDungeonLevelItem : public engine::Behaviour, public iMessageBox, public iWWWResult {
 public:
-    engine::Ref<widgets::Label> title, button, ticketAmount;
+    static constexpr int DROP_ICONS = 5;
+
+    engine::Ref<widgets::Label> title, button, ticketAmount, dropRateTitle;
     engine::Ref<widgets::Button> enterButton;
+    engine::Ref<widgets::Sprite> icon, ticketIcon;
+    std::array<engine::Ref<widgets::Sprite>, DROP_ICONS> dropIcon;
+    std::array<engine::Ref<widgets::Label>, DROP_ICONS> dropRateLabel;
+    engine::Ref<engine::GameObject> reward1Container, reward2Container, lastDungeonReward;
+    ItemWindowParts::List raidList;  // the raid's drop list
+    std::vector<engine::Ref<SelectDungeonLevelDropItem>> raidDropItems;
+    std::vector<std::shared_ptr<ItemInfo>> dropItem = std::vector<std::shared_ptr<ItemInfo>>(DROP_ICONS);
     engine::Ref<SelectDungeonLevel> selectDungeonLevel;
     std::shared_ptr<DungeonInfo> dungeon;
     int level = 0;
@@ -29,6 +50,9 @@ public:
     void Init(SelectDungeonLevel* parent, std::shared_ptr<DungeonInfo> record, int rowLevel);
     int GetNeedTicketAmount() const { return dungeon && !dungeon->isDungeon ? 2 : 1; }
     bool IsSweep() const { return dungeon && level < dungeon->maxClearLevel; }
+    void AddDropItem();  // the raid row's drop list, a moment after the row
+    void ResetView();
+    void OnClick_Reward(int k);  // the tooltip of drop icon k (0 .. 4)
     void OnClick_Enter();
     void ConsumeTicket(bool forceSave);
     void StartDungeon();

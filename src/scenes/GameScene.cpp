@@ -6,6 +6,8 @@
 #include "battle/StageTreasureBox.h"
 #include "battle/UnitManager.h"
 #include "battlemenu/PvPUI.h"
+#include "battlemenu/Raid.h"
+#include "battlemenu/RaidBattleSelectHero.h"
 #include "combat/BattleTemplates.h"
 #include "combat/BoostScene.h"
 #include "combat/BulletManager.h"
@@ -245,6 +247,8 @@ void BuildBattleBackground(GameManager* game, GameObject* parent) {
 
     GameObject* strip = Child(parent, "BG");
     game->bg = strip;
+    engine::Texture2D::Register("BG/r1", kWidth, kHeight);  // the raid's own picture
+    Raid::Instance()->normalBGContainer = strip;  // the raid shows its own background in its place
     auto picture = [strip](const char* name) {
         auto* t = Child(strip, name)->AddComponent<widgets::Texture>();
         t->SetDimensions(kWidth, kHeight);
@@ -298,6 +302,7 @@ void RegisterGameTemplates() {
     ServerTransfer::RegisterTemplate();
     BattleTemplates::RegisterTemplates();
     PotionBuffItem::RegisterTemplate();
+    RaidBattleSelectHero::RegisterTemplate();
     WorldMapNPCUpgrade::RegisterTemplate();
     WorldMapScroll::RegisterTemplate();
     BoostScene::RegisterTemplates();
@@ -366,6 +371,7 @@ void BuildGame() {
     PvPUI::Create(uiRoot);       // the battle tab
     BoostScene::Build(uiRoot);   // the boost bar over the battle
     BuildMainMenuButtons();
+    Raid::Instance()->normalUIContainer = MainMenu::Instance()->gameObject();  // hidden while a raid runs
     QuestScene::Build(uiRoot);   // the quest tab, the mission bar, the guide arrow and dialogue
     widgets::Anchor* topMenu = UIManager::Instance()->uiTopMenu.get();
     DailyQuestAlramUI::Build(topMenu ? topMenu->gameObject() : uiRoot);  // the daily quest's side notice
