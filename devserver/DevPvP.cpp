@@ -114,11 +114,11 @@ FamilyAnswer RankingList(const FamilyRequest& r) {
     RequestRankingClass request;
     if (!ReadBody(r, request) || !ValidKind(request.pvpType)) return Refused(400, "bad ranking request");
     const int64_t type = static_cast<int64_t>(request.pvpType), server = r.mainServer;
-    const int64_t page = std::max(request.page, 1);
+    const int64_t page = std::max(request.page, 0);  // pages count from 0, as the client asks
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
         RankingDataClass reply;
         std::string pageSql = std::string("SELECT * FROM (") + kRanked + ") ORDER BY pos LIMIT ?3 OFFSET ?4";
-        auto rows = sql.Query(pageSql.c_str(), {server, type, static_cast<int64_t>(kRankingPage), (page - 1) * kRankingPage});
+        auto rows = sql.Query(pageSql.c_str(), {server, type, static_cast<int64_t>(kRankingPage), page * kRankingPage});
         std::string mineSql = std::string("SELECT * FROM (") + kRanked + ") WHERE userNo = ?3";
         auto mine = sql.One(mineSql.c_str(), {server, type, r.caller.userNo});
         auto count = sql.One("SELECT COUNT(*) FROM pvp_standings p JOIN accounts a ON a.userNo = p.userNo"
@@ -135,7 +135,7 @@ FamilyAnswer RankingList(const FamilyRequest& r) {
             reply.myRanking.nickName = r.caller.nickname;
             reply.myRanking.rating = kStartRating;
         }
-        reply.paging = static_cast<int>((count->Int(0) + kRankingPage - 1) / kRankingPage);
+        reply.paging = kRankingPage;  // the page size: a full page means there may be more
         return PackedRecord(reply);
     });
 }
@@ -305,13 +305,13 @@ FamilyAnswer BasementDungeonEnemy(const FamilyRequest& r) {
 FamilyAnswer StageClearRankingList(const FamilyRequest& r) {
     RequestRankingClass request;
     if (!ReadBody(r, request)) return Refused(400, "bad ranking request");
-    const int64_t server = r.mainServer, page = std::max(request.page, 1);
+    const int64_t server = r.mainServer, page = std::max(request.page, 0);
     const char* kStages =
         "SELECT p.userNo, a.nickname, p.realMaxStage, ROW_NUMBER() OVER (ORDER BY p.realMaxStage DESC, p.userNo)"
         "  AS pos, p.portrait FROM profiles p JOIN accounts a ON a.userNo = p.userNo WHERE a.mainServer = ?1";
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
         auto rows = sql.Query((std::string("SELECT * FROM (") + kStages + ") ORDER BY pos LIMIT ?2 OFFSET ?3").c_str(),
-                              {server, static_cast<int64_t>(kRankingPage), (page - 1) * kRankingPage});
+                              {server, static_cast<int64_t>(kRankingPage), page * kRankingPage});
         auto mine = sql.One((std::string("SELECT * FROM (") + kStages + ") WHERE userNo = ?2").c_str(),
                             {server, r.caller.userNo});
         auto count = sql.One("SELECT COUNT(*) FROM profiles p JOIN accounts a ON a.userNo = p.userNo"
@@ -331,7 +331,7 @@ FamilyAnswer StageClearRankingList(const FamilyRequest& r) {
             reply.myRanking.userNo = static_cast<int>(r.caller.userNo);
             reply.myRanking.nickName = r.caller.nickname;
         }
-        reply.paging = static_cast<int>((count->Int(0) + kRankingPage - 1) / kRankingPage);
+        reply.paging = kRankingPage;  // the page size: a full page means there may be more
         return PackedRecord(reply);
     });
 }
