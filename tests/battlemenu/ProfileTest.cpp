@@ -12,6 +12,7 @@
 #include "ui/GameUI.h"
 #include "ui/HudFixture.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/ToolTip.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -234,6 +235,62 @@ TEST_F(ProfileTest, TheOwnProfileOpensWithoutARequest) {
     EXPECT_FALSE(w->buttonTestMatch->isEnabled());
     EXPECT_TRUE(w->portraitChange->activeSelf());
     EXPECT_FALSE(w->blockContainer->activeSelf());
+}
+
+TEST_F(ProfileTest, TheHeroDetailOpensOnTheItemViewAndTheBackKeyClosesItFirst) {
+    ShowUserInfo* w = OpenOther(60, "Rival");
+    ASSERT_NE(w, nullptr);
+    const UserData* rival = w->GetShownUser();
+    ASSERT_NE(rival, nullptr);
+    const auto heroes = rival->userCharacterData.GetAllocatedCharacterList(rival->userSaveData.teamFormatinoIndex);
+    ASSERT_FALSE(heroes.empty());
+    w->ShowCharacterInfo(heroes[0]);
+    EXPECT_TRUE(ShowUserInfo::IsShowCharacterInfo());
+    EXPECT_FALSE(w->buttonObject->activeSelf()) << "the button row hides under the panel";
+    EXPECT_EQ(w->currentShowInfoType, eShowInfoType::Inventory);
+    EXPECT_EQ(w->switchButtonLabel->text(), "스킬");
+    w->OnClick_SwitchShowInfoType();
+    EXPECT_EQ(w->currentShowInfoType, eShowInfoType::Skill);
+    EXPECT_EQ(w->switchButtonLabel->text(), "아이템");
+
+    ToolTip::shown = false;
+    w->currentPvPInfo[0]->OnClick_Badge();
+    EXPECT_FALSE(ToolTip::shown) << "the badges wait while the panel is open";
+
+    ShowUserInfo::CloseCharacterInfo();  // what the back key does first
+    EXPECT_FALSE(w->IsShowCharacterInfoPanel());
+    EXPECT_TRUE(w->buttonObject->activeSelf());
+    w->currentPvPInfo[0]->OnClick_Badge();
+    EXPECT_TRUE(ToolTip::shown);
+    w->ShowCharacterInfo(heroes[0]);
+    EXPECT_EQ(w->currentShowInfoType, eShowInfoType::Inventory) << "each opening starts on the items";
+}
+
+TEST_F(ProfileTest, TheGuildButtonOfAPlayerWithoutAGuildDoesNothing) {
+    ShowUserInfo* w = OpenOther(60, "Rival");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->guildMarkContainer->activeSelf());
+    w->OnClick_GuildInfo();
+    EXPECT_EQ(MessageBoxManager::Instance()->GetCurrentMessageBoxType(), eMessageBoxType::ShowUserInfo);
+}
+
+TEST_F(ProfileTest, TheRespectLogButtonClosesTheProfileAndOpensTheLog) {
+    MessageBoxManager::Instance()->Show(nullptr, eMessageBoxType::ShowUserInfo, 7);
+    ShowUserInfo* w = Profile();
+    ASSERT_NE(w, nullptr);
+    w->OnClick_RespectLog();
+    engine::Engine::RunSeconds(0.6);
+    EXPECT_TRUE(MessageBoxManager::Instance()->IsShowMessageBox(eMessageBoxType::RespectLog));
+}
+
+TEST_F(ProfileTest, TheBasementOpponentsPortraitShowsTheFoughtRecordWithoutARequest) {
+    data->SetOtherUserData(RecordOf(50, "Opponent"));
+    GameManager::Instance()->OnClick_BasementOpponentInfo();
+    ShowUserInfo* w = Profile();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->GetShownUser(), data->otherUserData.get());
+    engine::Engine::RunSeconds(0.2);
+    EXPECT_EQ(w->userNickname->text(), "Opponent");
 }
 
 }  // namespace
