@@ -40,7 +40,7 @@ namespace {
 
 constexpr float CONTENT_DELAY = 0.1f;  // seconds from filling to the content lines
 constexpr float RESPECT_LOG_DELAY = 0.4f;
-constexpr const char* kBadgeTitles[] = {"스테이지 클리어", "시즌 PvP", "일반 PvP"};
+constexpr std::string_view kBadgeTitles[] = {Locale::Key("스테이지 클리어"), Locale::Key("시즌 PvP"), Locale::Key("일반 PvP")};
 
 struct DailyTier {
     int fromStage;
@@ -230,6 +230,7 @@ void ShowUserInfo::PrepareLabels() {
     P::SetText(testMatchNeedAmount, "0");
     P::SetEnabled(buttonTestMatch, false);
     P::SetActive(buttonObject, true);
+    if (GameManager::inited) GameManager::Instance()->pause = true;  // while the profile shows
 }
 
 void ShowUserInfo::Show(int no, int server, eUserInfoType infoType, bool useCacheInfo) {
