@@ -121,10 +121,7 @@ FamilyAnswer RankingList(const FamilyRequest& r) {
         auto rows = sql.Query(pageSql.c_str(), {server, type, static_cast<int64_t>(kRankingPage), page * kRankingPage});
         std::string mineSql = std::string("SELECT * FROM (") + kRanked + ") WHERE userNo = ?3";
         auto mine = sql.One(mineSql.c_str(), {server, type, r.caller.userNo});
-        auto count = sql.One("SELECT COUNT(*) FROM pvp_standings p JOIN accounts a ON a.userNo = p.userNo"
-                             "  WHERE a.mainServer = ?1 AND p.pvpType = ?2",
-                             {server, type});
-        if (!rows || !count) return Refused(500, "storage error");
+        if (!rows) return Refused(500, "storage error");
         for (const SqlRow& row : *rows) reply.rankingList.push_back(RankingRow(row, r.mainServer, request.pvpType));
         if (mine) {
             reply.myRanking = RankingRow(*mine, r.mainServer, request.pvpType);
@@ -134,6 +131,7 @@ FamilyAnswer RankingList(const FamilyRequest& r) {
             reply.myRanking.pvpType = request.pvpType;
             reply.myRanking.nickName = r.caller.nickname;
             reply.myRanking.rating = kStartRating;
+            reply.myRanking.ranking = kNotRanked;
         }
         reply.paging = kRankingPage;  // the page size: a full page means there may be more
         return PackedRecord(reply);
@@ -314,10 +312,7 @@ FamilyAnswer StageClearRankingList(const FamilyRequest& r) {
                               {server, static_cast<int64_t>(kRankingPage), page * kRankingPage});
         auto mine = sql.One((std::string("SELECT * FROM (") + kStages + ") WHERE userNo = ?2").c_str(),
                             {server, r.caller.userNo});
-        auto count = sql.One("SELECT COUNT(*) FROM profiles p JOIN accounts a ON a.userNo = p.userNo"
-                             "  WHERE a.mainServer = ?1",
-                             {server});
-        if (!rows || !count) return Refused(500, "storage error");
+        if (!rows) return Refused(500, "storage error");
         RankingDataClass reply;
         for (const SqlRow& row : *rows) {
             reply.rankingList.push_back(RankingRow(row, r.mainServer, ePvPType::Normal));
@@ -330,6 +325,7 @@ FamilyAnswer StageClearRankingList(const FamilyRequest& r) {
             reply.myRanking.mainServer = r.mainServer;
             reply.myRanking.userNo = static_cast<int>(r.caller.userNo);
             reply.myRanking.nickName = r.caller.nickname;
+            reply.myRanking.ranking = kNotRanked;
         }
         reply.paging = kRankingPage;  // the page size: a full page means there may be more
         return PackedRecord(reply);

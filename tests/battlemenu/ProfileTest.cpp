@@ -82,10 +82,11 @@ TEST_F(ProfileTest, TheLinesFollowTheServerGroup) {
         EXPECT_EQ(w->limitReinforceLevel->text(), c.limit) << c.mainServer;
         const std::string power = w->userTeamBattlePower->text();
         EXPECT_EQ(power.rfind("팀 전투력: ", 0), 0u) << power;
-        if (c.powerEnd.empty())
+        if (c.powerEnd.empty()) {
             EXPECT_EQ(power.find("레벨업"), std::string::npos) << power;
-        else
+        } else {
             EXPECT_TRUE(power.ends_with(c.powerEnd)) << power;
+        }
         EXPECT_EQ(w->switchButtonContainer->activeSelf(), c.switchShown) << c.mainServer;
         EXPECT_EQ(w->userNickname->text(), "Rival");
         EXPECT_EQ(w->maxStage->text(), "최고 클리어 스테이지: 1");
