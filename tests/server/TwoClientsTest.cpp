@@ -239,6 +239,9 @@ TEST_F(TwoClientsTest, EachSeesWhatTheOtherDid) {
     EXPECT_EQ(table.paging, 20) << "the page size";
     ranking.page = 1;
     EXPECT_TRUE(Typed<RankingDataClass>(T::RankingList, ranking.ToJson()).rankingList.empty()) << "two players fill no second page";
+    ranking.page = 0;
+    ranking.pvpType = ePvPType::Season;  // a ladder nobody has played
+    EXPECT_EQ(Typed<RankingDataClass>(T::RankingList, ranking.ToJson()).myRanking.ranking, 9999) << "not ranked";
 }
 
 // What the server refuses: another device's account, master actions by a member, texts beyond their
