@@ -90,6 +90,7 @@ int64_t GuildOf(DevSql& sql, int64_t userNo);
 constexpr int kStartRating = 1000;
 constexpr int kRatingStep = 20;
 constexpr int kRankingPage = 20;
+constexpr int kNotRanked = 9999;  // the ranking of a player the list does not hold
 // The grade of a rating: one grade per 40 points above the start, from Bronze2 to Challenger.
 eRankGrade GradeOf(int64_t rating);
 // Another player's stored save, without the device identifier that names its owner's device.

@@ -114,17 +114,14 @@ FamilyAnswer RankingList(const FamilyRequest& r) {
     RequestRankingClass request;
     if (!ReadBody(r, request) || !ValidKind(request.pvpType)) return Refused(400, "bad ranking request");
     const int64_t type = static_cast<int64_t>(request.pvpType), server = r.mainServer;
-    const int64_t page = std::max(request.page, 1);
+    const int64_t page = std::max(request.page, 0);  // pages count from 0, as the client asks
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
         RankingDataClass reply;
         std::string pageSql = std::string("SELECT * FROM (") + kRanked + ") ORDER BY pos LIMIT ?3 OFFSET ?4";
-        auto rows = sql.Query(pageSql.c_str(), {server, type, static_cast<int64_t>(kRankingPage), (page - 1) * kRankingPage});
+        auto rows = sql.Query(pageSql.c_str(), {server, type, static_cast<int64_t>(kRankingPage), page * kRankingPage});
         std::string mineSql = std::string("SELECT * FROM (") + kRanked + ") WHERE userNo = ?3";
         auto mine = sql.One(mineSql.c_str(), {server, type, r.caller.userNo});
-        auto count = sql.One("SELECT COUNT(*) FROM pvp_standings p JOIN accounts a ON a.userNo = p.userNo"
-                             "  WHERE a.mainServer = ?1 AND p.pvpType = ?2",
-                             {server, type});
-        if (!rows || !count) return Refused(500, "storage error");
+        if (!rows) return Refused(500, "storage error");
         for (const SqlRow& row : *rows) reply.rankingList.push_back(RankingRow(row, r.mainServer, request.pvpType));
         if (mine) {
             reply.myRanking = RankingRow(*mine, r.mainServer, request.pvpType);
@@ -134,8 +131,9 @@ FamilyAnswer RankingList(const FamilyRequest& r) {
             reply.myRanking.pvpType = request.pvpType;
             reply.myRanking.nickName = r.caller.nickname;
             reply.myRanking.rating = kStartRating;
+            reply.myRanking.ranking = kNotRanked;
         }
-        reply.paging = static_cast<int>((count->Int(0) + kRankingPage - 1) / kRankingPage);
+        reply.paging = kRankingPage;  // the page size: a full page means there may be more
         return PackedRecord(reply);
     });
 }
@@ -305,19 +303,16 @@ FamilyAnswer BasementDungeonEnemy(const FamilyRequest& r) {
 FamilyAnswer StageClearRankingList(const FamilyRequest& r) {
     RequestRankingClass request;
     if (!ReadBody(r, request)) return Refused(400, "bad ranking request");
-    const int64_t server = r.mainServer, page = std::max(request.page, 1);
+    const int64_t server = r.mainServer, page = std::max(request.page, 0);
     const char* kStages =
         "SELECT p.userNo, a.nickname, p.realMaxStage, ROW_NUMBER() OVER (ORDER BY p.realMaxStage DESC, p.userNo)"
         "  AS pos, p.portrait FROM profiles p JOIN accounts a ON a.userNo = p.userNo WHERE a.mainServer = ?1";
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
         auto rows = sql.Query((std::string("SELECT * FROM (") + kStages + ") ORDER BY pos LIMIT ?2 OFFSET ?3").c_str(),
-                              {server, static_cast<int64_t>(kRankingPage), (page - 1) * kRankingPage});
+                              {server, static_cast<int64_t>(kRankingPage), page * kRankingPage});
         auto mine = sql.One((std::string("SELECT * FROM (") + kStages + ") WHERE userNo = ?2").c_str(),
                             {server, r.caller.userNo});
-        auto count = sql.One("SELECT COUNT(*) FROM profiles p JOIN accounts a ON a.userNo = p.userNo"
-                             "  WHERE a.mainServer = ?1",
-                             {server});
-        if (!rows || !count) return Refused(500, "storage error");
+        if (!rows) return Refused(500, "storage error");
         RankingDataClass reply;
         for (const SqlRow& row : *rows) {
             reply.rankingList.push_back(RankingRow(row, r.mainServer, ePvPType::Normal));
@@ -330,8 +325,9 @@ FamilyAnswer StageClearRankingList(const FamilyRequest& r) {
             reply.myRanking.mainServer = r.mainServer;
             reply.myRanking.userNo = static_cast<int>(r.caller.userNo);
             reply.myRanking.nickName = r.caller.nickname;
+            reply.myRanking.ranking = kNotRanked;
         }
-        reply.paging = static_cast<int>((count->Int(0) + kRankingPage - 1) / kRankingPage);
+        reply.paging = kRankingPage;  // the page size: a full page means there may be more
         return PackedRecord(reply);
     });
 }

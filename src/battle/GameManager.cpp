@@ -10,6 +10,7 @@
 #include "battle/UnitManager.h"
 #include "battle/StageTreasureBox.h"
 #include "battlemenu/Raid.h"
+#include "battlemenu/SeasonPvPBest.h"
 #include "combat/BuffManager.h"
 #include "combat/BulletManager.h"
 #include "combat/CombatTextManager.h"
@@ -237,7 +238,7 @@ engine::Routine GameManager::coInit() {
         co_await engine::NextFrame{};
     }
 
-    // Not built yet: the season best-player banner is hidden.
+    SeasonPvPBest::Instance()->SetShow(false);
     UnitManager::Instance()->Init();
     BulletManager::Instance()->Init();
     BuffManager::Instance()->Init();
@@ -306,7 +307,7 @@ engine::Routine GameManager::coRunStartStage(float delay) {
     co_await engine::WaitForSeconds{delay};
 
     MissionManager::Init();
-    // Not built yet: the season best-player banner.
+    SeasonPvPBest::Instance()->Init();
     // Not built yet: the other players' armies on the world map.
     // Not built yet: the review button.
     WorldMap::Instance()->InitPanel();

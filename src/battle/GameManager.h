@@ -265,6 +265,7 @@ public:
     void SetNextBGMode();
     void ChangeBG(int index, bool next);
     void OnClick_ChangeBG();
+    void OnClick_BasementOpponentInfo();  // the basement opponent's portrait
     engine::Routine coChangeBG(int index, bool next);
     // The strip slides one picture on (next) or back over 1 s (divided by the game speed when atGameSpeed),
     // showPictures sets the new pictures and names their theme, the strip goes back to rest, the theme's

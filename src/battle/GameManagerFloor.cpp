@@ -12,6 +12,7 @@
 #include "battle/UnitManager.h"
 #include "battlemenu/DungeonInfoUI.h"
 #include "battlemenu/PvPMenu.h"
+#include "battlemenu/SeasonPvPBest.h"
 #include "combat/BulletManager.h"
 #include "combat/CombatTextManager.h"
 #include "combat/Unit.h"
@@ -27,6 +28,7 @@
 #include "player/UserData.h"
 #include "server/PvPRequests.h"
 #include "server/WWWManager.h"
+#include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/UIManager.h"
 #include "widgets/Label.h"
@@ -88,6 +90,7 @@ void GameManager::StartBasementDungeon(const SearchPvPResultClass& opponent) {
     UIManager::Instance()->ShowTopRightMenu(false);
     nextOpponentData = opponent;
     EnterMode(eGameType::BasementDungeon);
+    SeasonPvPBest::Instance()->SetShow(false);
     ChangeBasementDungeonBG(0, true);
     FadeOutToMode();
     curBasementBgIndex = 0;
@@ -161,8 +164,16 @@ engine::Routine GameManager::coFinishMaterialDungeon() {
 
 engine::Routine GameManager::coFinishBasementDungeon() {
     ReturnToLadder(kReturnFromFloorDungeon);
+    SeasonPvPBest::Instance()->SetShow(true);
     if (engine::GameObject* counter = basementDungeonReward.get()) counter->SetActive(false);
     co_await engine::NextFrame{};
+}
+
+// The opponent's portrait opens the profile of the record the floor is fought against, as it stands.
+void GameManager::OnClick_BasementOpponentInfo() {
+    const UserData* other = DataManager::Instance()->otherUserData.get();
+    if (!other) return;
+    MessageBoxManager::Instance()->Show(this, eMessageBoxType::ShowUserInfo, other->GetUserNo(), true);
 }
 
 // ---- one floor

@@ -5,6 +5,7 @@
 #include "battle/GameManager.h"
 #include "battle/StageTreasureBox.h"
 #include "battle/UnitManager.h"
+#include "battlemenu/BattleMenuScene.h"
 #include "battlemenu/PvPUI.h"
 #include "battlemenu/Raid.h"
 #include "battlemenu/RaidBattleSelectHero.h"
@@ -203,6 +204,7 @@ void BuildDungeonScene(GameManager* game, GameObject* uiRoot) {
     counter("MaterialDungeonReward", game->materialDungeonReward, game->materialDungeonRewardAmount);
     counter("BasementDungeonReward", game->basementDungeonReward, game->basementDungeonRewardAmount);
     game->basementOpponentNickname = Label(uiRoot, "BasementOpponentNickname");
+    WindowAssets::MakeButton(uiRoot, "BasementOpponentPortrait", Tap(game, &GameManager::OnClick_BasementOpponentInfo));
 }
 
 // The main menu's tab buttons, each with its picture (the guide arrow's target), caption and new badge.
@@ -309,6 +311,7 @@ void RegisterGameTemplates() {
     QuestScene::RegisterTemplates();  // the quest rows, the mission window and its rows
     MailBox::RegisterTemplate();       // the mail box window
     Archivement2::RegisterTemplate();  // the achievement window with the daily quest panel
+    BattleMenuScene::RegisterTemplates();  // rankings, logs, rewards and the profile
     engine::Templates::Register("Prefabs/UI/NewMainServerListItem",
                                 [](GameObject* parent) { return MainServerRow(parent, "NewMainServerListItem"); });
     engine::Templates::Register("Prefabs/UI/MainServerListItem",

@@ -1,10 +1,14 @@
 #include "ui/SelectUI.h"
 
+#include "battlemenu/PvPReward.h"
+#include "battlemenu/Ranking.h"
 #include "core/Format.h"
+#include "core/SoundManager.h"
 #include "core/UtilScene.h"
 #include "engine/Settings.h"
 #include "player/DataManager.h"
 #include "widgets/Grid.h"
+#include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
 void SelectUI::Bind(Ranking* ranking, PvPReward* pvpReward, GuildBattleReward* guildBattleReward, GuildRanking* guildRanking) {
@@ -60,17 +64,77 @@ void SelectUI::AddItem(int index, const std::string& title, int value) {
     list.push_back(row);
 }
 
+std::string SelectUI::GetKey() {
+    return Format::Str("{0}{1}{2}", DataManager::settedMainServer, DataManager::GetUserID(), "RankingPvPType");
+}
+
 void SelectUI::SetSelect(SelectUIItem* item) {
-    int position = 0;
+    int position = -1;
     for (size_t i = 0; i < list.size(); ++i) {
         SelectUIItem* row = list[i].get();
         if (!row) continue;
         row->SetSelect(row == item);
         if (row == item) position = static_cast<int>(i);
     }
-    engine::Settings::SetInt(
-        Format::Str("{0}{1}{2}", DataManager::settedMainServer, DataManager::GetUserID(), "RankingPvPType"), position);
-    // The owner window shows the data of the chosen row once it is built.
+    if (position < 0 || !item) {
+        Hide();
+        return;
+    }
+    // The ranking window reads the key as a position in its ranking list: no other list writes it.
+    if (rankingUI && isPvPType) engine::Settings::SetInt(GetKey(), position);
+    const int index = item->GetIndex(), value = item->GetValue();
+    if (pvpRewardUI) {
+        pvpRewardUI->ShowPvPRewardData(static_cast<ePvPType>(index));
+    } else if (rankingUI) {
+        if (!isPvPType)
+            rankingUI->ShowRanking(value);
+        else if (index == 0)
+            rankingUI->ShowStageClearRanking();
+        else
+            rankingUI->ShowRanking(static_cast<ePvPType>(value));
+    }
+    // The guild windows take their picks once they are built.
+    Hide();
+}
+
+void SelectUI::SetSelect(int position) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (SelectUIItem* row = list[i].get()) row->SetSelect(static_cast<int>(i) == position);
+}
+
+void SelectUI::SetSelectValue(int value) {
+    for (const auto& ref : list)
+        if (SelectUIItem* row = ref.get()) row->SetSelect(row->GetValue() == value);
+}
+
+SelectUIItem* SelectUI::GetSItem(int position) const {
+    if (position < 0 || position >= static_cast<int>(list.size())) return nullptr;
+    return list[static_cast<size_t>(position)].get();
+}
+
+SelectUIItem* SelectUI::GetSelectedItem() const {
+    for (const auto& ref : list)
+        if (SelectUIItem* row = ref.get(); row && row->IsSelected()) return row;
+    return nullptr;
+}
+
+int SelectUI::GetSelectedIndex() const {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (const SelectUIItem* row = list[i].get(); row && row->IsSelected()) return static_cast<int>(i);
+    return 0;
+}
+
+std::string SelectUI::GetSelectedText() const {
+    const SelectUIItem* row = GetSelectedItem();
+    if (!row) return {};
+    const widgets::Label* l = row->title.get();
+    return l ? l->text() : std::string();
+}
+
+bool SelectUI::IsShow() const { return gameObject()->activeSelf(); }
+
+void SelectUI::OnClick_Hide() {
+    SoundManager::PlayButtonClick();
     Hide();
 }
 

@@ -43,10 +43,20 @@ public:
     void Clear();
     void AddItem(int index, const std::string& title, int value);
 
-    // The owners' side: the row chosen, showing and hiding.
+    // The owners' side: the row chosen, showing and hiding. A tapped row is routed to the owner; only a
+    // pick in the ranking window's ranking list is remembered under the ranking's key.
     void SetSelect(SelectUIItem* item) override;
+    void SetSelect(int position);   // exactly that row selected
+    void SetSelectValue(int value);  // every row of that value selected, the others not
+    SelectUIItem* GetSItem(int position) const;
+    SelectUIItem* GetSelectedItem() const;
+    int GetSelectedIndex() const;  // 0 when none is selected
+    std::string GetSelectedText() const;
+    static std::string GetKey();
     void Show();
     void Hide();
+    void OnClick_Hide();
+    bool IsShow() const;
     bool IsInited() const { return inited; }
 
 private:

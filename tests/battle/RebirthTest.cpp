@@ -190,7 +190,7 @@ TEST_F(RebirthTest, TheProfileRemembersItsStageModeTab) {
     profile->selectStage[2]->button->OnClick();
     EXPECT_EQ(engine::Settings::GetInt(Util::GetServerKey() + "StageMode", -1), 2);
     EXPECT_TRUE(ToolTip::shown);
-    EXPECT_EQ(profile->maxStage->text(), "1,234");
+    EXPECT_EQ(profile->maxStage->text(), "최고 클리어 스테이지: 1,234");
     int selected = 0;
     for (const auto& tab : profile->selectStage) selected += tab->IsSelected();
     EXPECT_EQ(selected, 1);

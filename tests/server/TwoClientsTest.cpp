@@ -229,14 +229,19 @@ TEST_F(TwoClientsTest, EachSeesWhatTheOtherDid) {
 
     RequestRankingClass ranking;
     ranking.userID = bea.id;
-    ranking.page = 1;
+    ranking.page = 0;  // the first page
     auto table = Typed<RankingDataClass>(T::RankingList, ranking.ToJson());
     ASSERT_EQ(table.rankingList.size(), 2u);
     EXPECT_EQ(table.rankingList[0].userNo, ann.userNo);
     EXPECT_EQ(table.rankingList[0].rating, 1020);
     EXPECT_EQ(table.rankingList[1].rating, 980);
     EXPECT_EQ(table.myRanking.ranking, 2);
-    EXPECT_EQ(table.paging, 1);
+    EXPECT_EQ(table.paging, 20) << "the page size";
+    ranking.page = 1;
+    EXPECT_TRUE(Typed<RankingDataClass>(T::RankingList, ranking.ToJson()).rankingList.empty()) << "two players fill no second page";
+    ranking.page = 0;
+    ranking.pvpType = ePvPType::Season;  // a ladder nobody has played
+    EXPECT_EQ(Typed<RankingDataClass>(T::RankingList, ranking.ToJson()).myRanking.ranking, 9999) << "not ranked";
 }
 
 // What the server refuses: another device's account, master actions by a member, texts beyond their
@@ -524,7 +529,7 @@ TEST_F(TwoClientsTest, WorldMapAndStageRankingsShowTheOtherPlayer) {
 
     RequestRankingClass ranking;
     ranking.userID = bea.id;
-    ranking.page = 1;
+    ranking.page = 0;
     auto stages = Typed<RankingDataClass>(T::StageClearRankingList, ranking.ToJson());
     ASSERT_EQ(stages.rankingList.size(), 2u);
     EXPECT_EQ(stages.rankingList[0].userNo, ann.userNo);

@@ -1,0 +1,121 @@
+#include "battlemenu/PvPReward.h"
+
+#include "battlemenu/CommonData.h"
+#include "core/AssetVocabulary.h"
+#include "core/Format.h"
+#include "core/Locale.h"
+#include "core/SoundManager.h"
+#include "core/UtilFont.h"
+#include "core/UtilScene.h"
+#include "engine/Templates.h"
+#include "player/DataManager.h"
+#include "server/SystemPopupManager.h"
+#include "ui/HudScene.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/SelectUI.h"
+#include "ui/WindowAssets.h"
+
+namespace P = ItemWindowParts;
+
+void PvPReward::RegisterTemplate() {
+    const std::string row = Util::GetPrefabPath(eGamePrefabType::UI, PvPRewardItem::TEMPLATE_NAME);
+    if (!engine::Templates::Exists(row))
+        engine::Templates::Register(row, [](engine::GameObject* parent) {
+            engine::GameObject* go = P::Object(parent, PvPRewardItem::TEMPLATE_NAME);
+            auto* item = go->AddComponent<PvPRewardItem>();
+            item->ranking = P::Label(go, "Ranking");
+            for (int i = 0; i < 2; ++i) {
+                item->icon[i] = P::Sprite(go, "Icon" + std::to_string(i));
+                item->title[i] = P::Label(go, "Title" + std::to_string(i));
+            }
+            return go;
+        });
+    const std::string path = std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "PvPReward";
+    if (engine::Templates::Exists(path)) return;
+    engine::Templates::Register(path, [](engine::GameObject* parent) {
+        engine::GameObject* go = WindowAssets::MakeWindow(parent, "PvPReward");
+        engine::GameObject* body = WindowAssets::Body(go);
+        auto* w = go->AddComponent<PvPReward>();
+        engine::Ref<PvPReward> self(w);
+        w->title = P::Label(body, "Title");
+        w->info = P::Label(body, "Info");
+        w->list = P::MakeList(body, "Scroll", 1);
+        engine::GameObject* top = P::Object(body, "TopPanel");
+        top->AddComponent<widgets::Panel>();
+        w->topPanel = top;
+        w->currentPvPReward = P::Label(top, "CurrentPvPReward");
+        P::Button(top, "SelectPvP", [self] {
+            if (PvPReward* r = self.get()) r->OnClick_SelectPvP();
+        });
+        engine::GameObject* drop = P::Object(top, "SelectUI");
+        auto* s = drop->AddComponent<SelectUI>();
+        s->frame = P::Sprite(drop, "Frame");
+        s->grid = P::Object(drop, "Grid")->AddComponent<widgets::Grid>();
+        drop->SetActive(false);
+        w->selectPvPType = s;
+        P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        return go;
+    });
+}
+
+void PvPReward::Show() {
+    if (widgets::Panel* own = gameObject()->GetComponent<widgets::Panel>())
+        if (engine::GameObject* top = topPanel.get())
+            if (auto* p = top->GetComponent<widgets::Panel>()) p->depth = own->depth + 1;
+    if (widgets::Label* l = title.get()) {
+        Util::SetTitleFont(l);
+        l->SetText(Locale::Text("PvP 보상"));
+    }
+    P::SetText(info, Locale::Text("시즌 종료 후 보상은 우편함으로 자동 발송됩니다."));
+    SelectUI* pick = selectPvPType.get();
+    if (pick && !builtRows) {
+        builtRows = true;
+        pick->Init(this, LIST_WIDTH);
+        pick->Clear();
+        for (ePvPType t : {ePvPType::Season, ePvPType::BeginnerDaily, ePvPType::IntermediateDaily, ePvPType::ExpertDaily,
+                           ePvPType::MasterDaily, ePvPType::ProDaily})
+            pick->AddItem(static_cast<int>(t), Util::GetPvPName(t), 0);
+        if (SystemPopupManager::Instance()->IsEnableTotalServerPvPOnServerGroup())
+            pick->AddItem(static_cast<int>(ePvPType::TotalServerPvP), Util::GetPvPName(ePvPType::TotalServerPvP), 0);
+    }
+    ShowPvPRewardData(ePvPType::Season);
+}
+
+void PvPReward::ShowPvPRewardData(ePvPType type) {
+    pvpType = type;
+    P::SetText(currentPvPReward, Util::GetPvPName(type));
+    list.Clear();
+    engine::Ref<PvPReward> self(this);
+    Invoke("PvPReward.AddItem", ROWS_DELAY, [self] {
+        if (PvPReward* r = self.get()) r->AddItem();
+    });
+}
+
+void PvPReward::AddItem() {
+    const CommonData* common = DataManager::Instance()->commonData.get();
+    if (!common) return;
+    for (const PvPRewardAsset& reward : common->pvpRewardInfo.GetRankingList(pvpType).rewardItem) {
+        engine::GameObject* go = P::MakeRow(list, PvPRewardItem::TEMPLATE_NAME);
+        if (auto* row = go ? go->GetComponent<PvPRewardItem>() : nullptr) row->Init(reward);
+    }
+    if (widgets::Grid* g = list.grid.get()) g->Reposition();
+}
+
+void PvPReward::OnClick_SelectPvP() {
+    SoundManager::PlayButtonClick();
+    if (SelectUI* s = selectPvPType.get()) s->Show();
+}
+
+void PvPRewardItem::Init(const PvPRewardAsset& r) {
+    reward = r;
+    P::SetText(ranking, Util::GetPvPRewardTierString(r.tier));
+    for (size_t i = 0; i < icon.size(); ++i) {
+        if (i >= r.asset.size() || i >= r.amount.size()) break;
+        const eAssetType asset = r.asset[i];
+        if (widgets::Sprite* s = icon[i].get()) {
+            s->atlas = HudScene::GetAtlas(Util::GetAssetAtlas(asset));
+            s->SetSpriteName(Util::GetAssetSprite(asset));
+        }
+        P::SetText(title[i], Format::Str("{0} {1}{2}", Util::GetAssetString(asset), r.amount[i], Util::GetAssetAmountString(asset)));
+    }
+}

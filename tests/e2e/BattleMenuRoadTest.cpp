@@ -1,0 +1,117 @@
+// The battle menu's side roads against the local game server, through the game's own handlers: the
+// training button opens the training window whose start runs a training battle; the ranking button shows
+// the stage-clear ranking with the player's own row first; the rival's row opens the rival's fetched
+// profile, whose practice match costs 1 jewel (own best forest stage below 100) and starts.
+#include <functional>
+
+#include "battlemenu/PvPUI.h"
+#include "battlemenu/Ranking.h"
+#include "battlemenu/RankingItem.h"
+#include "battlemenu/ShowUserInfo.h"
+#include "core/MainMenu.h"
+#include "e2e/LaunchFixture.h"
+#include "heroes/Training.h"
+#include "ui/MessageBoxManager.h"
+#include "widgets/Label.h"
+
+namespace {
+
+class BattleMenuRoad : public LaunchFixture {
+protected:
+    GameManager* game() const { return GameManager::Instance(); }
+    bool PlayUntil(const std::function<bool()>& done, double seconds) {
+        for (double t = 0; t < seconds; t += 0.25) {
+            if (done()) return true;
+            if (!run->Play(0.25)) return false;
+        }
+        return done();
+    }
+    void SaveAndWait() {
+        data()->ForceSaveData(true, false, true);
+        ASSERT_TRUE(PlayUntil([&] { return user()->IsFinishedSave(); }, 20));
+    }
+    template <class W>
+    static W* Shown(eMessageBoxType kind) {
+        engine::GameObject* go = MessageBoxManager::Instance()->GetPopupObject(kind);
+        return go && go->activeSelf() ? go->GetComponent<W>() : nullptr;
+    }
+    static std::vector<RankingItem*> Rows(const Ranking* w) {
+        std::vector<RankingItem*> rows;
+        for (engine::GameObject* c : w->list.GridObject()->children())
+            if (auto* r = c->GetComponent<RankingItem>()) rows.push_back(r);
+        return rows;
+    }
+    PvPUI* OpenMenu() {
+        MainMenu::Instance()->OnClick_PvP();
+        PvPUI* menu = PvPUI::Current();
+        return menu && menu->main->activeSelf() ? menu : nullptr;
+    }
+};
+
+TEST_F(BattleMenuRoad, TrainingRankingAndARivalsPracticeMatch) {
+    wallLimitSeconds = 120;
+    device = "rival";
+    LaunchToGame();
+    user()->userSaveData.nickName = "Rival";
+    SaveAndWait();
+    const int rivalNo = user()->GetUserNo();
+
+    device = "client";
+    LaunchToGame();
+    const int userNo = user()->GetUserNo();
+    ASSERT_NE(userNo, rivalNo);
+    user()->userSaveData.settingNickname = true;  // the account carries a nickname
+    SaveAndWait();  // the server knows the player's best stage
+    ASSERT_LT(user()->GetClearedRealMaxStageLevel(eStageMode::Forest), 100);
+
+    // ---- training: the menu's button, the window's start, a training battle
+    PvPUI* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->OnClick_Training();
+    Training* training = Shown<Training>(eMessageBoxType::Training);
+    ASSERT_NE(training, nullptr) << "the training button opens the training window";
+    training->OnClick_Start();
+    ASSERT_TRUE(PlayUntil([&] { return game()->currentGameType == eGameType::Training && !game()->stopBattle; }, 10)) << log;
+    EXPECT_FALSE(UnitManager::Instance()->enemyList.empty());
+    game()->GiveUpBattle();
+    ASSERT_TRUE(PlayUntil([&] { return game()->currentGameType == eGameType::Stage && !game()->stopBattle; }, 10));
+
+    // ---- the ranking: stage clear, the own row first
+    menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->OnClick_PvPRanking();
+    Ranking* ranking = Shown<Ranking>(eMessageBoxType::Ranking);
+    ASSERT_NE(ranking, nullptr);
+    ASSERT_TRUE(PlayUntil([&] { return !ranking->requested && Rows(ranking).size() >= 2; }, 10)) << ranking->info->text();
+    EXPECT_TRUE(ranking->IsStageRanking());
+    const auto rows = Rows(ranking);
+    EXPECT_TRUE(rows[0]->isMine);
+    EXPECT_EQ(rows[0]->item.userNo, userNo);
+    RankingItem* rivalRow = nullptr;
+    for (RankingItem* r : rows)
+        if (r->item.userNo == rivalNo) rivalRow = r;
+    ASSERT_NE(rivalRow, nullptr);
+    for (size_t i = 1; i < rows.size(); ++i) EXPECT_NE(rows[i]->item.userNo, userNo) << "the own row once";
+
+    // ---- the rival's profile, fetched, and its practice match
+    rivalRow->OnClick_Item();
+    ShowUserInfo* profile = Shown<ShowUserInfo>(eMessageBoxType::ShowUserInfo);
+    if (!profile) profile = Shown<ShowUserInfo>(eMessageBoxType::ShowUserInfo2);
+    ASSERT_NE(profile, nullptr);
+    ASSERT_TRUE(PlayUntil([&] { return profile->GetShownUser() && !profile->userNickname->text().empty(); }, 10));
+    EXPECT_EQ(profile->GetShownUser()->GetUserNo(), rivalNo);
+    EXPECT_NE(profile->userNickname->text().find("Rival"), std::string::npos) << profile->userNickname->text();
+    EXPECT_EQ(profile->testMatchNeedAmount->text(), "1");
+    ASSERT_TRUE(profile->buttonTestMatch->isEnabled());
+    data()->UpdateAsset(eAssetType::Jewel, 5);
+    const int64_t jewels = data()->GetAssetAmount(eAssetType::Jewel);
+    profile->buttonTestMatch->OnClick();
+    EXPECT_EQ(data()->GetAssetAmount(eAssetType::Jewel), jewels - 1);
+    EXPECT_FALSE(MessageBoxManager::Instance()->IsActiveMessageBox());
+    ASSERT_TRUE(PlayUntil([&] { return game()->currentGameType == eGameType::TestMatch && !game()->stopBattle; }, 10)) << log;
+    EXPECT_FALSE(UnitManager::Instance()->enemyList.empty());
+    ASSERT_NE(data()->otherUserData, nullptr);
+    EXPECT_EQ(data()->otherUserData->GetUserNo(), rivalNo) << "the match fights the rival";
+}
+
+}  // namespace
