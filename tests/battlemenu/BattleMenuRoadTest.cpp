@@ -27,13 +27,6 @@ protected:
     GameManager* game() const { return GameManager::Instance(); }
     UnitManager* roster() const { return UnitManager::Instance(); }
 
-    bool PlayUntil(const std::function<bool()>& done, double seconds, double step = 0.25) {
-        for (double t = 0; t < seconds; t += step) {
-            if (done()) return true;
-            if (!run->Play(step)) return false;
-        }
-        return done();
-    }
     bool Fighting(eGameType type) {
         return game()->currentGameType == type && !game()->stopBattle && !game()->finishedBattle &&
                !roster()->enemyList.empty();

@@ -24,13 +24,6 @@ protected:
     GameManager* game() const { return GameManager::Instance(); }
     UnitManager* roster() const { return UnitManager::Instance(); }
 
-    bool PlayUntil(const std::function<bool()>& done, double seconds) {
-        for (double t = 0; t < seconds; t += 0.25) {
-            if (done()) return true;
-            if (!run->Play(0.25)) return false;
-        }
-        return done();
-    }
     bool Fighting(eGameType type) {
         return game()->currentGameType == type && !game()->stopBattle && !game()->finishedBattle &&
                !roster()->enemyList.empty();

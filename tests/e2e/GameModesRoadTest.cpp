@@ -27,13 +27,6 @@ protected:
     GameManager* game() const { return GameManager::Instance(); }
 
     // Plays until the condition holds, at most `seconds` of game time.
-    bool PlayUntil(const std::function<bool()>& done, double seconds) {
-        for (double t = 0; t < seconds; t += 0.25) {
-            if (done()) return true;
-            if (!run->Play(0.25)) return false;
-        }
-        return done();
-    }
     // The rival's heroes are left with 1 HP so that the player's heroes win the match by their own hits.
     void WeakenTheRival() {
         for (Unit* u : UnitManager::Instance()->enemyList) u->SetHP(1);

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -86,6 +87,16 @@ protected:
         };
         run = std::make_unique<HeadlessRun>(options);
         run->Launch();
+    }
+
+    // Plays in steps of `step` game seconds until `done` holds, for at most `seconds`; false when it never
+    // held or the run stopped.
+    bool PlayUntil(const std::function<bool()>& done, double seconds, double step = 0.25) {
+        for (double t = 0; t < seconds; t += step) {
+            if (done()) return true;
+            if (!run->Play(step)) return false;
+        }
+        return done();
     }
 
     // Keeps the stage ladder from fighting (its set-up stopped, the field empty, the battle held) so that

@@ -16,16 +16,9 @@
 
 namespace {
 
-class BattleMenuRoad : public LaunchFixture {
+class BattleMenuSideRoad : public LaunchFixture {
 protected:
     GameManager* game() const { return GameManager::Instance(); }
-    bool PlayUntil(const std::function<bool()>& done, double seconds) {
-        for (double t = 0; t < seconds; t += 0.25) {
-            if (done()) return true;
-            if (!run->Play(0.25)) return false;
-        }
-        return done();
-    }
     void SaveAndWait() {
         data()->ForceSaveData(true, false, true);
         ASSERT_TRUE(PlayUntil([&] { return user()->IsFinishedSave(); }, 20));
@@ -48,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(BattleMenuRoad, TrainingRankingAndARivalsPracticeMatch) {
+TEST_F(BattleMenuSideRoad, TrainingRankingAndARivalsPracticeMatch) {
     wallLimitSeconds = 120;
     device = "rival";
     LaunchToGame();
