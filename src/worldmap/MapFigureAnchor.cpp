@@ -7,8 +7,6 @@
 
 namespace {
 
-WorldMap* Map() { return engine::FindObjectOfType<WorldMap>(); }
-
 engine::Vector3 UIToScreen(const WorldMap* map, engine::Vector3 p) {
     const engine::Camera* camera = map ? map->uiCamera.get() : nullptr;
     return camera ? camera->WorldToScreenPoint(p) : p;
@@ -34,6 +32,13 @@ engine::Vector3 MapScreenPos(const WorldMap* map) {
 engine::Vector3 Flat(engine::Vector3 p) { return {p.x, p.y, 0}; }
 
 }  // namespace
+
+WorldMap* MapFigureAnchor::Map() {
+    static engine::Ref<WorldMap> cached;
+    if (WorldMap* map = cached.get()) return map;
+    cached = engine::FindObjectOfType<WorldMap>();
+    return cached.get();
+}
 
 void MapFigureAnchor::Init(engine::Vector3 position) {
     initPos = position;

@@ -19,6 +19,8 @@ struct MapFigureAnchor {
     void Renew(engine::Vector3 position);  // anchored anew where the figure now stands
     engine::Vector3 Follow();              // where the figure stands for the map's scroll now
 
+    // The scene's world map, found once and then held by its weak reference (the figures ask every frame).
+    static WorldMap* Map();
     static engine::Vector3 GetUIPosToUnitPos(engine::Vector3 uiWorldPos);    // z 0
     static engine::Vector3 GetUnitPosToUIPos(engine::Vector3 unitWorldPos);  // z 0
     // The unit camera's world point of a screen point (a touch), z 0.

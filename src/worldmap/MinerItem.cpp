@@ -13,6 +13,7 @@
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "worldmap/MapFigureAnchor.h"
 #include "worldmap/WorldMap.h"
 #include "worldmap/WorldMapMine.h"
 #include "worldmap/WorldMapMinerInfo.h"
@@ -102,7 +103,7 @@ void MinerItem::OnClick_Button() {
         miner->DoLevelUp();
     } else {
         miner->DoPurchase();
-        const WorldMap* map = engine::FindObjectOfType<WorldMap>();
+        const WorldMap* map = MapFigureAnchor::Map();
         if (WorldMapMine* mine = map ? map->worldMapMine.get() : nullptr) mine->AddMiner(miner);
     }
     UpdateInfo();

@@ -19,6 +19,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/UIManager.h"
+#include "ui/WindowAssets.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/SpringPosition.h"
@@ -507,6 +508,12 @@ void WorldMap::MakeMissingParts() {
         unitCamera = camera;
     }
     if (!worldMapMine) worldMapMine = WorldMapMine::Create(worldMapMineContainer.get());
+    if (!worldMapContainer->FindChild("EnterMine1")) {
+        engine::Ref<WorldMap> self = this;
+        WindowAssets::MakeButton(worldMapContainer.get(), "EnterMine1", [self] {
+            if (WorldMap* live = self.get()) live->OnClick_EnterMine1();
+        });
+    }
     if (!myArmy) myArmy = engine::GameObject::Create("MyArmy", mapObjects[0].get())->AddComponent<MapArmy>();
     main->SetActive(false);
     worldMapMineContainer->SetActive(false);

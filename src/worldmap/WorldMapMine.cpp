@@ -10,10 +10,12 @@
 #include "player/UserData.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
+#include "ui/WindowAssets.h"
 #include "widgets/Grid.h"
 #include "widgets/Panel.h"
 #include "widgets/Sprite.h"
 #include "worldmap/MinerItem.h"
+#include "worldmap/MapFigureAnchor.h"
 #include "worldmap/WorldMap.h"
 #include "worldmap/WorldMapMiner.h"
 #include "worldmap/WorldMapMinerData.h"
@@ -26,7 +28,7 @@ WorldMapMinerData* Miners() {
 }
 
 WorldMapMine* LiveMine() {
-    const WorldMap* map = engine::FindObjectOfType<WorldMap>();
+    const WorldMap* map = MapFigureAnchor::Map();
     return map ? map->worldMapMine.get() : nullptr;
 }
 
@@ -42,6 +44,13 @@ WorldMapMine* WorldMapMine::Create(engine::GameObject* container) {
     engine::GameObject* wagon = engine::GameObject::Create("Wagon", container);
     wagon->SetActive(false);
     mine->wagonContainer = wagon;
+    engine::Ref<WorldMapMine> self = mine;
+    WindowAssets::MakeButton(wagon, "Button", [self] {
+        if (WorldMapMine* live = self.get()) live->OnClick_Wagon();
+    });
+    WindowAssets::MakeButton(container, "Help", [self] {
+        if (WorldMapMine* live = self.get()) live->OnClick_Help();
+    });
     return mine;
 }
 
@@ -51,7 +60,7 @@ bool WorldMapMine::IsShow() {
 }
 
 void WorldMapMine::Hide() {
-    if (WorldMap* map = engine::FindObjectOfType<WorldMap>()) map->ReturnWorldMap();
+    if (WorldMap* map = MapFigureAnchor::Map()) map->ReturnWorldMap();
 }
 
 void WorldMapMine::Show(int level) {

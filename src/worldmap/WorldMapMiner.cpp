@@ -7,13 +7,14 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "ui/AssetUpdateEffectManager.h"
+#include "worldmap/MapFigureAnchor.h"
 #include "worldmap/WorldMap.h"
 #include "worldmap/WorldMapMine.h"
 #include "worldmap/WorldMapMinerInfo.h"
 
 namespace {
 
-WorldMap* Map() { return engine::FindObjectOfType<WorldMap>(); }
+WorldMap* Map() { return MapFigureAnchor::Map(); }
 
 bool IsMineOn() {
     const WorldMap* map = Map();

@@ -19,6 +19,7 @@
 #include "ui/MessageBoxManager.h"
 #include "worldmap/AStar.h"
 #include "worldmap/NodeManager.h"
+#include "worldmap/MapFigureAnchor.h"
 #include "worldmap/WorldMap.h"
 #include "worldmap/WorldMapObjectItem.h"
 #include "worldmap/WorldMapObjectManaer.h"
@@ -141,14 +142,16 @@ void WorldMapNPC::BattleLateUpdate() {
 // ---- the touch
 
 void WorldMapNPC::Update() {
+    const bool pressed = engine::Input::GetMouseButtonDown(0), released = engine::Input::GetMouseButtonUp(0);
+    if (!pressed && !released) return;  // the rest of the test is asked only when a touch may begin or end
     const engine::GameObject* m = model.get();
-    if (!GameManager::IsInited() || !inited || GameManager::Instance()->IsPause() || !WorldMap::IsShow() || !m ||
-        !m->activeSelf() || MessageBoxManager::Instance()->IsActiveMessageBox())
+    if (!GameManager::IsInited() || !inited || GameManager::Instance()->IsPause() || !m || !m->activeSelf() ||
+        MessageBoxManager::Instance()->IsActiveMessageBox() || !WorldMap::IsShow())
         return;
     const engine::Bounds touchArea(transform().position() + boxCollider.center, boxCollider.size);
     const engine::Vector3 at = MapFigureAnchor::ScreenToUnitPos(engine::Input::mousePosition());
-    if (engine::Input::GetMouseButtonDown(0) && touchArea.Contains(at)) down = true;
-    if (engine::Input::GetMouseButtonUp(0)) {
+    if (pressed && touchArea.Contains(at)) down = true;
+    if (released) {
         if (down && touchArea.Contains(at)) DoTouch();
         down = false;
     }
@@ -271,7 +274,7 @@ void WorldMapNPC::GettingMaterial() {
     StorageManager::Instance()->AddItem(*item, 1);
     WorldMapObjectItem* base = WorldMapObjectManaer::Instance()->GetObjectItem(eWorldMapObjectType::WorkerBase, mapIndex);
     if (base) base->UpdateFull();
-    WorldMap* map = engine::FindObjectOfType<WorldMap>();
+    WorldMap* map = MapFigureAnchor::Map();
     if (base && map && WorldMap::currentMapMode == eWorldMapMode::Forest && WorldMap::IsShow())
         AssetUpdateEffectManager::Show(base->GetPos(), *item, 1, 0, map->effectContainer.get());
 }

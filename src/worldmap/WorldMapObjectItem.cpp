@@ -13,6 +13,7 @@
 #include "ui/MessageBoxManager.h"
 #include "widgets/Button.h"
 #include "widgets/Sprite.h"
+#include "worldmap/MapFigureAnchor.h"
 #include "worldmap/WorldMap.h"
 #include "worldmap/WorldMapObjectManaer.h"
 #include "worldmap/WorldMapUI.h"
@@ -116,7 +117,7 @@ void WorldMapObjectItem::SetEmpty() {
 }
 
 void WorldMapObjectItem::RequestMove() {
-    if (WorldMap* map = engine::FindObjectOfType<WorldMap>()) map->RequestMoveNPCToObject(eNPCID::Worker, objectType, mapIndex);
+    if (WorldMap* map = MapFigureAnchor::Map()) map->RequestMoveNPCToObject(eNPCID::Worker, objectType, mapIndex);
 }
 
 void WorldMapObjectItem::UpdateFull() {
@@ -142,7 +143,7 @@ void WorldMapObjectItem::OnClick_Object() {
             stack->Show(this, eMessageBoxType::SimpleOK, Locale::Text("화초 바구니\r\n\r\n화초가 가득차면 일꾼이 수거합니다."));
             break;
         case eWorldMapObjectType::WorkerBase:
-            if (WorldMap* map = engine::FindObjectOfType<WorldMap>()) map->SetShowWorldMapTitle(false);
+            if (WorldMap* map = MapFigureAnchor::Map()) map->SetShowWorldMapTitle(false);
             if (WorldMapUI* bar = WorldMapUI::Current()) bar->ShowWorldMapMenu(eWorldMapMenu::Storage);
             break;
         default: break;

@@ -4,6 +4,7 @@
 #include "core/UtilScene.h"
 #include "engine/Time.h"
 #include "worldmap/NodeManager.h"
+#include "worldmap/MapFigureAnchor.h"
 #include "worldmap/WorldMap.h"
 #include "worldmap/WorldMapObjectItem.h"
 #include "worldmapmodes/DungeonRemainProgressItem.h"
@@ -11,7 +12,7 @@
 void WorldMapObjectManaer::Init() {
     inited = true;
     if (!objectContainer)
-        if (WorldMap* map = engine::FindObjectOfType<WorldMap>()) objectContainer = map->worldMapObjectContainer;
+        if (WorldMap* map = MapFigureAnchor::Map()) objectContainer = map->worldMapObjectContainer;
     if (engine::GameObject* container = objectContainer.get()) Util::DestroyChild(container, true);
     worldMapObjectItem.clear();
     moveStack.clear();
@@ -53,7 +54,7 @@ void WorldMapObjectManaer::CheckStackFull() {
 
 void WorldMapObjectManaer::RequestMove() {
     if (moveStack.empty()) return;
-    WorldMap* map = engine::FindObjectOfType<WorldMap>();
+    WorldMap* map = MapFigureAnchor::Map();
     if (!map || !map->GetIdleNpc(eNPCID::Worker)) return;  // waits for a later such frame
     const engine::Ref<WorldMapObjectItem> next = moveStack.front();
     moveStack.pop_front();

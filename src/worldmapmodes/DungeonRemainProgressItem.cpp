@@ -64,7 +64,7 @@ void DungeonRemainProgressItem::UpdateInfo() {
 }
 
 void DungeonRemainProgressItem::FixedUpdate() {
-    if (!GameManager::IsInited() || !WorldMap::IsShow() || engine::Time::frameCount() % 60 != 0) return;
+    if (engine::Time::frameCount() % 60 != 0 || !GameManager::IsInited() || !WorldMap::IsShow()) return;
     if (UserData* user = DataManager::Instance()->userData.get()) (user->*DungeonOf(worldMapDungeonType).checkReset)();
     UpdateInfo();
 }

@@ -40,5 +40,5 @@ void RemainProgressItem::UpdateInfo() {
 }
 
 void RemainProgressItem::FixedUpdate() {
-    if (GameManager::IsInited() && pivotUnit && WorldMap::IsShow() && engine::Time::frameCount() % 60 == 0) UpdateInfo();
+    if (engine::Time::frameCount() % 60 == 0 && GameManager::IsInited() && pivotUnit && WorldMap::IsShow()) UpdateInfo();
 }

@@ -11,6 +11,7 @@
 #include "player/UserData.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
+#include "worldmap/MapFigureAnchor.h"
 #include "worldmap/WorldMap.h"
 #include "worldmapmodes/RemainProgressItem.h"
 
@@ -49,7 +50,7 @@ void WorldMapUnit::Init(std::shared_ptr<WorldMapDungeonInfo> info) {
     WorldMap::mapMoveEvent.emplace_back([self] {
         if (WorldMapUnit* live = self.get()) live->down = false;
     });
-    const WorldMap* map = engine::FindObjectOfType<WorldMap>();
+    const WorldMap* map = MapFigureAnchor::Map();
     RemainProgressItem* marker = RemainProgressItem::Create(map ? map->worldMapObjectContainer.get() : nullptr);
     marker->Init(this);
     remainProgressItem = marker;
@@ -62,18 +63,21 @@ void WorldMapUnit::UpdateQuest() {
 }
 
 void WorldMapUnit::Update() {
+    const bool pressed = engine::Input::GetMouseButtonDown(0), released = engine::Input::GetMouseButtonUp(0);
+    const bool questFrame = engine::Time::frameCount() % 60 == 0;
+    if (!pressed && !released && !questFrame) return;  // the rest of the test is asked only when needed
     const engine::GameObject* m = model.get();
-    if (!GameManager::IsInited() || !inited || GameManager::Instance()->IsPause() || !WorldMap::IsShow() || !m ||
-        !m->activeSelf() || MessageBoxManager::Instance()->IsActiveMessageBox())
+    if (!GameManager::IsInited() || !inited || GameManager::Instance()->IsPause() || !m || !m->activeSelf() ||
+        MessageBoxManager::Instance()->IsActiveMessageBox() || !WorldMap::IsShow())
         return;
     const engine::Bounds touchArea(transform().position() + boxCollider.center, boxCollider.size);
     const engine::Vector3 at = MapFigureAnchor::ScreenToUnitPos(engine::Input::mousePosition());
-    if (engine::Input::GetMouseButtonDown(0) && touchArea.Contains(at)) down = true;
-    if (down && engine::Input::GetMouseButtonUp(0)) {
+    if (pressed && touchArea.Contains(at)) down = true;
+    if (down && released) {
         if (touchArea.Contains(at)) DoTouch();
         down = false;
     }
-    if (engine::Time::frameCount() % 60 == 0) UpdateQuest();
+    if (questFrame) UpdateQuest();
 }
 
 void WorldMapUnit::DoTouch() {
