@@ -253,6 +253,33 @@ TEST_F(MapObjectsTest, ALumberBoxAtTheBaseIsEmptiedWithoutAWayOutOrBack) {
     EXPECT_FALSE(worker->startedMove);
 }
 
+TEST_F(MapObjectsTest, NPCsKeepTheirPlaceOnTheScrollingMapAndHideOutsideItsVisibleBox) {
+    WorldMapNPC* logger = nullptr;
+    for (const auto& ref : map->npcList)
+        if (ref->GetNPCID() == eNPCID::Logger) logger = ref.get();
+    ASSERT_NE(logger, nullptr);
+    Frames(1);
+    const engine::Vector3 before = MapFigureAnchor::GetUnitPosToUIPos(logger->transform().position());
+    engine::GameObject* forest = map->mapObjects[0].get();
+    const engine::Vector3 rest = forest->transform().localPosition();
+    forest->transform().SetLocalPosition({rest.x, rest.y - 300, 0});
+    Frames(1);
+    const engine::Vector3 after = MapFigureAnchor::GetUnitPosToUIPos(logger->transform().position());
+    EXPECT_NEAR(after.x, before.x, 0.01f);
+    EXPECT_NEAR(after.y, before.y - 300, 0.01f);
+    EXPECT_TRUE(logger->model->activeSelf());
+    // Out of the visible box: not drawn; back in: drawn again. The hidden worker stays hidden.
+    map->boundary = engine::Bounds({after.x, after.y + 200, 0}, {100, 100, 0});
+    Frames(1);
+    EXPECT_FALSE(logger->model->activeSelf());
+    forest->transform().SetLocalPosition({rest.x, rest.y - 100, 0});
+    Frames(1);
+    EXPECT_TRUE(logger->model->activeSelf());
+    map->boundary = engine::Bounds({0, 0, 0}, {100000, 100000, 0});
+    Frames(1);
+    EXPECT_FALSE(worker->model->activeSelf());
+}
+
 TEST_F(MapObjectsTest, EachNPCsTouchOpensItsWindowAndNothingWhileOneIsOpen) {
     GameUI::RegisterTemplates();
     MessageBoxManager* stack = MessageBoxManager::Instance();
