@@ -52,6 +52,7 @@
 #include "widgets/Texture.h"
 #include "worldmap/NodeManager.h"
 #include "worldmap/WorldMap.h"
+#include "worldmap/WorldMapObjectManaer.h"
 #include "worldmap/WorldMapTool.h"
 
 // ---- the tick and what the battle reads
@@ -265,7 +266,7 @@ engine::Routine GameManager::coInit() {
 
     WorldMap::Instance()->MyArmyInit();
     StorageUI::Init();
-    // Not built yet: the map resource objects.
+    WorldMapObjectManaer::Instance()->Init();
     // Not built yet: the guild chat manager.
     DeviceManager::SetFrameRate();
     SystemUtil::Instance()->Init();

@@ -49,7 +49,7 @@ class DungeonInfo;
 class FadeInOut;
 class ItemInfo;
 class StageTreasureBox;
-class WorldMapUnit;
+struct WorldMapDungeonBattle;
 
 class GameManager : public SingletonMono_Destroyable<GameManager>, public iMessageBox, public iFadeInOut, public iWWWResult {
 public:
@@ -110,7 +110,7 @@ public:
     // What the mode being fought set up: the battle-menu dungeon, the world-map dungeon monster, the
     // training dummies' slots.
     std::shared_ptr<DungeonInfo> dungeon;
-    std::shared_ptr<WorldMapUnit> worldMapDungeon;
+    std::shared_ptr<WorldMapDungeonBattle> worldMapDungeon;  // a copy of the figure's battle data
     TrainingPositionInfo positionInfo;
     TrainingInfo trainingInfo;  // the training battle's ladder and level
 
@@ -402,12 +402,12 @@ public:
     bool waitingIslandCapture = false;   // a won island battle waits for the capture answer
     bool islandCaptureTimedOut = false;  // it was taken as failed; the answer, should it come, is dropped
     eGuildBattleType guildBattleType = eGuildBattleType::Normal;
-    void StartWorldMapDungeon(std::shared_ptr<WorldMapUnit> enemy);
+    void StartWorldMapDungeon(std::shared_ptr<WorldMapDungeonBattle> enemy);
     engine::Routine coStartWorldMapDungeon();
     void FinishWorldMapDungeon(eBattleResult result);
     engine::Routine coFinishWorldMapDungeon();
-    std::shared_ptr<WorldMapUnit> GetWorldMapDungeonUnit() const { return worldMapDungeon; }
-    void SetWorldMapDungeonUnit(std::shared_ptr<WorldMapUnit> unit) { worldMapDungeon = std::move(unit); }
+    std::shared_ptr<WorldMapDungeonBattle> GetWorldMapDungeonUnit() const { return worldMapDungeon; }
+    void SetWorldMapDungeonUnit(std::shared_ptr<WorldMapDungeonBattle> unit) { worldMapDungeon = std::move(unit); }
     void ShowDungeonPotionBuff();  // the world-map dungeon window's potions as icons
     // No network when the battle would begin: the player is told, the unused potions come back, and the
     // game saves and returns to the ladder.

@@ -30,7 +30,7 @@
 #include "ui/UIManager.h"
 #include "worldmap/WorldMap.h"
 #include "worldmapmodes/WorldMapDungeon.h"
-#include "worldmapmodes/WorldMapUnit.h"
+#include "worldmapmodes/WorldMapDungeonBattle.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void InstallWorldMapDungeonPotionRate() {
 
 // ---- world-map dungeon
 
-void GameManager::StartWorldMapDungeon(std::shared_ptr<WorldMapUnit> enemy) {
+void GameManager::StartWorldMapDungeon(std::shared_ptr<WorldMapDungeonBattle> enemy) {
     UIManager::Instance()->ShowTopRightMenu(false);
     worldMapDungeon = std::move(enemy);
     InstallWorldMapDungeonPotionRate();

@@ -17,7 +17,7 @@
 #include "player/UserCharacterData.h"
 #include "player/UserCharacterInfo.h"
 #include "player/UserData.h"
-#include "worldmapmodes/WorldMapUnit.h"
+#include "worldmapmodes/WorldMapDungeonBattle.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ void UnitManager::CreateTrainingEnemy() {
 }
 
 WorldMapDungeonInfo* UnitManager::GetWorldMapDungeonInfo() const {
-    const WorldMapUnit* unit = Game()->worldMapDungeon.get();
+    const WorldMapDungeonBattle* unit = Game()->worldMapDungeon.get();
     return unit ? unit->dungeonInfo.get() : nullptr;
 }
 

@@ -19,6 +19,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/UIManager.h"
+#include "ui/WindowAssets.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/SpringPosition.h"
@@ -26,6 +27,11 @@
 #include "worldmap/MapArmy.h"
 #include "worldmap/NodeManager.h"
 #include "worldmap/StageSpotBossItem.h"
+#include "worldmap/MapFigureAnchor.h"
+#include "worldmap/WorldMapMine.h"
+#include "worldmap/WorldMapMinerData.h"
+#include "worldmap/WorldMapNPC.h"
+#include "worldmapmodes/WorldMapUnit.h"
 
 namespace {
 
@@ -226,7 +232,50 @@ const std::vector<Node>* WorldMap::GetNodeList(int mapIndex) const {
     return road.empty() ? nullptr : &road;
 }
 
-void WorldMap::InitObject() { InitStageSpot(); }
+void WorldMap::InitObject() {
+    InitStageSpot();
+    InitStageUnit();
+    InitStageNPC();
+}
+
+void WorldMap::InitStageUnit() {
+    for (auto& ref : enemyList)
+        if (WorldMapUnit* unit = ref.get()) engine::Destroy(unit->gameObject());
+    enemyList.clear();
+    UserData* user = DataManager::Instance()->userData.get();
+    if (!user) return;
+    for (const auto& dungeon : user->worldMapDungeonData.dungeonList) {
+        if (!dungeon) continue;
+        WorldMapUnit* unit = WorldMapUnit::Create(enemyContainer.get());
+        unit->transform().SetPosition(MapFigureAnchor::GetUIPosToUnitPos(dungeon->pos));
+        unit->Init(dungeon);
+        enemyList.emplace_back(unit);
+    }
+}
+
+void WorldMap::InitStageNPC() {
+    for (auto& ref : npcList)
+        if (WorldMapNPC* npc = ref.get()) npc->Remove();
+    npcList.clear();
+    UserData* user = DataManager::Instance()->userData.get();
+    if (!user) return;
+    for (WorldMapNPCInfo& spot : user->worldMapNPCData.npcList) {
+        WorldMapNPC* npc = WorldMapNPC::Create(npcContainer.get());
+        npc->transform().SetPosition(MapFigureAnchor::GetUIPosToUnitPos(spot.pos));
+        npc->Init(&spot);
+        npcList.emplace_back(npc);
+    }
+}
+
+WorldMapNPC* WorldMap::GetIdleNpc(eNPCID npcID) const {
+    for (const auto& ref : npcList)
+        if (WorldMapNPC* npc = ref.get(); npc && npc->GetNPCID() == npcID && npc->IsIDLE()) return npc;
+    return nullptr;
+}
+
+void WorldMap::RequestMoveNPCToObject(eNPCID npcID, eWorldMapObjectType objectType, int mapIndex) {
+    if (WorldMapNPC* npc = GetIdleNpc(npcID)) npc->DoMove(objectType, mapIndex);
+}
 
 void WorldMap::InitStageSpot() {
     NodeManager* grid = NodeManager::Instance();
@@ -341,6 +390,20 @@ void WorldMap::OnClick_WorldMapScroll() {
     MessageBoxManager::Instance()->Show(this, eMessageBoxType::WorldMapScroll);
 }
 
+void WorldMap::OnClick_EnterMine1() {
+    if (!IsActive(worldMapContainer) || !CanNavigate() || currentMapMode != eWorldMapMode::Forest) return;
+    SoundManager::PlayButtonClick();
+    const int need = WorldMapMinerData::GetNeedLevelToEnter(1);
+    if (ForestCleared() < need) {
+        MessageBoxManager::Instance()->Show(this, eMessageBoxType::SimpleOK,
+                                            Format::Str(Locale::Text("{0} 스테이지를 클리어해야\r\n광산 입장이 가능합니다."), need));
+        return;
+    }
+    if (WorldMapMine* mine = worldMapMine.get()) mine->Show(1);
+    SetActive(worldMapContainer, false);
+    SetActive(worldMapMineContainer, true);
+}
+
 void WorldMap::OnClick_ReturnWorldMap() {
     if (!CanNavigate()) return;
     ReturnWorldMap();
@@ -400,6 +463,12 @@ void WorldMap::Update() {
     }
 }
 
+void WorldMap::LateUpdate() {
+    const std::vector<engine::Ref<WorldMapNPC>> npcs = npcList;  // a step may end a walk that sends another
+    for (const auto& ref : npcs)
+        if (WorldMapNPC* npc = ref.get()) npc->BattleLateUpdate();
+}
+
 void WorldMap::MakeMissingParts() {
     engine::GameObject* root = gameObject();
     auto make = [root](engine::Ref<engine::GameObject>& ref, const char* name, engine::GameObject* parent) {
@@ -422,6 +491,29 @@ void WorldMap::MakeMissingParts() {
         }
     }
     make(stageSpotContainer, "StageSpotContainer", mapObjects[0].get());
+    make(worldMapObjectContainer, "WorldMapObjectContainer", mapObjects[0].get());
+    make(effectContainer, "EffectContainer", worldMapContainer.get());
+    make(mineEffectContainer, "MineEffectContainer", worldMapMineContainer.get());
+    // The figures walk and pause also while the screen is hidden.
+    make(enemyContainer, "EnemyContainer", nullptr);
+    make(npcContainer, "NPCContainer", nullptr);
+    if (!unitCamera) {
+        // Two unit-camera units span the screen's height; it takes no touches of its own.
+        engine::GameObject* holder = engine::GameObject::Create("UnitCamera", root);
+        holder->transform().SetLocalPosition({0, 0, -10});
+        engine::Camera* camera = holder->AddComponent<engine::Camera>();
+        camera->orthographicSize = 1;
+        camera->cullingMask = 1 << static_cast<int>(eLayerType::WorldMapUnit);
+        camera->eventMask = 0;
+        unitCamera = camera;
+    }
+    if (!worldMapMine) worldMapMine = WorldMapMine::Create(worldMapMineContainer.get());
+    if (!worldMapContainer->FindChild("EnterMine1")) {
+        engine::Ref<WorldMap> self = this;
+        WindowAssets::MakeButton(worldMapContainer.get(), "EnterMine1", [self] {
+            if (WorldMap* live = self.get()) live->OnClick_EnterMine1();
+        });
+    }
     if (!myArmy) myArmy = engine::GameObject::Create("MyArmy", mapObjects[0].get())->AddComponent<MapArmy>();
     main->SetActive(false);
     worldMapMineContainer->SetActive(false);

@@ -15,7 +15,9 @@
 #include "engine/Math.h"
 #include "ui/iMessageBox.h"
 #include "worldmap/Node.h"
+#include "worldmap/eNPCID.h"
 #include "worldmap/eWorldMapMode.h"
+#include "worldmap/eWorldMapObjectType.h"
 
 namespace engine {
 class Camera;
@@ -27,6 +29,9 @@ class SpringPosition;
 }  // namespace widgets
 class MapArmy;
 class StageSpotBossItem;
+class WorldMapMine;
+class WorldMapNPC;
+class WorldMapUnit;
 
 class WorldMap : public SingletonMono_Destroyable<WorldMap>, public iMessageBox {
 public:
@@ -67,6 +72,14 @@ public:
     engine::Bounds boundary{{0, 0, 0}, {100000, 100000, 0}};  // where a drag may begin (world)
     engine::Ref<engine::GameObject> stageSpotContainer;  // the road's boss spots, on the forest map
     engine::Ref<MapArmy> myArmy;                        // the player's own army, on the forest map
+    // The camera of the dungeon monsters and NPCs, which keep their place on the map through screen points.
+    engine::Ref<engine::Camera> unitCamera;
+    engine::Ref<engine::GameObject> enemyContainer;           // dungeon monsters (unit camera)
+    engine::Ref<engine::GameObject> npcContainer;             // NPCs (unit camera)
+    engine::Ref<engine::GameObject> worldMapObjectContainer;  // resource objects and markers, on the forest map
+    engine::Ref<engine::GameObject> effectContainer;          // gain pop-ups over the map
+    engine::Ref<engine::GameObject> mineEffectContainer;      // gain pop-ups over the mine
+    engine::Ref<WorldMapMine> worldMapMine;                   // on worldMapMineContainer
 
     // ---- state
     bool startDrag = false;
@@ -81,6 +94,8 @@ public:
     std::array<std::vector<Node>, FOREST_MAP_COUNT> nodeList;  // each forest screen's stage road; empty: none
     bool initedMyArmyPos = false;  // the map was put on the own army once
     std::vector<engine::Ref<StageSpotBossItem>> bossSpots;
+    std::vector<engine::Ref<WorldMapUnit>> enemyList;  // the dungeon monsters, in the dungeon list's order
+    std::vector<engine::Ref<WorldMapNPC>> npcList;     // the NPCs, in the spot list's order
 
     // ---- what the landed callers use
     static void Init();  // once at start-up: lays out the screens and starts the walk grid
@@ -114,6 +129,10 @@ public:
     void InitPanel() { UpdatePanelSize(); }
     void InitObject();  // once the walk grid is built: the road and its boss spots
     void InitStageSpot();
+    void InitStageUnit();  // a monster per world-map dungeon
+    void InitStageNPC();   // an NPC per spot
+    WorldMapNPC* GetIdleNpc(eNPCID npcID) const;  // the first idle one of that NPC, or none
+    void RequestMoveNPCToObject(eNPCID npcID, eWorldMapObjectType objectType, int mapIndex);
     void MyArmyInit();
     void UpdateMyArmyPos();  // the own army to the current forest stage
     float GetMyArmyMapY() const;  // the forest map's local y that shows the own army
@@ -123,6 +142,7 @@ public:
     void OnClick_PrevMap();
     void OnSwipe(eSwipeDirection direction);
     void OnClick_WorldMapScroll();  // the region picker
+    void OnClick_EnterMine1();      // the forest mine, from stage 500
     void OnClick_ReturnWorldMap();
     void ReturnWorldMap();
 
@@ -131,6 +151,7 @@ public:
 protected:
     void OnAttached() override { MakeMissingParts(); }
     void Update() override;
+    void LateUpdate() override;  // the NPCs' walks, after every frame update
 
 private:
     void MakeMissingParts();

@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
+#include "worldmap/WorldMapMiner.h"
 
 namespace {
 
@@ -51,9 +52,11 @@ void WorldMapMinerInfo::Update() {
         return;
     }
     sumTime = 0;
-    // The mine screen's figure shows the pay-out here once that screen exists.
     DataManager::Instance()->UpdateAsset(eAssetType::Gold, GetProductAmount());
+    if (WorldMapMiner* figure = miner.get()) figure->ShowMiningGold(GetProductAmount());
 }
+
+void WorldMapMinerInfo::SetMiner(WorldMapMiner* figure) { miner = figure; }
 
 int WorldMapMinerInfo::GetProductSpeed() const { return KindOf(minerType).period; }
 

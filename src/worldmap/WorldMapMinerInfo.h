@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/GameObject.h"
 #include "server/SaveRecords.h"
 #include "worldmap/eMinerType.h"
+
+class WorldMapMiner;
 
 class WorldMapMinerInfo : public WorldMapMinerInfoClass {
 public:
@@ -16,6 +19,7 @@ public:
     bool startedMining = false;      // production and the offline accrual are on for this run
     float sumTime = 0;               // seconds toward the next pay-out
     int64_t offlineAccureGold = 0;   // gold earned while the game was closed; memory only
+    engine::Ref<WorldMapMiner> miner;  // the figure on the mine screen, while it exists: pay-outs pop up there
 
     WorldMapMinerInfo() = default;
     WorldMapMinerInfo(int mineLevel, eMinerType minerType);
@@ -24,6 +28,7 @@ public:
     // added until the period is reached; the step that finds it reached pays instead (so a cycle lasts the
     // period plus one step).
     void Update();
+    void SetMiner(WorldMapMiner* figure);
     int GetProductSpeed() const;  // the period in seconds
     float GetProgress() const { return sumTime / static_cast<float>(GetProductSpeed()); }
     int GetProductAmount() const;      // gold per pay-out, with the guild's mine bonus

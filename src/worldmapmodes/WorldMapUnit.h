@@ -1,19 +1,50 @@
 #pragma once
-// A world-map dungeon monster on the map. Only what its battle asks of it so far: the dungeon being
-// fought and the players chosen to fight it (the player's friends, in the order they were chosen).
-#include <memory>
-#include <string>
+// A world-map dungeon's monster on the forest map, drawn by the unit camera and keeping its place as the map
+// scrolls, with a quest mark while the dungeon can be fought. A touch opens the dungeon window; its Confirm
+// starts the battle with the figure's dungeon and chosen players.
 #include <vector>
 
-#include "worldmapmodes/WorldMapDungeonInfo.h"
+#include "engine/Behaviour.h"
+#include "engine/Bounds.h"
+#include "engine/GameObject.h"
+#include "server/PvPRecords.h"
+#include "ui/iMessageBox.h"
+#include "worldmap/MapFigureAnchor.h"
+#include "worldmapmodes/WorldMapDungeonBattle.h"
 
-class UserData;
+namespace engine {
+class SpriteAnimator;
+class SpriteRenderer;
+}  // namespace engine
+class RemainProgressItem;
 
-class WorldMapUnit {
+class WorldMapUnit : public engine::Behaviour, public iMessageBox, public WorldMapDungeonBattle {
 public:
-    std::shared_ptr<WorldMapDungeonInfo> dungeonInfo;
-    std::vector<std::shared_ptr<UserData>> startBattleFriendUserDataList;
+    static constexpr float MIRROR_LOCAL_X = 7;  // figures right of this face the other way
 
-    // The chosen players' nicknames joined by "," without spaces.
-    std::string GetTeamMemberNickname() const;
+    engine::Ref<engine::GameObject> model;
+    engine::Bounds boxCollider{{0, 0, 0}, {0.08f, 0.08f, 0}};  // the touch area, around the figure (unit camera)
+    engine::Ref<engine::SpriteRenderer> unitSprite;
+    engine::Ref<engine::SpriteAnimator> animator;
+    engine::Ref<engine::GameObject> questObject;
+    MapFigureAnchor anchor;  // initPos, orgMapScrPos, zeroPos, scrPos
+    bool inited = false;
+    bool down = false;
+    std::vector<ArmyUserInfoClass> startBattleFriendList;  // the chosen players (the dungeon window fills it)
+    engine::Ref<RemainProgressItem> remainProgressItem;
+
+    // "WorldMapUnit": the figure with its model, sprite, animator and quest mark.
+    static WorldMapUnit* Create(engine::GameObject* parent);
+
+    void Init(std::shared_ptr<WorldMapDungeonInfo> dungeonInfo);
+    void UpdateQuest();
+    void DoTouch();
+    void UpdateVisible();
+    WorldMapDungeonInfo* GetDungeonInfo() const { return dungeonInfo.get(); }
+    const std::vector<std::shared_ptr<UserData>>& GetFriendUserDataList() const { return startBattleFriendUserDataList; }
+    void OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject* go) override;
+
+protected:
+    void Update() override;      // the touch and the quest mark
+    void LateUpdate() override;  // follows the map
 };

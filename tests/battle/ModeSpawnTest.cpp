@@ -19,7 +19,7 @@
 #include "player/UserCharacterInfo.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
-#include "worldmapmodes/WorldMapUnit.h"
+#include "worldmapmodes/WorldMapDungeonBattle.h"
 
 using P = eUnitPosition;
 
@@ -121,7 +121,7 @@ TEST_F(ModeSpawnTest, DungeonBossAndTrainingDummies) {
 
 TEST_F(ModeSpawnTest, WorldMapDungeonWithAFriend) {
     auto pal = Other("[ff0000]Pal[-]", 777);
-    auto fought = std::make_shared<WorldMapUnit>();
+    auto fought = std::make_shared<WorldMapDungeonBattle>();
     fought->dungeonInfo = std::make_shared<WorldMapDungeonInfo>();
     fought->dungeonInfo->level = 3;
     fought->dungeonInfo->unitList = {eUnitID::Siegeyeti, eUnitID::Minotaur};

@@ -31,7 +31,7 @@
 #include "worldmap/WorldMap.h"
 #include "worldmap/WorldMapUI.h"
 #include "worldmapmodes/WorldMapDungeon.h"
-#include "worldmapmodes/WorldMapUnit.h"
+#include "worldmapmodes/WorldMapDungeonBattle.h"
 
 namespace {
 
@@ -103,8 +103,8 @@ protected:
             if (container->GetChild(i)->GetComponent<TeamFlag>()) ++flags;
         return flags;
     }
-    std::shared_ptr<WorldMapUnit> Monster(int level) {
-        auto monster = std::make_shared<WorldMapUnit>();
+    std::shared_ptr<WorldMapDungeonBattle> Monster(int level) {
+        auto monster = std::make_shared<WorldMapDungeonBattle>();
         monster->dungeonInfo = std::make_shared<WorldMapDungeonInfo>();
         monster->dungeonInfo->level = level;
         monster->dungeonInfo->unitList = {eUnitID::Minotaur};

@@ -6,7 +6,7 @@
 #include "battle/BattleFixture.h"
 #include "battlemenu/Raid.h"
 #include "combat/BulletInfo.h"
-#include "worldmapmodes/WorldMapUnit.h"
+#include "worldmapmodes/WorldMapDungeonBattle.h"
 
 class UnitRulesTest : public BattleTest {
 protected:
@@ -70,7 +70,7 @@ TEST_F(UnitRulesTest, WorldMapDungeonAndRaidBossRowsByServer) {
         // main server 28, R 3: d = 110 R + 40, l = 1.1 R + 0.2, m 500
         {28, eGameType::Raid, eUnitLevelType::RaidBoss, 3, eUnitID::Kensai, 370, 2407, 6872179.3},
     };
-    auto fought = std::make_shared<WorldMapUnit>();
+    auto fought = std::make_shared<WorldMapDungeonBattle>();
     fought->dungeonInfo = std::make_shared<WorldMapDungeonInfo>();
     game->worldMapDungeon = fought;
     for (const Case& c : cases) {

@@ -28,7 +28,7 @@
 #include "server/WWWManager.h"
 #include "ui/MessageBoxManager.h"
 #include "worldmapmodes/WorldMapDungeon.h"
-#include "worldmapmodes/WorldMapUnit.h"
+#include "worldmapmodes/WorldMapDungeonBattle.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTh
     WorldMapDungeon* window = WorldMapDungeon::Instance();
     window->SelectPotionItems[0].Init(storage->GetPotionItemList({}, false).front());
     window->UsePortion();
-    auto monster = std::make_shared<WorldMapUnit>();
+    auto monster = std::make_shared<WorldMapDungeonBattle>();
     monster->dungeonInfo = std::make_shared<WorldMapDungeonInfo>();
     monster->dungeonInfo->level = 1;
     monster->dungeonInfo->unitList = {eUnitID::Minotaur};
@@ -297,7 +297,7 @@ TEST_F(WorldAndGuildBattles, HeldIslandHoursBecomeBoxesAndDungeonRecordsSurviveR
 
     // ---- the first world-map dungeon, fought from the player's own record
     std::shared_ptr<WorldMapDungeonInfo> first = user()->worldMapDungeonData.dungeonList.at(0);
-    auto monster = std::make_shared<WorldMapUnit>();
+    auto monster = std::make_shared<WorldMapDungeonBattle>();
     monster->dungeonInfo = first;
     const size_t mails = user()->mailData.mailList.size();
     game->StartWorldMapDungeon(monster);

@@ -1,0 +1,92 @@
+#pragma once
+// An NPC of the forest kingdom's spots, drawn by the unit camera over the map and keeping its place as the
+// map scrolls. The logger, gardener and smith work at their spots, the alchemist and the merchant stand;
+// a touch opens the NPC's window. The worker is hidden at its base until a full resource object sends it:
+// it walks there along the walk grid, empties it, walks back and puts one material into the storage.
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Bounds.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "ui/iMessageBox.h"
+#include "worldmap/MapFigureAnchor.h"
+#include "worldmap/Node.h"
+#include "worldmap/WorldMapNPCInfo.h"
+#include "worldmap/eGetMoveDirection.h"
+#include "worldmap/eNPCState.h"
+#include "worldmap/eWorkerState.h"
+#include "worldmap/eWorldMapObjectType.h"
+
+namespace engine {
+class SpriteAnimator;
+class SpriteRenderer;
+}  // namespace engine
+
+class WorldMapNPC : public engine::Behaviour, public iMessageBox {
+public:
+    static constexpr float PAUSE_SECONDS = 1.0f;  // at the object and after unloading
+
+    engine::Ref<engine::GameObject> model;
+    engine::Bounds boxCollider{{0, 0, 0}, {0.08f, 0.08f, 0}};  // the touch area, around the NPC (unit camera)
+    engine::Ref<engine::SpriteRenderer> unitSprite;
+    engine::Ref<engine::SpriteAnimator> animator;
+    eNPCState npcState = eNPCState::Idle;
+    eWorkerState workerState = eWorkerState::Empty;
+    eGetMoveDirection moveDirection = eGetMoveDirection::SE;
+    MapFigureAnchor anchor;  // initPos, orgMapScrPos, zeroPos, scrPos
+    bool inited = false;
+    WorldMapNPCInfo* npcInfo = nullptr;  // a spot of the player's NPC data, which lives for the run
+    bool down = false;
+    bool hide = false;
+    float velocity = 0.1f;  // unit-camera world units per second
+    std::vector<Node> nodeList;  // the current path
+    engine::Vector3 goalPos;
+    bool startedMove = false;
+    int moveIndex = 0;
+    int mapIndex = 0;  // screen of the object being served
+    bool moved = false;
+    eWorldMapObjectType gettingObjectType = eWorldMapObjectType::MineWagon;
+    bool mapMoved = false;
+
+    // "WorldMapNPC": the NPC with its model, sprite and animator.
+    static WorldMapNPC* Create(engine::GameObject* parent);
+
+    void Init(WorldMapNPCInfo* npcInfo);
+    eNPCID GetNPCID() const { return npcInfo ? npcInfo->allocatedNPC : eNPCID::None; }
+    bool IsIDLE() const { return npcState == eNPCState::Idle && workerState == eWorkerState::Empty; }
+    void DoMove(eWorldMapObjectType objectType, int mapIndex);  // sends the worker to that object
+    void BattleLateUpdate();  // after all frame updates: follows the map, then one step of the walk
+    void UpdatePos() {}
+    void BattleUpdate() {}
+    void WorldMap_mapMoveEvent();
+    void SetHide(bool hide);
+    void SetFlip(bool flip);
+    void DoTouch();
+    void UpdateCurPos();
+    void UpdateVisible();
+    void PlayAni();
+    std::string GetAniName() const;
+    std::string GetWorkerStateAni() const { return npcState == eNPCState::Move ? "Move" : "Idle"; }
+    engine::Vector3 GetCurrentGoalPos() const;
+    engine::Vector3 GetLastGoalPos() const;
+    eNPCState GetNPCState() const { return npcState; }
+    eWorkerState GetWorkerState() const { return workerState; }
+    void Remove();
+    void OnResult(eMessageBoxType, eMessageBoxResult, engine::GameObject*) override {}
+
+protected:
+    void Update() override;      // the touch
+    void LateUpdate() override;  // follows the map until the first walk
+    void OnDestroy() override;
+
+private:
+    void StartWalk(eWorldMapObjectType goalType);  // a path to that object of the served screen
+    void StepMove();  // the movement step
+    void SetReached();
+    void DoReturn();
+    void GettingMaterial();
+    void SetFinishedMove();
+    bool returning = false;   // the current walk heads for the worker base
+    bool listening = false;
+};

@@ -1,0 +1,124 @@
+// The world-map dungeons' monsters on the forest map: one per dungeon with its quest mark and wait marker, a
+// touch that opens the dungeon window only when it may, and the battle that the window's Confirm starts
+// with a copy of the figure's dungeon and chosen players.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/SpriteRenderer.h"
+#include "net/Reachability.h"
+#include "player/PlayerFixture.h"
+#include "ui/GameUI.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/Toast.h"
+#include "widgets/Label.h"
+#include "worldmap/WorldMap.h"
+#include "worldmapmodes/RemainProgressItem.h"
+#include "worldmapmodes/WorldMapUnit.h"
+
+namespace {
+
+class DungeonMonsterTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        GameUI::RegisterTemplates();
+        WorldMap::currentMapMode = eWorldMapMode::Forest;
+        WorldMap::mapMoveEvent.clear();
+        map = WorldMap::Instance();
+        WorldMap::SetShow(true);
+        map->InitStageUnit();
+        stack = MessageBoxManager::Instance();
+    }
+    void TearDown() override {
+        WorldMap::mapMoveEvent.clear();
+        WorldMap::currentMapMode = eWorldMapMode::Forest;
+        PlayerTest::TearDown();
+    }
+    WorldMapUnit* Figure(int level) const { return map->enemyList.at(static_cast<size_t>(level - 1)).get(); }
+
+    WorldMap* map = nullptr;
+    MessageBoxManager* stack = nullptr;
+};
+
+TEST_F(DungeonMonsterTest, EachDungeonStandsOnTheMapWithItsQuestMarkUntilItIsWon) {
+    ASSERT_EQ(map->enemyList.size(), 13u);
+    for (int level = 1; level <= 13; ++level) {
+        const WorldMapUnit* unit = Figure(level);
+        EXPECT_EQ(unit->gameObject()->name(), std::to_string(level));
+        EXPECT_EQ(unit->GetDungeonInfo(), user->worldMapDungeonData.dungeonList[static_cast<size_t>(level - 1)].get());
+        EXPECT_EQ(unit->transform().localScale(), (engine::Vector3{1.2f, 1.2f, 1}));
+        EXPECT_TRUE(unit->questObject->activeSelf());
+        EXPECT_FALSE(unit->remainProgressItem->content->activeSelf());
+    }
+    // Won two hours ago: no quest mark, the marker with the largest unit left.
+    WorldMapUnit* first = Figure(1);
+    first->dungeonInfo->lastClearedTime = At(-7200);
+    first->UpdateQuest();
+    first->remainProgressItem->UpdateInfo();
+    EXPECT_FALSE(first->questObject->activeSelf());
+    EXPECT_TRUE(first->remainProgressItem->content->activeSelf());
+    EXPECT_EQ(first->remainProgressItem->remainTime->text(), "22시");
+    // The day over: the marker hides and the mark is back within 60 frames.
+    first->dungeonInfo->lastClearedTime = At(-86400);
+    for (int i = 0; i < 60; ++i) engine::Engine::Step();
+    EXPECT_TRUE(first->questObject->activeSelf());
+    EXPECT_FALSE(first->remainProgressItem->content->activeSelf());
+}
+
+TEST_F(DungeonMonsterTest, FiguresRightOfSevenFaceTheOtherWay) {
+    for (const auto& [x, mirrored] : {std::pair{7.0f, false}, std::pair{7.5f, true}}) {
+        WorldMapUnit* unit = WorldMapUnit::Create(map->enemyContainer.get());
+        unit->transform().SetLocalPosition({x, 0, 0});
+        unit->Init(user->worldMapDungeonData.dungeonList[0]);
+        EXPECT_EQ(unit->unitSprite->flipX, mirrored) << x;
+    }
+}
+
+TEST_F(DungeonMonsterTest, ATouchOpensTheDungeonWindowOnlyOnlineOnTheForestMapWithNoWindowOpen) {
+    WorldMapUnit* unit = Figure(3);
+    unit->DoTouch();  // offline
+    EXPECT_FALSE(stack->IsActiveMessageBox());
+    EXPECT_EQ(Toast::Instance()->normalLabel->text(), "인터넷 연결을 확인하세요.");
+
+    net::Reachability::SetReachable(true);
+    map->SetWorldMapMode(eWorldMapMode::Island);
+    unit->DoTouch();
+    EXPECT_FALSE(stack->IsActiveMessageBox());
+    map->SetWorldMapMode(eWorldMapMode::Forest);
+    stack->Show(nullptr, eMessageBoxType::SimpleOK, std::string("open"));
+    unit->DoTouch();
+    EXPECT_EQ(stack->messageBoxStack.size(), 1u);
+    stack->CloseMessageBox();
+
+    unit->DoTouch();
+    EXPECT_TRUE(stack->IsShowMessageBox(eMessageBoxType::WorldMapDungeon));
+    unit->DoTouch();  // already shown
+    EXPECT_EQ(stack->messageBoxStack.size(), 1u);
+}
+
+TEST_F(DungeonMonsterTest, TheWindowsConfirmStartsTheBattleWithACopyThatOutlivesTheFigure) {
+    net::Reachability::SetReachable(true);
+    WorldMapUnit* unit = Figure(2);
+    auto pal = std::make_shared<UserData>();
+    pal->userSaveData.nickName = "Pal";
+    auto kin = std::make_shared<UserData>();
+    kin->userSaveData.nickName = "Kin";
+    unit->startBattleFriendUserDataList = {pal, kin};
+    EXPECT_EQ(unit->GetTeamMemberNickname(), "Pal,Kin");
+    unit->DoTouch();
+    ASSERT_TRUE(stack->IsShowMessageBox(eMessageBoxType::WorldMapDungeon));
+    stack->CloseMessageBox(eMessageBoxResult::Confirm);
+    EXPECT_EQ(game->currentGameType, eGameType::WorldMapDungeon);
+    std::shared_ptr<WorldMapDungeonBattle> battle = game->GetWorldMapDungeonUnit();
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(battle->dungeonInfo.get(), user->worldMapDungeonData.dungeonList[1].get());
+    engine::Destroy(unit->gameObject());
+    engine::Engine::Step();
+    EXPECT_EQ(battle->GetTeamMemberNickname(), "Pal,Kin");
+    EXPECT_EQ(battle->dungeonInfo->level, 2);
+}
+
+}  // namespace
