@@ -61,6 +61,15 @@ bool Arrived(engine::Vector3 a, engine::Vector3 b) {
     return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
 }
 
+// One frame of a glide: the object eased toward the target. A step that no longer moves it (single
+// precision can come no nearer: far from the origin a float's spacing exceeds the arrival distance) puts
+// it on the target, so that every glide ends.
+void GlideStep(engine::Transform& t, engine::Vector3 target, engine::Vector3& velocity) {
+    const engine::Vector3 at = t.localPosition();
+    const engine::Vector3 next = engine::SmoothDamp(at, target, velocity, WorldMap::GLIDE_SMOOTH_TIME, engine::Time::deltaTime());
+    t.SetLocalPosition(next == at && engine::Time::deltaTime() > 0 ? target : next);
+}
+
 void DestroyChildren(const engine::Ref<engine::GameObject>& ref) {
     engine::GameObject* parent = ref.get();
     if (!parent) return;
@@ -115,7 +124,12 @@ void WorldMap::Invalidate() {
     if (MapArmy* army = map->myArmy.get()) army->Invalidate();
     for (const auto& other : map->stageOtherUserList)
         if (MapArmy* army = other.get()) army->Invalidate();
-    for (const auto& bg : map->worldMapBG)
+    map->RedrawBackground();
+}
+
+void WorldMap::RedrawBackground() {
+    // Headless nothing is drawn: each sprite takes its picture again, as a redraw would.
+    for (const auto& bg : worldMapBG)
         if (widgets::Sprite* sprite = bg.get()) sprite->SetSpriteName(sprite->spriteName());
 }
 
@@ -164,8 +178,7 @@ engine::Routine WorldMap::coMoveToMyArmy(float targetY) {
     const engine::Vector3 start = forest->transform().localPosition();
     const engine::Vector3 target{start.x, targetY, start.z};
     engine::Vector3 velocity{};
-    forest->transform().SetLocalPosition(
-        engine::SmoothDamp(start, target, velocity, GLIDE_SMOOTH_TIME, engine::Time::deltaTime()));
+    GlideStep(forest->transform(), target, velocity);
     UpdateMapOffset();
     MoveUnit();
     for (;;) {
@@ -175,14 +188,12 @@ engine::Routine WorldMap::coMoveToMyArmy(float targetY) {
         Invalidate();
         const engine::Vector3 at = forest->transform().localPosition();
         if (Arrived(at, target)) {
-            for (const auto& bg : worldMapBG)
-                if (widgets::Sprite* sprite = bg.get()) sprite->SetSpriteName(sprite->spriteName());
+            RedrawBackground();
             ieMoveToMyArmy = {};
             co_await engine::NextFrame{};
             co_return;
         }
-        forest->transform().SetLocalPosition(
-            engine::SmoothDamp(at, target, velocity, GLIDE_SMOOTH_TIME, engine::Time::deltaTime()));
+        GlideStep(forest->transform(), target, velocity);
         UpdateMapOffset();
         MoveUnit();
     }
@@ -204,8 +215,7 @@ engine::Routine WorldMap::coUpdateMapPos(int index) {
         if (!object) co_return;
         const engine::Vector3 at = object->transform().localPosition();
         if (Arrived(at, target)) break;
-        object->transform().SetLocalPosition(
-            engine::SmoothDamp(at, target, velocity, GLIDE_SMOOTH_TIME, engine::Time::deltaTime()));
+        GlideStep(object->transform(), target, velocity);
         if (currentMapMode == eWorldMapMode::Forest) {
             UpdateMapOffset();
             MoveUnit();
@@ -564,6 +574,11 @@ void WorldMap::Update() {
         }
         const engine::Vector3 d = engine::Input::mousePosition() - startDragPos;
         if (d.x * d.x + d.y * d.y + d.z * d.z <= 0 || !map) return;
+        // The player's drag wins over the glide to the own army.
+        if (currentMapMode == eWorldMapMode::Forest && ieMoveToMyArmy) {
+            StopCoroutine(ieMoveToMyArmy);
+            ieMoveToMyArmy = {};
+        }
         const float w = toWorld(d).y - toWorld({0, 0, 0}).y;
         const float y = GetDragMapY(startMapPos.y, scaleYFactor, w, minYPos, maxYPos);
         if (widgets::SpringPosition* spring = GetSpringPanel()) {

@@ -204,6 +204,7 @@ private:
     void StepToPrevMap();
     void SetFinishDrag() { startDrag = false; }
     void UpdateMapOffset();
+    void RedrawBackground();
     void UpdateServerTimers();  // forest only: stage refresh, count upload, own stage report
     engine::Routine coMoveToMyArmy(float targetY);
     engine::Routine coUpdateMapPos(int index);

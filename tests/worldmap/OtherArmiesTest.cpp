@@ -8,7 +8,10 @@
 
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "battlemenu/ShowUserInfo.h"
 #include "player/PlayerFixture.h"
+#include "ui/GameUI.h"
+#include "ui/MessageBoxManager.h"
 #include "server/ArmyUserDataClass.h"
 #include "ui/Toast.h"
 #include "widgets/Button.h"
@@ -142,6 +145,23 @@ TEST_F(OtherArmiesTest, ANicknameShowsTheMarkupItCarriesAsTyped) {
     std::string shown = name->processedText();
     std::erase(shown, '\n');  // wrapped to the plate's width
     EXPECT_EQ(shown, "[ff0000]Boss[-]");
+}
+
+TEST_F(OtherArmiesTest, ANamePlateOpensThatPlayersProfileButNotDuringTheTouchDelay) {
+    GameUI::RegisterTemplates();
+    ShowUserInfo::RegisterTemplates();
+    GameUI::Build();
+    MessageBoxManager* stack = MessageBoxManager::Instance();
+    map->UpdateStageUser({Row(101, 3, 10), Row(102, 5, 10)});
+    map->SetTouchDelay(5);  // as after a gift
+    Army(1)->OnClick_UserInfo();
+    EXPECT_FALSE(stack->IsActiveMessageBox());
+    StepSeconds(5.1f);
+    Army(1)->OnClick_UserInfo();
+    ASSERT_TRUE(stack->IsShowMessageBox(eMessageBoxType::ShowUserInfo));
+    EXPECT_EQ(stack->GetCurrentMessageBoxObject()->GetComponent<ShowUserInfo>()->userNo, 102);
+    stack->CloseAll();
+    MessageBoxManager::depth = 0;
 }
 
 TEST_F(OtherArmiesTest, AStageRefreshFillsTheGaugeOfWhoClearedAndRenumbersByStage) {
