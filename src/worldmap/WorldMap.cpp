@@ -34,6 +34,7 @@
 #include "worldmap/MapArmy.h"
 #include "worldmap/NodeManager.h"
 #include "worldmap/StageSpotBossItem.h"
+#include "worldmap/WorldMapHellfire.h"
 #include "worldmap/WorldMapUI.h"
 
 namespace {
@@ -653,6 +654,11 @@ void WorldMap::MakeMissingParts() {
     make(stageOtherUserContainer, "StageOtherUserContainer", mapObjects[0].get());
     make(enemyContainer, "EnemyContainer", worldMapContainer.get());
     make(worldMapIconContainer, "TownIcons", worldMapContainer.get());
+    // The hellfire town's buildings.
+    if (!mapObjects[3]->FindChild("Forge")) {
+        WindowAssets::MakeButton(mapObjects[3].get(), "Forge", [] { WorldMapHellfire::Instance()->OnClick_Forge(); });
+        WindowAssets::MakeButton(mapObjects[3].get(), "Enchantress", [] { WorldMapHellfire::Instance()->OnClick_Enchantress(); });
+    }
     if (!mapObjects[0]->FindChild("InfinityDungeon"))
         WindowAssets::MakeButton(mapObjects[0].get(), "InfinityDungeon", tap(&WorldMap::OnClick_EnterInfinityDungeon1));
     if (!worldMapGuildContainer->FindChild("Return"))

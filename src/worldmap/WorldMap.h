@@ -1,8 +1,9 @@
 #pragma once
 // The world-map screen's controller: which of the four maps is shown, the drag that scrolls it between its
 // bottom and top screens, the next/previous buttons and swipes between maps, and the switch between the map
-// view, the mine screen and the guild area. One per game scene; the landed callers reach it through the
-// static operations below, which find the scene's controller themselves.
+// view, the mine screen and the guild area; against the server, the other players' armies on the forest
+// road (their list, stages, gauge counts and gold). One per game scene; the landed callers reach it through
+// the static operations below, which find the scene's controller themselves.
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -236,7 +236,9 @@ TEST_F(DungeonLevelTest, RowsRunDownFromTheHighestOpenLevelWithinTheLimit) {
         EXPECT_EQ(Row(0)->level, c.maxClearLevel);
         EXPECT_EQ(Row(c.rows - 1)->level, c.lastLevel);
         EXPECT_FALSE(Row(0)->IsSweep()) << "the top row enters the battle";
-        if (c.rows > 1) EXPECT_TRUE(Row(1)->IsSweep());
+        if (c.rows > 1) {
+            EXPECT_TRUE(Row(1)->IsSweep());
+        }
     }
 }
 

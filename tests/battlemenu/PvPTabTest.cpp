@@ -68,7 +68,9 @@ TEST_F(PvPTabTest, RowsAndTheirTiersFollowTheHighestForestStage) {
         for (const auto& row : tab->pvpItem)
             if (row->gameObject()->activeSelf()) row->UpdateButton();
         for (P type : daily)
-            if (tab->Row(type)) EXPECT_EQ(Searchable(type), type == c.searchable) << codec::EnumName(type);
+            if (tab->Row(type)) {
+                EXPECT_EQ(Searchable(type), type == c.searchable) << codec::EnumName(type);
+            }
         EXPECT_TRUE(Searchable(P::Normal));
         EXPECT_TRUE(Searchable(P::Season));
     }

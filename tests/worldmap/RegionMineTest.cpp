@@ -260,7 +260,7 @@ TEST_F(RegionMineTest, TheSavePartsLoadRules) {
 
     // Unreadable: refused, nothing changed.
     for (const std::string& bad : {std::string("[{"), std::string(R"({"exp":1})"),
-                                  "[" + std::string(R"({"lastGetDate":"yesterday"})") + "]", std::string(R"([{"exp":"x"}])")}) {
+                                  std::string(R"([{"lastGetDate":"yesterday"}])"), std::string(R"([{"exp":"x"}])")}) {
         SCOPED_TRACE(bad);
         const std::string before = part().ToJson();
         EXPECT_FALSE(part().SetData(bad));
