@@ -629,7 +629,9 @@ void WorldMap::MakeMissingParts() {
         if (!uiPanel[i]) {
             uiPanel[i] = engine::GameObject::Create(std::string(names[i]) + "Panel", worldMapContainer.get())
                              ->AddComponent<widgets::Panel>();
+            // The screen of 720 × 1280: without a UI camera screen points are world points.
             uiPanel[i]->baseClipRegion = {0, 0, 720, 1280};
+            uiPanel[i]->clipOffset = {360, 640};
         }
         make(mapObjects[i], names[i], uiPanel[i]->gameObject());
         if (!springs[i]) {

@@ -1,5 +1,5 @@
 // The forest map's glides: to the own army (eased, or at once at 20 frames a second), stopped by a drag,
-// and to a screen, with the map figures following the scroll.
+// and to a screen, with the map figures following the scroll; and the fitted panel that bounds a drag.
 #include <gtest/gtest.h>
 
 #include "core/GameOption.h"
@@ -73,6 +73,22 @@ TEST_F(WorldMapGlideTest, AScreenGlideCarriesTheMapFiguresAlong) {
     EXPECT_FALSE(map->ieUpdateMapPos);
     EXPECT_FLOAT_EQ(ForestY(), -1204.0f);  // 602 a screen
     EXPECT_FLOAT_EQ(map->enemyContainer->transform().localPosition().y, -1204.0f);
+}
+
+TEST_F(WorldMapGlideTest, ADragBeginsOnlyWithinTheForestPanelLessFiftyUnitsAtEitherEnd) {
+    // The panel's 1280 units less 100 about its centre at 640: from 50 to 1230.
+    struct Case {
+        float y;
+        bool drag;
+    };
+    for (const Case& c : {Case{60, true}, Case{1220, true}, Case{40, false}, Case{1240, false}}) {
+        engine::Input::InjectPointerDown({100, c.y});
+        engine::Engine::Step();
+        EXPECT_EQ(map->startDrag, c.drag) << c.y;
+        engine::Input::InjectPointerUp({100, c.y});
+        engine::Engine::Step();
+        engine::Engine::Step();
+    }
 }
 
 }  // namespace
