@@ -61,4 +61,21 @@ float Mathf::Pow(float x, float y) { return static_cast<float>(std::pow(static_c
 
 float Mathf::Log(float x, float b) { return static_cast<float>(std::log(static_cast<double>(x)) / std::log(static_cast<double>(b))); }
 
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float dt) {
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * dt;
+    const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const Vector3 c = current - target;
+    const Vector3 t = (velocity + c * omega) * dt;
+    velocity = (velocity - t * omega) * e;
+    Vector3 next = target + (c + t) * e;
+    const Vector3 before = target - current;
+    const Vector3 after = next - target;
+    if (before.x * after.x + before.y * after.y + before.z * after.z > 0) {
+        next = target;
+        velocity = {0, 0, 0};
+    }
+    return next;
+}
+
 }  // namespace engine

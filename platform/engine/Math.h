@@ -81,4 +81,9 @@ float Pow(float x, float y);
 float Log(float x, float b);
 }  // namespace Mathf
 
+// One frame of the smooth-damp easing toward `target`: a critically damped spring of smoothing time
+// `smoothTime` (ω = 2 / T), no speed limit, `dt` the frame time. `velocity` carries over between frames;
+// the result never passes the target (it stops on it, velocity zero).
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float dt);
+
 }  // namespace engine

@@ -309,7 +309,7 @@ engine::Routine GameManager::coRunStartStage(float delay) {
 
     MissionManager::Init();
     SeasonPvPBest::Instance()->Init();
-    // Not built yet: the other players' armies on the world map.
+    WorldMap::Instance()->InitOtherStageUserList();
     // Not built yet: the review button.
     WorldMap::Instance()->InitPanel();
     WorldMap::Instance()->InitObject();
@@ -360,7 +360,7 @@ void GameManager::OnApplicationQuit() {
 engine::Routine GameManager::coQuit() {
     DataManager* data = DataManager::Instance();
     if (inited && data->userData) {
-        // The other players' stage counts are sent here once the world map shows their armies.
+        if (WorldMap* map = WorldMap::Live()) map->UpdateOtherUserStageClearCount();
         co_await engine::NextFrame{};
         data->ForceSaveData(true, false, false);
         co_await engine::NextFrame{};

@@ -4,13 +4,82 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "battle/GameManager.h"
+#include "core/AssetVocabulary.h"
+#include "core/ExtensionMethods.h"
+#include "core/Format.h"
+#include "core/Locale.h"
+#include "core/SoundManager.h"
+#include "core/UtilNumber.h"
+#include "core/UtilScene.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/Time.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/Toast.h"
+#include "ui/WindowAssets.h"
+#include "widgets/Button.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
 #include "worldmap/AStar.h"
 #include "worldmap/NodeManager.h"
 #include "worldmap/WorldMap.h"
+
+namespace {
+
+void SetActive(const engine::Ref<engine::GameObject>& ref, bool active) {
+    if (engine::GameObject* go = ref.get()) go->SetActive(active);
+}
+
+}  // namespace
+
+void MapArmy::RegisterTemplate() {
+    const std::string path = Util::GetPrefabPath(eGamePrefabType::UI, TEMPLATE_NAME);
+    if (engine::Templates::Exists(path)) return;
+    engine::Templates::Register(path, [](engine::GameObject* parent) {
+        engine::GameObject* go = engine::GameObject::Create(TEMPLATE_NAME, parent);
+        go->AddComponent<MapArmy>();
+        return go;
+    });
+}
+
+void MapArmy::MakeMissingParts() {
+    engine::GameObject* self = gameObject();
+    engine::Ref<MapArmy> me(this);
+    auto sprite = [self](const char* name, engine::GameObject* parent) {
+        return engine::GameObject::Create(name, parent ? parent : self)->AddComponent<widgets::Sprite>();
+    };
+    if (!spot) spot = sprite("Spot", nullptr);
+    if (!icon) icon = sprite("Icon", nullptr);
+    if (!userInfo) {
+        widgets::Button* plate = WindowAssets::MakeButton(self, "UserInfo", [me] {
+            if (MapArmy* army = me.get()) army->OnClick_UserInfo();
+        });
+        userInfo = plate->gameObject();
+    }
+    if (!nickname) nickname = WindowAssets::MakeLabel(userInfo.get(), "Nickname");
+    // Names come from other players' records: their markup is shown as typed, never read.
+    nickname->SetSupportEncoding(false);
+    for (size_t i = 0; i < arrow.size(); ++i)
+        if (!arrow[i]) arrow[i] = engine::GameObject::Create(i == 0 ? "ArrowRight" : "ArrowLeft", userInfo.get());
+    if (!progress) {
+        progress = sprite("Progress", nullptr);
+        progress->type = widgets::Sprite::Type::Filled;
+        progress->fillDirection = widgets::Sprite::FillDirection::Horizontal;
+    }
+    if (!gold) {
+        gold = WindowAssets::MakeButton(self, "Gold", [me] {
+            if (MapArmy* army = me.get()) army->OnClick_GetGift();
+        });
+    }
+    if (widgets.empty())
+        widgets = {engine::Ref<widgets::Widget>(spot.get()), engine::Ref<widgets::Widget>(icon.get()),
+                   engine::Ref<widgets::Widget>(nickname.get()), engine::Ref<widgets::Widget>(progress.get())};
+    for (auto& a : arrow) SetActive(a, false);
+    if (widgets::Button* icon_ = gold.get()) icon_->gameObject()->SetActive(false);
+}
 
 void MapArmy::Init() {
     ArmyUserInfoClass me;
@@ -27,10 +96,114 @@ void MapArmy::Init() {
 
 void MapArmy::Init(const ArmyUserInfoClass& user, int rank) {
     userData = user;
+    if (widgets::Sprite* s = icon.get()) s->SetSpriteName(Util::GetPortrait(user.portrait));
+    if (widgets::Label* l = nickname.get()) l->SetText(user.nickname);
+    UpdateUserInfo(rank);
+}
+
+void MapArmy::UpdateUserInfo(int rank) {
     index = rank;
+    const int base = rank != 0 ? 10 * rank : MY_ARMY_DEPTH;
+    for (size_t i = 0; i < widgets.size(); ++i)
+        if (widgets::Widget* w = widgets[i].get()) w->SetDepth(base + static_cast<int>(i));
+    if (widgets::Sprite* s = spot.get()) s->SetColor(rank != 0 ? Util::ToColor(255, 255, 255, 163) : engine::Color::white());
+    for (auto& a : arrow) SetActive(a, false);
+    const bool left = rank % 2 == 1;
+    SetActive(arrow[left ? 1 : 0], true);
+    if (engine::GameObject* plate = userInfo.get())
+        plate->transform().SetLocalPosition({left ? -PLATE_OFFSET_X : PLATE_OFFSET_X, 0, 0});
+}
+
+void MapArmy::Invalidate() {
+    // Headless nothing is drawn: the widgets take their values again, as a redraw would.
+    if (widgets::Sprite* s = icon.get()) s->SetSpriteName(Util::GetPortrait(userData.portrait));
+    if (widgets::Label* l = nickname.get()) l->SetText(userData.nickname);
+    if (widgets::Sprite* s = progress.get()) s->SetFillAmount(s->fillAmount());
 }
 
 bool MapArmy::IsMe() const { return userData.userNo == DataManager::Instance()->GetUserNo(); }
+
+bool MapArmy::IsShowGold() const {
+    const widgets::Button* button = gold.get();
+    return button && button->gameObject()->activeSelf();
+}
+
+// ---- the gauge and the gold
+
+int MapArmy::GetMaxCount() const {
+    // ⌈0.1 × best⌉ in whole numbers: 10 → 1, 11 → 2, 1234 → 124.
+    const int best = std::max(userData.realMaxStage, 0);
+    return std::max(1, (best + 9) / 10);
+}
+
+float MapArmy::GetProgress() const {
+    return std::clamp(static_cast<float>(userData.clearedStageCount) / static_cast<float>(GetMaxCount()), 0.0f, 1.0f);
+}
+
+void MapArmy::IncreaseCount(int count) {
+    if (IsMe()) {
+        if (widgets::Button* button = gold.get()) button->gameObject()->SetActive(false);
+        return;
+    }
+    userData.clearedStageCount = std::clamp(userData.clearedStageCount + count, 0, GetMaxCount());
+    const float fill = GetProgress();
+    if (widgets::Sprite* s = progress.get()) s->SetFillAmount(fill);
+    if (fill >= 1.0f)
+        if (widgets::Button* button = gold.get()) button->gameObject()->SetActive(true);
+}
+
+int64_t MapArmy::GetGoldAmount() const {
+    const int64_t reward = GameManager::Instance()->GetRewardGoldAmount(GetMaxCount());
+    return std::max<int64_t>(100, Util::ToLong(static_cast<float>(reward) / 60.0f));
+}
+
+int64_t MapArmy::GetGiftGoldAmount() const { return IsShowGold() ? GetGoldAmount() : 0; }
+
+void MapArmy::ClearGauge() {
+    needToUpdate = true;
+    if (widgets::Sprite* s = progress.get()) s->SetFillAmount(0);
+    if (widgets::Button* button = gold.get()) button->gameObject()->SetActive(false);
+    userData.clearedStageCount = 0;
+    // The count goes up 15 s later, not at the next full 20.
+    if (WorldMap* map = WorldMap::Live()) map->SetSumTimeForStageCountUpdate(5);
+}
+
+void MapArmy::PayGold(int64_t amount) {
+    Toast::Show(eToastType::WorldMapMessage,
+                Format::Str(Locale::Text("{0} {1}{2}을 획득했습니다"), Util::GetAssetString(eAssetType::Gold),
+                            ExtensionMethods::ToNumberFormat(amount), Util::GetAssetAmountString(eAssetType::Gold)),
+                0, 2.3f);
+    DataManager::Instance()->UpdateAsset(eAssetType::Gold, amount);
+    SoundManager::Instance()->PlaySound("gold");
+}
+
+void MapArmy::GetGift() {
+    const int64_t amount = GetGoldAmount();
+    if (WorldMap* map = WorldMap::Live()) map->SetTouchDelay(5);
+    PayGold(amount);
+    ClearGauge();
+}
+
+void MapArmy::ProcessGetGold() { ClearGauge(); }
+
+void MapArmy::OnClick_GetGift() {
+    if (MessageBoxManager::Instance()->IsActiveMessageBox()) return;
+    SoundManager::PlayButtonClick();
+    GetGift();
+}
+
+void MapArmy::OnClick_UserInfo() {
+    if (!GameManager::IsInited() || MessageBoxManager::Instance()->IsActiveMessageBox() || sumTimeForTouchDelay > 0)
+        return;
+    SoundManager::PlayButtonClick();
+    MessageBoxManager::Instance()->Show(this, eMessageBoxType::ShowUserInfo, userData.userNo);
+}
+
+void MapArmy::FixedUpdate() {
+    if (sumTimeForTouchDelay > 0) sumTimeForTouchDelay = std::max(0.0f, sumTimeForTouchDelay - engine::Time::deltaTime());
+}
+
+// ---- the road
 
 int MapArmy::GetMapIndex(int stageLevel) {
     return std::clamp(stageLevel / STAGE_PER_MAP, 0, WorldMap::FOREST_MAP_COUNT - 1);
@@ -60,11 +233,17 @@ MapArmy::WalkStep MapArmy::StepToward(engine::Vector3 p, engine::Vector3 q, floa
     return {next, false};
 }
 
+void MapArmy::UpdateStage(int newStage) {
+    userData.stage = newStage;
+    stage = newStage;
+}
+
 bool MapArmy::UpdatePos(int rank, int newStage, bool checkNeedToMoveToArmy) {
     index = rank;
     stage = newStage;
     if (IsMe() && checkNeedToMoveToArmy && currentMapIndex != GetMapIndex(stage)) WorldMap::MoveToMyArmy();
     currentMapIndex = GetMapIndex(stage);
+    UpdateUserInfo(rank);
     UpdatePos();
     return true;
 }
@@ -72,7 +251,12 @@ bool MapArmy::UpdatePos(int rank, int newStage, bool checkNeedToMoveToArmy) {
 void MapArmy::UpdatePos() {
     if (prevStage == stage) return;
     const int diff = std::abs(stage - prevStage);
+    const bool rose = stage > prevStage;
     prevStage = stage;
+    if (rose && !IsMe() && inited) {
+        IncreaseCount(diff);
+        needToUpdate = true;
+    }
     WorldMap* map = WorldMap::Instance();
     if (IsJump(diff, inited)) {
         const std::vector<Node>* road = map->GetNodeList(currentMapIndex);
@@ -81,6 +265,7 @@ void MapArmy::UpdatePos() {
         const Node& node = nodeList[static_cast<size_t>(GetRoadNodeIndex(stage, currentMapIndex, static_cast<int>(nodeList.size())))];
         transform().SetPosition(node.GetWorldPos());
         inited = true;
+        IncreaseCount(0);
         return;
     }
     if (!gameObject()->activeInHierarchy()) return;  // walks from where it stands at the next change shown

@@ -99,9 +99,11 @@ engine::Vector3 NodeManager::GetNodeLocalPos(int mapIndex, int x, int y) const {
 }
 
 engine::Vector3 NodeManager::GetNodeWorldPos(int mapIndex, int x, int y) const {
-    // Where this object would stand at that local position: through its parent's frame.
+    // Where this object would stand at that local position among the pivot's siblings (the forest map),
+    // the frame the armies walk in; without a pivot, through the grid object's own parent.
     const engine::Vector3 local = GetNodeLocalPos(mapIndex, x, y);
-    const engine::Transform* parent = transform().parent();
+    const engine::GameObject* pivot = pivotObject.get();
+    const engine::Transform* parent = pivot ? pivot->transform().parent() : transform().parent();
     return parent ? parent->TransformPoint(local) : local;
 }
 

@@ -33,7 +33,8 @@ public:
     int width = 0;     // cells per row of one screen
     int height = 0;    // rows per screen
     int mapCount = 0;  // screens
-    engine::Ref<engine::GameObject> pivotObject;  // its local position is the grid's origin; none: the origin
+    // Its local position is the grid's origin, in its parent's frame (the forest map); none: the origin.
+    engine::Ref<engine::GameObject> pivotObject;
     bool inited = false;  // the build has finished
     float progress = 0;   // 0 .. mapCount / (mapCount + 1)
     std::vector<engine::Vector3> dungeonPosList;   // bottom-up once built

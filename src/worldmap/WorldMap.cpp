@@ -8,7 +8,10 @@
 #include "core/AssetVocabulary.h"
 #include "core/Format.h"
 #include "core/Locale.h"
+#include "core/GameOption.h"
 #include "core/SoundManager.h"
+#include "core/UtilPanel.h"
+#include "core/WindowManager.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
@@ -21,8 +24,12 @@
 #include "ui/UIManager.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
+#include "widgets/Grid.h"
 #include "widgets/Label.h"
+#include "widgets/Panel.h"
+#include "widgets/Sprite.h"
 #include "widgets/SpringPosition.h"
+#include "widgets/UIRoot.h"
 #include "worldmap/AStar.h"
 #include "worldmap/MapArmy.h"
 #include "worldmap/NodeManager.h"
@@ -32,6 +39,8 @@
 #include "worldmap/WorldMapMinerData.h"
 #include "worldmap/WorldMapNPC.h"
 #include "worldmapmodes/WorldMapUnit.h"
+#include "worldmap/WorldMapHellfire.h"
+#include "worldmap/WorldMapUI.h"
 
 namespace {
 
@@ -53,16 +62,50 @@ int ForestCleared() {
     return user ? user->GetClearedRealMaxStageLevel(eStageMode::Forest) : 0;
 }
 
-// The scene's controller when one exists; the static operations do not make one on a mere query.
-WorldMap* Live() { return engine::FindObjectOfType<WorldMap>(); }
+bool Arrived(engine::Vector3 a, engine::Vector3 b) {
+    const engine::Vector3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
+}
+
+// One frame of a glide: the object eased toward the target. A step that no longer moves it (single
+// precision can come no nearer: far from the origin a float's spacing exceeds the arrival distance) puts
+// it on the target, so that every glide ends.
+void GlideStep(engine::Transform& t, engine::Vector3 target, engine::Vector3& velocity) {
+    const engine::Vector3 at = t.localPosition();
+    const engine::Vector3 next = engine::SmoothDamp(at, target, velocity, WorldMap::GLIDE_SMOOTH_TIME, engine::Time::deltaTime());
+    t.SetLocalPosition(next == at && engine::Time::deltaTime() > 0 ? target : next);
+}
+
+void DestroyChildren(const engine::Ref<engine::GameObject>& ref) {
+    engine::GameObject* parent = ref.get();
+    if (!parent) return;
+    const std::vector<engine::GameObject*> children = parent->children();  // a copy: destroying edits the list
+    for (engine::GameObject* child : children) engine::Destroy(child);
+}
 
 }  // namespace
+
+// The scene's controller when one exists; the static operations do not make one on a mere query.
+WorldMap* WorldMap::Live() { return engine::FindObjectOfType<WorldMap>(); }
 
 // ---- what the landed callers use
 
 void WorldMap::Init() {
     WorldMap* map = Instance();
+    // Stacked screens stand 601 units apart.
+    for (const auto& holder : map->bgObjects)
+        if (engine::GameObject* bg = holder.get()) {
+            int i = 0;
+            for (engine::GameObject* screen : bg->children())
+                screen->transform().SetLocalPosition({0, SCREEN_SPACING * static_cast<float>(i++), 0});
+        }
     map->UpdatePanelSize();
+    DestroyChildren(map->stageSpotContainer);
+    map->bossSpots.clear();
+    DestroyChildren(map->enemyContainer);
+    EnableButton(map->chageOtherUserListButton, false);
+    if (widgets::Label* price = map->changeOtherUserListAmount.get())
+        price->SetText(std::to_string(CHANGE_OTHER_USER_LIST_PRICE));
     map->SetWorldMapMode(eWorldMapMode::Forest);
     if (!map->subscribed) {
         map->subscribed = true;
@@ -71,7 +114,29 @@ void WorldMap::Init() {
             if (WorldMap* live = weak.get()) live->OnSwipe(direction);
         });
     }
-    NodeManager::Instance()->Init(MAP_WIDTH, MAP_HEIGHT, FOREST_MAP_COUNT, pivot.get());
+    // The later server groups have no town icons.
+    if (DataManager::GetServerGroup() >= 5) {
+        if (engine::GameObject* icons = map->worldMapIconContainer.get())
+            for (engine::GameObject* icon : icons->children()) icon->SetActive(false);
+        for (const auto& grid : map->leftMenuGrid)
+            if (widgets::Grid* g = grid.get()) g->Reposition();
+    }
+    NodeManager::Instance()->Init(MAP_WIDTH, MAP_HEIGHT, FOREST_MAP_COUNT, map->pivot.get());
+}
+
+void WorldMap::Invalidate() {
+    WorldMap* map = Live();
+    if (!map) return;
+    if (MapArmy* army = map->myArmy.get()) army->Invalidate();
+    for (const auto& other : map->stageOtherUserList)
+        if (MapArmy* army = other.get()) army->Invalidate();
+    map->RedrawBackground();
+}
+
+void WorldMap::RedrawBackground() {
+    // Headless nothing is drawn: each sprite takes its picture again, as a redraw would.
+    for (const auto& bg : worldMapBG)
+        if (widgets::Sprite* sprite = bg.get()) sprite->SetSpriteName(sprite->spriteName());
 }
 
 void WorldMap::SetShow(bool show) {
@@ -101,9 +166,83 @@ void WorldMap::MoveToMyArmy() {
     engine::GameObject* forest = map->mapObjects[0].get();
     if (!forest || !map->myArmy) return;
     if (widgets::SpringPosition* spring = map->springs[0].get()) spring->SetEnabled(false);
+    const float y = map->GetMyArmyMapY();
+    if (GameOption::GetOptionValue(eOptionType::GameFPS) != 0) {
+        if (map->ieMoveToMyArmy) map->StopCoroutine(map->ieMoveToMyArmy);
+        map->ieMoveToMyArmy = map->StartCoroutine(map->coMoveToMyArmy(y));
+        return;
+    }
+    // At 20 frames a second a glide would stutter: the map is put there at once.
     const engine::Vector3 at = forest->transform().localPosition();
-    forest->transform().SetLocalPosition({at.x, map->GetMyArmyMapY(), at.z});
+    forest->transform().SetLocalPosition({at.x, y, at.z});
     map->UpdateMapOffset();
+}
+
+engine::Routine WorldMap::coMoveToMyArmy(float targetY) {
+    engine::GameObject* forest = mapObjects[0].get();
+    if (!forest) co_return;
+    const engine::Vector3 start = forest->transform().localPosition();
+    const engine::Vector3 target{start.x, targetY, start.z};
+    engine::Vector3 velocity{};
+    GlideStep(forest->transform(), target, velocity);
+    UpdateMapOffset();
+    MoveUnit();
+    for (;;) {
+        co_await engine::NextFrame{};
+        forest = mapObjects[0].get();
+        if (!forest) co_return;
+        Invalidate();
+        const engine::Vector3 at = forest->transform().localPosition();
+        if (Arrived(at, target)) {
+            RedrawBackground();
+            ieMoveToMyArmy = {};
+            co_await engine::NextFrame{};
+            co_return;
+        }
+        GlideStep(forest->transform(), target, velocity);
+        UpdateMapOffset();
+        MoveUnit();
+    }
+}
+
+void WorldMap::UpdateMapPos(int index) {
+    if (ieUpdateMapPos) StopCoroutine(ieUpdateMapPos);
+    ieUpdateMapPos = StartCoroutine(coUpdateMapPos(index));
+}
+
+engine::Routine WorldMap::coUpdateMapPos(int index) {
+    engine::Ref<engine::GameObject> map = GetMapObject();
+    if (!map) co_return;
+    const engine::Vector3 start = map->transform().localPosition();
+    const engine::Vector3 target{start.x, -static_cast<float>(ORG_MAP_HEIGHT) * static_cast<float>(index), start.z};
+    engine::Vector3 velocity{};
+    for (;;) {
+        engine::GameObject* object = map.get();
+        if (!object) co_return;
+        const engine::Vector3 at = object->transform().localPosition();
+        if (Arrived(at, target)) break;
+        GlideStep(object->transform(), target, velocity);
+        if (currentMapMode == eWorldMapMode::Forest) {
+            UpdateMapOffset();
+            MoveUnit();
+        }
+        co_await engine::NextFrame{};
+    }
+    ieUpdateMapPos = {};
+}
+
+void WorldMap::MoveUnit() {
+    engine::GameObject* forest = mapObjects[0].get();
+    if (!forest) return;
+    const engine::Vector3 at = forest->transform().localPosition();
+    if (Arrived(at, prevMapPos)) return;
+    prevMapPos = at;
+    engine::GameObject* figures = enemyContainer.get();
+    if (!figures) return;
+    // The figures stand in the unit camera's world: the map's local position read as a screen point.
+    const engine::Camera* camera = unitCamera ? unitCamera.get() : uiCamera.get();
+    auto toWorld = [camera](engine::Vector3 screen) { return camera ? camera->ScreenToWorldPoint(screen) : screen; };
+    figures->transform().SetLocalPosition({0, toWorld({at.x, at.y, 0}).y - toWorld({0, 0, 0}).y, 0});
 }
 
 void WorldMap::EnterGuild(int showTab) {
@@ -145,6 +284,10 @@ bool WorldMap::IsMapMoveDrag(engine::Vector3 screenTravel) {
 void WorldMap::SetWorldMapMode(eWorldMapMode mode) {
     SetActive(worldMapTitleContainer, true);
     SetFinishDrag();
+    // Every glide stops; the map stays where it stands.
+    StopAllCoroutines();
+    ieMoveToMyArmy = {};
+    ieUpdateMapPos = {};
     currentMapMode = mode;
     for (auto& object : mapObjects) SetActive(object, false);
     EnableButton(prevButton, false);
@@ -176,8 +319,31 @@ void WorldMap::SetWorldMapMode(eWorldMapMode mode) {
     SetActive(mapObjects[static_cast<int>(mode)], true);
 }
 
+void WorldMap::InitPanel() {
+    UIManager* ui = UIManager::Instance();
+    widgets::Sprite* frame = ui->commonContentFrame.get();
+    for (const auto& panel : uiPanel) Util::SetPanelSize(panel.get(), frame);
+    Util::SetPanelSize(guildMainPanel.get(), frame);
+    UpdatePanelSize();
+    if (panelSubscribed) return;
+    panelSubscribed = true;
+    engine::Ref<WorldMap> weak(this);
+    WindowManager::ScreenSizeChangeEvent.emplace_back([weak] {
+        if (WorldMap* live = weak.get()) live->UpdatePanelSize();
+    });
+}
+
 void WorldMap::UpdatePanelSize() {
-    maxYPos = -static_cast<float>(UIManager::Instance()->GetFrameDiffHeight());
+    UIManager* ui = UIManager::Instance();
+    // Only a frame the overlay lists can size the panels (one that is not would only be logged).
+    if (widgets::Sprite* frame = ui->commonContentFrame.get(); frame && ui->GetFrameInfo(frame)) {
+        std::vector<widgets::Panel*> panels;
+        for (const auto& panel : uiPanel)
+            if (widgets::Panel* p = panel.get()) panels.push_back(p);
+        Util::UpdatePanelSize(panels, frame, true);
+        Util::UpdatePanelSize(guildMainPanel.get(), frame, true);
+    }
+    maxYPos = -static_cast<float>(ui->GetFrameDiffHeight());
     for (size_t i = 0; i < mapObjects.size(); ++i) {
         engine::GameObject* object = mapObjects[i].get();
         if (!object) continue;
@@ -186,8 +352,25 @@ void WorldMap::UpdatePanelSize() {
         if (i != 0)
             if (widgets::SpringPosition* spring = springs[i].get()) spring->target = {0, maxYPos, 0};
     }
-    if (engine::GameObject* forest = mapObjects[0].get()) mapOrgPosY = forest->transform().position().y;
+    if (const widgets::Panel* forestPanel = uiPanel[0].get()) {
+        const engine::Vector4 clip = forestPanel->finalClipRegion();
+        boundary.size = {boundary.size.x, clip.w - 100, 0};
+        boundary.center = {boundary.center.x, forestPanel->clipOffset.y, 0};
+    }
+    if (const widgets::UIRoot* root = ui->uiRoot.get()) {
+        const float scaleY = root->transform().localScale().y;
+        if (scaleY != 0) scaleYFactor = 1.0f / scaleY;
+    }
+    if (engine::GameObject* forest = mapObjects[0].get()) {
+        mapOrgPosY = forest->transform().position().y;
+        prevMapPos = forest->transform().localPosition();
+    }
     mapOffsetY = 0;
+    // The shown map's panel takes its new size.
+    if (widgets::Panel* shown = uiPanel[static_cast<size_t>(currentMapMode)].get()) {
+        shown->gameObject()->SetActive(false);
+        shown->gameObject()->SetActive(true);
+    }
 }
 
 void WorldMap::SetShowWorldMapTitle(bool show) { SetActive(worldMapTitleContainer, show); }
@@ -404,6 +587,18 @@ void WorldMap::OnClick_EnterMine1() {
     SetActive(worldMapMineContainer, true);
 }
 
+void WorldMap::OnClick_EnterInfinityDungeon1() {
+    if (!IsActive(worldMapContainer) || !CanNavigate() || currentMapMode != eWorldMapMode::Forest) return;
+    SoundManager::PlayButtonClick();
+    if (ForestCleared() >= INFINITY_DUNGEON_OPEN_STAGE) {
+        MessageBoxManager::Instance()->Show(this, eMessageBoxType::WorldMapInfinityDungeon);
+        return;
+    }
+    MessageBoxManager::Instance()->Show(
+        this, eMessageBoxType::SimpleOK,
+        Format::Str(Locale::Text("{0} 스테이지를 클리어해야\r\n무한 던전 입장이 가능합니다."), INFINITY_DUNGEON_OPEN_STAGE));
+}
+
 void WorldMap::OnClick_ReturnWorldMap() {
     if (!CanNavigate()) return;
     ReturnWorldMap();
@@ -420,6 +615,7 @@ void WorldMap::ReturnWorldMap() {
 
 void WorldMap::Update() {
     if (!GameManager::IsInited() || MessageBoxManager::Instance()->IsActiveMessageBox()) return;
+    if (currentMapMode == eWorldMapMode::Forest) UpdateServerTimers();
     if (!IsActive(main)) return;
     if (lockScrollMap) {
         SetFinishDrag();
@@ -441,6 +637,11 @@ void WorldMap::Update() {
         }
         const engine::Vector3 d = engine::Input::mousePosition() - startDragPos;
         if (d.x * d.x + d.y * d.y + d.z * d.z <= 0 || !map) return;
+        // The player's drag wins over the glide to the own army.
+        if (currentMapMode == eWorldMapMode::Forest && ieMoveToMyArmy) {
+            StopCoroutine(ieMoveToMyArmy);
+            ieMoveToMyArmy = {};
+        }
         const float w = toWorld(d).y - toWorld({0, 0, 0}).y;
         const float y = GetDragMapY(startMapPos.y, scaleYFactor, w, minYPos, maxYPos);
         if (widgets::SpringPosition* spring = GetSpringPanel()) {
@@ -480,16 +681,45 @@ void WorldMap::MakeMissingParts() {
     make(worldMapGuildContainer, "WorldMapGuildContainer", main.get());
     make(worldMapTitleContainer, "Title", worldMapContainer.get());
     if (!title) title = engine::GameObject::Create("TitleLabel", worldMapTitleContainer.get())->AddComponent<widgets::Label>();
-    if (!prevButton) prevButton = engine::GameObject::Create("Prev", worldMapTitleContainer.get())->AddComponent<widgets::Button>();
-    if (!nextButton) nextButton = engine::GameObject::Create("Next", worldMapTitleContainer.get())->AddComponent<widgets::Button>();
+    engine::Ref<WorldMap> me(this);
+    auto tap = [me](void (WorldMap::*handler)()) {
+        return [me, handler] {
+            if (WorldMap* map = me.get()) (map->*handler)();
+        };
+    };
+    if (!prevButton) prevButton = WindowAssets::MakeButton(worldMapTitleContainer.get(), "Prev", tap(&WorldMap::OnClick_PrevMap));
+    if (!nextButton) nextButton = WindowAssets::MakeButton(worldMapTitleContainer.get(), "Next", tap(&WorldMap::OnClick_NextMap));
+    if (!worldMapTitleContainer->FindChild("Region"))
+        WindowAssets::MakeButton(worldMapTitleContainer.get(), "Region", tap(&WorldMap::OnClick_WorldMapScroll));
     const char* names[4] = {"Forest", "Island", "IceKingdom", "Hellfire"};
     for (size_t i = 0; i < mapObjects.size(); ++i) {
-        make(mapObjects[i], names[i], worldMapContainer.get());
+        // Each map scrolls inside a clipping panel of its own that stays put.
+        if (!uiPanel[i]) {
+            uiPanel[i] = engine::GameObject::Create(std::string(names[i]) + "Panel", worldMapContainer.get())
+                             ->AddComponent<widgets::Panel>();
+            // The screen of 720 × 1280: without a UI camera screen points are world points.
+            uiPanel[i]->baseClipRegion = {0, 0, 720, 1280};
+            uiPanel[i]->clipOffset = {360, 640};
+        }
+        make(mapObjects[i], names[i], uiPanel[i]->gameObject());
         if (!springs[i]) {
             springs[i] = mapObjects[i]->AddComponent<widgets::SpringPosition>();
             springs[i]->SetEnabled(false);
         }
     }
+    // Background screens, stacked by Init: six of the forest, three of each town.
+    const int screens[3] = {FOREST_MAP_COUNT, ICE_KINGDOM_MAP_COUNT, HELLFIRE_MAP_COUNT};
+    const size_t owners[3] = {0, 2, 3};
+    for (size_t b = 0; b < bgObjects.size(); ++b) {
+        if (bgObjects[b]) continue;
+        bgObjects[b] = engine::GameObject::Create("BG", mapObjects[owners[b]].get());
+        for (int i = 0; i < screens[b]; ++i) {
+            auto* sprite = engine::GameObject::Create("Screen" + std::to_string(i), bgObjects[b].get())->AddComponent<widgets::Sprite>();
+            sprite->SetSpriteName(std::string(names[owners[b]]) + "_map" + std::to_string(i));
+            worldMapBG.emplace_back(sprite);
+        }
+    }
+    make(pivot, "Pivot", mapObjects[0].get());
     make(stageSpotContainer, "StageSpotContainer", mapObjects[0].get());
     make(worldMapObjectContainer, "WorldMapObjectContainer", mapObjects[0].get());
     make(effectContainer, "EffectContainer", worldMapContainer.get());
@@ -514,7 +744,29 @@ void WorldMap::MakeMissingParts() {
             if (WorldMap* live = self.get()) live->OnClick_EnterMine1();
         });
     }
+    make(stageOtherUserContainer, "StageOtherUserContainer", mapObjects[0].get());
+    make(worldMapIconContainer, "TownIcons", worldMapContainer.get());
+    // The hellfire town's buildings.
+    if (!mapObjects[3]->FindChild("Forge")) {
+        WindowAssets::MakeButton(mapObjects[3].get(), "Forge", [] { WorldMapHellfire::Instance()->OnClick_Forge(); });
+        WindowAssets::MakeButton(mapObjects[3].get(), "Enchantress", [] { WorldMapHellfire::Instance()->OnClick_Enchantress(); });
+    }
+    if (!mapObjects[0]->FindChild("InfinityDungeon"))
+        WindowAssets::MakeButton(mapObjects[0].get(), "InfinityDungeon", tap(&WorldMap::OnClick_EnterInfinityDungeon1));
+    if (!worldMapGuildContainer->FindChild("Return"))
+        WindowAssets::MakeButton(worldMapGuildContainer.get(), "Return", tap(&WorldMap::OnClick_ReturnWorldMap));
     if (!myArmy) myArmy = engine::GameObject::Create("MyArmy", mapObjects[0].get())->AddComponent<MapArmy>();
+    if (!chageOtherUserListButton) {
+        chageOtherUserListButton = WindowAssets::MakeButton(worldMapContainer.get(), "ChangeOtherUserList", [] {
+            if (WorldMapUI* ui = WorldMapUI::Current()) ui->OnClick_ChangeStageOtherUser();
+        });
+        engine::GameObject* button = chageOtherUserListButton->gameObject();
+        auto* gauge = engine::GameObject::Create("Progress", button)->AddComponent<widgets::Sprite>();
+        gauge->type = widgets::Sprite::Type::Filled;
+        changeOtherUserListProgress = gauge;
+        changeOtherUserListRemainTime = WindowAssets::MakeLabel(button, "RemainTime");
+        changeOtherUserListAmount = WindowAssets::MakeLabel(button, "Amount");
+    }
     main->SetActive(false);
     worldMapMineContainer->SetActive(false);
     worldMapGuildContainer->SetActive(false);

@@ -1,13 +1,17 @@
 #pragma once
-// The world map's tab of the main menu and its menu bar. Only the part that leads to the kingdom storage is
-// here so far: the bar, the storage menu and the way back to the map. The other shortcuts (alchemist camp,
-// special market, forge, my army, gold, guild list, the paid list change) come with the world map.
+// The world map's tab of the main menu and its menu bar: the kingdom storage, the alchemist camp, the
+// special market, the forge, the own army, the gain-all-gold button, the guild list and the paid change of
+// the other players' list.
 #include <vector>
 
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "ui/iMenu.h"
 #include "ui/iMessageBox.h"
+
+namespace widgets {
+class Button;
+}
 
 enum class eWorldMapMenu : int { Storage = 0 };
 
@@ -18,6 +22,7 @@ public:
     engine::Ref<engine::GameObject> worldMapUnit;   // the map's unit layer, shown with the bar
     engine::Ref<engine::GameObject> shadowObject;
     std::vector<engine::Ref<engine::GameObject>> worldMapMenu;  // by eWorldMapMenu
+    engine::Ref<widgets::Button> getGoldFrame;                   // the gain-all-gold button
 
     // The tab under `uiRoot`, registered as the main menu's world-map view.
     static WorldMapUI* Create(engine::GameObject* uiRoot);
@@ -34,12 +39,24 @@ public:
     void OnClick_OpenStorage();
     void OnClick_ExitStorage();
     void OnClick_Forge();  // the smithy, unless on the island map
-    void OnResult(eMessageBoxType, eMessageBoxResult, engine::GameObject*) override {}
+    void OnClick_OpenAlchemistShop();
+    void OnClick_OpenSpecialMarket();
+    void OnClick_MyArmy();
+    void OnClick_GainAllGold();
+    void OnClick_GuildList();  // works with a window open
+    void OnClick_ChangeStageOtherUser();
+    void UpdateGetGoldButton();  // enabled exactly while some army offers gold
+    void OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject*) override;
+
+    static constexpr int GUILD_OPEN_STAGE = 100;  // best forest stage that lets a player join or found a guild
 
 protected:
     void Awake() override;
+    void FixedUpdate() override;
 
 private:
     static inline engine::Ref<WorldMapUI> live_;
     void MakeMissingParts();
+    // The menu bar's guard: the game runs, no window is open and the storage is closed.
+    static bool CanUseMenu();
 };

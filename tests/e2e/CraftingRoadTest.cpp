@@ -2,6 +2,7 @@
 // windows opened where the player opens them (the hellfire town's enchantress, the bag's cube button), the
 // connection checks answered by the server and the forced saves stored by it.
 #include "codec/Json.h"
+#include "core/MainMenu.h"
 #include "e2e/LaunchFixture.h"
 #include "items/InventoryManager.h"
 #include "items/ItemData.h"
@@ -17,6 +18,7 @@
 #include "ui/MessageBoxManager.h"
 #include "worldmap/WorldMap.h"
 #include "worldmap/WorldMapHellfire.h"
+#include "worldmap/WorldMapScroll.h"
 
 namespace {
 
@@ -44,6 +46,17 @@ protected:
         return done();
     }
     int64_t Saves() const { return server.Count(static_cast<int>(eServerAPIType::SaveUserData)); }
+    // To the hellfire town as a player goes: the world-map tab, its region picker, hellfire (open from
+    // forest stage 7000).
+    bool GoToHellfire() {
+        user()->userSaveData.realMaxStageLevel = std::max(user()->userSaveData.realMaxStageLevel, 7000);
+        MainMenu::Instance()->OnClick_WorldMap();
+        WorldMap::Instance()->OnClick_WorldMapScroll();
+        if (!stack()->IsShowMessageBox(K::WorldMapScroll)) return false;
+        stack()->GetCurrentMessageBoxObject()->GetComponent<WorldMapScroll>()->OnClick_Volcano();
+        return PlayUntil([] { return !stack()->IsActiveMessageBox(); }, 2) &&
+               WorldMap::currentMapMode == eWorldMapMode::Hellfire;
+    }
 };
 
 TEST_F(CraftingRoad, TheEnchantressPaysAtHalfWayMailsAtTheEndSavesTwiceAndHoldsTheWindowBetween) {
@@ -55,7 +68,7 @@ TEST_F(CraftingRoad, TheEnchantressPaysAtHalfWayMailsAtTheEndSavesTwiceAndHoldsT
         Give(id, Catalogue(id), amount);
     data()->UpdateAsset(eAssetType::Jewel, 5000 - data()->GetAssetAmount(eAssetType::Jewel));
 
-    WorldMap::currentMapMode = eWorldMapMode::Hellfire;
+    ASSERT_TRUE(GoToHellfire()) << run->failure();
     WorldMapHellfire::Instance()->OnClick_Enchantress();
     ASSERT_TRUE(stack()->IsShowMessageBox(K::Enchantress));
     ASSERT_TRUE(run->Play(0.3)) << run->failure();
@@ -106,7 +119,7 @@ TEST_F(CraftingRoad, APaidEnchantCraftTakenDownWithTheStackStillMailsItsScroll) 
              {I::LivingFire, 30}, {I::DemonCrystal, 30}, {I::DarkStone, 40}, {I::AncientParchment, 30}})
         Give(id, Catalogue(id), amount);
     data()->UpdateAsset(eAssetType::Jewel, 5000);
-    WorldMap::currentMapMode = eWorldMapMode::Hellfire;
+    ASSERT_TRUE(GoToHellfire()) << run->failure();
     WorldMapHellfire::Instance()->OnClick_Enchantress();
     ASSERT_TRUE(run->Play(0.3)) << run->failure();
     Enchantress::Instance()->OnClick_Product();
