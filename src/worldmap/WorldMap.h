@@ -84,12 +84,12 @@ public:
     std::array<engine::Ref<engine::GameObject>, 4> mapObjects;  // by mode: forest, island, ice kingdom, hellfire
     std::array<engine::Ref<widgets::SpringPosition>, 4> springs;
     engine::Ref<engine::Camera> uiCamera;    // none: screen points are taken as world points
-    engine::Ref<engine::Camera> unitCamera;  // draws the map figures; none: as the UI camera
+    // Draws the dungeon monsters and NPCs, which keep their place on the map through screen points; none: as
+    // the UI camera.
+    engine::Ref<engine::Camera> unitCamera;
     engine::Bounds boundary{{0, 0, 0}, {100000, 100000, 0}};  // where a drag may begin (world)
     engine::Ref<engine::GameObject> stageSpotContainer;  // the road's boss spots, on the forest map
     engine::Ref<MapArmy> myArmy;                        // the player's own army, on the forest map
-    // The camera of the dungeon monsters and NPCs, which keep their place on the map through screen points.
-    engine::Ref<engine::Camera> unitCamera;
     engine::Ref<engine::GameObject> enemyContainer;           // dungeon monsters (unit camera)
     engine::Ref<engine::GameObject> npcContainer;             // NPCs (unit camera)
     engine::Ref<engine::GameObject> worldMapObjectContainer;  // resource objects and markers, on the forest map
