@@ -30,6 +30,7 @@ protected:
         map = WorldMap::Instance();
         WorldMap::SetShow(true);
         map->InitStageUnit();
+        map->boundary = engine::Bounds({0, 0, 0}, {100000, 100000, 0});  // every figure within the visible map
         stack = MessageBoxManager::Instance();
     }
     void TearDown() override {

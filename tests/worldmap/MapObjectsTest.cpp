@@ -258,6 +258,7 @@ TEST_F(MapObjectsTest, NPCsKeepTheirPlaceOnTheScrollingMapAndHideOutsideItsVisib
     for (const auto& ref : map->npcList)
         if (ref->GetNPCID() == eNPCID::Logger) logger = ref.get();
     ASSERT_NE(logger, nullptr);
+    map->boundary = engine::Bounds({0, 0, 0}, {100000, 100000, 0});  // the whole map visible
     Frames(1);
     const engine::Vector3 before = MapFigureAnchor::GetUnitPosToUIPos(logger->transform().position());
     engine::GameObject* forest = map->mapObjects[0].get();

@@ -72,7 +72,8 @@ TEST_F(WorldMapGlideTest, AScreenGlideCarriesTheMapFiguresAlong) {
     for (int i = 0; i < 600 && map->ieUpdateMapPos; ++i) engine::Engine::Step();
     EXPECT_FALSE(map->ieUpdateMapPos);
     EXPECT_FLOAT_EQ(ForestY(), -1204.0f);  // 602 a screen
-    EXPECT_FLOAT_EQ(map->enemyContainer->transform().localPosition().y, -1204.0f);
+    // The monsters' container in the unit camera's units: 2 units span the 1280-pixel screen, 1204 × 2 / 1280.
+    EXPECT_FLOAT_EQ(map->enemyContainer->transform().localPosition().y, -1.88125f);
 }
 
 TEST_F(WorldMapGlideTest, ADragBeginsOnlyWithinTheForestPanelLessFiftyUnitsAtEitherEnd) {
