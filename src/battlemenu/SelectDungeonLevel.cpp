@@ -268,6 +268,13 @@ void SelectDungeonLevel::Awake() {
     icon = P::Sprite(gameObject(), "Icon");
     title = P::Label(gameObject(), "Title");
     rows = P::MakeList(gameObject(), "Panel", 1);
+    engine::Ref<SelectDungeonLevel> me(this);
+    closeButton = WindowAssets::MakeButton(gameObject(), "Close", [me] {
+        if (SelectDungeonLevel* window = me.get()) window->OnClick_Close();
+    });
+    levelDownButton = WindowAssets::MakeButton(gameObject(), "LevelDown", [me] {
+        if (SelectDungeonLevel* window = me.get()) window->OnClick_LevelDown();
+    });
 }
 
 void SelectDungeonLevel::Show(std::shared_ptr<DungeonInfo> record) {

@@ -77,6 +77,7 @@ public:
     ItemWindowParts::List rows;  // the clipped panel and its grid
     engine::Ref<widgets::Sprite> icon;
     engine::Ref<widgets::Label> title;
+    engine::Ref<widgets::Button> closeButton, levelDownButton;
 
     // The rows' count limit for a highest open level: 11 up to 200, 16 up to 300, 21 above.
     static int RowLimit(int maxClearLevel);
