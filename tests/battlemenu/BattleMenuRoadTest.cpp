@@ -1,7 +1,7 @@
 // The battle menu on its real road against the local game server, through the game's own handlers: a
 // normal PvP match from the main menu's tab, whose result pays its gold once and closes itself, the
 // swamp dungeon from its row on the dungeon tab, fought once and then swept, the level window following
-// the screen, the raid win's save and the season's best player asked for at start-up.
+// the screen, the saves of a raid win and of the sweeps, and the season's best player asked for at start-up.
 #include <functional>
 
 #include "battlemenu/Raid.h"
@@ -234,6 +234,45 @@ TEST_F(BattleMenuRoad, ARaidWinWithThreeRewardsAlwaysSavesToTheServer) {
         withTwo += showWin(2, seed);
     }
     EXPECT_LT(withTwo, 6) << "two rewards save only on a one-in-five roll";
+}
+
+TEST_F(BattleMenuRoad, ADungeonSweepSavesOnOneRollInThreeARaidSweepAlways) {
+    wallLimitSeconds = 120;
+    LaunchToGame();
+    ASSERT_TRUE(run->Play(2)) << run->failure();
+    user()->userSaveData.realMaxStageLevel = 1000;  // the raid opens from forest stage 1000
+    PvPUI* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    SelectDungeonLevel* levels = menu->selectDungeonLevel.get();
+
+    // Sweeps the level-2 row of the first row on `tab` once with the random source seeded; how many saves
+    // reached the server.
+    auto sweep = [&](int tab, uint32_t seed) -> int64_t {
+        menu->OnClick_Tab(tab);
+        EXPECT_TRUE(run->Play(0.25)) << run->failure();
+        DungeonItem* row = (tab == 0 ? menu->dungeon->rows : menu->raid->rows).at(0).get();
+        row->dungeon->maxClearLevel = 3;
+        data()->UpdateAsset(eAssetType::DungeonTicket, 2);
+        row->OnClick_Enter();
+        EXPECT_TRUE(run->Play(0.25)) << run->failure();
+        EXPECT_EQ(levels->list.size(), 3u);
+        if (levels->list.size() < 2) return -1;
+        const int64_t tickets = data()->GetAssetAmount(eAssetType::DungeonTicket);
+        const int64_t saves = server.Count(kSaveUserData);
+        engine::Random::InitState(seed);
+        levels->list[1]->enterButton->OnClick();
+        PlayUntil([&] { return server.Count(kSaveUserData) > saves && user()->IsFinishedSave(); }, 2);
+        EXPECT_EQ(data()->GetAssetAmount(eAssetType::DungeonTicket), tickets - (tab == 0 ? 1 : 2));
+        EXPECT_EQ(game()->currentGameType, eGameType::Stage) << "a sweep fights no battle";
+        DungeonInfoUI::DoExit();
+        levels->OnClick_Close();
+        return server.Count(kSaveUserData) - saves;
+    };
+    int64_t dungeonSaves = 0;
+    for (uint32_t seed = 1; seed <= 9; ++seed) dungeonSaves += sweep(0, seed);
+    EXPECT_GT(dungeonSaves, 0);
+    EXPECT_LT(dungeonSaves, 9) << "not every dungeon sweep saves";
+    for (uint32_t seed = 1; seed <= 3; ++seed) EXPECT_EQ(sweep(2, seed), 1) << "a raid sweep always saves";
 }
 
 TEST_F(BattleMenuRoad, TheSeasonsBestPlayerIsAskedForAtStartUpOnceTheBeginnerMissionsAreDone) {
