@@ -1,5 +1,6 @@
 #include "battlemenu/DungeonMenu.h"
 
+#include "battlemenu/ContentPanel.h"
 #include "battlemenu/PvPUI.h"
 #include "battlemenu/RaidItems.h"
 #include "core/DeviceManager.h"
@@ -7,7 +8,6 @@
 #include "core/Locale.h"
 #include "core/SoundManager.h"
 #include "core/UtilPanel.h"
-#include "core/WindowManager.h"
 #include "itemui/CraftParts.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
@@ -16,7 +16,6 @@
 #include "server/CommonDefinition.h"
 #include "ui/Toast.h"
 #include "ui/ToolTip.h"
-#include "ui/UIManager.h"
 
 namespace P = ItemWindowParts;
 
@@ -140,8 +139,7 @@ void DungeonListMenu::Awake() {
 }
 
 void DungeonListMenu::Init() {
-    widgets::Sprite* frame = UIManager::Instance()->commonContentFrame.get();
-    if (widgets::Panel* p = list.panel.get(); p && frame) Util::SetPanelSize(p, frame);
+    ContentPanel::Fit(list.panel.get());
     list.Clear();
     rows.clear();
     engine::Ref<DungeonListMenu> me(this);
@@ -150,17 +148,10 @@ void DungeonListMenu::Init() {
         if (DungeonListMenu* menu = me.get()) menu->AddDungeonList();
     });
     UpdatePanelSize();
-    if (subscribed_) return;
-    subscribed_ = true;
-    WindowManager::ScreenSizeChangeFirstEvent.push_back([me] {
-        if (DungeonListMenu* menu = me.get()) menu->UpdatePanelSize();
-    });
+    ContentPanel::Follow(list.panel, subscribed_);
 }
 
-void DungeonListMenu::UpdatePanelSize() {
-    widgets::Sprite* frame = UIManager::Instance()->commonContentFrame.get();
-    if (widgets::Panel* p = list.panel.get(); p && frame) Util::UpdatePanelSize(p, frame, true);
-}
+void DungeonListMenu::UpdatePanelSize() { ContentPanel::Update(list.panel.get()); }
 
 void DungeonListMenu::AddDungeonList() {
     rows.clear();

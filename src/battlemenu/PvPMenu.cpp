@@ -3,6 +3,7 @@
 
 #include "battle/GameManager.h"
 #include "battlemenu/CommonData.h"
+#include "battlemenu/ContentPanel.h"
 #include "core/AssetVocabulary.h"
 #include "core/ExtensionMethods.h"
 #include "core/Format.h"
@@ -275,13 +276,18 @@ void PvPMenu::Awake() {
 }
 
 void PvPMenu::Init() {
+    ContentPanel::Fit(list.panel.get());
     pvpItem[0]->SetHide();
     pvpItem[1]->Init(ePvPType::Normal, this);
     pvpItem[2]->Init(ePvPType::Season, this);
     pvpItem[8]->SetHide();
     pvpItem[7]->Init(ePvPType::ProDaily, this);
     UpdateItem();
+    UpdatePanelSize();
+    ContentPanel::Follow(list.panel, subscribed_);
 }
+
+void PvPMenu::UpdatePanelSize() { ContentPanel::Update(list.panel.get()); }
 
 void PvPMenu::UpdateItem() {
     const int s = MaxForestStage();

@@ -65,6 +65,7 @@ public:
     ItemWindowParts::List list;  // the rows' panel and grid
 
     void Init();
+    void UpdatePanelSize();  // fits the panel to the main overlay's content frame again
     void UpdateItem();
     void ResetView();  // only the first call lays the rows out and scrolls to the top
     // The guide arrow on the beginner ladder's search while the beginner PvP mission is current.
@@ -79,4 +80,7 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    bool subscribed_ = false;  // to the screen-size change, once
 };

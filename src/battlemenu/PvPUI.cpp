@@ -87,7 +87,12 @@ void PvPUI::MakeMissingParts() {
         ticketObject = engine::GameObject::Create("Ticket", top.get());
         pvpTicket = engine::GameObject::Create("PvPTicket", ticketObject.get());
         guildBattleTicket = engine::GameObject::Create("GuildBattleTicket", ticketObject.get());
-        ticketIcon = pvpTicket->AddComponent<widgets::Sprite>();
+        widgets::Button* icon = WindowAssets::MakeButton(pvpTicket.get(), "Icon", [me] {
+            if (PvPUI* ui = me.get()) ui->OnClick_Ticket();
+        });
+        ticketButton = icon;
+        ticketIcon = icon->gameObject()->GetComponent<widgets::Sprite>();
+        if (!ticketIcon) ticketIcon = icon->gameObject()->AddComponent<widgets::Sprite>();
         ticketIconProgress = engine::GameObject::Create("Progress", pvpTicket.get())->AddComponent<widgets::Sprite>();
         ticketCreateTime = engine::GameObject::Create("CreateTime", pvpTicket.get())->AddComponent<widgets::Label>();
         ticketCount = engine::GameObject::Create("Count", pvpTicket.get())->AddComponent<widgets::Label>();

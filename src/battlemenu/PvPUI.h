@@ -40,6 +40,7 @@ public:
     std::array<engine::Ref<engine::GameObject>, TAB_COUNT> newIcon;
     engine::Ref<engine::GameObject> ticketObject, pvpTicket, guildBattleTicket, dungeonTicketPlusContainer;
     engine::Ref<widgets::Sprite> ticketIcon, ticketIconProgress;
+    engine::Ref<widgets::Button> ticketButton;  // a tap on the ticket icon shows the held and capped count
     engine::Ref<widgets::Label> ticketCreateTime, ticketCount;
     int currentTabIndex = 0;
     bool inited = false;

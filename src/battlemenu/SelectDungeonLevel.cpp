@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "battle/GameManager.h"
+#include "battlemenu/ContentPanel.h"
 #include "battlemenu/Raid.h"
 #include "core/ExtensionMethods.h"
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "core/MainMenu.h"
 #include "core/SoundManager.h"
+#include "core/UtilPanel.h"
 #include "engine/Random.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
@@ -22,7 +24,9 @@
 #include "itemui/CraftParts.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
+#include "widgets/Grid.h"
 #include "widgets/Label.h"
+#include "widgets/Panel.h"
 
 namespace P = ItemWindowParts;
 
@@ -259,33 +263,66 @@ int SelectDungeonLevel::RowLimit(int maxClearLevel) {
     return 21;
 }
 
+void SelectDungeonLevel::Awake() {
+    if (rows.panel) return;
+    icon = P::Sprite(gameObject(), "Icon");
+    title = P::Label(gameObject(), "Title");
+    rows = P::MakeList(gameObject(), "Panel", 1);
+    engine::Ref<SelectDungeonLevel> me(this);
+    closeButton = WindowAssets::MakeButton(gameObject(), "Close", [me] {
+        if (SelectDungeonLevel* window = me.get()) window->OnClick_Close();
+    });
+    levelDownButton = WindowAssets::MakeButton(gameObject(), "LevelDown", [me] {
+        if (SelectDungeonLevel* window = me.get()) window->OnClick_LevelDown();
+    });
+}
+
 void SelectDungeonLevel::Show(std::shared_ptr<DungeonInfo> record) {
+    Awake();
+    ContentPanel::Fit(rows.panel.get());
     gameObject()->SetActive(true);
     SelectArrow::DoHide();
     dungeon = std::move(record);
-    if (!grid) grid = engine::GameObject::Create("Grid", gameObject());
-    for (const auto& row : list)
-        if (SelectDungeonLevelItem* r = row.get()) engine::Destroy(r->gameObject());
+    if (dungeon) {
+        if (widgets::Sprite* s = icon.get()) {
+            s->atlas = dungeon->GetAtlas();
+            s->SetSpriteName(dungeon->GetIcon());
+        }
+        P::SetText(title, dungeon->GetName());
+    }
+    rows.Clear();
     list.clear();
     CancelInvoke(ADD_ITEM);
     engine::Ref<SelectDungeonLevel> me(this);
     Invoke(ADD_ITEM, FILL_DELAY, [me] {
         if (SelectDungeonLevel* window = me.get()) window->AddItem();
     });
+    UpdatePanelSize();
+    ContentPanel::Follow(rows.panel, subscribed_);
 }
+
+void SelectDungeonLevel::UpdatePanelSize() { ContentPanel::Update(rows.panel.get()); }
 
 void SelectDungeonLevel::AddItem() {
     list.clear();
     if (!dungeon) return;
     const int limit = RowLimit(dungeon->maxClearLevel);
     for (int level = dungeon->maxClearLevel; level >= 1 && static_cast<int>(list.size()) < limit; --level) {
-        auto* row = engine::GameObject::Create("SelectDungeonLevelItem", grid.get())->AddComponent<SelectDungeonLevelItem>();
+        engine::GameObject* go = engine::GameObject::Create("SelectDungeonLevelItem", rows.GridObject());
+        go->transform().SetLocalScale({1, 1, 1});
+        go->transform().SetLocalPosition({0, 0, 0});
+        auto* row = go->AddComponent<SelectDungeonLevelItem>();
         row->Init(this, dungeon, level);
         list.emplace_back(row);
     }
     if (MissionManager::GetCurrentMissionID() == eMissionID::DungeonClear && !list.empty() && list.front())
         SelectArrow::DoShow(list.front()->enterButton->gameObject(), GUIDE_DEPTH);
-    if (auto* layout = grid->GetComponent<widgets::Grid>()) layout->Reposition();
+    ResetView();
+}
+
+void SelectDungeonLevel::ResetView() {
+    if (widgets::Grid* g = rows.grid.get()) g->Reposition();
+    if (widgets::Panel* p = rows.panel.get()) Util::ResetView(p);
 }
 
 void SelectDungeonLevel::SetEnableButton(bool enable) {

@@ -74,17 +74,28 @@ public:
 
     std::shared_ptr<DungeonInfo> dungeon;
     std::vector<engine::Ref<SelectDungeonLevelItem>> list;  // the rows shown, highest level first
-    engine::Ref<engine::GameObject> grid;
+    ItemWindowParts::List rows;  // the clipped panel and its grid
+    engine::Ref<widgets::Sprite> icon;
+    engine::Ref<widgets::Label> title;
+    engine::Ref<widgets::Button> closeButton, levelDownButton;
 
     // The rows' count limit for a highest open level: 11 up to 200, 16 up to 300, 21 above.
     static int RowLimit(int maxClearLevel);
 
     void Show(std::shared_ptr<DungeonInfo> record);
     void AddItem();
+    void UpdatePanelSize();  // fits the panel to the main overlay's content frame again
+    void ResetView();
     void SetEnableButton(bool enable);
     void SetButtonEnable(bool enable) { SetEnableButton(enable); }
     void SetHide() { gameObject()->SetActive(false); }
     void OnClick_Close();
     void OnClick_LevelDown();
     void OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject* go) override;
+
+protected:
+    void Awake() override;
+
+private:
+    bool subscribed_ = false;  // to the screen-size change, once: every Show would add the handler again
 };

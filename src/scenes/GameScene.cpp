@@ -37,6 +37,7 @@
 #include "quests/QuestScene.h"
 #include "core/TabControl.h"
 #include "core/TabControlItem.h"
+#include "core/WindowManager.h"
 #include "engine/Camera.h"
 #include "engine/Texture2D.h"
 #include "engine/GameObject.h"
@@ -419,6 +420,8 @@ void BuildGame() {
     GameObject* fpsObject = Child(device, "FPS");
     deviceManager->fps = fpsObject->AddComponent<FPSDisplay>();
     fpsObject->SetActive(false);
+    // Tells the lists fitted to the screen when its size or safe area changes.
+    GameObject::Create("WindowManager")->AddComponent<WindowManager>();
     GameObject::Create("GPGSManager")->AddComponent<GPGSManager>();
     GameObject::Create("OnlineServicesManager")->AddComponent<OnlineServicesManager>();
 

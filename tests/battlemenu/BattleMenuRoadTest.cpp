@@ -1,7 +1,16 @@
 // The battle menu on its real road against the local game server, through the game's own handlers: a
-// normal PvP match from the main menu's tab, whose result pays its gold once and closes itself, and the
-// swamp dungeon from its row on the dungeon tab, fought once and then swept.
+// normal PvP match from the main menu's tab, whose result pays its gold once and closes itself, the
+// swamp dungeon from its row on the dungeon tab, fought once and then swept, the level window following
+// the screen, the saves of a raid win and of the sweeps, and the season's best player asked for at start-up.
 #include <functional>
+
+#include "battlemenu/Raid.h"
+#include "battlemenu/SeasonPvPBest.h"
+#include "engine/Random.h"
+#include "engine/Screen.h"
+#include "support/Missions.h"
+#include "widgets/Grid.h"
+#include "widgets/Panel.h"
 
 #include "battlemenu/DungeonInfoUI.h"
 #include "battlemenu/DungeonMenu.h"
@@ -20,7 +29,10 @@
 
 namespace {
 
-constexpr int kJustCheckConnect = 76;  // the request type's number, as the server counts it
+// The request types' numbers, as the server counts them.
+constexpr int kSaveUserData = 6;
+constexpr int kRequestSeasonBestUser = 37;
+constexpr int kJustCheckConnect = 76;
 
 class BattleMenuRoad : public LaunchFixture {
 protected:
@@ -144,6 +156,142 @@ TEST_F(BattleMenuRoad, TheSwampRowIsFoughtOnceThenSweptByMail) {
     ASSERT_TRUE(run->Play(6)) << run->failure();
     EXPECT_EQ(game()->currentGameType, eGameType::Stage) << "no battle";
     EXPECT_EQ(swamp->dungeon->maxClearLevel, 2);
+}
+
+TEST_F(BattleMenuRoad, TheLevelWindowsPanelFollowsTheScreenSize) {
+    wallLimitSeconds = 120;
+    LaunchToGame();
+    ASSERT_TRUE(run->Play(2)) << run->failure();
+    PvPUI* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->OnClick_Tab(0);
+    ASSERT_TRUE(run->Play(0.5)) << run->failure();
+    ASSERT_FALSE(menu->dungeon->rows.empty());
+    DungeonItem* swamp = menu->dungeon->rows[0].get();
+    swamp->OnClick_Enter();
+    SelectDungeonLevel* levels = menu->selectDungeonLevel.get();
+    ASSERT_TRUE(run->Play(0.25)) << run->failure();
+    ASSERT_TRUE(levels->gameObject()->activeInHierarchy());
+    EXPECT_EQ(levels->title->text(), swamp->title->text()) << "the dungeon's name";
+    widgets::Panel* panel = levels->rows.panel.get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(levels->list.size(), 1u);
+    EXPECT_EQ(levels->list[0]->gameObject()->transform().parent(), &levels->rows.grid->gameObject()->transform())
+        << "the rows sit in the panel's grid";
+    const float height = panel->baseClipRegion.w;
+    const float offset = panel->clipOffset.y;
+
+    // A taller screen, 1080 x 2340 (720 x 1560 interface units against the 720 x 1280 of the layout): the
+    // content frame grows by 280 and so does the panel's clip region; its top edge stays, so the clip
+    // offset moves down by half of that.
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    ASSERT_EQ(w * 1280, h * 720) << "the device starts on the layout's proportions";
+    engine::Screen::SetResolution(1080, 2340);
+    ASSERT_TRUE(run->Play(0.5)) << run->failure();
+    EXPECT_FLOAT_EQ(panel->baseClipRegion.w, height + 280);
+    EXPECT_FLOAT_EQ(panel->clipOffset.y, offset - 140);
+
+    // Shown again it keeps the fit, and still follows the screen back to its first size.
+    levels->OnClick_Close();
+    swamp->OnClick_Enter();
+    ASSERT_TRUE(run->Play(0.25)) << run->failure();
+    EXPECT_FLOAT_EQ(panel->baseClipRegion.w, height + 280);
+    engine::Screen::SetResolution(w, h);
+    ASSERT_TRUE(run->Play(0.5)) << run->failure();
+    EXPECT_FLOAT_EQ(panel->baseClipRegion.w, height);
+    EXPECT_FLOAT_EQ(panel->clipOffset.y, offset);
+}
+
+TEST_F(BattleMenuRoad, ARaidWinWithThreeRewardsAlwaysSavesToTheServer) {
+    wallLimitSeconds = 120;
+    LaunchToGame();
+    ASSERT_TRUE(run->Play(2)) << run->failure();
+    Raid* raid = Raid::Instance();
+    raid->SetHeroList(user()->userCharacterData.GetAllocatedCharacterList(-1));
+    ASSERT_FALSE(raid->heroList.empty());
+    raid->SetRaid(user()->dungeonData.GetDungeon(eDungeonType::PersonalRaid), 1);
+    raid->DoStartRaid();
+    ASSERT_TRUE(PlayUntil([&] { return game()->currentGameType == eGameType::Raid && !game()->stopBattle; }, 10)) << log;
+    game()->HoldBattle(eBattleResult::Win);  // as the driver's win does before it shows the result
+
+    // The driver's win screen with the raid's rewards, held short of its 5 s close; how many saves reached
+    // the server.
+    DungeonInfoUI* screen = DungeonInfoUI::Instance();
+    auto showWin = [&](size_t rewards, uint32_t seed) -> int64_t {
+        std::vector<AssetInfoClass> list;
+        for (size_t i = 0; i < rewards; ++i) list.push_back({eAssetType::Jewel, 6});
+        const int64_t saves = server.Count(kSaveUserData);
+        engine::Random::InitState(seed);
+        screen->Show(eBattleResult::Win, list, false);
+        EXPECT_TRUE(run->Play(1)) << run->failure();
+        PlayUntil([&] { return server.Count(kSaveUserData) > saves && user()->IsFinishedSave(); }, 3);
+        EXPECT_EQ(game()->currentGameType, eGameType::Raid);
+        return server.Count(kSaveUserData) - saves;
+    };
+    int64_t withTwo = 0;
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        EXPECT_EQ(showWin(3, seed), 1) << "three rewards, seed " << seed;
+        withTwo += showWin(2, seed);
+    }
+    EXPECT_LT(withTwo, 6) << "two rewards save only on a one-in-five roll";
+}
+
+TEST_F(BattleMenuRoad, ADungeonSweepSavesOnOneRollInThreeARaidSweepAlways) {
+    wallLimitSeconds = 120;
+    LaunchToGame();
+    ASSERT_TRUE(run->Play(2)) << run->failure();
+    user()->userSaveData.realMaxStageLevel = 1000;  // the raid opens from forest stage 1000
+    PvPUI* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    SelectDungeonLevel* levels = menu->selectDungeonLevel.get();
+
+    // Sweeps the level-2 row of the first row on `tab` once with the random source seeded; how many saves
+    // reached the server.
+    auto sweep = [&](int tab, uint32_t seed) -> int64_t {
+        menu->OnClick_Tab(tab);
+        EXPECT_TRUE(run->Play(0.25)) << run->failure();
+        DungeonItem* row = (tab == 0 ? menu->dungeon->rows : menu->raid->rows).at(0).get();
+        row->dungeon->maxClearLevel = 3;
+        data()->UpdateAsset(eAssetType::DungeonTicket, 2);
+        row->OnClick_Enter();
+        EXPECT_TRUE(run->Play(0.25)) << run->failure();
+        EXPECT_EQ(levels->list.size(), 3u);
+        if (levels->list.size() < 2) return -1;
+        const int64_t tickets = data()->GetAssetAmount(eAssetType::DungeonTicket);
+        const int64_t saves = server.Count(kSaveUserData);
+        engine::Random::InitState(seed);
+        levels->list[1]->enterButton->OnClick();
+        PlayUntil([&] { return server.Count(kSaveUserData) > saves && user()->IsFinishedSave(); }, 2);
+        EXPECT_EQ(data()->GetAssetAmount(eAssetType::DungeonTicket), tickets - (tab == 0 ? 1 : 2));
+        EXPECT_EQ(game()->currentGameType, eGameType::Stage) << "a sweep fights no battle";
+        DungeonInfoUI::DoExit();
+        levels->OnClick_Close();
+        return server.Count(kSaveUserData) - saves;
+    };
+    int64_t dungeonSaves = 0;
+    for (uint32_t seed = 1; seed <= 9; ++seed) dungeonSaves += sweep(0, seed);
+    EXPECT_GT(dungeonSaves, 0);
+    EXPECT_LT(dungeonSaves, 9) << "not every dungeon sweep saves";
+    for (uint32_t seed = 1; seed <= 3; ++seed) EXPECT_EQ(sweep(2, seed), 1) << "a raid sweep always saves";
+}
+
+TEST_F(BattleMenuRoad, TheSeasonsBestPlayerIsAskedForAtStartUpOnceTheBeginnerMissionsAreDone) {
+    wallLimitSeconds = 120;
+    LaunchToGame();
+    ASSERT_TRUE(run->Play(2)) << run->failure();
+    EXPECT_EQ(server.Count(kRequestSeasonBestUser), 0) << "a new account is still on its beginner missions";
+    EXPECT_FALSE(SeasonPvPBest::Instance()->inited);
+    testsupport::SetCurrentMission(eMissionID::Max);
+    ASSERT_TRUE(MissionManager::CompletedAllMission());
+    data()->ForceSaveData(true, false, true);
+    ASSERT_TRUE(PlayUntil([&] { return user()->IsFinishedSave(); }, 20));
+
+    LaunchToGame();
+    ASSERT_TRUE(MissionManager::CompletedAllMission()) << "the missions came back with the account";
+    ASSERT_TRUE(PlayUntil([&] { return SeasonPvPBest::Instance()->inited; }, 5)) << log;
+    EXPECT_EQ(server.Count(kRequestSeasonBestUser), 1);
+    ASSERT_TRUE(run->Play(5)) << run->failure();
+    EXPECT_EQ(server.Count(kRequestSeasonBestUser), 1) << "once per run";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ui/HudFixture.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NeedAssetQuestion.h"
+#include "ui/ToolTip.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -91,6 +92,20 @@ TEST_F(BattleMenuTest, TheCounterShowsTheTabsTicketsAndTheBuyButtonOnlyOnDungeon
     SetHeld(A::DungeonTicket, 2);
     menu->ShowTab(3);
     EXPECT_EQ(Counter(), "8/8") << "the guild tab leaves the counter as it was";
+}
+
+TEST_F(BattleMenuTest, ATapOnTheTicketIconTellsTheHeldAndTheCap) {
+    SetHeld(A::DungeonTicket, 5);
+    SetHeld(A::PvPTicket, 4);
+    menu->ShowTab(0);
+    menu->ticketButton->OnClick();
+    engine::Engine::RunSeconds(0.2);
+    ASSERT_TRUE(ToolTip::shown);
+    EXPECT_EQ(ToolTip::Instance()->text->text(), "[FFEBABFF]던전 티켓[-]\r\n보유량: 5/8");
+    menu->ShowTab(1);
+    menu->ticketButton->OnClick();
+    engine::Engine::RunSeconds(0.2);
+    EXPECT_EQ(ToolTip::Instance()->text->text(), "[FFEBABFF]PvP 티켓[-]\r\n보유량: 4/10");
 }
 
 TEST_F(BattleMenuTest, TheMissingTicketsArePricedByServerGroup) {

@@ -17,6 +17,7 @@
 #include "ui/AssetItem.h"
 #include "ui/AssetUI.h"
 #include "ui/GameUI.h"
+#include "ui/MessageBoxManager.h"
 #include "ui/HudFixture.h"
 #include "ui/Toast.h"
 #include "widgets/Button.h"
@@ -183,6 +184,36 @@ TEST_F(DungeonTabTest, TheGuideArrowGoesToTheMissionsTabThenToItsControl) {
     menu->ShowTab(1);
     EXPECT_EQ(SelectArrow::Target(), menu->pvp->pvpItem[3]->searchButton->gameObject()) << "to the beginner row";
     testsupport::SetCurrentMission(eMissionID::Max);
+}
+
+TEST_F(DungeonTabTest, TheLevelWindowsButtonsLowerTheLevelByTenAndCloseBackToTheMenu) {
+    MakeMenu();
+    MainMenu::Instance()->OnClick_PvP();
+    menu->ShowTab(0);
+    DungeonItem* swamp = menu->dungeon->rows[0].get();
+    swamp->dungeon->maxClearLevel = 25;
+    swamp->OnClick_Enter();
+    engine::Engine::RunSeconds(0.2);
+    SelectDungeonLevel* levels = Levels();
+    ASSERT_TRUE(levels->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->top->activeSelf()) << "the level window covers the top bar";
+    ASSERT_EQ(levels->list.front()->level, 25);
+
+    levels->levelDownButton->OnClick();
+    MessageBoxManager* boxes = MessageBoxManager::Instance();
+    ASSERT_TRUE(boxes->IsShowMessageBox(eMessageBoxType::SimpleConfirm));
+    boxes->CloseMessageBox(eMessageBoxResult::Confirm);
+    EXPECT_EQ(swamp->dungeon->maxClearLevel, 15);
+    engine::Engine::RunSeconds(0.2);
+    ASSERT_EQ(levels->list.size(), 11u);
+    EXPECT_EQ(levels->list.front()->level, 15);
+    EXPECT_EQ(levels->list.back()->level, 5);
+
+    levels->closeButton->OnClick();
+    EXPECT_FALSE(levels->gameObject()->activeSelf());
+    EXPECT_TRUE(menu->main->activeSelf());
+    EXPECT_TRUE(menu->top->activeSelf());
+    EXPECT_EQ(MainMenu::Instance()->GetCurrentMenu(), eMainManu::PvP);
 }
 
 }  // namespace
