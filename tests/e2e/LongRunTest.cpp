@@ -37,7 +37,7 @@ TEST_F(LongRun, PlaysEveryMinutePastTheStartUpGuard) {
 // A frame held 1.5 s by a slow heartbeat answer stops a run whose frame limit is 0.5 s, but the save
 // goes out first and the relaunch loads what was played.
 TEST_F(LongRun, AStuckFrameStopsTheRunAfterItsSave) {
-    frameLimitSeconds = 0.5;
+    frameLimitSeconds = 1.5;  // above any frame of a loaded start-up under the sanitizers on a busy machine
     LaunchToGame();
     ASSERT_TRUE(run->Play(3)) << run->failure();
     data()->UpdateAsset(eAssetType::Jewel, 4321);
@@ -46,11 +46,11 @@ TEST_F(LongRun, AStuckFrameStopsTheRunAfterItsSave) {
     const int saves = static_cast<int>(server.Count(kSave));
     devserver::Fault slow;
     slow.kind = devserver::FaultKind::Delay;
-    slow.delayMs = 1500;
+    slow.delayMs = 3000;
     server.SetFault(kCheckConnect, slow);
 
     EXPECT_FALSE(run->Play(60));
-    EXPECT_EQ(run->failure(), "stopped: a frame took longer than 0.5 s (saved first)") << log;
+    EXPECT_EQ(run->failure(), "stopped: a frame took longer than 1.5 s (saved first)") << log;
     EXPECT_TRUE(engine::Application::IsQuitRequested());
     EXPECT_EQ(server.Count(kSave), saves + 1);
     server.SetFault(kCheckConnect, devserver::Fault{});
