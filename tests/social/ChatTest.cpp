@@ -6,6 +6,7 @@
 #include "engine/Settings.h"
 #include "quests/ProgressWindowsFixture.h"
 #include "social/BlockListManager.h"
+#include "social/chat/ChatBlockList.h"
 #include "social/chat/ChatItem.h"
 #include "social/chat/ChatManager.h"
 #include "social/chat/ChatText.h"
@@ -278,6 +279,29 @@ TEST_F(ChatTest, BlockingDropsRowsAndCachedLinesAndIsStoredPerAccount) {
     // The account on another main server has its own list.
     engine::Settings::SetInt("MainServer", 77);
     EXPECT_FALSE(blocks->IsInBlockList(9));
+}
+
+TEST_F(ChatTest, TheBlockListWindowListsOldestFirstAndUnblocks) {
+    ChatManager* chat = Panel();
+    BlockListManager* blocks = BlockListManager::Instance();
+    blocks->AddBlockList(8, "Kim", 4);
+    blocks->AddBlockList(9, "Lee", 2);
+    chat->OnClick_ChatBlockList();
+    Seconds(0.4);  // the rows come 0.1 s after the opening and show 0.2 s later
+    engine::GameObject* go = stack->GetPopupObject(eMessageBoxType::ChatBlockList);
+    ASSERT_TRUE(go && go->activeSelf());
+    auto* window = go->GetComponent<ChatBlockList>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(Text(window->title), "차단 리스트 관리");
+    std::vector<ChatBlockListItem*> rows = window->Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(Text(rows[0]->nickname), "Kim");
+    EXPECT_EQ(Text(rows[1]->nickname), "Lee");
+    EXPECT_EQ(Text(rows[0]->buttonUnblockText), "해제");
+    EXPECT_EQ(Text(rows[0]->date), "2024-03-10 12:00:00");
+    rows[0]->OnClick_Unblock();
+    EXPECT_FALSE(blocks->IsInBlockList(8));
+    EXPECT_EQ(window->Rows().size(), 1u);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "player/UserData.h"
 #include "server/WWWManager.h"
 #include "social/BlockListManager.h"
+#include "social/chat/ChatBlockList.h"
 #include "social/chat/ChatItem.h"
 #include "social/chat/ChatText.h"
 #include "social/chat/CommunityTopMenuItem.h"
@@ -202,6 +203,7 @@ void ChatManager::MakeMissingParts() {
 void ChatManager::RegisterTemplates() {
     ChatItem::RegisterTemplates();
     LanguageItem::RegisterTemplate();
+    ChatBlockList::RegisterTemplate();
 }
 
 void ChatManager::Init() {
