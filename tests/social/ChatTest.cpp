@@ -1,6 +1,8 @@
 // The chat panel: row headers and rank texts, rows kept once per message number with the last-number
 // keys, the language buttons per game language, the block list, and the mends (late or foreign replies,
 // a changed guild, a failed send).
+#include <algorithm>
+
 #include "core/GameOption.h"
 #include "core/Locale.h"
 #include "engine/Settings.h"
@@ -14,6 +16,8 @@
 #include "social/chat/GuildChatManager.h"
 #include "social/chat/LanguageItem.h"
 #include "social/chat/NormalChatManager.h"
+#include "social/chat/SelectLanguage.h"
+#include "ui/TipMassageManager.h"
 #include "widgets/TextInput.h"
 
 namespace {
@@ -302,6 +306,48 @@ TEST_F(ChatTest, TheBlockListWindowListsOldestFirstAndUnblocks) {
     rows[0]->OnClick_Unblock();
     EXPECT_FALSE(blocks->IsInBlockList(8));
     EXPECT_EQ(window->Rows().size(), 1u);
+}
+
+TEST_F(ChatTest, TheCountryWindowLeavesOutShownAndStoredCodesAndSetsTheExtraChannel) {
+    user->userSaveData.location = "fr";
+    ChatManager* chat = Panel();  // KR, EN, FR and the empty extra button
+    engine::Settings::SetString("5OtherLang2", "DE");
+    LanguageItem* extra = chat->langList.back().get();
+    ASSERT_FALSE(extra->defaultButton);
+    extra->OnClick_Plus();
+    Seconds(0.2);
+    engine::GameObject* go = stack->GetPopupObject(eMessageBoxType::SelectLanguage);
+    ASSERT_TRUE(go && go->activeSelf());
+    auto* window = go->GetComponent<SelectLanguage>();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->button->isEnabled()) << "nothing picked yet";
+    std::vector<std::string> codes;
+    for (const auto& ref : window->flagList) codes.push_back(ref->GetLang());
+    // 227 codes; KR twice, EN is no code, FR is the location, DE twice is stored.
+    EXPECT_EQ(codes.size(), 222u);
+    EXPECT_EQ(codes.front(), "JP");
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "JP"), 2);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "KR"), 0);
+
+    window->flagList[0]->OnClick_Select();
+    int picked = 0;
+    for (const auto& ref : window->flagList) picked += ref->IsSelected() ? 1 : 0;
+    EXPECT_EQ(picked, 2) << "a code listed twice is picked twice";
+    EXPECT_EQ(engine::Settings::GetString("5OtherLang1"), "JP");
+    window->OnClick_SettingLanguage();
+    EXPECT_EQ(engine::Settings::GetString("OtherLang1"), "JP");
+    EXPECT_EQ(extra->GetLanguage(), "JP");
+    EXPECT_TRUE(extra->IsActive());
+    EXPECT_EQ(ChatManager::GetActiveLanguage(true), "JP");
+    EXPECT_EQ(engine::Settings::GetString("5CommunityLanguage"), "JP");
+}
+
+TEST_F(ChatTest, TheTipTickerShowsAChatLineWithoutItsMarkup) {
+    TipMassageManager* ticker = TipMassageManager::Instance();
+    ticker->Init();
+    user->SetClearedRealMaxStageLevel(eStageMode::Forest, TipMassageManager::TIP_STAGE);
+    ticker->ShowChatMessage(eChatType::Normal, "[ff0000]Kim[-]", "[b]hi[/b]");
+    EXPECT_EQ(ticker->message->text(), "Kim: hi");
 }
 
 }  // namespace

@@ -204,6 +204,7 @@ void ChatManager::RegisterTemplates() {
     ChatItem::RegisterTemplates();
     LanguageItem::RegisterTemplate();
     ChatBlockList::RegisterTemplate();
+    SelectLanguage::RegisterTemplate();
 }
 
 void ChatManager::Init() {
