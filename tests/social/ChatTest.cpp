@@ -6,6 +6,7 @@
 #include "core/GameOption.h"
 #include "core/Locale.h"
 #include "engine/Settings.h"
+#include "engine/Templates.h"
 #include "quests/ProgressWindowsFixture.h"
 #include "social/BlockListManager.h"
 #include "social/chat/ChatBlockList.h"
@@ -45,6 +46,15 @@ class ChatTest : public ProgressWindowsTest {
 protected:
     void SetUp() override {
         ProgressWindowsTest::SetUp();
+        // The chat's windows, as the game scene registers them before the window stack is made.
+        ChatManager::RegisterTemplates();
+        for (const char* kind : {"ChatBlockList", "SelectLanguage"}) {
+            if (engine::GameObject* empty = stack->gameObject()->FindChild(kind)) engine::DestroyImmediate(empty);
+            engine::GameObject* window = engine::Templates::Instantiate(
+                std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + kind, stack->gameObject());
+            window->SetName(kind);
+            window->SetActive(false);
+        }
         user->userSaveData.no = 7;
         ChatManager::isShow = false;
         ChatManager::newIcon = {};
@@ -100,6 +110,7 @@ TEST_F(ChatTest, HeadersByOwnerRankAndServer) {
     EXPECT_EQ(ChatText::RowText(Line(1, 8, "PlayerA", "hello"), 7, 5), "[7b828b]PlayerA[-]\r\n[000000]hello[-]");
     EXPECT_EQ(ChatText::RowText(Line(1, 8, "A", "[00ff00]hi[-]"), 7, 5), "[7b828b]A[-]\r\n[000000]hi[-]");
     EXPECT_EQ(ChatText::CopyText(Line(1, 8, "Kim", "hello")), "[Kim] hello");
+    EXPECT_EQ(ChatManager::TextToPlain("one\ntwo\r\nthree"), "one\r\ntwo\r\nthree");
 }
 
 TEST_F(ChatTest, RankSuffixesWhereTheUnitReadsTh) {
@@ -348,6 +359,15 @@ TEST_F(ChatTest, TheTipTickerShowsAChatLineWithoutItsMarkup) {
     user->SetClearedRealMaxStageLevel(eStageMode::Forest, TipMassageManager::TIP_STAGE);
     ticker->ShowChatMessage(eChatType::Normal, "[ff0000]Kim[-]", "[b]hi[/b]");
     EXPECT_EQ(ticker->message->text(), "Kim: hi");
+}
+
+TEST_F(ChatTest, NoSyncWindowOverTheOpenChat) {
+    Panel();
+    EXPECT_TRUE(TimeManager::Instance()->CanOpenSyncToServerWindow());
+    ChatManager::SetShow(true, -1);
+    EXPECT_FALSE(TimeManager::Instance()->CanOpenSyncToServerWindow());
+    ChatManager::SetShow(false, -1);
+    EXPECT_TRUE(TimeManager::Instance()->CanOpenSyncToServerWindow());
 }
 
 }  // namespace

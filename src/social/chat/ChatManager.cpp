@@ -43,16 +43,21 @@ namespace P = ItemWindowParts;
 
 namespace {
 
-void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+// `text` with every `from` written as `to`.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t pos = 0;;) {
+        const size_t at = text.find(from, pos);
+        if (at == std::string_view::npos) return out.append(text.substr(pos));
+        out.append(text.substr(pos, at - pos)).append(to);
+        pos = at + from.size();
+    }
 }
 
 // Every line break ("\r\n", "\n" or "\r") as `mark`.
-std::string MarkBreaks(std::string text, std::string_view mark) {
-    ReplaceAll(text, "\r\n", "\n");
-    ReplaceAll(text, "\r", "\n");
-    ReplaceAll(text, "\n", mark);
-    return text;
+std::string MarkBreaks(const std::string& text, std::string_view mark) {
+    return ReplaceAll(ReplaceAll(ReplaceAll(text, "\r\n", "\n"), "\r", "\n"), "\n", mark);
 }
 
 UserData* User() { return DataManager::Instance()->userData.get(); }
@@ -117,9 +122,7 @@ std::string ChatManager::GetChatKey(eChatType chatType) {
 }
 
 std::string ChatManager::TextToPlain(const std::string& text) {
-    std::string plain = Util::ToPlainText(MarkBreaks(text, "___"));
-    ReplaceAll(plain, "___", "\r\n");
-    return plain;
+    return ReplaceAll(Util::ToPlainText(MarkBreaks(text, "___")), "___", "\r\n");
 }
 
 void ChatManager::CheckNeedToUpdateChatList() {
@@ -489,8 +492,7 @@ void ChatManager::OnClick_Send() {
     if (!input || input->value().empty()) return;
     Toast::Hide(false);
     UIManager::Instance()->SetDontPause(30);
-    std::string text = Util::ToPlainText(MarkBreaks(input->value(), "___"));
-    ReplaceAll(text, "___", "<br>");
+    const std::string text = ReplaceAll(Util::ToPlainText(MarkBreaks(input->value(), "___")), "___", "<br>");
     SendChatMessageInfoClass message;
     message.chatType = GetCurrentSelectedChatType();
     message.message = text;
