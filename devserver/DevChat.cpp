@@ -5,6 +5,8 @@
 #include "DevFamily.h"
 #include "DevServer.h"
 #include "server/ChatRecords.h"
+#include "server/CheckConnectClass.h"
+#include "server/StartupRequests.h"
 #include "server/GuildRequests.h"
 
 namespace devserver {
@@ -31,14 +33,25 @@ std::optional<int64_t> Post(DevSql& sql, const FamilyRequest& r, eChatType type,
     return sql.LastId();
 }
 
-// The newest messages of a channel after lastChatNo, oldest first.
+// The sender's place on the main server's normal PvP ladder; 0 for a player never ranked.
+constexpr const char* kSenderRank =
+    "COALESCE((SELECT r.pos FROM (SELECT s.userNo, ROW_NUMBER() OVER (ORDER BY s.rating DESC, s.wins DESC, s.userNo)"
+    "  AS pos FROM pvp_standings s JOIN accounts a ON a.userNo = s.userNo WHERE a.mainServer = ?1 AND s.pvpType = 0) r"
+    "  WHERE r.userNo = c.userNo), 0)";
+
+// The newest messages of a channel after lastChatNo, oldest first, each with its sender's icon (from the
+// sender's save) and ranking. A normal list also carries the whispers to and from the caller.
 FamilyAnswer List(DevSql& sql, const FamilyRequest& r, eChatType type, const std::string& language, int64_t guildNo,
                   int64_t lastChatNo) {
-    auto rows = sql.Query(
-        "SELECT * FROM (SELECT chatNo, userNo, nickname, message, date FROM chats"
-        "  WHERE mainServer = ?1 AND chatType = ?2 AND language = ?3 AND guildNo = ?4 AND chatNo > ?5"
-        "  ORDER BY chatNo DESC LIMIT ?6) ORDER BY chatNo",
-        {static_cast<int64_t>(r.mainServer), static_cast<int64_t>(type), language, guildNo, lastChatNo, kListLength});
+    const std::string query = std::string(
+        "SELECT * FROM (SELECT c.chatNo, c.userNo, c.nickname, c.message, c.date, COALESCE(p.portrait, 0), ") +
+        kSenderRank +
+        " FROM chats c LEFT JOIN profiles p ON p.userNo = c.userNo"
+        "  WHERE c.mainServer = ?1 AND c.chatNo > ?5 AND ((c.chatType = ?2 AND c.language = ?3 AND c.guildNo = ?4)"
+        "    OR (?2 = 0 AND c.chatType = 2 AND (c.toUserNo = ?7 OR c.userNo = ?7)))"
+        "  ORDER BY c.chatNo DESC LIMIT ?6) ORDER BY chatNo";
+    auto rows = sql.Query(query.c_str(), {static_cast<int64_t>(r.mainServer), static_cast<int64_t>(type), language,
+                                          guildNo, lastChatNo, kListLength, r.caller.userNo});
     if (!rows) return Refused(500, "storage error");
     ChatListClass reply;
     reply.lang = language;
@@ -50,6 +63,8 @@ FamilyAnswer List(DevSql& sql, const FamilyRequest& r, eChatType type, const std
         chat.userNickname = row.Text(2);
         chat.message = row.Text(3);
         chat.date = row.Text(4);
+        chat.portraitIndex = static_cast<int>(row.Int(5));
+        chat.ranking = static_cast<int>(row.Int(6));
         reply.chatList.push_back(std::move(chat));
     }
     return PackedRecord(reply);
@@ -165,5 +180,27 @@ const FamilyRoute kRoutes[] = {
 }  // namespace
 
 const Family kChatFamily{kSchema, kRoutes};
+
+void FillChatHeads(DevStore& store, int mainServer, int64_t userNo, const RequestCheckConnectClass& request,
+                   CheckConnectClass& reply) {
+    store.Locked([&](DevSql& sql) {
+        auto newest = [&](eChatType type, const std::string& language, int64_t guildNo) {
+            return sql.One("SELECT chatNo, nickname, message FROM chats WHERE mainServer = ?1 AND chatType = ?2"
+                           "  AND language = ?3 AND guildNo = ?4 ORDER BY chatNo DESC LIMIT 1",
+                           {static_cast<int64_t>(mainServer), static_cast<int64_t>(type), language, guildNo});
+        };
+        auto normal = newest(eChatType::Normal, request.communityLang, 0);
+        const int64_t guildNo = userNo != 0 ? GuildOf(sql, userNo) : 0;
+        auto guild = guildNo != 0 ? newest(eChatType::Guild, "", guildNo) : std::nullopt;
+        if (normal) reply.lastChatNo = static_cast<int>(normal->Int(0));
+        if (guild) reply.lastGuildChatNo = static_cast<int>(guild->Int(0));
+        // The line the client puts on its ticker: a newer guild line first, as the client reads it.
+        const auto& line = guild && reply.lastGuildChatNo > request.lastGuildChatNo ? guild : normal;
+        if (line) {
+            reply.chatNickname = line->Text(1);
+            reply.chatMessage = line->Text(2);
+        }
+    });
+}
 
 }  // namespace devserver

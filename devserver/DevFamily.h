@@ -10,7 +10,9 @@
 
 #include "DevStore.h"
 #include "codec/Json.h"
+#include "server/CheckConnectClass.h"
 #include "server/SaveDataClass.h"
+#include "server/StartupRequests.h"
 #include "server/WireEnums.h"
 #include "server/eServerAPIType.h"
 
@@ -85,6 +87,10 @@ bool TextFits(const std::string& text, size_t maxChars, bool allowEmpty = false)
 std::string Today();  // "yyyy-MM-dd" of the server's clock (UTC)
 // The guild the account belongs to, 0 for none.
 int64_t GuildOf(DevSql& sql, int64_t userNo);
+
+// The heartbeat's chat heads: the newest normal line of the caller's language and of the caller's guild.
+void FillChatHeads(DevStore& store, int mainServer, int64_t userNo, const RequestCheckConnectClass& request,
+                   CheckConnectClass& reply);
 
 // Ratings of players and guilds: everyone starts at 1000 and a win moves 20 points; ranking pages of 20.
 constexpr int kStartRating = 1000;

@@ -352,7 +352,10 @@ struct Handlers {
         reply.serverVersion = s.options_.latestVersion;
         reply.serverTime = DevServer::NowText();
         reply.ServerCheckTime = s.options_.serverCheckTime;
-        if (s.options_.familyAnswers) reply.islandSeason = IslandSeasonNow(s.store_);
+        if (s.options_.familyAnswers) {
+            reply.islandSeason = IslandSeasonNow(s.store_);
+            FillChatHeads(s.store_, call.mainServer, call.account ? call.account->userNo : 0, request, reply);
+        }
         if (request.requestMailList && call.account) {
             for (const std::string& text : s.store_.TakeMails(call.account->userNo)) {
                 MailInfoClass mail;

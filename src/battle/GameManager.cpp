@@ -42,6 +42,9 @@
 #include "server/TimeManager.h"
 #include "store/AttendanceReward.h"
 #include "server/WebServerManager.h"
+#include "social/EventManager.h"
+#include "social/chat/ChatManager.h"
+#include "social/chat/GuildChatManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/SyncToServer.h"
 #include "ui/SystemUtil.h"
@@ -250,6 +253,7 @@ engine::Routine GameManager::coInit() {
     SyncToServer::Instance()->Init();
     // Not built yet: the event gift.
     // Not built yet: rewarded ads.
+    EventManager::Instance();  // the event ticker runs from here on
     LoadingIndicatorManager::Instance()->Init();
     pause = false;
     UIManager::Instance()->SetPause(false);
@@ -267,13 +271,13 @@ engine::Routine GameManager::coInit() {
     WorldMap::Instance()->MyArmyInit();
     StorageUI::Init();
     WorldMapObjectManaer::Instance()->Init();
-    // Not built yet: the guild chat manager.
+    GuildChatManager::Instance()->Init();
     DeviceManager::SetFrameRate();
     SystemUtil::Instance()->Init();
     user->islandData.UpdateIslandGoldAmount();  // the guild's island bonus, once a run
     Enchantress::Instance()->Init();  // its recipes, once per run
     Raid::Instance()->Init();
-    // Not built yet: the chat.
+    ChatManager::Instance()->Init();
     ServerTransferManager::Instance()->Init();
     // Not built yet: the random-ad bubble.
     InitBG();

@@ -31,6 +31,7 @@
 #include "quests/Archivement2.h"
 #include "quests/DailyQuestAlramUI.h"
 #include "social/MailBox.h"
+#include "social/chat/ChatManager.h"
 #include "itemui/ItemUIScene.h"
 #include "heroes/HeroUIScene.h"
 #include "heroes/HeroTeamScene.h"
@@ -311,6 +312,7 @@ void RegisterGameTemplates() {
     BoostScene::RegisterTemplates();
     QuestScene::RegisterTemplates();  // the quest rows, the mission window and its rows
     MailBox::RegisterTemplate();       // the mail box window
+    ChatManager::RegisterTemplates();  // the chat rows, language buttons and the block list window
     Archivement2::RegisterTemplate();  // the achievement window with the daily quest panel
     BattleMenuScene::RegisterTemplates();  // rankings, logs, rewards and the profile
     engine::Templates::Register("Prefabs/UI/NewMainServerListItem",

@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "server/SystemPopupManager.h"
 #include "server/WWWManager.h"
+#include "social/chat/ChatManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/SyncToServer.h"
 
@@ -93,6 +94,7 @@ void TimeManager::OnResult(eServerAPIType apiType, eServerResult reply, const st
 
 bool TimeManager::CanOpenSyncToServerWindow() const {
     if (!GameManager::inited || SystemPopupManager::isShow) return false;
+    if (ChatManager::IsShow()) return false;  // the player may be typing
     const MessageBoxManager* windows = MessageBoxManager::Instance();
     for (eMessageBoxType type : {eMessageBoxType::Notice, eMessageBoxType::Setting, eMessageBoxType::SettingContact,
                                  eMessageBoxType::SettingNickname, eMessageBoxType::SettingNicknamePay,

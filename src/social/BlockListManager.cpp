@@ -7,6 +7,7 @@
 #include "core/UtilTime.h"
 #include "engine/Debug.h"
 #include "engine/Settings.h"
+#include "social/chat/ChatManager.h"
 
 BlockListManager* BlockListManager::Instance() {
     static BlockListManager instance;
@@ -42,6 +43,7 @@ void BlockListManager::AddBlockList(int userNo, const std::string& nickname, int
     if (IsInBlockList(userNo)) return;
     blockList.push_back({nickname, portrait, userNo, Util::Now()});
     SaveBlockList();
+    ChatManager::CheckNeedToUpdateChatList();
 }
 
 void BlockListManager::RemoveBlockList(int userNo) {
@@ -49,6 +51,7 @@ void BlockListManager::RemoveBlockList(int userNo) {
     auto it = std::find_if(blockList.begin(), blockList.end(), [userNo](const BlockListInfo& e) { return e.userNo == userNo; });
     if (it != blockList.end()) blockList.erase(it);
     SaveBlockList();
+    ChatManager::CheckNeedToUpdateChatList();
 }
 
 bool BlockListManager::IsInBlockList(int userNo) {

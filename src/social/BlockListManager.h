@@ -1,7 +1,7 @@
 #pragma once
 // The players this player has blocked, kept on the phone per main server and account (the key
-// "<server key>BlockList", one JSON array, oldest first). The profile window blocks and unblocks; the chat
-// lists will test against it. The list follows the signed-in account: it is read again whenever the key
+// "<server key>BlockList", one JSON array, oldest first). The profile window blocks and unblocks; every chat
+// list drops the lines of a blocked sender. The list follows the signed-in account: it is read again whenever the key
 // changes, so another account on the same phone never sees it.
 #include <string>
 #include <vector>

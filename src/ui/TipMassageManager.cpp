@@ -15,6 +15,7 @@
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "social/ChatManager.h"
+#include "social/chat/ChatText.h"
 #include "ui/MessageBoxManager.h"
 #include "widgets/Label.h"
 
@@ -233,7 +234,8 @@ void TipMassageManager::ShowChatMessage(eChatType chatType, const std::string& n
     SetMessageX(messageXPos);
     widgets::Label* label = message.get();
     if (!label) return;
-    std::string line = Format::Str("{0}: {1}", nickname, ToPlainText(msg));
+    // Both come from another player: shown as typed, no markup of theirs.
+    std::string line = Format::Str("{0}: {1}", ChatText::NoMarkup(nickname), ChatText::NoMarkup(ToPlainText(msg)));
     label->SetText(line);
     bool cut = false;
     while (!line.empty() && label->printedSize().x > maxTextLength) {
