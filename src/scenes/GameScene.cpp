@@ -31,6 +31,7 @@
 #include "quests/Archivement2.h"
 #include "quests/DailyQuestAlramUI.h"
 #include "social/MailBox.h"
+#include "social/settings/SettingsScene.h"
 #include "itemui/ItemUIScene.h"
 #include "heroes/HeroUIScene.h"
 #include "heroes/HeroTeamScene.h"
@@ -310,6 +311,7 @@ void RegisterGameTemplates() {
     BoostScene::RegisterTemplates();
     QuestScene::RegisterTemplates();  // the quest rows, the mission window and its rows
     MailBox::RegisterTemplate();       // the mail box window
+    SettingsScene::RegisterTemplates();  // the settings menu and its windows
     Archivement2::RegisterTemplate();  // the achievement window with the daily quest panel
     BattleMenuScene::RegisterTemplates();  // rankings, logs, rewards and the profile
     engine::Templates::Register("Prefabs/UI/NewMainServerListItem",
