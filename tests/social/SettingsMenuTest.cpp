@@ -13,6 +13,7 @@
 #include "phone/Clipboard.h"
 #include "server/SystemPopupManager.h"
 #include "social/settings/SettingAccount.h"
+#include "social/settings/SettingContact.h"
 #include "social/settings/SettingCoupon.h"
 #include "social/settings/SettingGame.h"
 #include "social/settings/SettingNicknamePay.h"
@@ -209,6 +210,43 @@ TEST_F(SettingsMenuTest, DeletingTheAccountEndsAtTheReLoginPopupOrAnErrorToast) 
     w->OnResult(eServerAPIType::DeleteAccount, eServerResult::OK, std::any(std::string("OK")));
     EXPECT_EQ(engine::Settings::GetString(key), "");
     EXPECT_EQ(SystemPopupManager::Instance()->popup, eSystemPopupType::NeedToReLogin);
+}
+
+TEST_F(SettingsMenuTest, TheContactWindowAsksForAnAddressWithAnAtAndKeepsItForNextTime) {
+    struct Case {
+        std::string mail, text, toast;
+    };
+    const Case cases[] = {
+        {"", "help", "이메일 주소를 입력해주세요."},
+        {"player.example", "help", "이메일 주소를 입력해주세요."},
+        {"a@b", "", "문의 내용을 작성해주세요."},
+        {"a@b", "help", ""},  // sent; the server cannot be reached here
+    };
+    for (const Case& c : cases) {
+        auto* w = Open<SettingContact>(K::SettingContact);
+        ASSERT_TRUE(w);
+        if (auto* l = Toast::Instance()->centerLabel.get()) l->SetText("");
+        w->inputEmail->SetValue(c.mail, false);
+        w->inputContent->SetValue(c.text, false);
+        w->OnClick_Send();
+        Seconds(0.5);
+        EXPECT_EQ(CenterToastText(), c.toast) << c.mail << "/" << c.text;
+        stack->CloseAll();
+    }
+    auto* w = Open<SettingContact>(K::SettingContact);
+    EXPECT_EQ(w->inputEmail->value(), "a@b");
+    EXPECT_EQ(w->inputContent->value(), "");
+
+    // A failed send keeps the window and the texts, and the button can be pressed again.
+    w->inputContent->SetValue("help", false);
+    w->sendButton->SetIsEnabled(false);
+    w->OnResult(eServerAPIType::SendContact, eServerResult::ERROR, std::any());
+    EXPECT_TRUE(w->sendButton->isEnabled());
+    EXPECT_EQ(w->inputContent->value(), "help");
+    EXPECT_TRUE(stack->IsShowMessageBox(K::SettingContact));
+    w->OnResult(eServerAPIType::SendContact, eServerResult::OK, std::any(std::string("OK")));
+    EXPECT_EQ(CenterToastText(), "문의가 발송되었습니다.");
+    EXPECT_FALSE(stack->IsActiveMessageBox());
 }
 
 class CouponWindowTest : public SettingsMenuTest {

@@ -2,6 +2,7 @@
 
 #include "social/settings/Setting.h"
 #include "social/settings/SettingAccount.h"
+#include "social/settings/SettingContact.h"
 #include "social/settings/SettingCoupon.h"
 #include "social/settings/SettingGame.h"
 #include "social/settings/SettingNickname.h"
@@ -22,6 +23,7 @@ void SettingsScene::RegisterTemplates() {
     SettingSound::RegisterTemplate();
     SettingCoupon::RegisterTemplate();
     SettingAccount::RegisterTemplate();
+    SettingContact::RegisterTemplate();
     SettingNickname::RegisterTemplate();
     SettingNicknamePay::RegisterTemplate();
     SettingUserIcon::RegisterTemplate();
