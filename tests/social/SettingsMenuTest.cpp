@@ -11,6 +11,9 @@
 #include "social/settings/OptionItem.h"
 #include "social/settings/Setting.h"
 #include "phone/Clipboard.h"
+#include "phone/WebView.h"
+#include "server/TimeManager.h"
+#include "social/Notice.h"
 #include "server/SystemPopupManager.h"
 #include "social/settings/SettingAccount.h"
 #include "social/settings/SettingContact.h"
@@ -247,6 +250,45 @@ TEST_F(SettingsMenuTest, TheContactWindowAsksForAnAddressWithAnAtAndKeepsItForNe
     w->OnResult(eServerAPIType::SendContact, eServerResult::OK, std::any(std::string("OK")));
     EXPECT_EQ(CenterToastText(), "문의가 발송되었습니다.");
     EXPECT_FALSE(stack->IsActiveMessageBox());
+}
+
+TEST_F(SettingsMenuTest, TheNoticeOpensFromTheMenuAndHoldsTheSyncWindowFor3SecondsAfterClosing) {
+    auto* menu = Open<Setting>(K::Setting);
+    ASSERT_TRUE(menu);
+    menu->OnClick_Notice();
+    Notice* notice = Notice::Existing();
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(stack->IsShowMessageBox(K::Notice));
+    Seconds(0.4);
+    ASSERT_TRUE(notice->webView);
+    EXPECT_TRUE(notice->webView->isShown());
+    EXPECT_NE(notice->webView->url().find("/Patch/?lang="), std::string::npos) << notice->webView->url();
+    EXPECT_NE(notice->webView->url().find("&Mode=Notice&OS="), std::string::npos);
+    EXPECT_TRUE(Notice::isOpened);
+    EXPECT_FALSE(TimeManager::Instance()->CanOpenSyncToServerWindow());
+
+    notice->OnClick_Close();
+    EXPECT_FALSE(notice->isShow);
+    EXPECT_FALSE(notice->webView->isShown());
+    EXPECT_FALSE(stack->IsShowMessageBox(K::Notice));
+    stack->CloseAll();
+    Seconds(2.5);
+    EXPECT_TRUE(Notice::isOpened) << "still held 2.5 s after closing";
+    EXPECT_FALSE(TimeManager::Instance()->CanOpenSyncToServerWindow());
+    Seconds(1);
+    EXPECT_FALSE(Notice::isOpened);
+    EXPECT_TRUE(TimeManager::Instance()->CanOpenSyncToServerWindow());
+}
+
+TEST_F(SettingsMenuTest, ASystemPopupHidesAnOpenNotice) {
+    stack->Show(nullptr, K::Notice, std::string("http://127.0.0.1/Patch/"));
+    Seconds(0.4);
+    Notice* notice = Notice::Existing();
+    ASSERT_TRUE(notice && notice->webView);
+    ASSERT_TRUE(notice->webView->isShown());
+    SystemPopupManager::Instance()->Show(eSystemPopupType::NeedToReLogin, "", "", "", "", "");
+    EXPECT_FALSE(notice->IsShow());
+    EXPECT_FALSE(notice->webView->isShown());
 }
 
 class CouponWindowTest : public SettingsMenuTest {

@@ -1,5 +1,6 @@
 #include "social/settings/SettingsScene.h"
 
+#include "social/Notice.h"
 #include "social/settings/Setting.h"
 #include "social/settings/SettingAccount.h"
 #include "social/settings/SettingContact.h"
@@ -16,6 +17,7 @@
 
 void SettingsScene::RegisterTemplates() {
     Setting::RegisterTemplate();
+    Notice::RegisterTemplate();
     SettingGame::RegisterTemplate();
     SettingLanguage::RegisterTemplate();
     SettingPerformance::RegisterTemplate();
