@@ -19,25 +19,28 @@ namespace {
 
 using Handler = void (Setting::*)();
 
-// The labelled buttons, by label index, then the coupon and the credit button.
+// The labelled buttons, by label index.
 struct MenuButton {
-    const char* name;
     std::string_view label;
     Handler handler;
 };
 const MenuButton kButtons[] = {
-    {"Notice", Locale::Key("공지 사항"), &Setting::OnClick_Notice},
-    {"Performance", Locale::Key("성능"), &Setting::OnClick_Performance},
-    {"SettingGame", Locale::Key("게임 설정"), &Setting::OnClick_SettingGame},
-    {"Sound", Locale::Key("사운드"), &Setting::OnClick_Sound},
-    {"Push", Locale::Key("푸시 알림"), &Setting::OnClick_Push},
-    {"Contact", Locale::Key("문의"), &Setting::OnClick_Contact},
-    {"Review", Locale::Key("리뷰"), &Setting::OnClick_Review},
-    {"Account", Locale::Key("계정 설정"), &Setting::OnClick_Account},
-    {"Language", Locale::Key("언어 설정"), &Setting::OnClick_Language},
-    {"Archivement", Locale::Key("업적"), &Setting::OnClick_Archivement},
-    {"Ranking", Locale::Key("랭킹"), &Setting::OnClick_Ranking},
+    {Locale::Key("공지 사항"), &Setting::OnClick_Notice},
+    {Locale::Key("성능"), &Setting::OnClick_Performance},
+    {Locale::Key("게임 설정"), &Setting::OnClick_SettingGame},
+    {Locale::Key("사운드"), &Setting::OnClick_Sound},
+    {Locale::Key("푸시 알림"), &Setting::OnClick_Push},
+    {Locale::Key("문의"), &Setting::OnClick_Contact},
+    {Locale::Key("리뷰"), &Setting::OnClick_Review},
+    {Locale::Key("계정 설정"), &Setting::OnClick_Account},
+    {Locale::Key("언어 설정"), &Setting::OnClick_Language},
+    {Locale::Key("업적"), &Setting::OnClick_Archivement},
+    {Locale::Key("랭킹"), &Setting::OnClick_Ranking},
 };
+
+// The buttons' object names, in the same order.
+const char* const kButtonNames[] = {"Notice",  "Performance", "SettingGame", "Sound",       "Push",   "Contact",
+                                    "Review",  "Account",     "Language",    "Archivement", "Ranking"};
 
 }  // namespace
 
@@ -58,7 +61,7 @@ void Setting::RegisterTemplate() {
         engine::GameObject* gridObject = P::Object(body, "Grid");
         w->grid = gridObject->AddComponent<widgets::Grid>();
         for (size_t i = 0; i < std::size(kButtons); ++i) {
-            widgets::Button* b = P::Button(gridObject, kButtons[i].name, tap(kButtons[i].handler));
+            widgets::Button* b = P::Button(gridObject, kButtonNames[i], tap(kButtons[i].handler));
             w->buttonLabel[i] = P::Label(b->gameObject(), "Label");
             if (i == 0) w->notice = engine::Ref<engine::GameObject>(b->gameObject());
             if (i == 2) w->gameSetting = b;
