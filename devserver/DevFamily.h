@@ -62,6 +62,16 @@ extern const Family kStoreFamily;
 extern const Family kLogFamily;
 extern const Family kIslandFamily;
 
+// A coupon code the operators (here: tests) hand out.
+struct CouponIssue {
+    std::string couponNo;
+    int couponType = 0;
+    std::string expiry;  // "yyyy-MM-dd HH:mm:ss": usable until then
+    int maxUses = 1;     // uses over all accounts; each account once
+    int mainServer = 0;  // 0: every main server
+};
+bool IssueCoupon(DevStore& store, const CouponIssue& coupon);
+
 // Every family's tables, as one script.
 std::string FamilySchema();
 // The route of a family type, or nullptr when no family serves it.

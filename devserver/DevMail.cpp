@@ -1,5 +1,6 @@
 // Events, contact and coupons: the public event feed of each main server, contact messages kept for the
-// operators, and coupon codes (none are issued by the local server, so every code is unknown).
+// operators, and coupon codes, which only tests issue (IssueCoupon): each has a type, an expiry, a number
+// of uses and optionally the one main server it serves, and an account may use a code once.
 #include "DevFamily.h"
 #include "DevServer.h"
 #include "server/AccountRecords.h"
@@ -20,6 +21,11 @@ const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS contacts ("
     "  id INTEGER PRIMARY KEY AUTOINCREMENT, userNo INTEGER NOT NULL, email TEXT NOT NULL, contact TEXT NOT NULL,"
     "  date TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS coupons ("
+    "  couponNo TEXT PRIMARY KEY, couponType INTEGER NOT NULL, expiry TEXT NOT NULL, maxUses INTEGER NOT NULL,"
+    "  mainServer INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS coupon_uses ("
+    "  couponNo TEXT NOT NULL, userNo INTEGER NOT NULL, date TEXT NOT NULL, PRIMARY KEY (couponNo, userNo));"
     "CREATE TABLE IF NOT EXISTS coupon_tries ("
     "  id INTEGER PRIMARY KEY AUTOINCREMENT, userNo INTEGER NOT NULL, couponNo TEXT NOT NULL, date TEXT NOT NULL);";
 
@@ -72,17 +78,39 @@ FamilyAnswer SendContact(const FamilyRequest& r) {
     });
 }
 
+// What a code does for the caller: unknown, not for its main server, expired, already used by this
+// account, used up by others, or good (its type in `type`).
+eCouponResult CouponVerdict(DevSql& sql, const FamilyRequest& r, const std::string& code, const std::string& now,
+                            int& type) {
+    auto rows = sql.Query("SELECT couponType, expiry, maxUses, mainServer FROM coupons WHERE couponNo = ?1", {code});
+    if (!rows || rows->empty()) return eCouponResult::NotValid;
+    const SqlRow& coupon = rows->front();
+    if (coupon.Int(3) != 0 && coupon.Int(3) != r.mainServer) return eCouponResult::NotTerm;
+    if (coupon.Text(1) < now) return eCouponResult::Expired;  // time texts compare in time order
+    auto mine = sql.Query("SELECT 1 FROM coupon_uses WHERE couponNo = ?1 AND userNo = ?2", {code, r.caller.userNo});
+    if (!mine) return eCouponResult::NotValid;
+    if (!mine->empty()) return eCouponResult::Overlap;
+    auto uses = sql.Query("SELECT COUNT(*) FROM coupon_uses WHERE couponNo = ?1", {code});
+    if (!uses || uses->empty()) return eCouponResult::NotValid;
+    if (uses->front().Int(0) >= coupon.Int(2)) return eCouponResult::Used;
+    type = static_cast<int>(coupon.Int(0));
+    return eCouponResult::Ok;
+}
+
 FamilyAnswer RequestCoupon(const FamilyRequest& r) {
     RequestCouponClass request;
     if (!ReadBody(r, request)) return Refused(400, "bad coupon");
     std::string code = request.couponNo.value_or("");
     if (!TextFits(code, kMaxCoupon)) return Refused(400, "coupon too long");
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
-        if (!sql.Run("INSERT INTO coupon_tries (userNo, couponNo, date) VALUES (?1, ?2, ?3)",
-                     {r.caller.userNo, code, DevServer::NowText()}))
+        const std::string now = DevServer::NowText();
+        if (!sql.Run("INSERT INTO coupon_tries (userNo, couponNo, date) VALUES (?1, ?2, ?3)", {r.caller.userNo, code, now}))
             return Refused(500, "storage error");
         CouponResultClass reply;
-        reply.result = eCouponResult::NotValid;
+        reply.result = CouponVerdict(sql, r, code, now, reply.couponType);
+        if (reply.result == eCouponResult::Ok &&
+            !sql.Run("INSERT INTO coupon_uses (couponNo, userNo, date) VALUES (?1, ?2, ?3)", {code, r.caller.userNo, now}))
+            return Refused(500, "storage error");
         return PackedRecord(reply);
     });
 }
@@ -98,5 +126,14 @@ const FamilyRoute kRoutes[] = {
 }  // namespace
 
 const Family kMailFamily{kSchema, kRoutes};
+
+bool IssueCoupon(DevStore& store, const CouponIssue& coupon) {
+    return store.Locked([&](DevSql& sql) {
+        return sql.Run("INSERT OR REPLACE INTO coupons (couponNo, couponType, expiry, maxUses, mainServer) "
+                       "VALUES (?1, ?2, ?3, ?4, ?5)",
+                       {coupon.couponNo, static_cast<int64_t>(coupon.couponType), coupon.expiry,
+                        static_cast<int64_t>(coupon.maxUses), static_cast<int64_t>(coupon.mainServer)});
+    });
+}
 
 }  // namespace devserver

@@ -48,6 +48,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/SyncToServer.h"
 #include "ui/SystemUtil.h"
+#include "social/Notice.h"
 #include "ui/UIManager.h"
 #include "widgets/FullScreenImage.h"
 #include "widgets/Label.h"
@@ -249,7 +250,7 @@ engine::Routine GameManager::coInit() {
     UIManager::Instance()->Init();
     // Not built yet: in-app purchases.
     MissionManager::Hide();
-    // Not built yet: notices.
+    Notice::Instance()->Init();
     SyncToServer::Instance()->Init();
     // Not built yet: the event gift.
     // Not built yet: rewarded ads.

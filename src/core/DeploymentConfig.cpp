@@ -45,6 +45,11 @@ bool Parse(const std::string& text, DeploymentConfig& out, std::string* error) {
     if (!readString("packageId", c.packageId)) return fail("packageId is not a text");
     if (!readString("currentEditionPackageId", c.currentEditionPackageId))
         return fail("currentEditionPackageId is not a text");
+    for (auto [key, field] : {std::pair<const char*, std::string*>{"storePageUrl", &c.storePageUrl},
+                              {"makerSiteUrl", &c.makerSiteUrl},
+                              {"supportEmail", &c.supportEmail},
+                              {"creditProjectUrl", &c.creditProjectUrl}})
+        if (!readString(key, *field)) return fail("an address of the settings is not a text");
     auto readList = [&](const nlohmann::json& parent, const char* key, std::vector<std::string>& field) {
         auto it = parent.find(key);
         if (it == parent.end()) return true;

@@ -16,6 +16,9 @@ public:
     // others, and four leaderboards: the current edition's, then the other editions' for server groups 1-2,
     // 3-4 and 5 and above. Empty entries where the configuration names none.
     std::vector<std::string> achievementIds, originalAchievementIds, leaderboardIds;
+    // Addresses the settings open: the game's store page, the maker's web site (its terms under
+    // "Policy/KR/"), the support e-mail address and the credited outside project's page.
+    std::string storePageUrl, makerSiteUrl, supportEmail, creditProjectUrl;
 
     // The settings in use: loaded from the asset on first use, or built-in loopback defaults (logged)
     // when the asset is missing or malformed.

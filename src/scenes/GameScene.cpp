@@ -32,6 +32,7 @@
 #include "quests/DailyQuestAlramUI.h"
 #include "social/MailBox.h"
 #include "social/chat/ChatManager.h"
+#include "social/settings/SettingsScene.h"
 #include "itemui/ItemUIScene.h"
 #include "heroes/HeroUIScene.h"
 #include "heroes/HeroTeamScene.h"
@@ -313,6 +314,7 @@ void RegisterGameTemplates() {
     QuestScene::RegisterTemplates();  // the quest rows, the mission window and its rows
     MailBox::RegisterTemplate();       // the mail box window
     ChatManager::RegisterTemplates();  // the chat rows, language buttons and the block list window
+    SettingsScene::RegisterTemplates();  // the settings menu and its windows
     Archivement2::RegisterTemplate();  // the achievement window with the daily quest panel
     BattleMenuScene::RegisterTemplates();  // rankings, logs, rewards and the profile
     engine::Templates::Register("Prefabs/UI/NewMainServerListItem",

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "social/Notice.h"
 #include "battle/GameManager.h"
 #include "core/DeploymentConfig.h"
 #include "core/Global.h"
@@ -287,6 +288,8 @@ void SystemPopupManager::ShowPopup(eSystemPopupType type, const std::string& tit
                                    const std::string& button, const std::string& startTime,
                                    const std::string& finishTime) {
     if (GameManager::inited) GameManager::Instance()->pause = true;
+    // The notice's web view would cover the popup.
+    if (Notice* notice = Notice::Existing(); notice && notice->IsShow()) notice->Hide();
     isShow = true;
     popup = type;
     // Only the popup's layer takes touches while it is open.

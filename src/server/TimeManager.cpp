@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "social/Notice.h"
 #include "battle/GameManager.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
@@ -95,6 +96,8 @@ void TimeManager::OnResult(eServerAPIType apiType, eServerResult reply, const st
 bool TimeManager::CanOpenSyncToServerWindow() const {
     if (!GameManager::inited || SystemPopupManager::isShow) return false;
     if (ChatManager::IsShow()) return false;  // the player may be typing
+    // An open notice, and one closed less than 3 s ago, holds the window back.
+    if (const Notice* notice = Notice::Existing(); Notice::isOpened || (notice && notice->isShow)) return false;
     const MessageBoxManager* windows = MessageBoxManager::Instance();
     for (eMessageBoxType type : {eMessageBoxType::Notice, eMessageBoxType::Setting, eMessageBoxType::SettingContact,
                                  eMessageBoxType::SettingNickname, eMessageBoxType::SettingNicknamePay,
