@@ -4,12 +4,12 @@
 #include <chrono>
 #include <cmath>
 
-#include "social/Notice.h"
 #include "battle/GameManager.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
 #include "server/SystemPopupManager.h"
 #include "server/WWWManager.h"
+#include "social/Notice.h"
 #include "social/chat/ChatManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/SyncToServer.h"
