@@ -33,12 +33,7 @@ engine::Vector3 Flat(engine::Vector3 p) { return {p.x, p.y, 0}; }
 
 }  // namespace
 
-WorldMap* MapFigureAnchor::Map() {
-    static engine::Ref<WorldMap> cached;
-    if (WorldMap* map = cached.get()) return map;
-    cached = engine::FindObjectOfType<WorldMap>();
-    return cached.get();
-}
+WorldMap* MapFigureAnchor::Map() { return WorldMap::Live(); }
 
 void MapFigureAnchor::Init(engine::Vector3 position) {
     initPos = position;

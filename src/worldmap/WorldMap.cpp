@@ -85,8 +85,14 @@ void DestroyChildren(const engine::Ref<engine::GameObject>& ref) {
 
 }  // namespace
 
-// The scene's controller when one exists; the static operations do not make one on a mere query.
-WorldMap* WorldMap::Live() { return engine::FindObjectOfType<WorldMap>(); }
+// The scene's active controller when one exists; the static operations do not make one on a mere query.
+// Held by its weak reference once found: the menu, the figures and the item windows ask several times a frame.
+WorldMap* WorldMap::Live() {
+    static engine::Ref<WorldMap> found;
+    if (WorldMap* map = found.get(); map && map->gameObject()->activeInHierarchy()) return map;
+    found = engine::FindObjectOfType<WorldMap>();
+    return found.get();
+}
 
 // ---- what the landed callers use
 
