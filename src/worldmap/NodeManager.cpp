@@ -52,6 +52,7 @@ void NodeManager::BuildScreen(int s) {
     float lowestY = std::numeric_limits<float>::max();
     float highestY = std::numeric_limits<float>::lowest();
     engine::Vector3 lowest, highest;
+    const NodeFrame frame = GetNodeFrame();  // a screen is 26,250 nodes: the parents' chain is read once
     for (int r = 0; r < height; ++r) {
         for (int c = 0; c < width; ++c) {
             const int g = height * (mapCount - 1 - s) + r;
@@ -59,7 +60,7 @@ void NodeManager::BuildScreen(int s) {
             node.x = node.nodeX = g;
             node.y = node.nodeY = c;
             const engine::Vector3 local = GetNodeLocalPos(s, c, r);
-            const engine::Vector3 world = GetNodeWorldPos(s, c, r);
+            const engine::Vector3 world = frame.Apply(local);
             node.SetLocalPos(local);
             node.SetWorldPos(world);
             const size_t i = static_cast<size_t>(r) * width + c;
@@ -99,12 +100,25 @@ engine::Vector3 NodeManager::GetNodeLocalPos(int mapIndex, int x, int y) const {
 }
 
 engine::Vector3 NodeManager::GetNodeWorldPos(int mapIndex, int x, int y) const {
-    // Where this object would stand at that local position among the pivot's siblings (the forest map),
-    // the frame the armies walk in; without a pivot, through the grid object's own parent.
-    const engine::Vector3 local = GetNodeLocalPos(mapIndex, x, y);
+    return GetNodeFrame().Apply(GetNodeLocalPos(mapIndex, x, y));
+}
+
+// Where this object would stand at a local position among the pivot's siblings (the forest map), the frame
+// the armies walk in; without a pivot, through the grid object's own parent.
+NodeManager::NodeFrame NodeManager::GetNodeFrame() const {
+    NodeFrame frame;
     const engine::GameObject* pivot = pivotObject.get();
-    const engine::Transform* parent = pivot ? pivot->transform().parent() : transform().parent();
-    return parent ? parent->TransformPoint(local) : local;
+    frame.parent = pivot ? pivot->transform().parent() : transform().parent();
+    if (frame.parent) {
+        frame.position = frame.parent->position();
+        frame.rotation = frame.parent->rotation();
+        frame.scale = frame.parent->lossyScale();
+    }
+    return frame;
+}
+
+engine::Vector3 NodeManager::NodeFrame::Apply(engine::Vector3 local) const {
+    return parent ? position + rotation * engine::Vector3::Scale(scale, local) : local;
 }
 
 engine::Vector3 NodeManager::GetBaseCampPos(int index) const {

@@ -62,6 +62,14 @@ public:
     engine::Vector3 GetBaseLocalPos() const;
     engine::Vector3 GetNodeLocalPos(int mapIndex, int x, int y) const;  // column x, row y of screen mapIndex
     engine::Vector3 GetNodeWorldPos(int mapIndex, int x, int y) const;
+    // The frame a node's local position is taken into, read once for a whole screen of nodes.
+    struct NodeFrame {
+        const engine::Transform* parent = nullptr;  // none: local positions are world positions
+        engine::Vector3 position, scale;
+        engine::Quaternion rotation;
+        engine::Vector3 Apply(engine::Vector3 local) const;  // as parent->TransformPoint(local)
+    };
+    NodeFrame GetNodeFrame() const;
 
     void AddDungeonPos(engine::Vector3 pos) { dungeonPosList.push_back(pos); }
     void AddNPCPos(engine::Vector3 pos) { npcPosList.push_back(pos); }
