@@ -4,15 +4,20 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "worldmap/AStar.h"
 #include "worldmap/NodeManager.h"
 
 namespace {
 
+// As the game builds it: the grid's origin a pivot on the forest map, two levels below the scene's root, so
+// every node's place goes through the map's frame.
 NodeManager* BuildForestGrid() {
     engine::Engine::Reset();
+    engine::GameObject* map = engine::GameObject::Create("ForestMap", engine::GameObject::Create("WorldMap"));
+    map->transform().SetLocalPosition({0, -1204, 0});
     NodeManager* grid = NodeManager::Instance();
-    grid->Init(175, 150, 6, nullptr);
+    grid->Init(175, 150, 6, engine::GameObject::Create("Pivot", map));
     while (!grid->inited) engine::Engine::Step();
     return grid;
 }
