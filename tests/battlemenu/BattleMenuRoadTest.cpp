@@ -36,21 +36,7 @@ constexpr int kJustCheckConnect = 76;
 
 class BattleMenuRoad : public LaunchFixture {
 protected:
-    GameManager* game() const { return GameManager::Instance(); }
-    UnitManager* roster() const { return UnitManager::Instance(); }
 
-    bool Fighting(eGameType type) {
-        return game()->currentGameType == type && !game()->stopBattle && !game()->finishedBattle &&
-               !roster()->enemyList.empty();
-    }
-    void WeakenTheEnemies() {
-        for (Unit* u : roster()->enemyList) u->SetHP(1);
-        for (Unit* u : roster()->allyList) {
-            u->SetHP(1'000'000'000);
-            u->maxHP = 1'000'000'000;
-        }
-    }
-    bool BackOnTheLadder() { return PlayUntil([&] { return Fighting(eGameType::Stage); }, 15); }
     // The texts as a Korean device reads them.
     static void ReadKorean() { GameOption::SetOptionValue(eOptionType::GameLanguage, 1); }
     PvPUI* OpenMenu() {

@@ -18,7 +18,6 @@ namespace {
 
 class BattleMenuSideRoad : public LaunchFixture {
 protected:
-    GameManager* game() const { return GameManager::Instance(); }
     void SaveAndWait() {
         data()->ForceSaveData(true, false, true);
         ASSERT_TRUE(PlayUntil([&] { return user()->IsFinishedSave(); }, 20));

@@ -21,25 +21,7 @@ namespace {
 
 class DungeonModesRoad : public LaunchFixture {
 protected:
-    GameManager* game() const { return GameManager::Instance(); }
-    UnitManager* roster() const { return UnitManager::Instance(); }
 
-    bool Fighting(eGameType type) {
-        return game()->currentGameType == type && !game()->stopBattle && !game()->finishedBattle &&
-               !roster()->enemyList.empty();
-    }
-    // The enemies are left with 1 HP and the heroes given far more than the enemies can take, so that the
-    // heroes win by their own hits.
-    void WeakenTheEnemies() {
-        for (Unit* u : roster()->enemyList) u->SetHP(1);
-        for (Unit* u : roster()->allyList) {
-            u->SetHP(1'000'000'000);
-            u->maxHP = 1'000'000'000;  // a hit clamps to the maximum: level-1 heroes would still fall
-        }
-    }
-    bool BackOnTheLadder() {
-        return PlayUntil([&] { return Fighting(eGameType::Stage); }, 15);
-    }
     void SaveAndWait() {
         data()->ForceSaveData(true, false, true);
         ASSERT_TRUE(PlayUntil([&] { return user()->IsFinishedSave(); }, 20));

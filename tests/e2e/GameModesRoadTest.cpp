@@ -24,7 +24,6 @@ constexpr int kSendPvPWin = 10;  // the request type's number, as the server cou
 
 class GameModesRoad : public LaunchFixture {
 protected:
-    GameManager* game() const { return GameManager::Instance(); }
 
     // Plays until the condition holds, at most `seconds` of game time.
     // The rival's heroes are left with 1 HP so that the player's heroes win the match by their own hits.

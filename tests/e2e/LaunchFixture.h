@@ -16,6 +16,7 @@
 #include "DevServer.h"
 #include "battle/GameManager.h"
 #include "battle/UnitManager.h"
+#include "combat/Unit.h"
 #include "core/DeploymentConfig.h"
 #include "engine/Application.h"
 #include "engine/Settings.h"
@@ -98,6 +99,24 @@ protected:
         }
         return done();
     }
+
+    static GameManager* game() { return GameManager::Instance(); }
+    static UnitManager* roster() { return UnitManager::Instance(); }
+    // A battle of that type under way: set up, not stopped or finished, enemies on the field.
+    static bool Fighting(eGameType type) {
+        return game()->currentGameType == type && !game()->stopBattle && !game()->finishedBattle &&
+               !roster()->enemyList.empty();
+    }
+    // The enemies are left with 1 HP and the heroes given far more than the enemies can take, so that the
+    // heroes win by their own hits.
+    static void WeakenTheEnemies() {
+        for (Unit* u : roster()->enemyList) u->SetHP(1);
+        for (Unit* u : roster()->allyList) {
+            u->SetHP(1'000'000'000);
+            u->maxHP = 1'000'000'000;  // a hit clamps to the maximum: level-1 heroes would still fall
+        }
+    }
+    bool BackOnTheLadder() { return PlayUntil([] { return Fighting(eGameType::Stage); }, 15); }
 
     // Keeps the stage ladder from fighting (its set-up stopped, the field empty, the battle held) so that
     // only what a test changes reaches the saves; the save timer still runs.
