@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "DevServer.h"
+#include "guild/GuildNameRule.h"
 #include "server/CommonDefinition.h"
 #include "server/GuildRecords.h"
 #include "server/GuildRequests.h"
@@ -18,8 +19,8 @@ namespace devserver {
 
 namespace {
 
-constexpr int64_t kMaxMembers = 30;
-constexpr size_t kMaxName = 12, kMaxWelcome = 100, kMaxMessage = 200, kMaxSearch = 20;
+constexpr int64_t kMaxMembers = CommonDefinition::MAXIMUM_GUILD_MEMBER_COUNT;
+constexpr size_t kMaxWelcome = 100, kMaxMessage = 200, kMaxSearch = 20;
 constexpr int kMaxGifts = kMaxMembers;
 constexpr int kMaxGiftAmount = 1000000;
 constexpr int64_t kMaxLogRows = 50;
@@ -74,6 +75,18 @@ bool Leave(DevSql& sql, const Guild& guild, int64_t userNo) {
            sql.Run("DELETE FROM guilds WHERE guildNo = ?1", {guild.no});
 }
 
+// A name fits where the creation window lets it through: its printed width, with a bound on the characters
+// for the request's sake (the narrowest printable character lets 20 through).
+constexpr size_t kMaxNameChars = 20;
+bool NameFits(const std::string& name) { return TextFits(name, kMaxNameChars) && GuildNameRule::NameFits(name); }
+
+// Joining or founding waits 10 hours after the last leave.
+bool InRejoinDelay(DevSql& sql, int64_t userNo) {
+    return sql.One("SELECT 1 FROM guild_leaves WHERE userNo = ?1 AND leaveTime > datetime(?2, ?3)",
+                   {userNo, DevServer::NowText(), fmt::format("-{} hours", CommonDefinition::GUILD_REJOIN_DELAY_HOUR)})
+        .has_value();
+}
+
 FamilyAnswer GuildList(const FamilyRequest& r) {
     RequestGuildListClass request;
     if (!ReadBody(r, request)) return Refused(400, "bad guild search");
@@ -116,9 +129,10 @@ FamilyAnswer CreateGuild(const FamilyRequest& r) {
     RequestCreateGuildClass request;
     if (!ReadBody(r, request)) return Refused(400, "bad guild");
     std::string name = request.guildName.value_or(""), welcome = request.guildWelcome.value_or("");
-    if (!TextFits(name, kMaxName) || !TextFits(welcome, kMaxWelcome, true)) return Refused(400, "name or text too long");
+    if (!NameFits(name) || !TextFits(welcome, kMaxWelcome, true)) return Refused(400, "name or text too long");
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
         if (GuildOf(sql, r.caller.userNo) != 0) return Refused(409, "already in a guild");
+        if (InRejoinDelay(sql, r.caller.userNo)) return Refused(409, "left a guild less than 10 hours ago");
         if (sql.One("SELECT 1 FROM guilds WHERE mainServer = ?1 AND name = ?2", {static_cast<int64_t>(r.mainServer), name}))
             return Refused(409, "name taken");
         if (!sql.Run("INSERT INTO guilds (mainServer, name, welcome, mark, joinManual, language, masterNo, createTime)"
@@ -153,7 +167,8 @@ FamilyAnswer GuildJoin(const FamilyRequest& r) {
         RequestGuildJoinResultClass reply;
         reply.result = eRequestGuildJoinResult::Error;
         auto guild = FindGuild(sql, request.guildNo, r.mainServer);
-        if (!guild || GuildOf(sql, r.caller.userNo) != 0 || MemberCount(sql, guild->no) >= kMaxMembers)
+        if (!guild || GuildOf(sql, r.caller.userNo) != 0 || MemberCount(sql, guild->no) >= kMaxMembers ||
+            InRejoinDelay(sql, r.caller.userNo))
             return PackedRecord(reply);
         if (guild->joinManual) {
             if (sql.Run("INSERT OR REPLACE INTO guild_join_requests (guildNo, userNo, date) VALUES (?1, ?2, ?3)",
