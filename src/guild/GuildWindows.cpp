@@ -1,6 +1,7 @@
 #include "guild/GuildWindows.h"
 
 #include "guild/CreateGuild.h"
+#include "guild/GuildDetailInfo.h"
 #include "guild/GuildList.h"
 #include "guild/SearchGuild.h"
 
@@ -8,4 +9,5 @@ void GuildWindows::RegisterTemplates() {
     CreateGuild::RegisterTemplate();
     GuildList::RegisterTemplate();
     SearchGuild::RegisterTemplate();
+    GuildDetailInfo::RegisterTemplate();
 }
