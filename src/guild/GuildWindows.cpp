@@ -2,6 +2,9 @@
 
 #include "guild/CreateGuild.h"
 #include "guild/GuildDetailInfo.h"
+#include "guild/GuildExpLog.h"
+#include "guild/GuildChatItem.h"
+#include "guild/Guildlnfo.h"
 #include "guild/GuildList.h"
 #include "guild/SearchGuild.h"
 
@@ -10,4 +13,7 @@ void GuildWindows::RegisterTemplates() {
     GuildList::RegisterTemplate();
     SearchGuild::RegisterTemplate();
     GuildDetailInfo::RegisterTemplate();
+    Guildlnfo::RegisterTemplate();
+    GuildExpLog::RegisterTemplate();
+    GuildChatItem::RegisterTemplate();  // the guild hub's chat lines
 }
