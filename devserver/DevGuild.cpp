@@ -292,6 +292,28 @@ FamilyAnswer GuildDetail(const FamilyRequest& r) {
         reply.guildMasterNo = static_cast<int>(guild->masterNo);
         reply.guildExp = static_cast<int>(guild->experience);
         reply.memberList = Members(sql, guild->no);
+        reply.eliteSquad = EliteSquad(sql, guild->no);
+        // The research as anybody may see it: the master lines' levels and the member lines' finished hours,
+        // each at the position of its line.
+        auto levels = sql.Query("SELECT researchIndex, level FROM guild_research_levels WHERE guildNo = ?1"
+                                "  AND researchIndex >= 0 AND researchIndex < ?2 ORDER BY researchIndex",
+                                {guild->no, int64_t{kResearchLines}});
+        auto lines = sql.Query("SELECT researchIndex, SUM(hours) FROM guild_research_runs WHERE guildNo = ?1"
+                               "  AND done = 1 AND researchIndex >= 0 AND researchIndex < ?2"
+                               "  GROUP BY researchIndex ORDER BY researchIndex",
+                               {guild->no, int64_t{kResearchLines}});
+        if (!levels || !lines) return Refused(500, "storage error");
+        for (const SqlRow& row : *levels) {
+            const auto at = static_cast<size_t>(row.Int(0));
+            if (reply.masterResearchList.size() <= at) reply.masterResearchList.resize(at + 1);
+            reply.masterResearchList[at] = {static_cast<int>(at), static_cast<int>(row.Int(1))};
+        }
+        for (const SqlRow& row : *lines) {
+            const auto at = static_cast<size_t>(row.Int(0));
+            if (reply.userResearchList.size() <= at) reply.userResearchList.resize(at + 1);
+            reply.userResearchList[at].index = static_cast<int>(at);
+            reply.userResearchList[at].exp = static_cast<int>(row.Int(1));
+        }
         return PackedRecord(reply);
     });
 }

@@ -1,6 +1,7 @@
 // The guild detail window: the own guild without a request, another guild from its reply, the level rows
 // reached by the shown guild's level, the members on the guild area's figures (only on the spots there are,
 // rings for the elite squad but never the master) and a header that never keeps the last guild's name.
+#include "core/Format.h"
 #include "guild/GuildDetailInfo.h"
 #include "guild/GuildLevelInfoItem.h"
 #include "guild/GuildWindows.h"
@@ -35,7 +36,7 @@ struct Spots : iGuildHeroSpots {
 GuildUserInfo Member(int userNo) {
     GuildUserInfo m;
     m.userNo = userNo;
-    m.userNickName = "P" + std::to_string(userNo);
+    m.userNickName = Format::Str("P{0}", userNo);
     return m;
 }
 

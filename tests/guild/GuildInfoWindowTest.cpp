@@ -1,6 +1,7 @@
 // The guild information window and its rows: the battle record with its win rate, the standing badges,
 // attendance marks, the experience log sentences and which rows open a profile, the guild chat line.
 #include "battlemenu/CurrentPvPInfo.h"
+#include "core/Format.h"
 #include "guild/GuildChatItem.h"
 #include "guild/GuildExpLogItem.h"
 #include "guild/GuildMemberAttendanceItem.h"
@@ -78,7 +79,7 @@ TEST_F(GuildInfoWindowTest, AttendanceMarksFollowTheFirstEntryOfEachMember) {
     for (int no : {1, 2, 3}) {
         GuildUserInfo m;
         m.userNo = no;
-        m.userNickName = "P" + std::to_string(no);
+        m.userNickName = Format::Str("P{0}", no);
         user->userGuildData.guildInfo.guildMemerList.push_back(m);
     }
     stack->Show(nullptr, K::Guildlnfo);

@@ -1,6 +1,7 @@
 // The local game server's guild membership rules: the wait of 10 hours after a leave, the three join
 // replies, the member cap of 20 and names as long as the creation window lets through.
 #include "DevServer.h"
+#include "DevSql.h"
 #include "server/GuildRecords.h"
 #include "server/GuildRequests.h"
 #include "server/ServerFixture.h"
@@ -137,6 +138,35 @@ TEST_F(GuildMembershipServerTest, NamesAreAsLongAsTheCreationWindowLetsThrough) 
         SignIn(slot++);
         EXPECT_EQ(Create(c.name), c.result) << c.name;
     }
+}
+
+TEST_F(GuildMembershipServerTest, AnyoneSeesAGuildsDetailWithItsResearchByLine) {
+    const int guildNo = Found(0, "Wolves", false);
+    ASSERT_TRUE(server.store().Locked([&](devserver::DevSql& sql) {
+        return sql.Run("INSERT INTO guild_research_levels (guildNo, researchIndex, level) VALUES (?1, 2, 4)",
+                       {int64_t{guildNo}}) &&
+               sql.Run("INSERT INTO guild_research_runs (guildNo, userNo, researchIndex, hours, start, finish, done)"
+                       "  VALUES (?1, 1, 1, 5, '2024-01-01 00:00:00', '2024-01-01 05:00:00', 1),"
+                       "         (?1, 1, 1, 8, '2024-01-02 00:00:00', '2024-01-02 08:00:00', 1),"
+                       "         (?1, 1, 0, 12, '2024-01-03 00:00:00', '2099-01-03 12:00:00', 0)",
+                       {int64_t{guildNo}});
+    }));
+    SignIn(1);  // not a member
+    Recorder r;
+    RequestGuildDetailInfoClass request;
+    request.guildNo = guildNo;
+    www()->CallServerAPI(&r, T::RequestGuildDetailInfo, request.ToJson());
+    ASSERT_TRUE(Wait(r));
+    const auto* reply = WWWRecord<GuildDetailInfoClass>(r.calls[0].data);
+    ASSERT_TRUE(reply) << r.Text();
+    EXPECT_EQ(reply->guildName, "Wolves");
+    EXPECT_EQ(reply->memberList.size(), 1u);
+    ASSERT_EQ(reply->masterResearchList.size(), 3u);
+    EXPECT_EQ(reply->masterResearchList[2].level, 4);
+    EXPECT_EQ(reply->masterResearchList[0].level, 0);
+    ASSERT_EQ(reply->userResearchList.size(), 2u) << "line 0 has no finished run";
+    EXPECT_EQ(reply->userResearchList[1].exp, 13);
+    EXPECT_EQ(reply->userResearchList[0].exp, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The guild membership windows on the phone: the creation and search checks in their order with their
 // texts, the list rows' join buttons, the rejoin delay and what each join reply shows.
+#include "core/Format.h"
 #include "guild/CreateGuild.h"
 #include "guild/GuildList.h"
 #include "guild/GuildWindows.h"
@@ -36,7 +37,7 @@ protected:
     static GuildListInfoClass Entry(int no, int members, bool manual) {
         GuildListInfoClass e;
         e.no = no;
-        e.guildName = "G" + std::to_string(no);
+        e.guildName = Format::Str("G{0}", no);
         e.guildMark = 3;
         e.guildMemberCount = members;
         e.guildManualJoin = manual;
@@ -170,7 +171,9 @@ TEST_F(GuildMembershipWindowsTest, SearchChecksRunInOrderAndAPassingNameClosesTh
         EXPECT_EQ(CenterToastText(), c.toast) << c.typed;
         EXPECT_EQ(w->searchInput->value(), c.field) << c.typed;
         EXPECT_EQ(stack->IsShowMessageBox(K::SearchGuild), !c.toast.empty()) << c.typed;
-        if (c.toast.empty()) EXPECT_EQ(w->GetSearchText(), "Knights");
+        if (c.toast.empty()) {
+            EXPECT_EQ(w->GetSearchText(), "Knights");
+        }
         stack->CloseAll();
         Seconds(0.5);
     }
