@@ -10,7 +10,8 @@ class Sprite;
 class CreateGuild;
 class GuildMarkItem;
 
-// The window a mark row reports its tap to (the creation and the management window).
+// The window a mark row reports its tap to: the creation window, and the management window (GuildManage),
+// which implements it to take the rows it makes with Init(this, mark).
 class iGuildMarkOwner {
 public:
     virtual ~iGuildMarkOwner() = default;

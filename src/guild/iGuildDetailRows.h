@@ -2,7 +2,8 @@
 // The read-only rows of the guild detail window's member and research tabs ("GuildMemberItemEx",
 // "GuildResearchMasterItemEx", "GuildResearchUserItemEx"): the member and research windows' rows in the
 // form that offers no action but the profile. The detail window fills a row through the one of these its
-// template carries.
+// template carries: the member row (GuildMemberItem with no managing window) and the two research rows
+// implement them and register their "Ex" templates.
 struct GuildUserInfo;
 class UserGuildMasterResearchInfo;
 class UserGuildUserResearchInfo;

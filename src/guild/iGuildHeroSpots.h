@@ -1,7 +1,8 @@
 #pragma once
 // The guild area's second set of hero figures (WorldMapGuild::GetMemberSpotList2), as the guild detail
-// window uses it: one figure per spot, shown or hidden, filled with a member. The area hands the set over
-// through GuildDetailInfo::heroSpots once it has built it; until then the detail window cannot open.
+// window uses it: one figure per spot, shown or hidden, filled with a member (WorldMapHero::SetShow,
+// SetUserInfo and SetLayer(GuildUIUnit)). The area implements it and hands itself over through
+// GuildDetailInfo::heroSpots once it has built that set; until then the detail window cannot open.
 #include "server/GuildRecords.h"
 
 class iGuildHeroSpots {
