@@ -3,6 +3,8 @@
 #include <pugixml.hpp>
 
 #include <charconv>
+#include <cstring>
+#include <vector>
 
 #include "codec/Xml.h"
 #include "core/UtilText.h"
@@ -45,6 +47,14 @@ void AppendText(pugi::xml_node node, std::string& out) {
 
 // The node's full text content with every line break written as "/r/n".
 std::string InnerText(pugi::xml_node node) {
+    if (node.type() == pugi::node_element) {
+        pugi::xml_node only = node.first_child();
+        if (!only) return {};
+        if (!only.next_sibling() && only.type() == pugi::node_pcdata) {
+            const char* value = only.value();
+            if (!std::strchr(value, '\n')) return value;
+        }
+    }
     std::string raw;
     if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
         raw = node.value();
@@ -108,25 +118,31 @@ bool Locale::LoadLocaleDataFromText(std::string_view xml, Table& dict) {
         engine::Debug::LogError("Locale: " + std::string(kTablePath) + " is not XML: " + error);
         return false;
     }
-    struct Walker : pugi::xml_tree_walker {
-        Table* dict;
-        bool for_each(pugi::xml_node& node) override {
-            if (node.type() != pugi::node_element || std::string_view(node.name()) != "string") return true;
-            int32_t k = ParseKey(node.attribute("name").value());
-            if (k == 0) return true;  // the language children and other non-entries
-            Texts texts;
-            size_t i = 0;
-            for (pugi::xml_node child : node.children()) {
-                if (i >= LANGUAGE_COUNT) break;
-                texts[i++] = InnerText(child);
-            }
-            if (!dict->emplace(k, std::move(texts)).second)
-                engine::Debug::Log("OverlapKey:" + std::to_string(k));
-            return true;
+    // Depth first over the elements alone, as a tree walk would visit them; the text nodes are read by
+    // InnerText only.
+    std::vector<pugi::xml_node> pending;
+    for (pugi::xml_node top = doc.last_child(); top; top = top.previous_sibling())
+        if (top.type() == pugi::node_element) pending.push_back(top);
+    while (!pending.empty()) {
+        pugi::xml_node node = pending.back();
+        pending.pop_back();
+        for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling())
+            if (child.type() == pugi::node_element) pending.push_back(child);
+        if (std::string_view(node.name()) != "string") continue;
+        int32_t k = ParseKey(node.attribute("name").value());
+        if (k == 0) continue;  // the language children and other non-entries
+        auto [entry, inserted] = dict.try_emplace(k);
+        if (!inserted) {
+            engine::Debug::Log("OverlapKey:" + std::to_string(k));
+            continue;
         }
-    } walker;
-    walker.dict = &dict;
-    doc.traverse(walker);
+        Texts& texts = entry->second;
+        size_t i = 0;
+        for (pugi::xml_node child : node.children()) {
+            if (i >= LANGUAGE_COUNT) break;
+            texts[i++] = InnerText(child);
+        }
+    }
     return true;
 }
 

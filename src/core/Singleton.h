@@ -36,8 +36,10 @@ T* FindOrCreate(engine::Ref<T>& instance, std::recursive_mutex& lock, bool persi
         if (persist) engine::DontDestroyOnLoad(t->gameObject());
         return t;
     }
-    instance = engine::FindObjectOfType<T>();
-    if (engine::FindObjectsOfType<T>().size() >= 2) {
+    // One walk of the scenes finds the instance and any duplicate alike.
+    const std::vector<T*> found = engine::FindObjectsOfType<T>();
+    instance = found.empty() ? nullptr : found.front();
+    if (found.size() >= 2) {
         engine::Debug::LogError(kDuplicateError);
         return instance.get();
     }
