@@ -22,6 +22,7 @@ protected:
     }
     void TearDown() override {
         phone::GamesService::Reset();
+        SystemPopupManager::isShow = false;  // the re-login popup of the last test
         ProgressWindowsTest::TearDown();
     }
     static void SignIn() {

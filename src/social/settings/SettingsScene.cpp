@@ -1,6 +1,9 @@
 #include "social/settings/SettingsScene.h"
 
+#include "social/Credit.h"
 #include "social/Notice.h"
+#include "social/Review.h"
+#include "social/Youtube.h"
 #include "social/settings/AccountList.h"
 #include "social/settings/Setting.h"
 #include "social/settings/SettingDeviceChange.h"
@@ -34,4 +37,7 @@ void SettingsScene::RegisterTemplates() {
     SettingUserInfo::RegisterTemplate();
     SettingDeviceChange::RegisterTemplate();
     AccountList::RegisterTemplate();
+    Review::RegisterTemplate();
+    Credit::RegisterTemplate();
+    Youtube::RegisterTemplate();
 }
