@@ -12,9 +12,10 @@ namespace devserver {
 
 namespace {
 
-const std::array<const Family*, 9> kFamilies = {&kPvPFamily,  &kGuildFamily,    &kGuildBattleFamily,
+const std::array<const Family*, 10> kFamilies = {&kPvPFamily,  &kGuildFamily,    &kGuildBattleFamily,
                                                  &kChatFamily, &kMailFamily,     &kWorldMapFamily,
-                                                 &kStoreFamily, &kLogFamily,     &kIslandFamily};
+                                                 &kStoreFamily, &kLogFamily,     &kIslandFamily,
+                                                 &kDeviceFamily};
 
 }  // namespace
 

@@ -61,6 +61,7 @@ extern const Family kWorldMapFamily;
 extern const Family kStoreFamily;
 extern const Family kLogFamily;
 extern const Family kIslandFamily;
+extern const Family kDeviceFamily;
 
 // A coupon code the operators (here: tests) hand out.
 struct CouponIssue {
@@ -71,6 +72,10 @@ struct CouponIssue {
     int mainServer = 0;  // 0: every main server
 };
 bool IssueCoupon(DevStore& store, const CouponIssue& coupon);
+
+// Keeps the games-service player a load names for its account (nothing for an empty one): device change
+// lists and moves only the accounts of the caller's own player.
+void KeepGamesPlayer(DevStore& store, int64_t userNo, const std::string& gid);
 
 // Every family's tables, as one script.
 std::string FamilySchema();

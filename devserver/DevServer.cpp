@@ -381,6 +381,7 @@ struct Handlers {
         auto account = s.store_.FindOrCreateAccount(call.mainServer, call.server, call.slot, request.userID,
                                                     DevServer::NowText());
         if (!account) return {500, "storage error"};
+        KeepGamesPlayer(s.store_, account->userNo, request.userGID);
         if (auto saved = s.store_.LoadSave(account->userNo)) return Packed(*saved);
         // A new account: an empty record whose profile carries the account's number and owner.
         nlohmann::ordered_json profile;

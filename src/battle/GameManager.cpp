@@ -49,6 +49,7 @@
 #include "ui/SyncToServer.h"
 #include "ui/SystemUtil.h"
 #include "social/Notice.h"
+#include "social/ReviewUI.h"
 #include "ui/UIManager.h"
 #include "widgets/FullScreenImage.h"
 #include "widgets/Label.h"
@@ -315,7 +316,7 @@ engine::Routine GameManager::coRunStartStage(float delay) {
     MissionManager::Init();
     SeasonPvPBest::Instance()->Init();
     WorldMap::Instance()->InitOtherStageUserList();
-    // Not built yet: the review button.
+    ReviewUI::Init();
     WorldMap::Instance()->InitPanel();
     WorldMap::Instance()->InitObject();
 

@@ -48,7 +48,9 @@ bool Parse(const std::string& text, DeploymentConfig& out, std::string* error) {
     for (auto [key, field] : {std::pair<const char*, std::string*>{"storePageUrl", &c.storePageUrl},
                               {"makerSiteUrl", &c.makerSiteUrl},
                               {"supportEmail", &c.supportEmail},
-                              {"creditProjectUrl", &c.creditProjectUrl}})
+                              {"creditProjectUrl", &c.creditProjectUrl},
+                              {"tutorialVideoUrl1", &c.tutorialVideoUrl1},
+                              {"tutorialVideoUrl2", &c.tutorialVideoUrl2}})
         if (!readString(key, *field)) return fail("an address of the settings is not a text");
     auto readList = [&](const nlohmann::json& parent, const char* key, std::vector<std::string>& field) {
         auto it = parent.find(key);

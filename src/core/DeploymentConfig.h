@@ -17,8 +17,10 @@ public:
     // 3-4 and 5 and above. Empty entries where the configuration names none.
     std::vector<std::string> achievementIds, originalAchievementIds, leaderboardIds;
     // Addresses the settings open: the game's store page, the maker's web site (its terms under
-    // "Policy/KR/"), the support e-mail address and the credited outside project's page.
+    // "Policy/KR/"), the support e-mail address and the credited outside project's page; the two tutorial
+    // videos.
     std::string storePageUrl, makerSiteUrl, supportEmail, creditProjectUrl;
+    std::string tutorialVideoUrl1, tutorialVideoUrl2;
 
     // The settings in use: loaded from the asset on first use, or built-in loopback defaults (logged)
     // when the asset is missing or malformed.

@@ -31,6 +31,7 @@
 #include "quests/Archivement2.h"
 #include "quests/DailyQuestAlramUI.h"
 #include "social/MailBox.h"
+#include "social/ReviewUI.h"
 #include "social/chat/ChatManager.h"
 #include "social/settings/SettingsScene.h"
 #include "guild/GuildWindows.h"
@@ -385,6 +386,7 @@ void BuildGame() {
     QuestScene::Build(uiRoot);   // the quest tab, the mission bar, the guide arrow and dialogue
     widgets::Anchor* topMenu = UIManager::Instance()->uiTopMenu.get();
     DailyQuestAlramUI::Build(topMenu ? topMenu->gameObject() : uiRoot);  // the daily quest's side notice
+    ReviewUI::Build(topMenu ? topMenu->gameObject() : uiRoot);           // the review prompt
 
     // The spinner for waits on the server: no UI camera takes touches while it shows.
     GameObject* spinnerHolder = Child(uiRoot, "LoadingManager");

@@ -34,7 +34,7 @@ const Row kRows[] = {
     {T::LoadUserData, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildStartupForm},
     {T::SaveUserData, B::None, Fresh, R::Own, Lenient, Game, S::Save, BuildStartupForm},
     {T::GetAccountList, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
-    {T::ChangeDevice, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildCommonForm},
+    {T::ChangeDevice, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildOwnAccountForm},
     {T::GetServerAccountList, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildStartupForm},
     {T::GetMainServerURL, B::None, Fresh, R::Text, Lenient, P::Bootstrap, S::None, BuildStartupForm},
     {T::GetServerList, B::None, Fresh, R::Text, Lenient, P::Bootstrap, S::None, BuildStartupForm},

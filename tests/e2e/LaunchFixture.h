@@ -21,6 +21,7 @@
 #include "engine/Application.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "phone/GamesService.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "quests/GuideManager.h"
@@ -60,6 +61,7 @@ protected:
         engine::Application::SetPersistentDataPath(client);
         ASSERT_TRUE(engine::Settings::OpenFile(client));
         engine::Application::SetIdentifier(DeploymentConfig::Get().packageId);
+        if (!gamesPlayer.empty()) phone::GamesService::SetPlayer(gamesPlayer, gamesPlayer);
     }
 
     // Launches and steps to the loaded game.
@@ -135,6 +137,7 @@ protected:
     std::unique_ptr<HeadlessRun> run;
     std::string log;
     std::string device = "client";  // the device's data folder under root
+    std::string gamesPlayer;        // the games-service player who signs in ("": the platform's default)
     double wallLimitSeconds = 20;   // of one launch's start-up
     double frameLimitSeconds = 0;   // of one frame once loaded (0: the run's own)
     int64_t lineGold = -1;          // the gold the last progress line of a loaded game saw

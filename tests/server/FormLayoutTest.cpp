@@ -152,7 +152,7 @@ TEST_F(FormLayoutTest, EveryTypePostsItsFormAndDecodesItsReply) {
         {T::GetVersion, 2, nullptr, Own, &typeid(Version)},
         {T::GetServerTime, 4, nullptr, Own, &typeid(std::string)},
         {T::GetAccountList, 29, "{}", CommonData, &typeid(AccountListClass)},
-        {T::ChangeDevice, 30, "{}", CommonData, &typeid(std::string)},
+        {T::ChangeDevice, 30, "{}", CommonDataId, &typeid(std::string)},
         {T::GetServerAccountList, 42, nullptr, Own, &typeid(ServerAccountListClass)},
         {T::GetMainServerURL, 43, nullptr, Own, &typeid(std::string)},
         {T::GetServerList, 44, nullptr, Own, &typeid(std::string)},

@@ -172,7 +172,7 @@ TEST_F(WWWManagerTest, StrictAndLenientTestsOnAnEmptyBody) {
     server.SetFault(-1, Fault(FaultKind::Empty));
     Recorder typed, text;
     www()->CallServerAPI(&typed, T::GetPvPInfo);       // typed, strict
-    www()->CallServerAPI(&text, T::ChangeDevice, "{}");  // text, lenient
+    www()->CallServerAPI(&text, T::IncreaseIslandTicket, "{}");  // text, lenient
     ASSERT_TRUE(Wait(typed) && Wait(text));
     EXPECT_EQ(typed.calls[0].result, eServerResult::ERROR);
     EXPECT_EQ(typed.Text(), "");

@@ -1,7 +1,12 @@
 #include "social/settings/SettingsScene.h"
 
+#include "social/Credit.h"
 #include "social/Notice.h"
+#include "social/Review.h"
+#include "social/Youtube.h"
+#include "social/settings/AccountList.h"
 #include "social/settings/Setting.h"
+#include "social/settings/SettingDeviceChange.h"
 #include "social/settings/SettingAccount.h"
 #include "social/settings/SettingContact.h"
 #include "social/settings/SettingCoupon.h"
@@ -30,4 +35,9 @@ void SettingsScene::RegisterTemplates() {
     SettingNicknamePay::RegisterTemplate();
     SettingUserIcon::RegisterTemplate();
     SettingUserInfo::RegisterTemplate();
+    SettingDeviceChange::RegisterTemplate();
+    AccountList::RegisterTemplate();
+    Review::RegisterTemplate();
+    Credit::RegisterTemplate();
+    Youtube::RegisterTemplate();
 }

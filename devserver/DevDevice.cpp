@@ -1,0 +1,102 @@
+// Device change: each account keeps the games-service player that last loaded it (the load's userGID).
+// A device lists the accounts of its own games-service player that live on other devices of its main
+// server, and moves one of them to itself. The caller's player is the one its own account was loaded
+// with, never what a request claims, so a device cannot list or take another player's accounts by naming
+// that player.
+#include "DevFamily.h"
+#include "server/AccountRecords.h"
+#include "server/StartupRequests.h"
+
+namespace devserver {
+
+namespace {
+
+const char* const kSchema =
+    "CREATE TABLE IF NOT EXISTS account_players ("
+    "  userNo INTEGER PRIMARY KEY, gid TEXT NOT NULL);";
+
+std::string KeptPlayer(DevSql& sql, int64_t userNo) {
+    auto row = sql.One("SELECT gid FROM account_players WHERE userNo = ?1", {userNo});
+    return row ? row->Text(0) : std::string();
+}
+
+// The hero list of a stored save ("" without one).
+std::string HeroesOf(const std::string& saveText) {
+    SaveDataClass record;
+    if (saveText.empty() || !codec::FromJsonText(saveText, record)) return {};
+    return record._userCharacterData.value_or("");
+}
+
+FamilyAnswer GetAccountList(const FamilyRequest& r) {
+    RequestAccountListClass request;
+    if (!ReadBody(r, request)) return Refused(400, "bad account list request");
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        AccountListClass reply;
+        const std::string gid = KeptPlayer(sql, r.caller.userNo);
+        // Signed in as the player this account was loaded with, or no list at all.
+        if (gid.empty() || request.userGID.value_or("") != gid) return PackedRecord(reply);
+        auto rows = sql.Query(
+            "SELECT a.userNo, a.nickname, COALESCE(f.portrait, 0), COALESCE(s.data, '') FROM accounts a"
+            "  JOIN account_players p ON p.userNo = a.userNo"
+            "  LEFT JOIN profiles f ON f.userNo = a.userNo LEFT JOIN saves s ON s.userNo = a.userNo"
+            "  WHERE a.mainServer = ?1 AND p.gid = ?2 AND a.userID <> ?3 ORDER BY a.userNo",
+            {static_cast<int64_t>(r.mainServer), gid, r.caller.userID});
+        if (!rows) return Refused(500, "storage error");
+        for (const SqlRow& row : *rows) {
+            AccountInfoClass info;
+            info.userNo = static_cast<int>(row.Int(0));
+            info.nickname = row.Text(1);
+            info.portrait = static_cast<int>(row.Int(2));
+            info.userCharacterData = HeroesOf(row.Text(3));
+            reply.accountList.push_back(std::move(info));
+        }
+        return PackedRecord(reply);
+    });
+}
+
+// The chosen account takes the caller's server and slot on the caller's device; the caller's own account
+// there moves to the device's next free slot of that server, its save with it, so nothing is lost.
+FamilyAnswer ChangeDevice(const FamilyRequest& r) {
+    RequestChangeDeviceClass request;
+    if (!ReadBody(r, request)) return Refused(400, "bad device change");
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        const int64_t target = request.changeUserNo;
+        auto account = sql.One("SELECT mainServer, userID FROM accounts WHERE userNo = ?1", {target});
+        if (!account) return Refused(404, "no such account");
+        if (account->Int(0) != r.mainServer) return Refused(403, "another main server's account");
+        if (account->Text(1) == r.caller.userID) return Refused(400, "already this device's");
+        const std::string gid = KeptPlayer(sql, r.caller.userNo);
+        if (gid.empty() || KeptPlayer(sql, target) != gid) return Refused(403, "not this player's account");
+        const int64_t server = r.caller.server, slot = r.caller.slot;
+        const bool moved = sql.InTransaction([&] {
+            auto next = sql.One("SELECT MAX(slot) + 1 FROM accounts WHERE mainServer = ?1 AND server = ?2 AND userID = ?3",
+                                {static_cast<int64_t>(r.mainServer), server, r.caller.userID});
+            return next &&
+                   sql.Run("UPDATE accounts SET slot = ?2 WHERE userNo = ?1", {r.caller.userNo, next->Int(0)}) &&
+                   sql.Run("UPDATE accounts SET server = ?2, slot = ?3, userID = ?4 WHERE userNo = ?1",
+                           {target, server, slot, r.caller.userID});
+        });
+        return moved ? Ok() : Refused(500, "storage error");
+    });
+}
+
+using T = eServerAPIType;
+const FamilyRoute kRoutes[] = {
+    {T::GetAccountList, GetAccountList},
+    {T::ChangeDevice, ChangeDevice},
+};
+
+}  // namespace
+
+const Family kDeviceFamily{kSchema, kRoutes};
+
+void KeepGamesPlayer(DevStore& store, int64_t userNo, const std::string& gid) {
+    if (gid.empty()) return;  // a load while signed out leaves the account its player
+    store.Locked([&](DevSql& sql) {
+        return sql.Run("INSERT INTO account_players (userNo, gid) VALUES (?1, ?2) "
+                       "ON CONFLICT(userNo) DO UPDATE SET gid = excluded.gid",
+                       {userNo, gid});
+    });
+}
+
+}  // namespace devserver
