@@ -72,6 +72,10 @@ struct CouponIssue {
 };
 bool IssueCoupon(DevStore& store, const CouponIssue& coupon);
 
+// A stored save's granted purchases (its _restorePurchaseData): the caller's verified billings it names are
+// no longer offered for restore. A text that is no such list changes nothing.
+void AcknowledgeGrantedPurchases(DevStore& store, int64_t userNo, const std::string& restorePurchaseData);
+
 // Every family's tables, as one script.
 std::string FamilySchema();
 // The route of a family type, or nullptr when no family serves it.

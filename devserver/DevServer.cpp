@@ -411,6 +411,7 @@ struct Handlers {
         const SaveProfile seen{number("portraitIndex"), number("realMaxStageLevel"), number("currentStageLevel")};
         if (!s.store_.StoreSave(call.account->userNo, call.f.at("Data"), nickname, DevServer::NowText(), seen))
             return {500, "storage error"};
+        AcknowledgeGrantedPurchases(s.store_, call.account->userNo, record._restorePurchaseData.value_or(""));
         return {200, "OK"};
     }
 

@@ -1,5 +1,6 @@
 // Store, billing, gifts and ads: billing numbers, receipts checked by the server itself (the client's own
-// verdict is ignored; only the stand-in store's receipts pass), the event gift and the ad dates.
+// verdict is ignored; only the stand-in store's receipts pass, each transaction once), the purchases to
+// restore (verified, and acknowledged by no stored save), the event gift and the ad dates.
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,8 @@ const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS billings ("
     "  billingNo INTEGER PRIMARY KEY AUTOINCREMENT, userNo INTEGER NOT NULL, productID TEXT NOT NULL,"
     "  market INTEGER NOT NULL, transactionID TEXT UNIQUE, verified INTEGER NOT NULL DEFAULT 0, date TEXT NOT NULL);"
+    // Verified billings whose goods a stored save says were granted.
+    "CREATE TABLE IF NOT EXISTS billing_grants (billingNo INTEGER PRIMARY KEY);"
     "CREATE TABLE IF NOT EXISTS store_dates ("
     "  userNo INTEGER PRIMARY KEY, lastGiftDate TEXT NOT NULL DEFAULT '', lastAdDate TEXT NOT NULL DEFAULT '');"
     "CREATE TABLE IF NOT EXISTS store_prices ("
@@ -60,6 +63,8 @@ bool StandInReceipt(const RequestBillingClass& request) {
            text("transactionId") == request.transactionID.value_or("");
 }
 
+// The verdict is the server's own, in both fields: a refused receipt answers Cancelled, whatever the
+// client put in its validation and purchase fields.
 FamilyAnswer VertifyBilling(const FamilyRequest& r) {
     RequestBillingClass request;
     if (!ReadBody(r, request)) return Refused(400, "bad receipt check");
@@ -69,15 +74,22 @@ FamilyAnswer VertifyBilling(const FamilyRequest& r) {
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
         RequestBillingClass reply = request;
         reply.validateResult = eValidateResult::NotPass;
+        reply.purchasedResult = ePurchaseResult::Cancelled;
+        const std::string transaction = request.transactionID.value_or("");
+        // A transaction that passed once, for whichever billing, never passes again.
+        const bool firstSeen = !transaction.empty() &&
+                               !sql.One("SELECT 1 FROM billings WHERE transactionID = ?1", {transaction});
         auto billing = sql.One("SELECT userNo, productID, verified FROM billings WHERE billingNo = ?1",
                                {static_cast<int64_t>(request.billingNo)});
         const bool pending = billing && billing->Int(0) == r.caller.userNo && billing->Int(2) == 0 &&
                              billing->Text(1) == request.productID.value_or("");
-        if (pending && StandInReceipt(request) &&
+        if (firstSeen && pending && StandInReceipt(request) &&
             sql.Run("UPDATE OR IGNORE billings SET verified = 1, transactionID = ?2 WHERE billingNo = ?1",
-                    {static_cast<int64_t>(request.billingNo), request.transactionID.value_or("")}) &&
-            sql.Changes() == 1)
+                    {static_cast<int64_t>(request.billingNo), transaction}) &&
+            sql.Changes() == 1) {
             reply.validateResult = eValidateResult::Pass;
+            reply.purchasedResult = ePurchaseResult::Purchased;
+        }
         return PackedRecord(reply);
     });
 }
@@ -131,12 +143,13 @@ FamilyAnswer UpdateADDate(const FamilyRequest& r) {
     });
 }
 
-// Purchases to restore: the caller's billing numbers of the last three days whose receipt has not passed.
+// Purchases to restore: the caller's billings whose receipt passed and whose grant no stored save has
+// acknowledged yet.
 FamilyAnswer RestorePurchase(const FamilyRequest& r) {
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
-        auto rows = sql.Query("SELECT billingNo, productID FROM billings WHERE userNo = ?1 AND verified = 0"
-                              "  AND date >= datetime(?2, '-3 days') ORDER BY billingNo",
-                              {r.caller.userNo, DevServer::NowText()});
+        auto rows = sql.Query("SELECT billingNo, productID FROM billings WHERE userNo = ?1 AND verified = 1"
+                              "  AND billingNo NOT IN (SELECT billingNo FROM billing_grants) ORDER BY billingNo",
+                              {r.caller.userNo});
         if (!rows) return Refused(500, "storage error");
         RestorePurchaseClass reply;
         for (const SqlRow& row : *rows) reply.restorePurchaseList.push_back({static_cast<int>(row.Int(0)), row.Text(1)});
@@ -223,5 +236,17 @@ const FamilyRoute kRoutes[] = {
 }  // namespace
 
 const Family kStoreFamily{kSchema, kRoutes};
+
+void AcknowledgeGrantedPurchases(DevStore& store, int64_t userNo, const std::string& restorePurchaseData) {
+    RestorePurchaseClass granted;
+    if (restorePurchaseData.empty() || !codec::FromJsonText(restorePurchaseData, granted)) return;
+    store.Locked([&](DevSql& sql) {
+        for (const RestorePurchaseInfo& entry : granted.restorePurchaseList)
+            sql.Run("INSERT OR IGNORE INTO billing_grants (billingNo) SELECT billingNo FROM billings"
+                    "  WHERE billingNo = ?1 AND userNo = ?2 AND productID = ?3 AND verified = 1",
+                    {static_cast<int64_t>(entry.billingNo), userNo, entry.productID});
+        return true;
+    });
+}
 
 }  // namespace devserver

@@ -40,7 +40,9 @@
 #include "quests/DailyQuestAlramUI.h"
 #include "quests/MissionManager.h"
 #include "server/TimeManager.h"
+#include "store/ADMobManager.h"
 #include "store/AttendanceReward.h"
+#include "store/IAPManager.h"
 #include "server/WebServerManager.h"
 #include "social/EventManager.h"
 #include "social/chat/ChatManager.h"
@@ -248,12 +250,12 @@ engine::Routine GameManager::coInit() {
     BulletManager::Instance()->Init();
     BuffManager::Instance()->Init();
     UIManager::Instance()->Init();
-    // Not built yet: in-app purchases.
+    IAPManager::Instance()->Init();
     MissionManager::Hide();
     Notice::Instance()->Init();
     SyncToServer::Instance()->Init();
     // Not built yet: the event gift.
-    // Not built yet: rewarded ads.
+    ADMobManager::Instance()->Init();
     EventManager::Instance();  // the event ticker runs from here on
     LoadingIndicatorManager::Instance()->Init();
     pause = false;

@@ -19,6 +19,12 @@ public:
     // Addresses the settings open: the game's store page, the maker's web site (its terms under
     // "Policy/KR/"), the support e-mail address and the credited outside project's page.
     std::string storePageUrl, makerSiteUrl, supportEmail, creditProjectUrl;
+    // Rewarded-ads service: the application and rewarded-unit ids of the current edition and of the older
+    // one, the ad network's published sample ids for test mode, one test-device id and the keyword every
+    // ad request carries.
+    struct Ads {
+        std::string appId, originalAppId, unitId, originalUnitId, testAppId, testUnitId, testDeviceId, keyword;
+    } ads;
 
     // The settings in use: loaded from the asset on first use, or built-in loopback defaults (logged)
     // when the asset is missing or malformed.

@@ -53,7 +53,9 @@ protected:
     // A new process of the same device: nothing of the previous launch is left but the data folder.
     void NewProcess() {
         HeadlessRun::ForgetPreviousLaunch();
+        auto unconfirmed = phone::PlatformStore::PendingPurchases();  // held by the store, not the app
         testsupport::ResetPlatform();
+        phone::PlatformStore::HoldPending(std::move(unconfirmed));
         DeploymentConfig::Reset();
         const std::string client = (root / device).string();
         std::filesystem::create_directories(client);
