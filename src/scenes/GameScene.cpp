@@ -37,6 +37,8 @@
 #include "heroes/HeroUIScene.h"
 #include "heroes/HeroTeamScene.h"
 #include "quests/QuestScene.h"
+#include "store/AttendanceReward.h"
+#include "store/AttendanceUI.h"
 #include "core/TabControl.h"
 #include "core/TabControlItem.h"
 #include "core/WindowManager.h"
@@ -313,6 +315,7 @@ void RegisterGameTemplates() {
     BoostScene::RegisterTemplates();
     QuestScene::RegisterTemplates();  // the quest rows, the mission window and its rows
     MailBox::RegisterTemplate();       // the mail box window
+    AttendanceReward::RegisterTemplate();  // the attendance popup
     ChatManager::RegisterTemplates();  // the chat rows, language buttons and the block list window
     SettingsScene::RegisterTemplates();  // the settings menu and its windows
     Archivement2::RegisterTemplate();  // the achievement window with the daily quest panel
@@ -383,6 +386,7 @@ void BuildGame() {
     QuestScene::Build(uiRoot);   // the quest tab, the mission bar, the guide arrow and dialogue
     widgets::Anchor* topMenu = UIManager::Instance()->uiTopMenu.get();
     DailyQuestAlramUI::Build(topMenu ? topMenu->gameObject() : uiRoot);  // the daily quest's side notice
+    AttendanceUI::Build(topMenu ? topMenu->gameObject() : uiRoot);       // the attendance side notice
 
     // The spinner for waits on the server: no UI camera takes touches while it shows.
     GameObject* spinnerHolder = Child(uiRoot, "LoadingManager");
