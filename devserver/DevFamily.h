@@ -76,6 +76,10 @@ bool IssueCoupon(DevStore& store, const CouponIssue& coupon);
 // no longer offered for restore. A text that is no such list changes nothing.
 void AcknowledgeGrantedPurchases(DevStore& store, int64_t userNo, const std::string& restorePurchaseData);
 
+// The heartbeat's sale fields, from the sales table: a sale event runs while some product's sale has not
+// ended, and it finishes with the last of them.
+void FillSaleEvent(DevStore& store, CheckConnectClass& reply);
+
 // Every family's tables, as one script.
 std::string FamilySchema();
 // The route of a family type, or nullptr when no family serves it.

@@ -75,6 +75,7 @@ const char* const kAccountRows[] = {
     "DELETE FROM profiles WHERE userNo = ?1",
     "DELETE FROM mails WHERE userNo = ?1",
     "DELETE FROM logs WHERE userNo = ?1",
+    "DELETE FROM island_tickets WHERE userNo = ?1",
     "DELETE FROM attendance WHERE userNo = ?1",
     "DELETE FROM events WHERE userNo = ?1",
     "DELETE FROM contacts WHERE userNo = ?1",

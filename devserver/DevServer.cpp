@@ -355,6 +355,7 @@ struct Handlers {
         if (s.options_.familyAnswers) {
             reply.islandSeason = IslandSeasonNow(s.store_);
             FillChatHeads(s.store_, call.mainServer, call.account ? call.account->userNo : 0, request, reply);
+            FillSaleEvent(s.store_, reply);
         }
         if (request.requestMailList && call.account) {
             for (const std::string& text : s.store_.TakeMails(call.account->userNo)) {

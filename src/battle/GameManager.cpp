@@ -42,6 +42,7 @@
 #include "server/TimeManager.h"
 #include "store/ADMobManager.h"
 #include "store/AttendanceReward.h"
+#include "store/Banner.h"
 #include "store/IAPManager.h"
 #include "server/WebServerManager.h"
 #include "social/EventManager.h"
@@ -285,6 +286,7 @@ engine::Routine GameManager::coInit() {
     // Not built yet: the random-ad bubble.
     InitBG();
     // Not built yet: on main servers 29 and 30 the event gift is hidden and the ad bubble moved left.
+    Banner::ShowIfSale();  // while a sale runs, unless closed for today
 
     start->Hide();
     user->SetFinishedShowPrologue();

@@ -39,6 +39,7 @@
 #include "quests/QuestScene.h"
 #include "store/AttendanceReward.h"
 #include "store/AttendanceUI.h"
+#include "store/Banner.h"
 #include "core/TabControl.h"
 #include "core/TabControlItem.h"
 #include "core/WindowManager.h"
@@ -316,6 +317,7 @@ void RegisterGameTemplates() {
     QuestScene::RegisterTemplates();  // the quest rows, the mission window and its rows
     MailBox::RegisterTemplate();       // the mail box window
     AttendanceReward::RegisterTemplate();  // the attendance popup
+    Banner::RegisterTemplate();            // the sale banner
     ChatManager::RegisterTemplates();  // the chat rows, language buttons and the block list window
     SettingsScene::RegisterTemplates();  // the settings menu and its windows
     Archivement2::RegisterTemplate();  // the achievement window with the daily quest panel

@@ -30,6 +30,7 @@ class AttendanceRoad : public LaunchFixture {
 protected:
     void SetUp() override {
         wallLimitSeconds = 120;
+        keepAttendancePopup = true;
         LaunchFixture::SetUp();
     }
 };

@@ -388,6 +388,60 @@ TEST_F(TwoClientsTest, ReceiptVerdictsAndRestore) {
     EXPECT_EQ(restore[0].billingNo, billings[0]);
 }
 
+// The gift, attendance and sale rules of the local server: a first gift is ready at once and the next one
+// three hours later; the attendance date is a midnight; the heartbeat's sale fields follow the sales table;
+// island tickets added are kept per type.
+TEST_F(TwoClientsTest, GiftAttendanceSaleAndTicketRules) {
+    Use(ann);
+    const std::string now = devserver::DevServer::NowText();
+    auto dates = Typed<LastGetGiftDate>(T::RequestLastGetGiftDate, nullptr);
+    ASSERT_EQ(dates.lastGetDate.size(), 19u) << dates.lastGetDate;
+    EXPECT_LT(dates.lastGetDate, now);
+    EXPECT_EQ(dates.lastPurchaseDate, "");
+    EXPECT_EQ(Call(T::RequestCheckCanGetGift).result, eServerResult::OK);
+    EXPECT_EQ(Call(T::RequestCheckCanGetGift).result, eServerResult::ERROR) << "a second one at once";
+    dates = Typed<LastGetGiftDate>(T::RequestLastGetGiftDate, nullptr);
+    EXPECT_GE(dates.lastGetDate, now);
+    devserver::DevServer::SetClockOffset(2 * 3600 + 59 * 60);
+    EXPECT_EQ(Call(T::RequestCheckCanGetGift).result, eServerResult::ERROR) << "2 h 59 min later";
+    devserver::DevServer::SetClockOffset(3 * 3600 + 5);
+    EXPECT_EQ(Call(T::RequestCheckCanGetGift).result, eServerResult::OK) << "3 h later";
+    devserver::DevServer::SetClockOffset(0);
+
+    auto attendance = Typed<CheckAttendanceResult>(T::CheckAttendance, nullptr);
+    EXPECT_EQ(attendance.checkAttendanceDate.substr(10), " 00:00:00");
+    EXPECT_EQ(attendance.checkAttendanceDate.substr(0, 10), now.substr(0, 10));
+
+    RequestCheckConnectClass beat;
+    beat.userNo = ann.userNo;
+    beat.userID = ann.id;
+    auto heartbeat = Typed<CheckConnectClass>(T::CheckConnect, beat.ToJson());
+    EXPECT_FALSE(heartbeat.doSaleEvent);
+    EXPECT_EQ(heartbeat.finishSaleEventDate, "");
+    server.store().Locked([](devserver::DevSql& sql) {
+        return sql.Run("INSERT INTO sales (storeItemID, salePercentage, endDate) VALUES (6, 30, '2999-01-01 00:00:00'),"
+                       "  (7, 30, '2999-02-01 00:00:00'), (8, 50, '2000-01-01 00:00:00')");
+    });
+    heartbeat = Typed<CheckConnectClass>(T::CheckConnect, beat.ToJson());
+    EXPECT_TRUE(heartbeat.doSaleEvent);
+    EXPECT_EQ(heartbeat.finishSaleEventDate, "2999-02-01 00:00:00");
+
+    RequestIncreaseIslandTicket tickets;
+    tickets.ticketType = eIslandTicketType::Participant;
+    tickets.purchased = true;
+    tickets.increaseCount = 3;
+    EXPECT_EQ(Call(T::IncreaseIslandTicket, tickets.ToJson()).result, eServerResult::OK);
+    EXPECT_EQ(Call(T::IncreaseIslandTicket, tickets.ToJson()).result, eServerResult::OK);
+    tickets.increaseCount = 0;
+    EXPECT_EQ(Call(T::IncreaseIslandTicket, tickets.ToJson()).result, eServerResult::ERROR);
+    const int kept = server.store().Locked([&](devserver::DevSql& sql) {
+        auto row = sql.One("SELECT count FROM island_tickets WHERE userNo = ?1 AND ticketType = 1 AND purchased = 1",
+                           {static_cast<int64_t>(ann.userNo)});
+        return row ? static_cast<int>(row->Int(0)) : -1;
+    });
+    EXPECT_EQ(kept, 6);
+}
+
 // Two guilds meet in battle: the defender sees the attack in its log and the ranking, the attacker's guild
 // gains its experience, and what one member sets (research, positions, the elite squad, attendance, the
 // representative hero) the guild's replies show.
