@@ -76,6 +76,13 @@ bool IssueCoupon(DevStore& store, const CouponIssue& coupon);
 // Keeps the games-service player a load names for its account (nothing for an empty one): device change
 // lists and moves only the accounts of the caller's own player.
 void KeepGamesPlayer(DevStore& store, int64_t userNo, const std::string& gid);
+// A stored save's granted purchases (its _restorePurchaseData): the caller's verified billings it names are
+// no longer offered for restore. A text that is no such list changes nothing.
+void AcknowledgeGrantedPurchases(DevStore& store, int64_t userNo, const std::string& restorePurchaseData);
+
+// The heartbeat's sale fields, from the sales table: a sale event runs while some product's sale has not
+// ended, and it finishes with the last of them.
+void FillSaleEvent(DevStore& store, CheckConnectClass& reply);
 
 // Every family's tables, as one script.
 std::string FamilySchema();

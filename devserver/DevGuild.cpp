@@ -512,7 +512,7 @@ FamilyAnswer AttendanceInfo(const FamilyRequest& r) {
     const int64_t guildNo = named == r.fields.end() ? 0 : std::atoll(named->second.c_str());
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
         if (!OwnGuild(sql, r, guildNo)) return Refused(403, "not a member of that guild");
-        auto rows = sql.Query("SELECT m.userNo, COALESCE(t.lastDate, '') = ?2 FROM guild_members m"
+        auto rows = sql.Query("SELECT m.userNo, substr(COALESCE(t.lastDate, ''), 1, 10) = ?2 FROM guild_members m"
                               "  LEFT JOIN attendance t ON t.userNo = m.userNo WHERE m.guildNo = ?1"
                               "  ORDER BY m.joinTime, m.userNo",
                               {guildNo, Today()});

@@ -1,5 +1,7 @@
 // Logs, attendance, account deletion and quests: reports kept per account (bounded), the daily
 // attendance count, and the removal of an account with everything stored for it.
+#include <algorithm>
+
 #include "DevGuild.h"
 #include "DevServer.h"
 #include "server/AccountRecords.h"
@@ -9,6 +11,7 @@ namespace devserver {
 namespace {
 
 constexpr size_t kMaxLog = 4000;
+constexpr int kMaxStreak = 10;
 
 const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS logs ("
@@ -27,14 +30,18 @@ FamilyAnswer StoreLog(const FamilyRequest& r) {
     });
 }
 
-// Today's attendance: a reward is due when the last one was taken on another day.
+// Today's attendance: a reward is due when the last one was taken on another day. The date is today at
+// 00:00:00, the form the phone compares with its own midnight. The streak goes on from yesterday's
+// attendance, up to the tenth day, and starts again at 1 after a missed day.
 CheckAttendanceResult Attendance(DevSql& sql, int64_t userNo) {
     CheckAttendanceResult result;
-    auto row = sql.One("SELECT count, lastDate FROM attendance WHERE userNo = ?1", {userNo});
+    auto row = sql.One("SELECT count, lastDate, lastDate = datetime(?2, '-1 day') FROM attendance WHERE userNo = ?1",
+                       {userNo, Today() + " 00:00:00"});
     const int count = row ? static_cast<int>(row->Int(0)) : 0;
-    result.checkAttendanceDate = Today();
+    result.checkAttendanceDate = Today() + " 00:00:00";
     result.canGetReward = !row || row->Text(1) != result.checkAttendanceDate;
-    result.attendanceCount = result.canGetReward ? count + 1 : count;
+    const bool streak = row && row->Int(2) == 1;
+    result.attendanceCount = !result.canGetReward ? count : streak ? std::min(count + 1, kMaxStreak) : 1;
     return result;
 }
 
@@ -68,6 +75,7 @@ const char* const kAccountRows[] = {
     "DELETE FROM profiles WHERE userNo = ?1",
     "DELETE FROM mails WHERE userNo = ?1",
     "DELETE FROM logs WHERE userNo = ?1",
+    "DELETE FROM island_tickets WHERE userNo = ?1",
     "DELETE FROM attendance WHERE userNo = ?1",
     "DELETE FROM events WHERE userNo = ?1",
     "DELETE FROM contacts WHERE userNo = ?1",

@@ -355,6 +355,7 @@ struct Handlers {
         if (s.options_.familyAnswers) {
             reply.islandSeason = IslandSeasonNow(s.store_);
             FillChatHeads(s.store_, call.mainServer, call.account ? call.account->userNo : 0, request, reply);
+            FillSaleEvent(s.store_, reply);
         }
         if (request.requestMailList && call.account) {
             for (const std::string& text : s.store_.TakeMails(call.account->userNo)) {
@@ -412,6 +413,7 @@ struct Handlers {
         const SaveProfile seen{number("portraitIndex"), number("realMaxStageLevel"), number("currentStageLevel")};
         if (!s.store_.StoreSave(call.account->userNo, call.f.at("Data"), nickname, DevServer::NowText(), seen))
             return {500, "storage error"};
+        AcknowledgeGrantedPurchases(s.store_, call.account->userNo, record._restorePurchaseData.value_or(""));
         return {200, "OK"};
     }
 

@@ -1,5 +1,6 @@
 // Store, billing, gifts and ads: billing numbers, receipts checked by the server itself (the client's own
-// verdict is ignored; only the stand-in store's receipts pass), the event gift and the ad dates.
+// verdict is ignored; only the stand-in store's receipts pass, each transaction once), the purchases to
+// restore (verified, and acknowledged by no stored save), the event gift and the ad dates.
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,7 @@
 
 #include "DevFamily.h"
 #include "DevServer.h"
+#include "core/Global.h"
 #include "server/AccountRecords.h"
 #include "server/EventRequests.h"
 #include "server/IslandStoreRequests.h"
@@ -19,11 +21,20 @@ namespace {
 
 constexpr size_t kMaxProduct = 64, kMaxTransaction = 64, kMaxReceipt = 4096, kMaxCurrency = 8, kMaxPrices = 200;
 constexpr const char* kGiftEventEnd = "2099-12-31 23:59:59";
+constexpr const char* kGiftPeriod = "-3 hours";  // one event gift per this
+constexpr const char* kGiftPeriodAhead = "+3 hours";
+constexpr int kMaxTicketIncrease = 1000;
 
 const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS billings ("
     "  billingNo INTEGER PRIMARY KEY AUTOINCREMENT, userNo INTEGER NOT NULL, productID TEXT NOT NULL,"
     "  market INTEGER NOT NULL, transactionID TEXT UNIQUE, verified INTEGER NOT NULL DEFAULT 0, date TEXT NOT NULL);"
+    // Verified billings whose goods a stored save says were granted.
+    "CREATE TABLE IF NOT EXISTS billing_grants (billingNo INTEGER PRIMARY KEY);"
+    // Island tickets the player added, bought or free, as the island family may count them.
+    "CREATE TABLE IF NOT EXISTS island_tickets ("
+    "  userNo INTEGER NOT NULL, ticketType INTEGER NOT NULL, purchased INTEGER NOT NULL, count INTEGER NOT NULL,"
+    "  PRIMARY KEY(userNo, ticketType, purchased));"
     "CREATE TABLE IF NOT EXISTS store_dates ("
     "  userNo INTEGER PRIMARY KEY, lastGiftDate TEXT NOT NULL DEFAULT '', lastAdDate TEXT NOT NULL DEFAULT '');"
     "CREATE TABLE IF NOT EXISTS store_prices ("
@@ -60,6 +71,8 @@ bool StandInReceipt(const RequestBillingClass& request) {
            text("transactionId") == request.transactionID.value_or("");
 }
 
+// The verdict is the server's own, in both fields: a refused receipt answers Cancelled, whatever the
+// client put in its validation and purchase fields.
 FamilyAnswer VertifyBilling(const FamilyRequest& r) {
     RequestBillingClass request;
     if (!ReadBody(r, request)) return Refused(400, "bad receipt check");
@@ -69,15 +82,22 @@ FamilyAnswer VertifyBilling(const FamilyRequest& r) {
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
         RequestBillingClass reply = request;
         reply.validateResult = eValidateResult::NotPass;
+        reply.purchasedResult = ePurchaseResult::Cancelled;
+        const std::string transaction = request.transactionID.value_or("");
+        // A transaction that passed once, for whichever billing, never passes again.
+        const bool firstSeen = !transaction.empty() &&
+                               !sql.One("SELECT 1 FROM billings WHERE transactionID = ?1", {transaction});
         auto billing = sql.One("SELECT userNo, productID, verified FROM billings WHERE billingNo = ?1",
                                {static_cast<int64_t>(request.billingNo)});
         const bool pending = billing && billing->Int(0) == r.caller.userNo && billing->Int(2) == 0 &&
                              billing->Text(1) == request.productID.value_or("");
-        if (pending && StandInReceipt(request) &&
+        if (firstSeen && pending && StandInReceipt(request) &&
             sql.Run("UPDATE OR IGNORE billings SET verified = 1, transactionID = ?2 WHERE billingNo = ?1",
-                    {static_cast<int64_t>(request.billingNo), request.transactionID.value_or("")}) &&
-            sql.Changes() == 1)
+                    {static_cast<int64_t>(request.billingNo), transaction}) &&
+            sql.Changes() == 1) {
             reply.validateResult = eValidateResult::Pass;
+            reply.purchasedResult = ePurchaseResult::Purchased;
+        }
         return PackedRecord(reply);
     });
 }
@@ -89,24 +109,49 @@ std::string StoreDate(DevSql& sql, int64_t userNo, bool gift) {
     return row ? row->Text(0) : std::string();
 }
 
+// The event gift: one per 3 hours. A player who never took one gets a date 3 hours back, so that the
+// button is ready; the last purchase is the monthly package's.
 FamilyAnswer GiftDates(const FamilyRequest& r) {
     return r.store.Locked([&](DevSql& sql) {
         ::LastGetGiftDate reply;
         reply.eventFinishDate = kGiftEventEnd;
         reply.lastGetDate = StoreDate(sql, r.caller.userNo, true);
-        auto bought = sql.One("SELECT MAX(date) FROM billings WHERE userNo = ?1 AND verified = 1", {r.caller.userNo});
+        if (reply.lastGetDate.empty()) {
+            auto back = sql.One("SELECT datetime(?1, ?2)", {DevServer::NowText(), std::string(kGiftPeriod)});
+            reply.lastGetDate = back ? back->Text(0) : std::string();
+        }
+        auto bought = sql.One("SELECT MAX(date) FROM billings WHERE userNo = ?1 AND verified = 1 AND productID = ?2",
+                              {r.caller.userNo, std::string(Global::MONTHLY_PACKAGE)});
         reply.lastPurchaseDate = bought ? bought->Text(0) : std::string();
         return PackedRecord(reply);
     });
 }
 
-// The event gift: once a day.
 FamilyAnswer CheckCanGetGift(const FamilyRequest& r) {
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
-        if (StoreDate(sql, r.caller.userNo, true).substr(0, 10) == Today()) return Refused(409, "taken today");
+        const std::string now = DevServer::NowText();
+        const std::string last = StoreDate(sql, r.caller.userNo, true);
+        if (!last.empty()) {
+            auto due = sql.One("SELECT datetime(?1, ?2) <= ?3", {last, std::string(kGiftPeriodAhead), now});
+            if (!due || due->Int(0) == 0) return Refused(409, "the last gift is less than 3 hours old");
+        }
         bool stored = sql.Run("INSERT INTO store_dates (userNo, lastGiftDate) VALUES (?1, ?2)"
                               "  ON CONFLICT(userNo) DO UPDATE SET lastGiftDate = excluded.lastGiftDate",
-                              {r.caller.userNo, DevServer::NowText()});
+                              {r.caller.userNo, now});
+        return stored ? Ok() : Refused(500, "storage error");
+    });
+}
+
+// Island tickets added on the phone (bought ones with their purchase): counted per type.
+FamilyAnswer IncreaseIslandTicket(const FamilyRequest& r) {
+    RequestIncreaseIslandTicket request;
+    if (!ReadBody(r, request) || request.increaseCount < 1 || request.increaseCount > kMaxTicketIncrease)
+        return Refused(400, "bad ticket count");
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        bool stored = sql.Run("INSERT INTO island_tickets (userNo, ticketType, purchased, count) VALUES (?1, ?2, ?3, ?4)"
+                              "  ON CONFLICT(userNo, ticketType, purchased) DO UPDATE SET count = count + excluded.count",
+                              {r.caller.userNo, static_cast<int64_t>(request.ticketType),
+                               static_cast<int64_t>(request.purchased ? 1 : 0), static_cast<int64_t>(request.increaseCount)});
         return stored ? Ok() : Refused(500, "storage error");
     });
 }
@@ -131,12 +176,13 @@ FamilyAnswer UpdateADDate(const FamilyRequest& r) {
     });
 }
 
-// Purchases to restore: the caller's billing numbers of the last three days whose receipt has not passed.
+// Purchases to restore: the caller's billings whose receipt passed and whose grant no stored save has
+// acknowledged yet.
 FamilyAnswer RestorePurchase(const FamilyRequest& r) {
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
-        auto rows = sql.Query("SELECT billingNo, productID FROM billings WHERE userNo = ?1 AND verified = 0"
-                              "  AND date >= datetime(?2, '-3 days') ORDER BY billingNo",
-                              {r.caller.userNo, DevServer::NowText()});
+        auto rows = sql.Query("SELECT billingNo, productID FROM billings WHERE userNo = ?1 AND verified = 1"
+                              "  AND billingNo NOT IN (SELECT billingNo FROM billing_grants) ORDER BY billingNo",
+                              {r.caller.userNo});
         if (!rows) return Refused(500, "storage error");
         RestorePurchaseClass reply;
         for (const SqlRow& row : *rows) reply.restorePurchaseList.push_back({static_cast<int>(row.Int(0)), row.Text(1)});
@@ -211,6 +257,7 @@ const FamilyRoute kRoutes[] = {
     {T::VertifyBilling, VertifyBilling},
     {T::RequestLastGetGiftDate, GiftDates},
     {T::RequestCheckCanGetGift, CheckCanGetGift},
+    {T::IncreaseIslandTicket, IncreaseIslandTicket},
     {T::GetRandomADLastDate, GetADDate},
     {T::GetADLastRequestDate, GetADDate},
     {T::UpdateADLastRequestDate, UpdateADDate},
@@ -223,5 +270,27 @@ const FamilyRoute kRoutes[] = {
 }  // namespace
 
 const Family kStoreFamily{kSchema, kRoutes};
+
+void FillSaleEvent(DevStore& store, CheckConnectClass& reply) {
+    store.Locked([&](DevSql& sql) {
+        auto last = sql.One("SELECT MAX(endDate) FROM sales WHERE endDate > ?1", {DevServer::NowText()});
+        const std::string end = last ? last->Text(0) : std::string();
+        reply.doSaleEvent = !end.empty();
+        reply.finishSaleEventDate = end;
+        return true;
+    });
+}
+
+void AcknowledgeGrantedPurchases(DevStore& store, int64_t userNo, const std::string& restorePurchaseData) {
+    RestorePurchaseClass granted;
+    if (restorePurchaseData.empty() || !codec::FromJsonText(restorePurchaseData, granted)) return;
+    store.Locked([&](DevSql& sql) {
+        for (const RestorePurchaseInfo& entry : granted.restorePurchaseList)
+            sql.Run("INSERT OR IGNORE INTO billing_grants (billingNo) SELECT billingNo FROM billings"
+                    "  WHERE billingNo = ?1 AND userNo = ?2 AND productID = ?3 AND verified = 1",
+                    {static_cast<int64_t>(entry.billingNo), userNo, entry.productID});
+        return true;
+    });
+}
 
 }  // namespace devserver

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,8 +21,12 @@ struct State {
     std::set<std::string, std::less<>> withheld;
     Outcome initOutcome, purchaseOutcome, restoreOutcome;
     std::vector<std::string> purchaseLog;
-    int transactions = 0;
+    std::vector<StorePurchase> pending;  // completed, not yet confirmed by the game
 };
+
+// Transaction ids are never repeated in a process, across resets too: a store never reuses one, and the
+// game server refuses a transaction it has seen.
+int transactions = 0;
 
 State& S() {
     static State state;
@@ -31,6 +36,20 @@ State& S() {
 void Fail(const StoreProduct& product, const std::string& reason) {
     auto callback = S().listener.onPurchaseFailed;  // a copy: the callback may replace the listener
     if (callback) callback(product, reason);
+}
+
+// Hands a completed purchase to the game; kept as pending unless the game processed it.
+void Complete(const StorePurchase& purchase) {
+    auto callback = S().listener.onPurchaseCompleted;
+    const ePurchaseProcessing answer = callback ? callback(purchase) : ePurchaseProcessing::Pending;
+    std::vector<StorePurchase>& pending = S().pending;
+    auto it = std::find_if(pending.begin(), pending.end(),
+                           [&](const StorePurchase& p) { return p.transactionId == purchase.transactionId; });
+    if (answer == ePurchaseProcessing::Complete) {
+        if (it != pending.end()) pending.erase(it);
+    } else if (it == pending.end()) {
+        pending.push_back(purchase);
+    }
 }
 
 }  // namespace
@@ -60,6 +79,9 @@ void PlatformStore::Initialize(const std::vector<std::string>& consumableIds, St
         s.initialized = true;
         auto callback = s.listener.onInitialized;
         if (callback) callback();
+        // Purchases paid for and never confirmed come back, as a phone's store does at start.
+        const std::vector<StorePurchase> unconfirmed = S().pending;
+        for (const StorePurchase& purchase : unconfirmed) Complete(purchase);
     });
 }
 
@@ -90,19 +112,17 @@ void PlatformStore::Purchase(std::string_view storeId) {
     s.purchaseLog.push_back(product.storeId);
     Outcome outcome = s.purchaseOutcome;
     Later::Post(outcome, s.alive, [product, outcome] {
-        State& s = S();
         if (outcome.result == Result::Cancel) return Fail(product, "UserCancelled");
         if (outcome.result == Result::Fail) return Fail(product, outcome.error.empty() ? "PaymentDeclined" : outcome.error);
         std::string transaction = "T";
-        transaction += std::to_string(++s.transactions);
+        transaction += std::to_string(++transactions);
         StorePurchase purchase{product, std::move(transaction), {}};
         purchase.receipt = nlohmann::json{{"store", "standin"},
                                           {"productId", product.storeId},
                                           {"transactionId", purchase.transactionId},
                                           {"purchaseToken", "token-" + purchase.transactionId}}
                                .dump();
-        auto callback = s.listener.onPurchaseCompleted;
-        if (callback) callback(purchase);
+        Complete(purchase);
     });
 }
 
@@ -113,6 +133,17 @@ void PlatformStore::RestoreTransactions(std::function<void(bool ok)> done) {
         if (done) done(outcome.result == Result::Succeed);
     });
 }
+
+bool PlatformStore::ConfirmPendingPurchase(std::string_view transactionId) {
+    std::vector<StorePurchase>& pending = S().pending;
+    auto it = std::find_if(pending.begin(), pending.end(),
+                           [&](const StorePurchase& p) { return p.transactionId == transactionId; });
+    if (it == pending.end()) return false;
+    pending.erase(it);
+    return true;
+}
+
+const std::vector<StorePurchase>& PlatformStore::PendingPurchases() { return S().pending; }
 
 void PlatformStore::SetProductInfo(StoreProduct info) {
     std::string id = info.storeId;
@@ -126,5 +157,6 @@ void PlatformStore::SetRestoreOutcome(Outcome outcome) { S().restoreOutcome = st
 const std::vector<std::string>& PlatformStore::PurchaseLog() { return S().purchaseLog; }
 
 void PlatformStore::Reset() { S() = State{}; }
+void PlatformStore::HoldPending(std::vector<StorePurchase> purchases) { S().pending = std::move(purchases); }
 
 }  // namespace phone

@@ -1,6 +1,9 @@
 #pragma once
 // The platform store's in-app purchasing, as a stand-in: consumable products registered by store id,
 // their metadata, purchases with completion and failure callbacks, receipts and restore.
+// A completed purchase the listener answers Pending stays with the store, like an unconsumed purchase on a
+// phone: it is handed to onPurchaseCompleted again after the next successful Initialize, until the game
+// answers Complete or calls ConfirmPendingPurchase.
 // Main thread only; every answer arrives later through engine::MainThread::Post.
 #include <functional>
 #include <string>
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include "phone/Outcome.h"
+#include "phone/ePurchaseProcessing.h"
 
 namespace phone {
 
@@ -28,7 +32,8 @@ struct StorePurchase {
 struct StoreListener {
     std::function<void()> onInitialized;
     std::function<void(const std::string& reason)> onInitializeFailed;
-    std::function<void(const StorePurchase&)> onPurchaseCompleted;  // the purchase is consumed at once
+    // Complete consumes the purchase; Pending (or no callback) keeps it for a later confirmation.
+    std::function<ePurchaseProcessing(const StorePurchase&)> onPurchaseCompleted;
     std::function<void(const StoreProduct& product, const std::string& reason)> onPurchaseFailed;
 };
 
@@ -44,6 +49,9 @@ public:
     // not available), "UserCancelled" (Cancel outcome), "PaymentDeclined" or the outcome's text (Fail).
     static void Purchase(std::string_view storeId);
     static void RestoreTransactions(std::function<void(bool ok)> done);
+    // Consumes a pending purchase; false when no purchase with that transaction is pending.
+    static bool ConfirmPendingPurchase(std::string_view transactionId);
+    static const std::vector<StorePurchase>& PendingPurchases();  // oldest first
 
     // Set by tests and the headless run.
     static void SetProductInfo(StoreProduct info);        // metadata for an id (default: available, no price)
@@ -52,7 +60,9 @@ public:
     static void SetPurchaseOutcome(Outcome outcome);
     static void SetRestoreOutcome(Outcome outcome);
     static const std::vector<std::string>& PurchaseLog();  // ids whose purchase the store started
-    static void Reset();  // uninitialised, default outcomes, pending answers dropped
+    static void Reset();  // uninitialised, default outcomes, pending answers and purchases dropped
+    // Puts back purchases the store holds for the device (a test's new process of the same device).
+    static void HoldPending(std::vector<StorePurchase> purchases);
 };
 
 }  // namespace phone

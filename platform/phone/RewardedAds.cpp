@@ -13,6 +13,7 @@ struct State {
     std::vector<std::string> testDevices;
     Outcome loadOutcome, showOutcome;
     AdReward reward;
+    bool earnedAfterClosed = false;
     std::vector<AdRequest> requests;
     int currentAd = 0;
     bool loaded = false;
@@ -78,8 +79,11 @@ void RewardedAds::Show(int adId) {
         if (e.onOpening) e.onOpening();
         if (outcome.result == Result::Succeed && e.onImpression) e.onImpression();
         ForAd(outcome, adId, [outcome](RewardedAdEvents& e) {
-            if (outcome.result == Result::Succeed && e.onEarnedReward) e.onEarnedReward(S().reward);
+            const bool earned = outcome.result == Result::Succeed;
+            const bool after = S().earnedAfterClosed;
+            if (!after && earned && e.onEarnedReward) e.onEarnedReward(S().reward);
             if (e.onClosed) e.onClosed();
+            if (after && earned && e.onEarnedReward) e.onEarnedReward(S().reward);
         });
     });
 }
@@ -87,6 +91,7 @@ void RewardedAds::Show(int adId) {
 void RewardedAds::SetLoadOutcome(Outcome outcome) { S().loadOutcome = std::move(outcome); }
 void RewardedAds::SetShowOutcome(Outcome outcome) { S().showOutcome = std::move(outcome); }
 void RewardedAds::SetReward(AdReward reward) { S().reward = std::move(reward); }
+void RewardedAds::SetEarnedAfterClosed(bool after) { S().earnedAfterClosed = after; }
 const std::vector<AdRequest>& RewardedAds::Requests() { return S().requests; }
 void RewardedAds::Reset() { S() = State{}; }
 

@@ -2,6 +2,8 @@
 // The rewarded-video ads service, as a stand-in. One ad per request: Load, then Show once it has loaded.
 // Show's outcome decides the run: Succeed opens, records an impression, earns the reward and closes;
 // Cancel opens and closes without a reward (the player left early); Fail reports a failure to show.
+// Services differ in the order of the last two events: by default the reward comes before closing, and
+// SetEarnedAfterClosed(true) reports closing first, as some do.
 // Main thread only; every event arrives later through engine::MainThread::Post.
 #include <functional>
 #include <string>
@@ -45,6 +47,7 @@ public:
     static void SetLoadOutcome(Outcome outcome);
     static void SetShowOutcome(Outcome outcome);  // its delay applies before opening and again before closing
     static void SetReward(AdReward reward);
+    static void SetEarnedAfterClosed(bool after);
     static const std::vector<AdRequest>& Requests();  // every load asked for, oldest first
     static void Reset();
 };

@@ -40,7 +40,10 @@
 #include "quests/DailyQuestAlramUI.h"
 #include "quests/MissionManager.h"
 #include "server/TimeManager.h"
+#include "store/ADMobManager.h"
 #include "store/AttendanceReward.h"
+#include "store/Banner.h"
+#include "store/IAPManager.h"
 #include "server/WebServerManager.h"
 #include "social/EventManager.h"
 #include "social/chat/ChatManager.h"
@@ -249,12 +252,12 @@ engine::Routine GameManager::coInit() {
     BulletManager::Instance()->Init();
     BuffManager::Instance()->Init();
     UIManager::Instance()->Init();
-    // Not built yet: in-app purchases.
+    IAPManager::Instance()->Init();
     MissionManager::Hide();
     Notice::Instance()->Init();
     SyncToServer::Instance()->Init();
     // Not built yet: the event gift.
-    // Not built yet: rewarded ads.
+    ADMobManager::Instance()->Init();
     EventManager::Instance();  // the event ticker runs from here on
     LoadingIndicatorManager::Instance()->Init();
     pause = false;
@@ -284,6 +287,7 @@ engine::Routine GameManager::coInit() {
     // Not built yet: the random-ad bubble.
     InitBG();
     // Not built yet: on main servers 29 and 30 the event gift is hidden and the ad bubble moved left.
+    Banner::ShowIfSale();  // while a sale runs, unless closed for today
 
     start->Hide();
     user->SetFinishedShowPrologue();

@@ -69,6 +69,23 @@ bool Parse(const std::string& text, DeploymentConfig& out, std::string* error) {
             !readList(*it, "leaderboards", c.leaderboardIds))
             return fail("a gamesService list is not an array of texts");
     }
+    if (auto it = j.find("ads"); it != j.end()) {
+        if (!it->is_object()) return fail("ads is not an object");
+        DeploymentConfig::Ads& a = c.ads;
+        for (auto [key, field] : {std::pair<const char*, std::string*>{"appId", &a.appId},
+                                  {"originalAppId", &a.originalAppId},
+                                  {"unitId", &a.unitId},
+                                  {"originalUnitId", &a.originalUnitId},
+                                  {"testAppId", &a.testAppId},
+                                  {"testUnitId", &a.testUnitId},
+                                  {"testDeviceId", &a.testDeviceId},
+                                  {"keyword", &a.keyword}}) {
+            auto v = it->find(key);
+            if (v == it->end()) continue;
+            if (!v->is_string()) return fail("an ads id is not a text");
+            *field = v->get<std::string>();
+        }
+    }
     if (auto it = j.find("allowedHosts"); it != j.end()) {
         if (!it->is_array()) return fail("allowedHosts is not an array");
         for (const auto& host : *it) {

@@ -21,6 +21,12 @@ public:
     // videos.
     std::string storePageUrl, makerSiteUrl, supportEmail, creditProjectUrl;
     std::string tutorialVideoUrl1, tutorialVideoUrl2;
+    // Rewarded-ads service: the application and rewarded-unit ids of the current edition and of the older
+    // one, the ad network's published sample ids for test mode, one test-device id and the keyword every
+    // ad request carries.
+    struct Ads {
+        std::string appId, originalAppId, unitId, originalUnitId, testAppId, testUnitId, testDeviceId, keyword;
+    } ads;
 
     // The settings in use: loaded from the asset on first use, or built-in loopback defaults (logged)
     // when the asset is missing or malformed.

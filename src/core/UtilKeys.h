@@ -23,4 +23,10 @@ bool IsNeedToMoveServer(int mainServer);    // 2..19
 bool CanCreateNewAccount(int mainServer);
 bool IsToastDataInfo(int n);
 
+// Rewarded-ads ids from the deployment settings: with test, the ad network's sample ids; otherwise those
+// of the running edition.
+std::string GetADMobAppID(bool test);
+std::string GetADMobUnitID(bool test);
+std::string GetTestDeviceIDForADMob();
+
 }  // namespace Util

@@ -39,6 +39,9 @@
 #include "heroes/HeroUIScene.h"
 #include "heroes/HeroTeamScene.h"
 #include "quests/QuestScene.h"
+#include "store/AttendanceReward.h"
+#include "store/AttendanceUI.h"
+#include "store/Banner.h"
 #include "core/TabControl.h"
 #include "core/TabControlItem.h"
 #include "core/WindowManager.h"
@@ -315,6 +318,8 @@ void RegisterGameTemplates() {
     BoostScene::RegisterTemplates();
     QuestScene::RegisterTemplates();  // the quest rows, the mission window and its rows
     MailBox::RegisterTemplate();       // the mail box window
+    AttendanceReward::RegisterTemplate();  // the attendance popup
+    Banner::RegisterTemplate();            // the sale banner
     ChatManager::RegisterTemplates();  // the chat rows, language buttons and the block list window
     SettingsScene::RegisterTemplates();  // the settings menu and its windows
     GuildWindows::RegisterTemplates();  // guild creation, the guild list and search
@@ -387,6 +392,7 @@ void BuildGame() {
     widgets::Anchor* topMenu = UIManager::Instance()->uiTopMenu.get();
     DailyQuestAlramUI::Build(topMenu ? topMenu->gameObject() : uiRoot);  // the daily quest's side notice
     ReviewUI::Build(topMenu ? topMenu->gameObject() : uiRoot);           // the review prompt
+    AttendanceUI::Build(topMenu ? topMenu->gameObject() : uiRoot);       // the attendance side notice
 
     // The spinner for waits on the server: no UI camera takes touches while it shows.
     GameObject* spinnerHolder = Child(uiRoot, "LoadingManager");

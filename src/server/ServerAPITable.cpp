@@ -118,7 +118,7 @@ const Row kRows[] = {
     {T::RequestIslandDomination, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
     {T::RequestIslandCanFightWithPlayer, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
     {T::SendIslandBattleWin, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},
-    {T::IncreaseIslandTicket, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildCommonForm},
+    {T::IncreaseIslandTicket, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildOwnAccountForm},
     {T::IslandBattleLogList, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
     // Store
     {T::RequestRestorePurchase, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildOwnAccountForm},

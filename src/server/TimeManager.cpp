@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/GameManager.h"
+#include "core/MainMenu.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
 #include "server/SystemPopupManager.h"
@@ -96,6 +97,8 @@ void TimeManager::OnResult(eServerAPIType apiType, eServerResult reply, const st
 bool TimeManager::CanOpenSyncToServerWindow() const {
     if (!GameManager::inited || SystemPopupManager::isShow) return false;
     if (ChatManager::IsShow()) return false;  // the player may be typing
+    // The store tab: a purchase may be under way.
+    if (MainMenu::Instance()->GetCurrentMenu() == eMainManu::Store) return false;
     // An open notice, and one closed less than 3 s ago, holds the window back.
     if (const Notice* notice = Notice::Existing(); Notice::isOpened || (notice && notice->isShow)) return false;
     const MessageBoxManager* windows = MessageBoxManager::Instance();

@@ -26,6 +26,8 @@
 #include "player/UserData.h"
 #include "quests/GuideManager.h"
 #include "scenes/HeadlessRun.h"
+#include "store/AttendanceReward.h"
+#include "ui/MessageBoxManager.h"
 #include "support/PlatformReset.h"
 
 class LaunchFixture : public ::testing::Test {
@@ -54,7 +56,9 @@ protected:
     // A new process of the same device: nothing of the previous launch is left but the data folder.
     void NewProcess() {
         HeadlessRun::ForgetPreviousLaunch();
+        auto unconfirmed = phone::PlatformStore::PendingPurchases();  // held by the store, not the app
         testsupport::ResetPlatform();
+        phone::PlatformStore::HoldPending(std::move(unconfirmed));
         DeploymentConfig::Reset();
         const std::string client = (root / device).string();
         std::filesystem::create_directories(client);
@@ -74,6 +78,12 @@ protected:
         // A new player's guide dialogue holds the game at the first stage's start; the run pages through it.
         for (int i = 0; i < 200 && (!GameManager::allInited || GuideManager::IsShow()); ++i)
             ASSERT_TRUE(run->Play(0.1)) << run->failure();
+        // The day's attendance popup opens once the server has answered the first stage's check; a test that
+        // is not about it dismisses it, as a player may.
+        if (keepAttendancePopup) return;
+        PlayUntil([] { return AttendanceReward::Instance()->inited; }, 5, 0.05);
+        MessageBoxManager* stack = MessageBoxManager::Instance();
+        if (stack->IsShowMessageBox(eMessageBoxType::AttendanceReward)) stack->CloseMessageBox();
     }
     void Launch() {
         NewProcess();
@@ -140,6 +150,7 @@ protected:
     std::string gamesPlayer;        // the games-service player who signs in ("": the platform's default)
     double wallLimitSeconds = 20;   // of one launch's start-up
     double frameLimitSeconds = 0;   // of one frame once loaded (0: the run's own)
+    bool keepAttendancePopup = false;  // LaunchToGame leaves the day's attendance popup open
     int64_t lineGold = -1;          // the gold the last progress line of a loaded game saw
     bool followGuide = false;       // a quiet start: the run only pages through the guide dialogue
     std::vector<std::pair<std::string, double>> gameTimes;  // each progress line and its game time

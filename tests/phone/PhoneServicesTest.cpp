@@ -94,9 +94,11 @@ TEST_F(PhoneTest, StoreProductsPurchasesAndFailures) {
     listener.onInitialized = [&] { events.push_back("init"); };
     listener.onInitializeFailed = [&](const std::string& r) { events.push_back("init failed " + r); };
     listener.onPurchaseCompleted = [&](const phone::StorePurchase& p) {
-        events.push_back("bought " + p.product.storeId + " " + p.transactionId);
+        events.push_back("bought " + p.product.storeId);
         EXPECT_NE(p.receipt.find("\"productId\":\"" + p.product.storeId + "\""), std::string::npos) << p.receipt;
-        EXPECT_NE(p.receipt.find(p.transactionId), std::string::npos);
+        EXPECT_FALSE(p.transactionId.empty());
+        EXPECT_NE(p.receipt.find("\"transactionId\":\"" + p.transactionId + "\""), std::string::npos);
+        return phone::ePurchaseProcessing::Complete;
     };
     listener.onPurchaseFailed = [&](const phone::StoreProduct& p, const std::string& r) {
         events.push_back("failed " + p.storeId + " " + r);
@@ -131,12 +133,14 @@ TEST_F(PhoneTest, StoreProductsPurchasesAndFailures) {
 
     const std::vector<std::string> expected = {
         "failed jewel1 PurchasingUnavailable", "init failed AppNotKnown", "init",
-        "bought jewel1 T1",                    "failed jewel2 ProductUnavailable",
+        "bought jewel1",                       "failed jewel2 ProductUnavailable",
         "failed speed1 ProductUnavailable",    "failed jewel1 UserCancelled",
         "failed jewel1 PaymentDeclined",
     };
     EXPECT_EQ(events, expected);
     EXPECT_EQ(PlatformStore::PurchaseLog(), (std::vector<std::string>{"jewel1", "jewel1", "jewel1"}));
+
+    EXPECT_TRUE(PlatformStore::PendingPurchases().empty());
 
     std::optional<bool> restored;
     PlatformStore::SetRestoreOutcome(Outcome{Result::Fail});
@@ -145,24 +149,81 @@ TEST_F(PhoneTest, StoreProductsPurchasesAndFailures) {
     EXPECT_EQ(restored, false);
 }
 
+// A purchase the game leaves pending comes back after each start of the store, under its own transaction,
+// until the game confirms it; transaction ids never repeat, across a reset of the store too.
+TEST_F(PhoneTest, StoreKeepsPendingPurchasesUntilConfirmed) {
+    using phone::PlatformStore;
+    std::vector<std::string> handed;
+    phone::ePurchaseProcessing answer = phone::ePurchaseProcessing::Pending;
+    phone::StoreListener listener;
+    listener.onPurchaseCompleted = [&](const phone::StorePurchase& p) {
+        handed.push_back(p.transactionId);
+        return answer;
+    };
+    PlatformStore::Initialize({"jewel1"}, listener);
+    engine::Engine::RunFrames(1);
+    PlatformStore::Purchase("jewel1");
+    engine::Engine::RunFrames(1);
+    ASSERT_EQ(handed.size(), 1u);
+    const std::string first = handed[0];
+    ASSERT_EQ(PlatformStore::PendingPurchases().size(), 1u);
+
+    PlatformStore::Initialize({"jewel1"}, listener);  // the next start: handed again, still pending
+    engine::Engine::RunFrames(1);
+    PlatformStore::Initialize({"jewel1"}, listener);
+    engine::Engine::RunFrames(1);
+    EXPECT_EQ(handed, (std::vector<std::string>{first, first, first}));
+    EXPECT_EQ(PlatformStore::PendingPurchases().size(), 1u) << "kept once, not once per hand-over";
+
+    answer = phone::ePurchaseProcessing::Complete;  // processed on the next hand-over
+    PlatformStore::Initialize({"jewel1"}, listener);
+    engine::Engine::RunFrames(1);
+    EXPECT_TRUE(PlatformStore::PendingPurchases().empty());
+    PlatformStore::Initialize({"jewel1"}, listener);
+    engine::Engine::RunFrames(1);
+    EXPECT_EQ(handed.size(), 4u);
+
+    answer = phone::ePurchaseProcessing::Pending;  // or confirmed later, by transaction
+    PlatformStore::Purchase("jewel1");
+    engine::Engine::RunFrames(1);
+    ASSERT_EQ(handed.size(), 5u);
+    EXPECT_NE(handed[4], first);
+    EXPECT_FALSE(PlatformStore::ConfirmPendingPurchase(first));
+    EXPECT_TRUE(PlatformStore::ConfirmPendingPurchase(handed[4]));
+    EXPECT_TRUE(PlatformStore::PendingPurchases().empty());
+
+    PlatformStore::Reset();
+    PlatformStore::Initialize({"jewel1"}, listener);
+    engine::Engine::RunFrames(1);
+    PlatformStore::Purchase("jewel1");
+    engine::Engine::RunFrames(1);
+    ASSERT_EQ(handed.size(), 6u);
+    EXPECT_NE(handed[5], first);
+    EXPECT_NE(handed[5], handed[4]);
+}
+
 TEST_F(PhoneTest, RewardedAdRunsFollowTheOutcomes) {
     using phone::RewardedAds;
     struct Case {
         const char* name;
         Outcome load, show;
+        bool earnedAfterClosed;
         std::string sequence;
     };
     const std::vector<Case> cases = {
-        {"watched", Outcome{}, Outcome{}, "loaded opening impression reward:Jewel:10 closed"},
-        {"left early", Outcome{}, Outcome{Result::Cancel}, "loaded opening closed"},
-        {"no fill", Outcome{Result::Fail}, Outcome{}, "failedToLoad:No fill"},
-        {"daily limit", Outcome{}, Outcome{Result::Fail, 1, 0, "limit"}, "loaded failedToShow:limit"},
+        {"watched", Outcome{}, Outcome{}, false, "loaded opening impression reward:Jewel:10 closed"},
+        {"watched, closed first", Outcome{}, Outcome{}, true, "loaded opening impression closed reward:Jewel:10"},
+        {"left early", Outcome{}, Outcome{Result::Cancel}, false, "loaded opening closed"},
+        {"left early, closed-first service", Outcome{}, Outcome{Result::Cancel}, true, "loaded opening closed"},
+        {"no fill", Outcome{Result::Fail}, Outcome{}, false, "failedToLoad:No fill"},
+        {"daily limit", Outcome{}, Outcome{Result::Fail, 1, 0, "limit"}, false, "loaded failedToShow:limit"},
     };
     RewardedAds::SetReward({"Jewel", 10});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RewardedAds::SetLoadOutcome(c.load);
         RewardedAds::SetShowOutcome(c.show);
+        RewardedAds::SetEarnedAfterClosed(c.earnedAfterClosed);
         std::string seq;
         auto add = [&](const std::string& s) { seq += (seq.empty() ? "" : " ") + s; };
         int ad = 0;

@@ -237,7 +237,7 @@ TEST_F(FormLayoutTest, EveryTypePostsItsFormAndDecodesItsReply) {
         {T::RequestIslandDomination, 81, "{}", CommonDataId, &typeid(IslandDominationResultClass)},
         {T::RequestIslandCanFightWithPlayer, 82, "{}", CommonDataId, &typeid(IslandRequestedBattleVsPlayerClass)},
         {T::SendIslandBattleWin, 83, "{}", CommonDataId, &typeid(IslandDominationResultClass)},
-        {T::IncreaseIslandTicket, 84, "{}", CommonData, &typeid(std::string)},
+        {T::IncreaseIslandTicket, 84, "{}", CommonDataId, &typeid(std::string)},
         {T::IslandBattleLogList, 87, nullptr, Common, &typeid(IslandBattleLogDataClass)},
     // Store
         {T::RequestRestorePurchase, 85, nullptr, CommonId, &typeid(RestorePurchaseClass)},

@@ -17,6 +17,7 @@
 #include "server/PvPRequests.h"
 #include "server/StoreRecords.h"
 #include "social/ChatManager.h"
+#include "store/StoreUI.h"
 
 namespace {
 
@@ -313,6 +314,132 @@ TEST_F(TwoClientsTest, RefusesWhatTheCallerMayNotDo) {
     EXPECT_EQ(Typed<RequestBillingClass>(T::VertifyBilling, receipt.ToJson()).validateResult, eValidateResult::Pass);
     // The same receipt is not taken twice.
     EXPECT_EQ(Typed<RequestBillingClass>(T::VertifyBilling, receipt.ToJson()).validateResult, eValidateResult::NotPass);
+}
+
+// The server's verdict on a receipt is its own and reads as such in the purchase field; what it restores is
+// only what passed and no stored save has acknowledged as granted.
+TEST_F(TwoClientsTest, ReceiptVerdictsAndRestore) {
+    Use(bea);
+    auto bill = [&](const std::string& product) {
+        RequestBillingInfoClass billing;
+        billing.productID = product;
+        return Typed<BillingInfoClass>(T::RequestBilling, billing.ToJson()).billingNo;
+    };
+    auto check = [&](int billingNo, const std::string& product, const std::string& transaction, const char* store) {
+        RequestBillingClass receipt;
+        receipt.userID = bea.id;
+        receipt.validateResult = eValidateResult::Pass;       // the client's word, ignored
+        receipt.purchasedResult = ePurchaseResult::Purchased;  // likewise
+        receipt.productID = product;
+        receipt.billingNo = billingNo;
+        receipt.transactionID = transaction;
+        receipt.receipt = std::string(R"({"store":")") + store + R"(","productId":")" + product +
+                          R"(","transactionId":")" + transaction + R"("})";
+        return Typed<RequestBillingClass>(T::VertifyBilling, receipt.ToJson());
+    };
+    struct Case {
+        const char* name;
+        std::string product;  // billed
+        std::string receiptProduct;
+        std::string transaction;
+        const char* store;
+        ePurchaseResult purchased;
+        eValidateResult validated;
+    };
+    const Case cases[] = {
+        {"a stand-in receipt", "jewel1", "jewel1", "R1", "standin", ePurchaseResult::Purchased, eValidateResult::Pass},
+        {"another store's receipt", "jewel1", "jewel1", "R2", "elsewhere", ePurchaseResult::Cancelled,
+         eValidateResult::NotPass},
+        {"billed for another product", "jewel2", "jewel1", "R3", "standin", ePurchaseResult::Cancelled,
+         eValidateResult::NotPass},
+        {"a transaction that passed before", "jewel3", "jewel3", "R1", "standin", ePurchaseResult::Cancelled,
+         eValidateResult::NotPass},
+        {"a second stand-in receipt", "jewel4", "jewel4", "R4", "standin", ePurchaseResult::Purchased,
+         eValidateResult::Pass},
+    };
+    std::vector<int> billings;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        billings.push_back(bill(c.product));
+        const RequestBillingClass reply = check(billings.back(), c.receiptProduct, c.transaction, c.store);
+        EXPECT_EQ(reply.purchasedResult, c.purchased);
+        EXPECT_EQ(reply.validateResult, c.validated);
+    }
+
+    // Only the two that passed are there to restore, for their own player only.
+    auto restore = Typed<RestorePurchaseClass>(T::RequestRestorePurchase, nullptr).restorePurchaseList;
+    ASSERT_EQ(restore.size(), 2u);
+    EXPECT_EQ(restore[0].billingNo, billings[0]);
+    EXPECT_EQ(restore[0].productID, "jewel1");
+    EXPECT_EQ(restore[1].billingNo, billings[4]);
+    Use(ann);
+    EXPECT_TRUE(Typed<RestorePurchaseClass>(T::RequestRestorePurchase, nullptr).restorePurchaseList.empty());
+
+    // A save that names a granted purchase acknowledges it; one naming another's billing or a refused one
+    // changes nothing.
+    StoreUI::restorePurchase = RestorePurchaseClass{{{billings[4], "jewel4"}}};
+    ASSERT_EQ(Call(T::SaveUserData).result, eServerResult::OK);  // Ann's save: not her billing
+    Use(bea);
+    StoreUI::restorePurchase = RestorePurchaseClass{{{billings[1], "jewel1"}, {billings[4], "jewel4"}}};
+    ASSERT_EQ(Call(T::SaveUserData).result, eServerResult::OK);
+    StoreUI::restorePurchase.reset();
+    restore = Typed<RestorePurchaseClass>(T::RequestRestorePurchase, nullptr).restorePurchaseList;
+    ASSERT_EQ(restore.size(), 1u);
+    EXPECT_EQ(restore[0].billingNo, billings[0]);
+}
+
+// The gift, attendance and sale rules of the local server: a first gift is ready at once and the next one
+// three hours later; the attendance date is a midnight; the heartbeat's sale fields follow the sales table;
+// island tickets added are kept per type.
+TEST_F(TwoClientsTest, GiftAttendanceSaleAndTicketRules) {
+    Use(ann);
+    const std::string now = devserver::DevServer::NowText();
+    auto dates = Typed<LastGetGiftDate>(T::RequestLastGetGiftDate, nullptr);
+    ASSERT_EQ(dates.lastGetDate.size(), 19u) << dates.lastGetDate;
+    EXPECT_LT(dates.lastGetDate, now);
+    EXPECT_EQ(dates.lastPurchaseDate, "");
+    EXPECT_EQ(Call(T::RequestCheckCanGetGift).result, eServerResult::OK);
+    EXPECT_EQ(Call(T::RequestCheckCanGetGift).result, eServerResult::ERROR) << "a second one at once";
+    dates = Typed<LastGetGiftDate>(T::RequestLastGetGiftDate, nullptr);
+    EXPECT_GE(dates.lastGetDate, now);
+    devserver::DevServer::SetClockOffset(2 * 3600 + 59 * 60);
+    EXPECT_EQ(Call(T::RequestCheckCanGetGift).result, eServerResult::ERROR) << "2 h 59 min later";
+    devserver::DevServer::SetClockOffset(3 * 3600 + 5);
+    EXPECT_EQ(Call(T::RequestCheckCanGetGift).result, eServerResult::OK) << "3 h later";
+    devserver::DevServer::SetClockOffset(0);
+
+    auto attendance = Typed<CheckAttendanceResult>(T::CheckAttendance, nullptr);
+    EXPECT_EQ(attendance.checkAttendanceDate.substr(10), " 00:00:00");
+    EXPECT_EQ(attendance.checkAttendanceDate.substr(0, 10), now.substr(0, 10));
+
+    RequestCheckConnectClass beat;
+    beat.userNo = ann.userNo;
+    beat.userID = ann.id;
+    auto heartbeat = Typed<CheckConnectClass>(T::CheckConnect, beat.ToJson());
+    EXPECT_FALSE(heartbeat.doSaleEvent);
+    EXPECT_EQ(heartbeat.finishSaleEventDate, "");
+    server.store().Locked([](devserver::DevSql& sql) {
+        return sql.Run("INSERT INTO sales (storeItemID, salePercentage, endDate) VALUES (6, 30, '2999-01-01 00:00:00'),"
+                       "  (7, 30, '2999-02-01 00:00:00'), (8, 50, '2000-01-01 00:00:00')");
+    });
+    heartbeat = Typed<CheckConnectClass>(T::CheckConnect, beat.ToJson());
+    EXPECT_TRUE(heartbeat.doSaleEvent);
+    EXPECT_EQ(heartbeat.finishSaleEventDate, "2999-02-01 00:00:00");
+
+    RequestIncreaseIslandTicket tickets;
+    tickets.ticketType = eIslandTicketType::Participant;
+    tickets.purchased = true;
+    tickets.increaseCount = 3;
+    EXPECT_EQ(Call(T::IncreaseIslandTicket, tickets.ToJson()).result, eServerResult::OK);
+    EXPECT_EQ(Call(T::IncreaseIslandTicket, tickets.ToJson()).result, eServerResult::OK);
+    tickets.increaseCount = 0;
+    EXPECT_EQ(Call(T::IncreaseIslandTicket, tickets.ToJson()).result, eServerResult::ERROR);
+    const int kept = server.store().Locked([&](devserver::DevSql& sql) {
+        auto row = sql.One("SELECT count FROM island_tickets WHERE userNo = ?1 AND ticketType = 1 AND purchased = 1",
+                           {static_cast<int64_t>(ann.userNo)});
+        return row ? static_cast<int>(row->Int(0)) : -1;
+    });
+    EXPECT_EQ(kept, 6);
 }
 
 // Two guilds meet in battle: the defender sees the attack in its log and the ranking, the attacker's guild
@@ -621,17 +748,8 @@ TEST_F(TwoClientsTest, StoreAndSeasonAnswersComeFromTheServersTables) {
     EXPECT_EQ(static_cast<int>(sales[0].storeItemID), 3);
     EXPECT_EQ(sales[0].salePercentage, 30);
 
-    // A billing number whose receipt has not passed is there to restore, for its own player only.
-    RequestBillingInfoClass billing;
-    billing.productID = "jewel_100";
-    const int billingNo = Typed<BillingInfoClass>(T::RequestBilling, billing.ToJson()).billingNo;
-    auto restore = Typed<RestorePurchaseClass>(T::RequestRestorePurchase, nullptr).restorePurchaseList;
-    ASSERT_EQ(restore.size(), 1u);
-    EXPECT_EQ(restore[0].billingNo, billingNo);
-    EXPECT_EQ(restore[0].productID, "jewel_100");
-    Use(ann);
-    EXPECT_TRUE(Typed<RestorePurchaseClass>(T::RequestRestorePurchase, nullptr).restorePurchaseList.empty());
 
+    Use(ann);
     RequestSetSendDailyPackage package;
     package.userID = ann.id;
     EXPECT_TRUE(Typed<SetSendDailyPackageInfo>(T::SetSendDailyPackage, package.ToJson()).needToSendReward);
