@@ -409,6 +409,9 @@ public:
     std::shared_ptr<WorldMapDungeonBattle> GetWorldMapDungeonUnit() const { return worldMapDungeon; }
     void SetWorldMapDungeonUnit(std::shared_ptr<WorldMapDungeonBattle> unit) { worldMapDungeon = std::move(unit); }
     void ShowDungeonPotionBuff();  // the world-map dungeon window's potions as icons
+    void ShowInfinityDungeonPotionBuff();  // the floor dungeon windows' potions as icons
+    void ShowMaterialDungeonPotionBuff();
+    void ShowBasementDungeonPotionBuff();
     // No network when the battle would begin: the player is told, the unused potions come back, and the
     // game saves and returns to the ladder.
     void LeaveWorldMapDungeonOffline();

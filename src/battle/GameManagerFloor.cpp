@@ -33,6 +33,9 @@
 #include "ui/UIManager.h"
 #include "widgets/Label.h"
 #include "widgets/Texture.h"
+#include "worldmapmodes/WorldMapBasementDungeon.h"
+#include "worldmapmodes/WorldMapInfinityDungeon.h"
+#include "worldmapmodes/WorldMapMaterialDungeon.h"
 
 namespace {
 
@@ -58,8 +61,15 @@ void ShowCounter(engine::GameObject* counter, widgets::Label* amount) {
 }
 
 constexpr GameManager::ReturnRow kReturnFromFloorDungeon{false, true, eMainManu::WorldMap, -1};
+constexpr float POTION_BUFF_DELAY = 0.2f;  // after the run's battle has been entered
 
 }  // namespace
+
+void GameManager::ShowInfinityDungeonPotionBuff() { ShowPotionBuff(WorldMapInfinityDungeon::Instance()->GetSelectedItemList()); }
+
+void GameManager::ShowMaterialDungeonPotionBuff() { ShowPotionBuff(WorldMapMaterialDungeon::Instance()->GetSelectedItemList()); }
+
+void GameManager::ShowBasementDungeonPotionBuff() { ShowPotionBuff(WorldMapBasementDungeon::Instance()->GetSelectedItemList()); }
 
 int64_t GameManager::GetInfinityDungeonRewardAmount(int /*clearedStage*/) const {
     return DungeonRewards::InfinityGold(currentInfinityStage);
@@ -70,6 +80,7 @@ int64_t GameManager::GetInfinityDungeonRewardAmount(int /*clearedStage*/) const 
 void GameManager::StartInfinityDungeon() {
     UIManager::Instance()->ShowTopRightMenu(false);
     EnterMode(eGameType::InfinityDungeon);
+    RemovePotionBuff();  // icons left from an earlier battle
     FadeOutToMode();
     curInfinityBgIndex = 0;
     currentInfinityStage = 1;
@@ -80,6 +91,7 @@ void GameManager::StartMaterialDungeon() {
     UIManager::Instance()->ShowTopRightMenu(false);
     UIManager::Instance()->SetEnvironmentToGuildBattle();
     EnterMode(eGameType::MaterialDungeon);
+    RemovePotionBuff();  // icons left from an earlier battle
     FadeOutToMode();
     curMaterialBgIndex = 0;
     currentMaterialStage = 1;
@@ -90,6 +102,7 @@ void GameManager::StartBasementDungeon(const SearchPvPResultClass& opponent) {
     UIManager::Instance()->ShowTopRightMenu(false);
     nextOpponentData = opponent;
     EnterMode(eGameType::BasementDungeon);
+    RemovePotionBuff();  // icons left from an earlier battle
     SeasonPvPBest::Instance()->SetShow(false);
     ChangeBasementDungeonBG(0, true);
     FadeOutToMode();
@@ -109,6 +122,7 @@ engine::Routine GameManager::coStartInfinityDungeon() {
     sumtimeForBattle = 0;
     co_await engine::NextFrame{};
     pause = false;
+    Invoke("ShowInfinityDungeonPotionBuff", POTION_BUFF_DELAY, [this] { ShowInfinityDungeonPotionBuff(); });
     ShowCounter(infinityDungeonReward.get(), infinityDungeonRewardAmount.get());
     co_await engine::NextFrame{};
 }
@@ -126,6 +140,7 @@ engine::Routine GameManager::coStartMaterialDungeon() {
     ShowBattleInfoPanel({});
     if (Unit::GetMyAllyPenaltyRate() > 0) ShowBuffInfo(eBuffInfo::GuildResearchRankPenalty);
     pause = false;
+    Invoke("ShowMaterialDungeonPotionBuff", POTION_BUFF_DELAY, [this] { ShowMaterialDungeonPotionBuff(); });
     ShowCounter(materialDungeonReward.get(), materialDungeonRewardAmount.get());
     if (UserData* user = User()) user->userSaveData.dailyMaterialDungeonDate = Util::NowOnTime(1);
     ForceSave();
@@ -143,6 +158,7 @@ engine::Routine GameManager::coStartBasementDungeon() {
     co_await engine::NextFrame{};
     ShowBattleInfoPanel({eBuffInfo::PvPStamina, eBuffInfo::EnemyHeroStatBuff});
     pause = false;
+    Invoke("ShowBasementDungeonPotionBuff", POTION_BUFF_DELAY, [this] { ShowBasementDungeonPotionBuff(); });
     ShowCounter(basementDungeonReward.get(), basementDungeonRewardAmount.get());
     if (UserData* user = User()) user->userSaveData.dailyBasementDungeonDate = Util::NowOnTime(1);
     ForceSave();

@@ -45,22 +45,6 @@ constexpr GameManager::ReturnRow kReturnToWorldMapFieldCleared{true, false, eMai
 
 UserData* User() { return DataManager::Instance()->userData.get(); }
 
-// The world-map dungeon window's potions read by the hero stat formula in that mode; other modes keep the
-// rate source installed before this one.
-struct WorldMapDungeonPotionRate {
-    std::function<float(eGameType, eStatType)> next;
-    float operator()(eGameType mode, eStatType stat) const {
-        if (mode == eGameType::WorldMapDungeon) return WorldMapDungeon::Instance()->GetCalcPotionStatPlusRate(stat);
-        return next ? next(mode, stat) : 0.0f;
-    }
-};
-
-void InstallWorldMapDungeonPotionRate() {
-    auto& hook = UserCharacterInfo::potionStatPlusRate;
-    if (hook && hook.target<WorldMapDungeonPotionRate>()) return;
-    hook = WorldMapDungeonPotionRate{hook};
-}
-
 }  // namespace
 
 // ---- world-map dungeon
@@ -68,7 +52,6 @@ void InstallWorldMapDungeonPotionRate() {
 void GameManager::StartWorldMapDungeon(std::shared_ptr<WorldMapDungeonBattle> enemy) {
     UIManager::Instance()->ShowTopRightMenu(false);
     worldMapDungeon = std::move(enemy);
-    InstallWorldMapDungeonPotionRate();
     EnterMode(eGameType::WorldMapDungeon);
     RemovePotionBuff();  // icons left from an earlier battle
     FadeOutToMode();
@@ -113,12 +96,7 @@ void GameManager::LeaveWorldMapDungeonOffline() {
     DoFinishWorldMapDungeon();
 }
 
-void GameManager::ShowDungeonPotionBuff() {
-    std::vector<std::shared_ptr<ItemInfo>> potions;
-    for (const SelectPotionItem& slot : WorldMapDungeon::Instance()->SelectPotionItems)
-        if (!slot.IsEmpty()) potions.push_back(slot.item);
-    ShowPotionBuff(potions);
-}
+void GameManager::ShowDungeonPotionBuff() { ShowPotionBuff(WorldMapDungeon::Instance()->GetSelectedItemList()); }
 
 void GameManager::FinishWorldMapDungeon(eBattleResult result) {
     battleResult = result;

@@ -15,6 +15,10 @@
 #include "player/DataManager.h"
 #include "player/UserCharacterData.h"
 #include "player/UserData.h"
+#include "worldmapmodes/WorldMapBasementDungeon.h"
+#include "worldmapmodes/WorldMapDungeon.h"
+#include "worldmapmodes/WorldMapInfinityDungeon.h"
+#include "worldmapmodes/WorldMapMaterialDungeon.h"
 
 namespace {
 
@@ -120,11 +124,17 @@ bool UserCharacterInfo::InIslandTerms(eUserInfoType userInfoType) const {
 }
 
 float UserCharacterInfo::PotionRate(eStatType statType) const {
-    const eGameType mode = GameManager::Instance()->currentGameType;
-    const bool potions = (mode == eGameType::MaterialDungeon && isMyHero) || mode == eGameType::InfinityDungeon ||
-                         mode == eGameType::WorldMapDungeon;
-    if (!potions || !potionStatPlusRate) return 0.0f;
-    return potionStatPlusRate(mode, statType);
+    // The potions drunk at the start of the running battle, read from the window that started it; the
+    // material and basement windows' potions are the player's own heroes' alone.
+    switch (GameManager::Instance()->currentGameType) {
+        case eGameType::WorldMapDungeon: return WorldMapDungeon::Instance()->GetCalcPotionStatPlusRate(statType);
+        case eGameType::InfinityDungeon: return WorldMapInfinityDungeon::Instance()->GetCalcPotionStatPlusRate(statType);
+        case eGameType::MaterialDungeon:
+            return isMyHero ? WorldMapMaterialDungeon::Instance()->GetCalcPotionStatPlusRate(statType) : 0.0f;
+        case eGameType::BasementDungeon:
+            return isMyHero ? WorldMapBasementDungeon::Instance()->GetCalcPotionStatPlusRate(statType) : 0.0f;
+        default: return 0.0f;
+    }
 }
 
 int64_t UserCharacterInfo::GetTotalStatLongValue(eStatType statType, int, float, eUserInfoType userInfoType) {

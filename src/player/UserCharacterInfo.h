@@ -56,11 +56,6 @@ public:
     int userNo = 0;
     bool isMyHero = false;  // fights on the player's side
 
-    // The rate that the potions of the running world-map dungeon run add to a stat, answered by the
-    // dungeon window of that mode; no potions while unset. Only tests set it until the world-map
-    // dungeons are built: their window sets it once, where it is made.
-    static inline std::function<float(eGameType, eStatType)> potionStatPlusRate;
-
     UserCharacterInfo() = default;
     explicit UserCharacterInfo(UserData* owner) : userData(owner) {}
     UserCharacterInfo(const UserCharacterInfo&) = delete;

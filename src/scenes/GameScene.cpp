@@ -65,6 +65,7 @@
 #include "widgets/TypewriterEffect.h"
 #include "worldmap/PotionBuffItem.h"
 #include "worldmap/WorldMapNPCUpgrade.h"
+#include "worldmapmodes/WorldMapDungeonScene.h"
 #include "worldmap/WorldMapScroll.h"
 #include "worldmap/WorldMapUI.h"
 
@@ -314,6 +315,7 @@ void RegisterGameTemplates() {
     PotionBuffItem::RegisterTemplate();
     RaidBattleSelectHero::RegisterTemplate();
     WorldMapNPCUpgrade::RegisterTemplate();
+    WorldMapDungeonScene::RegisterTemplates();  // the world-map dungeon windows and the potion picker
     WorldMapScroll::RegisterTemplate();
     BoostScene::RegisterTemplates();
     QuestScene::RegisterTemplates();  // the quest rows, the mission window and its rows

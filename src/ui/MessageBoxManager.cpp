@@ -207,8 +207,9 @@ void MessageBoxManager::CloseMessageBox() {
     if (currentMessageBoxType == K::ReinforceProgress || currentMessageBoxType == K::SearchGuildBattleProgress) return;
     // A paid enchant craft stays open until its scroll is mailed.
     if (currentMessageBoxType == K::ShowResultItem && ShowResultItem::IsBusyShown()) return;
-    // A promotion or synthesis has been paid for; its bar must finish to apply it.
-    if ((currentMessageBoxType == K::ItemPromotionProgress || currentMessageBoxType == K::HeroPromotionProgress) &&
+    // A promotion, synthesis or equipment conversion has been paid for; its bar must finish to apply it.
+    if ((currentMessageBoxType == K::ItemPromotionProgress || currentMessageBoxType == K::HeroPromotionProgress ||
+         currentMessageBoxType == K::WorldMapItemConvertProgress) &&
         PromotionProgress::IsFilling())
         return;
     CloseMessageBox(eMessageBoxResult::Close);

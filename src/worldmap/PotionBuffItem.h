@@ -1,18 +1,24 @@
 #pragma once
 // One potion icon of the battle's potion row: the potion item's icon, which opens the item tool tip when
-// touched. Only what the game driver makes of it so far; the tool tip comes with the world-map windows.
+// touched.
 #include <memory>
 
 #include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 
+namespace widgets {
+class Sprite;
+}
 class ItemInfo;
 
 class PotionBuffItem : public engine::Behaviour {
 public:
     static constexpr const char* TEMPLATE = "PotionBuffItem";
 
+    engine::Ref<widgets::Sprite> icon;
     std::shared_ptr<ItemInfo> item;  // the potion shown
 
-    void Init(std::shared_ptr<ItemInfo> potion) { item = std::move(potion); }
+    void Init(std::shared_ptr<ItemInfo> potion);
+    void OnClick_ItemInfo();
     static void RegisterTemplate();  // the UI template "PotionBuffItem"
 };

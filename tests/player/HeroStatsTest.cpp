@@ -1,5 +1,9 @@
 #include "HeroTestSupport.h"
 #include "player/UserCharacterData.h"
+#include "worldmapmodes/WorldMapBasementDungeon.h"
+#include "worldmapmodes/WorldMapDungeon.h"
+#include "worldmapmodes/WorldMapInfinityDungeon.h"
+#include "worldmapmodes/WorldMapMaterialDungeon.h"
 
 class HeroStatsTest : public PlayerStateTest {};
 
@@ -94,7 +98,7 @@ TEST_F(HeroStatsTest, FractionalTotalsStayBetweenZeroAndTheLimit) {
     GameManager::inited = true;
     GameManager::Instance()->currentGameType = eGameType::InfinityDungeon;
     for (float rate : {100000.0f, -100000.0f}) {
-        UserCharacterInfo::potionStatPlusRate = [rate](eGameType, eStatType) { return rate; };
+        WorldMapInfinityDungeon::Instance()->statValue.fill(rate);
         EXPECT_FLOAT_EQ(hero.GetTotalStatFloatValuePercent(eStatType::Critical), rate > 0 ? limit : 0.0f);
         EXPECT_FLOAT_EQ(hero.statFloatValue, rate > 0 ? limit : 0.0f);
     }
@@ -107,7 +111,10 @@ TEST_F(HeroStatsTest, PotionsAndItemAbilitiesCountOnlyOnceTheDriverHasStarted) {
     ring->itemSpecialAbility = eItemSpecialAbility::AttackRateIncrease;
     ring->randomSeed2 = 50;
     hero.GetCharacterItemList()[static_cast<int>(eEquipSlotType::Ring1)] = ring;
-    UserCharacterInfo::potionStatPlusRate = [](eGameType, eStatType) { return 1.0f; };
+    // Each dungeon window's potions, as its battle start leaves them: all stats doubled.
+    WorldMapDungeon::Instance()->statValue.fill(1.0f);
+    WorldMapMaterialDungeon::Instance()->statValue.fill(1.0f);
+    WorldMapBasementDungeon::Instance()->statValue.fill(1.0f);
     GameManager::Instance()->currentGameType = eGameType::WorldMapDungeon;
 
     EXPECT_EQ(hero.GetTotalStatLongValue(eStatType::Attack), 11);
@@ -115,10 +122,15 @@ TEST_F(HeroStatsTest, PotionsAndItemAbilitiesCountOnlyOnceTheDriverHasStarted) {
     EXPECT_EQ(hero.GetTotalStatLongValue(eStatType::Attack), 33);  // 11, + 11 potions, + 11 (50 %)
     GameManager::Instance()->currentGameType = eGameType::Stage;
     EXPECT_EQ(hero.GetTotalStatLongValue(eStatType::Attack), 17);  // no potions outside the dungeon runs
-    GameManager::Instance()->currentGameType = eGameType::MaterialDungeon;
-    EXPECT_EQ(hero.GetTotalStatLongValue(eStatType::Attack), 17);  // material potions only for own heroes
+    for (eGameType ownHeroesOnly : {eGameType::MaterialDungeon, eGameType::BasementDungeon}) {
+        GameManager::Instance()->currentGameType = ownHeroesOnly;
+        EXPECT_EQ(hero.GetTotalStatLongValue(eStatType::Attack), 17);  // an opponent's or ally's hero: none
+    }
     hero.SetMyHero();
-    EXPECT_EQ(hero.GetTotalStatLongValue(eStatType::Attack), 33);
+    for (eGameType ownHeroesOnly : {eGameType::MaterialDungeon, eGameType::BasementDungeon}) {
+        GameManager::Instance()->currentGameType = ownHeroesOnly;
+        EXPECT_EQ(hero.GetTotalStatLongValue(eStatType::Attack), 33);
+    }
 }
 
 TEST_F(HeroStatsTest, RunesCountOutsideIslandTermsOnly) {

@@ -20,7 +20,6 @@ protected:
     void SetUp() override { Start(99, true); }
     void TearDown() override {
         DataManager::Instance()->userData.reset();
-        UserCharacterInfo::potionStatPlusRate = nullptr;
         GameManager::inited = false;
         DeploymentConfig::Reset();
         engine::Application::Reset();

@@ -1,0 +1,19 @@
+#include "worldmapmodes/WorldMapDungeonScene.h"
+
+#include "worldmapmodes/SelectPotionUI.h"
+#include "worldmapmodes/WorldMapBasementDungeon.h"
+#include "worldmapmodes/WorldMapDungeon.h"
+#include "worldmapmodes/WorldMapInfinityDungeon.h"
+#include "worldmapmodes/WorldMapItemConvertProgress.h"
+#include "worldmapmodes/WorldMapItemSelect.h"
+#include "worldmapmodes/WorldMapMaterialDungeon.h"
+
+void WorldMapDungeonScene::RegisterTemplates() {
+    SelectPotionUI::RegisterTemplate();
+    WorldMapDungeon::RegisterTemplate();
+    WorldMapItemSelect::RegisterTemplate();
+    WorldMapItemConvertProgress::RegisterTemplate();
+    WorldMapInfinityDungeon::RegisterTemplate();
+    WorldMapMaterialDungeon::RegisterTemplate();
+    WorldMapBasementDungeon::RegisterTemplate();
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The window templates of the world-map dungeons: the dungeon window with its rows, the potion picker, the
+// equipment conversion's picker and progress, and the infinity, material and basement dungeon windows.
+namespace WorldMapDungeonScene {
+void RegisterTemplates();
+}
