@@ -30,6 +30,8 @@
 #include "heroes/HeroWindowScene.h"
 #include "quests/Archivement2.h"
 #include "quests/DailyQuestAlramUI.h"
+#include "guild/CompleteResearchUI.h"
+#include "guild/GuildScene.h"
 #include "social/MailBox.h"
 #include "social/chat/ChatManager.h"
 #include "social/settings/SettingsScene.h"
@@ -317,6 +319,7 @@ void RegisterGameTemplates() {
     SettingsScene::RegisterTemplates();  // the settings menu and its windows
     Archivement2::RegisterTemplate();  // the achievement window with the daily quest panel
     BattleMenuScene::RegisterTemplates();  // rankings, logs, rewards and the profile
+    GuildScene::RegisterTemplates();       // the guild management window, its rows and the research rows
     engine::Templates::Register("Prefabs/UI/NewMainServerListItem",
                                 [](GameObject* parent) { return MainServerRow(parent, "NewMainServerListItem"); });
     engine::Templates::Register("Prefabs/UI/MainServerListItem",
@@ -383,6 +386,7 @@ void BuildGame() {
     QuestScene::Build(uiRoot);   // the quest tab, the mission bar, the guide arrow and dialogue
     widgets::Anchor* topMenu = UIManager::Instance()->uiTopMenu.get();
     DailyQuestAlramUI::Build(topMenu ? topMenu->gameObject() : uiRoot);  // the daily quest's side notice
+    CompleteResearchUI::Build(topMenu ? topMenu->gameObject() : uiRoot);  // the guild research's side notice
 
     // The spinner for waits on the server: no UI camera takes touches while it shows.
     GameObject* spinnerHolder = Child(uiRoot, "LoadingManager");

@@ -7,6 +7,7 @@
 #include "battle/GameManager.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
+#include "guild/GuildMenuMain.h"
 #include "server/SystemPopupManager.h"
 #include "server/WWWManager.h"
 #include "social/Notice.h"
@@ -96,6 +97,7 @@ void TimeManager::OnResult(eServerAPIType apiType, eServerResult reply, const st
 bool TimeManager::CanOpenSyncToServerWindow() const {
     if (!GameManager::inited || SystemPopupManager::isShow) return false;
     if (ChatManager::IsShow()) return false;  // the player may be typing
+    if (GuildMenuMain::IsShowAny()) return false;  // the guild chat too
     // An open notice, and one closed less than 3 s ago, holds the window back.
     if (const Notice* notice = Notice::Existing(); Notice::isOpened || (notice && notice->isShow)) return false;
     const MessageBoxManager* windows = MessageBoxManager::Instance();

@@ -1,0 +1,13 @@
+#include "guild/GuildScene.h"
+
+#include "guild/GuildResearchMasterItem.h"
+#include "guild/GuildResearchUserItem.h"
+#include "guild/HeroName.h"
+#include "guild/WorldMapHero.h"
+
+void GuildScene::RegisterTemplates() {
+    GuildResearchMasterItem::RegisterTemplate();
+    GuildResearchUserItem::RegisterTemplate();
+    WorldMapHero::RegisterTemplate();
+    HeroName::RegisterTemplate();
+}
