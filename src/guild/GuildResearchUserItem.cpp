@@ -120,7 +120,7 @@ void GuildResearchUserItem::OnClick_Research() {
     }
     if (GuildMenuResearch* window = parent.get()) window->SetUserEnable(false);
     CompleteResearchUI::Hide();
-    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::JustCheckConnect, "");
+    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::JustCheckConnect);
 }
 
 void GuildResearchUserItem::DoResearch() {
