@@ -26,6 +26,7 @@ constexpr int kMaxGiftAmount = 1000000;
 constexpr int64_t kMaxLogRows = 50;
 constexpr int kMaxHeroSlot = 10;
 constexpr int kResearchLines = 64, kMaxResearchLevel = 100, kMaxResearchHours = 72;
+constexpr int kMarkCount = 49;  // the marks a guild may carry, 1 to 49
 
 const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS guilds ("
@@ -150,6 +151,7 @@ FamilyAnswer ChangeGuild(const FamilyRequest& r) {
     if (!ReadBody(r, request)) return Refused(400, "bad guild");
     std::string welcome = request.guildWelcome.value_or(""), message = request.guildMessage.value_or("");
     if (!TextFits(welcome, kMaxWelcome, true) || !TextFits(message, kMaxMessage, true)) return Refused(400, "text too long");
+    if (request.guildMark < 1 || request.guildMark > kMarkCount) return Refused(400, "no such mark");
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
         auto guild = FindGuild(sql, request.guildNo, r.mainServer);
         if (!guild || guild->masterNo != r.caller.userNo) return Refused(403, "only the guild master");

@@ -33,6 +33,10 @@ public:
     static void Clear();
     static inline int refreshRequests = 0;
     static void RefreshCurrentBattleInfo() { ++refreshRequests; }
+    static inline bool hasAllyData = false;  // the allied armies have arrived (set by the battle tab)
+    static bool HasAllyData() { return hasAllyData; }
+    static inline int allyDataRequests = 0;
+    static void GetAllyData() { ++allyDataRequests; }
 
 private:
     static std::vector<UserData*> Players(const std::array<Side, 4>& lists, eGuildBattleType type);

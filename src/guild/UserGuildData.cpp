@@ -19,8 +19,11 @@ UserGuildData::UserGuildData() {
     for (int i = 0; i < 9; ++i)
         masterResearchList.emplace_back(static_cast<eMasterResearchType>(i), i == 0 ? nullptr : &masterResearchList.back());
     userResearchList.reserve(8);
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 8; ++i) {
         userResearchList.emplace_back(static_cast<eUserResearchType>(i), i == 0 ? nullptr : &userResearchList.back());
+        // A line the server has not listed yet (no run so far) still names itself when its run is aborted.
+        userResearchList.back().index = i;
+    }
 }
 
 void UserGuildData::Update() {

@@ -30,6 +30,8 @@
 #include "heroes/HeroWindowScene.h"
 #include "quests/Archivement2.h"
 #include "quests/DailyQuestAlramUI.h"
+#include "guild/CompleteResearchUI.h"
+#include "guild/GuildScene.h"
 #include "social/MailBox.h"
 #include "social/ReviewUI.h"
 #include "social/chat/ChatManager.h"
@@ -327,6 +329,7 @@ void RegisterGameTemplates() {
     GuildWindows::RegisterTemplates();  // guild creation, the guild list and search
     Archivement2::RegisterTemplate();  // the achievement window with the daily quest panel
     BattleMenuScene::RegisterTemplates();  // rankings, logs, rewards and the profile
+    GuildScene::RegisterTemplates();       // the guild management window, its rows and the research rows
     engine::Templates::Register("Prefabs/UI/NewMainServerListItem",
                                 [](GameObject* parent) { return MainServerRow(parent, "NewMainServerListItem"); });
     engine::Templates::Register("Prefabs/UI/MainServerListItem",
@@ -395,6 +398,7 @@ void BuildGame() {
     DailyQuestAlramUI::Build(topMenu ? topMenu->gameObject() : uiRoot);  // the daily quest's side notice
     ReviewUI::Build(topMenu ? topMenu->gameObject() : uiRoot);           // the review prompt
     AttendanceUI::Build(topMenu ? topMenu->gameObject() : uiRoot);       // the attendance side notice
+    CompleteResearchUI::Build(topMenu ? topMenu->gameObject() : uiRoot);  // the guild research's side notice
 
     // The spinner for waits on the server: no UI camera takes touches while it shows.
     GameObject* spinnerHolder = Child(uiRoot, "LoadingManager");

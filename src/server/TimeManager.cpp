@@ -8,6 +8,7 @@
 #include "core/MainMenu.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
+#include "guild/GuildMenuMain.h"
 #include "server/SystemPopupManager.h"
 #include "server/WWWManager.h"
 #include "social/Notice.h"
@@ -99,6 +100,7 @@ bool TimeManager::CanOpenSyncToServerWindow() const {
     if (ChatManager::IsShow()) return false;  // the player may be typing
     // The store tab: a purchase may be under way.
     if (MainMenu::Instance()->GetCurrentMenu() == eMainManu::Store) return false;
+    if (GuildMenuMain::IsShowAny()) return false;  // the guild chat too
     // An open notice, and one closed less than 3 s ago, holds the window back.
     if (const Notice* notice = Notice::Existing(); Notice::isOpened || (notice && notice->isShow)) return false;
     const MessageBoxManager* windows = MessageBoxManager::Instance();

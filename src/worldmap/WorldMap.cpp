@@ -128,6 +128,7 @@ void WorldMap::Init() {
             if (widgets::Grid* g = grid.get()) g->Reposition();
     }
     NodeManager::Instance()->Init(MAP_WIDTH, MAP_HEIGHT, FOREST_MAP_COUNT, map->pivot.get());
+    WorldMapGuild::Init();
 }
 
 void WorldMap::Invalidate() {
@@ -259,6 +260,7 @@ void WorldMap::EnterGuild(int showTab) {
     SetActive(map->worldMapContainer, false);
     SetActive(map->worldMapMineContainer, false);
     SetActive(map->worldMapGuildContainer, true);
+    WorldMapGuild::ResetSelectedTabIndex();
     WorldMapGuild::Show(showTab);
 }
 

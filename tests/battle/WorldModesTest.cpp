@@ -344,7 +344,7 @@ TEST_F(WorldModesTest, GuildBattlesOfEachKindWithTheirSidesAndReturn) {
     Run(4.0f);
     EXPECT_EQ(game->currentGameType, eGameType::Stage);
     EXPECT_TRUE(WorldMapGuild::IsShow());
-    EXPECT_EQ(WorldMapGuild::showTab, 3);
+    EXPECT_EQ(WorldMapGuild::CurrentTab(), 3);
 
     // Any other kind starts nothing.
     game->StartGuildBattle(eGuildBattleType::Normal);

@@ -5,6 +5,7 @@
 #include "guild/GuildMenuBattle.h"
 #include "guild/UserGuildData.h"
 #include "guild/WorldMapGuild.h"
+#include "support/Missions.h"
 #include "player/PlayerFixture.h"
 
 namespace {
@@ -19,6 +20,12 @@ protected:
         save->no = 77;
     }
     UserGuildData& guild() { return user->userGuildData; }
+    // The research notice on a main screen past the beginner missions, hidden.
+    static void ShowTheNoticeBoard() {
+        testsupport::SetCurrentMission(eMissionID::Max);
+        if (!CompleteResearchUI::Live()) CompleteResearchUI::Build(nullptr);
+        CompleteResearchUI::Hide();
+    }
     // A guild of n members numbered 1..n, ranked by research in that order, the player at `rank`.
     void Members(int n, int rank) {
         guild().guildInfo.guildNo = 3;
@@ -158,12 +165,12 @@ TEST_F(GuildDataTest, ARunsRemainingTimeAndItsEnd) {
     }
     EXPECT_EQ(line.GetInfo(), "스테이지 전투 시 팀 물리 방어력 +1%, 연구 완료 남은 시간: 1일 2시");
 
-    CompleteResearchUI::showRequested = false;
+    ShowTheNoticeBoard();
     line.Update();
-    EXPECT_FALSE(CompleteResearchUI::showRequested);
+    EXPECT_FALSE(CompleteResearchUI::IsShow());
     line.logList[0].finishResearchTime = At(-1);
     line.Update();
-    EXPECT_TRUE(CompleteResearchUI::showRequested);
+    EXPECT_TRUE(CompleteResearchUI::IsShow());
     line.SetAbortResearch();
     EXPECT_TRUE(line.logList.empty());
     EXPECT_FALSE(guild().ResearchingNow());
@@ -236,7 +243,7 @@ TEST_F(GuildDataTest, RepliesInstallTheRecordAndTheResearchLevels) {
     EXPECT_EQ(save->guildName, "옛 길드") << "no guild: the profile keeps its name";
     EXPECT_EQ(guild().sumTime, 0.0f);
 
-    const int allies = WorldMapGuild::allyDataRequests, refreshes = GuildMenuBattle::refreshRequests;
+    const int allies = GuildMenuBattle::allyDataRequests, refreshes = GuildMenuBattle::refreshRequests;
     reply.guildNo = 3;
     reply.guildName = "늑대";
     reply.guildMark = 12;
@@ -245,13 +252,13 @@ TEST_F(GuildDataTest, RepliesInstallTheRecordAndTheResearchLevels) {
     EXPECT_EQ(save->guildName, "늑대");
     EXPECT_EQ(save->guildMark, 12);
     EXPECT_TRUE(guild().inited);
-    EXPECT_EQ(WorldMapGuild::allyDataRequests, allies + 1);
+    EXPECT_EQ(GuildMenuBattle::allyDataRequests, allies + 1);
     EXPECT_EQ(GuildMenuBattle::refreshRequests, refreshes + 1);
     guild().OnResult(eServerAPIType::RequestGuildInfo, eServerResult::OK, std::any(reply));
-    EXPECT_EQ(WorldMapGuild::allyDataRequests, allies + 1) << "the same member count";
+    EXPECT_EQ(GuildMenuBattle::allyDataRequests, allies + 1) << "the same member count";
     reply.guildMemerList.resize(3);
     guild().OnResult(eServerAPIType::RequestGuildInfo, eServerResult::OK, std::any(reply));
-    EXPECT_EQ(WorldMapGuild::allyDataRequests, allies + 2);
+    EXPECT_EQ(GuildMenuBattle::allyDataRequests, allies + 2);
     EXPECT_EQ(GuildMenuBattle::refreshRequests, refreshes + 1);
     guild().OnResult(eServerAPIType::RequestGuildInfo, eServerResult::ERROR, std::any(std::string("x")));
     EXPECT_EQ(guild().guildInfo.guildName, "늑대") << "a failed reply keeps the record";
@@ -277,13 +284,13 @@ TEST_F(GuildDataTest, RepliesInstallTheRecordAndTheResearchLevels) {
 
     // The 120-second cycle: nothing before, then the request and the completion check.
     guild().userResearchList[0].logList = {UserGuildResearchUserLogInfoClass{77, "", 0, 0, "", At(-5)}};
-    CompleteResearchUI::showRequested = false;
+    ShowTheNoticeBoard();
     guild().sumTime = 119.9f;
     guild().Update();
-    EXPECT_FALSE(CompleteResearchUI::showRequested);
+    EXPECT_FALSE(CompleteResearchUI::IsShow());
     guild().sumTime = 120.0f;
     guild().Update();
-    EXPECT_TRUE(CompleteResearchUI::showRequested);
+    EXPECT_TRUE(CompleteResearchUI::IsShow());
     EXPECT_EQ(guild().sumTime, 0.0f);
 }
 

@@ -440,6 +440,85 @@ TEST_F(TwoClientsTest, GiftAttendanceSaleAndTicketRules) {
         return row ? static_cast<int>(row->Int(0)) : -1;
     });
     EXPECT_EQ(kept, 6);
+// Every master-only action is the master's alone, decided from the caller's own account: a member's
+// attempts change nothing, the master's own go through.
+TEST_F(TwoClientsTest, MasterOnlyActionsAreDecidedByTheCallersRank) {
+    Use(bea);
+    RequestCreateGuildClass create;
+    create.userID = bea.id;
+    create.guildName = "Knights";
+    create.guildMark = 1;
+    create.joinManual = true;
+    ASSERT_EQ(Call(T::CreateGuild, create.ToJson()).result, eServerResult::OK);
+    RequestGuildInfoClass info;
+    info.userID = bea.id;
+    bea.guildNo = Typed<UserGuildInfo>(T::RequestGuildInfo, info.ToJson()).guildNo;
+
+    Use(ann);
+    RequestGuildJoinClass join;
+    join.userID = ann.id;
+    join.guildNo = bea.guildNo;
+    ASSERT_EQ(Typed<RequestGuildJoinResultClass>(T::RequestGuildJoin, join.ToJson()).result,
+              eRequestGuildJoinResult::SuccessRequestJoin);
+    RequestGuildRequestJoinDecisionClass self;  // an applicant taking itself in
+    self.guildNo = bea.guildNo;
+    self.userNo = ann.userNo;
+    self.accept = true;
+    EXPECT_EQ(Call(T::RequestGuildRequestJoinDecision, self.ToJson()).result, eServerResult::ERROR);
+
+    Use(bea);
+    EXPECT_EQ(Typed<RequestGuildRequestJoinDecisionResultClass>(T::RequestGuildRequestJoinDecision, self.ToJson()).result,
+              eRequestGuildRequestJoinDecisionResult::SuccessAccept);
+    RequestChangeGuildClass change;
+    change.userID = bea.id;
+    change.guildNo = bea.guildNo;
+    change.guildWelcome = "Welcome, brave ones";
+    change.guildMessage = "hi";
+    change.guildMark = 50;  // no such mark
+    EXPECT_EQ(Call(T::ChangeGuild, change.ToJson()).result, eServerResult::ERROR);
+
+    ann.guildNo = bea.guildNo;
+    Use(ann);
+    change.userID = ann.id;
+    change.guildMark = 7;
+    RequestGuildResearchLevelUpClass research;
+    research.userID = ann.id;
+    research.guildNo = bea.guildNo;
+    research.researchType = eResearchType::Master;
+    research.researchIndex = 0;
+    research.needGuildPointAmount = 0;
+    RequestLeaveGuild banish;
+    banish.guildNo = bea.guildNo;
+    banish.leaveGuildType = eLeaveGuildType::Banishment;
+    banish.commanderUserID = ann.id;
+    banish.userNo = bea.userNo;
+    RequestSetGuildMaster master;
+    master.guildNo = bea.guildNo;
+    master.userNo = ann.userNo;
+    RequestGuildRequestJoinDecisionClass deny;
+    deny.guildNo = bea.guildNo;
+    deny.userNo = bea.userNo;
+    struct Case {
+        T type;
+        std::string body;
+    };
+    for (const Case& c : {Case{T::ChangeGuild, change.ToJson()}, Case{T::RequestGuildResearchLevelUp, research.ToJson()},
+                          Case{T::RequestLeaveGuild, banish.ToJson()}, Case{T::RequestSetGuildMaster, master.ToJson()},
+                          Case{T::RequestGuildRequestJoinDecision, deny.ToJson()}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        EXPECT_EQ(Call(c.type, c.body).result, eServerResult::ERROR);
+    }
+    info.userID = ann.id;
+    const auto record = Typed<UserGuildInfo>(T::RequestGuildInfo, info.ToJson());
+    EXPECT_EQ(record.guildMasterNo, bea.userNo);
+    EXPECT_EQ(record.guildMark, 1);
+    EXPECT_EQ(record.guildMemerList.size(), 2u);
+
+    Use(bea);
+    change.userID = bea.id;
+    EXPECT_EQ(Call(T::ChangeGuild, change.ToJson()).result, eServerResult::OK);
+    info.userID = bea.id;
+    EXPECT_EQ(Typed<UserGuildInfo>(T::RequestGuildInfo, info.ToJson()).guildMark, 7);
 }
 
 // Two guilds meet in battle: the defender sees the attack in its log and the ranking, the attacker's guild

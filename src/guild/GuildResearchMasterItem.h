@@ -1,0 +1,35 @@
+#pragma once
+// One guild-master research row: its icon, level, effect, the guild points of its next level and the
+// button that opens or levels it (the master's only). The read-only form serves another guild's detail.
+#include "engine/GameObject.h"
+#include "server/iWWWResult.h"
+
+namespace widgets {
+class Button;
+class Label;
+class Sprite;
+}  // namespace widgets
+class GuildMenuResearch;
+class UserGuildData;
+class UserGuildMasterResearchInfo;
+
+class GuildResearchMasterItem : public engine::Behaviour, public iWWWResult {
+public:
+    static constexpr const char* TEMPLATE_NAME = "GuildResearchMasterItem";
+
+    engine::Ref<widgets::Sprite> icon, priceIcon;
+    engine::Ref<widgets::Label> level, title, info, price, buttonLabel;
+    engine::Ref<widgets::Button> button;
+    engine::Ref<engine::GameObject> buttonContainer;
+    engine::Ref<GuildMenuResearch> parent;  // none in the read-only form
+    UserGuildMasterResearchInfo* research = nullptr;
+    UserGuildData* guildData = nullptr;
+
+    static void RegisterTemplate();
+    void Init(GuildMenuResearch* window, UserGuildMasterResearchInfo* entry);
+    void Init(UserGuildMasterResearchInfo* entry);  // read-only
+    void UpdateLevel();
+    void SetEnable(bool enable);
+    void OnClick_LevelUp();
+    void OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) override;
+};

@@ -1,0 +1,226 @@
+#include "guild/WorldMapGuild.h"
+
+#include "core/Locale.h"
+#include "core/SoundManager.h"
+#include "core/UtilScene.h"
+#include "guild/GuildMenuBattle.h"
+#include "guild/GuildMenuInfo.h"
+#include "guild/GuildMenuMain.h"
+#include "guild/GuildMenuResearch.h"
+#include "guild/HeroName.h"
+#include "guild/WorldMapHero.h"
+#include "itemui/ItemWindowParts.h"
+#include "player/DataManager.h"
+#include "player/UserData.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/UITemplate.h"
+#include "worldmap/WorldMap.h"
+
+namespace P = ItemWindowParts;
+
+namespace {
+const engine::Color kDisabledTab{135 / 255.0f, 123 / 255.0f, 84 / 255.0f, 1};
+const engine::Color kEnabledTab{255 / 255.0f, 235 / 255.0f, 171 / 255.0f, 1};
+}  // namespace
+
+WorldMapGuild* WorldMapGuild::Live() { return engine::FindObjectOfType<WorldMapGuild>(); }
+
+std::vector<WorldMapHero*> WorldMapGuild::Figures(const std::vector<engine::Ref<WorldMapHero>>& list) {
+    std::vector<WorldMapHero*> figures;
+    for (const auto& ref : list)
+        if (WorldMapHero* h = ref.get()) figures.push_back(h);
+    return figures;
+}
+
+std::vector<WorldMapHero*> WorldMapGuild::GetMemberSpotList() {
+    const WorldMapGuild* area = Live();
+    return area ? Figures(area->heroList) : std::vector<WorldMapHero*>{};
+}
+
+std::vector<WorldMapHero*> WorldMapGuild::GetMemberSpotList2() {
+    const WorldMapGuild* area = Live();
+    return area ? Figures(area->heroList2) : std::vector<WorldMapHero*>{};
+}
+
+void WorldMapGuild::MakeMissingParts() {
+    if (!guildContainer) {
+        const WorldMap* map = WorldMap::Live();
+        guildContainer = map && map->worldMapGuildContainer ? map->worldMapGuildContainer.get()
+                                                            : P::Object(gameObject(), "GuildContainer");
+    }
+    engine::GameObject* root = guildContainer.get();
+    engine::Ref<WorldMapGuild> self(this);
+    engine::GameObject* bar = root->FindChild("TabBar") ? root->FindChild("TabBar") : P::Object(root, "TabBar");
+    const char* names[TAB_COUNT] = {"TabMain", "TabInfo", "TabResearch", "TabBattle"};
+    for (int i = 0; i < TAB_COUNT; ++i) {
+        if (tabButton[static_cast<size_t>(i)]) continue;
+        widgets::Button* b = P::Button(bar, names[i], [self, i] {
+            if (WorldMapGuild* area = self.get()) area->OnClick_Tab(i);
+        });
+        tabButton[static_cast<size_t>(i)] = b;
+        tabSprite[static_cast<size_t>(i)] = b->gameObject()->GetComponent<widgets::Sprite>();
+        tabLabel[static_cast<size_t>(i)] = P::Label(b->gameObject(), "Label");
+    }
+    if (!bar->FindChild("Help")) P::Button(bar, "Help", [self] {
+        if (WorldMapGuild* area = self.get()) area->OnClick_Help();
+    });
+    if (!subMenuFrame) subMenuFrame = P::Sprite(root, "SubMenuFrame");
+    if (!guildMemberContainer) guildMemberContainer = P::Object(root, "GuildMemberContainer");
+    if (!heroNameContainer) heroNameContainer = P::Object(root, "HeroNameContainer");
+    if (!heroNameContainer2) heroNameContainer2 = P::Object(gameObject(), "HeroNameContainer2");
+    engine::GameObject* yard2 = gameObject()->FindChild("DetailYard") ? gameObject()->FindChild("DetailYard")
+                                                                        : P::Object(gameObject(), "DetailYard");
+    for (int i = static_cast<int>(heroSpot.size()); i < SPOT_COUNT; ++i)
+        heroSpot.emplace_back(P::Object(guildMemberContainer.get(), "Spot" + std::to_string(i)));
+    for (int i = static_cast<int>(heroSpot2.size()); i < SPOT_COUNT; ++i)
+        heroSpot2.emplace_back(P::Object(yard2, "Spot" + std::to_string(i)));
+    if (!guildMenuMain) guildMenuMain = P::Object(root, "GuildMenuMain")->AddComponent<GuildMenuMain>();
+    if (!guildMenuInfo) guildMenuInfo = P::Object(root, "GuildMenuInfo")->AddComponent<GuildMenuInfo>();
+    if (!guildMenuResearch) guildMenuResearch = P::Object(root, "GuildMenuResearch")->AddComponent<GuildMenuResearch>();
+    if (!guildMenuBattle) guildMenuBattle = P::Object(root, "GuildMenuBattle");
+}
+
+void WorldMapGuild::Init() {
+    WorldMapHero::RegisterTemplate();
+    HeroName::RegisterTemplate();
+    WorldMapGuild* area = Instance();
+    area->MakeMissingParts();
+    for (engine::GameObject* plates : {area->heroNameContainer.get(), area->heroNameContainer2.get()})
+        Util::DestroyChild(plates, false);
+    for (size_t i = 0; i < area->heroSpot.size(); ++i) {
+        Util::DestroyChild(area->heroSpot[i].get(), false);
+        if (i < area->heroSpot2.size()) Util::DestroyChild(area->heroSpot2[i].get(), false);
+    }
+    area->heroList.clear();
+    area->heroList2.clear();
+    const std::string captions[TAB_COUNT] = {Locale::Text("메인"), Locale::Text("정보"), Locale::Text("연구"),
+                                             Locale::Text("길드전")};
+    for (size_t i = 0; i < TAB_COUNT; ++i) P::SetText(area->tabLabel[i], captions[i]);
+    // The guild battle tab waits for the allied armies.
+    P::SetEnabled(area->tabButton[3], false);
+    if (widgets::Label* l = area->tabLabel[3].get()) l->SetColor(kDisabledTab);
+    if (GuildMenuMain* main = area->guildMenuMain.get()) main->Init();
+    if (widgets::Sprite* frame = area->subMenuFrame.get()) frame->gameObject()->SetActive(false);
+    engine::Ref<WorldMapGuild> self(area);
+    area->Invoke("WorldMapGuild.CreateHeroes", CREATE_FIGURES_DELAY, [self] {
+        if (WorldMapGuild* a = self.get()) a->CreateHeroes();
+    });
+}
+
+void WorldMapGuild::CreateHeroes() {
+    for (size_t i = 0; i < heroSpot.size(); ++i) {
+        engine::GameObject* go = UITemplate::Instantiate(WorldMapHero::TEMPLATE_NAME, heroSpot[i].get());
+        WorldMapHero* hero = go ? go->GetComponent<WorldMapHero>() : nullptr;
+        if (!hero) continue;
+        hero->Init(static_cast<int>(i), heroNameContainer.get(), unitCamera, heroNameCamera, true, static_cast<int>(i));
+        hero->SetLayer(eLayerType::WorldMapUnit);
+        heroList.emplace_back(hero);
+    }
+    for (size_t i = 0; i < heroSpot2.size(); ++i) {
+        engine::GameObject* go = UITemplate::Instantiate(WorldMapHero::TEMPLATE_NAME, heroSpot2[i].get());
+        WorldMapHero* hero = go ? go->GetComponent<WorldMapHero>() : nullptr;
+        if (!hero) continue;
+        Util::SetLayer(&go->transform(), eLayerType::GuildUIUnit, false);
+        go->SetLayer(static_cast<int>(eLayerType::GuildUIUnit));
+        hero->Init(static_cast<int>(i), heroNameContainer2.get(), unitCamera2, heroNameCamera2, false, 0);
+        if (widgets::Sprite* s = hero->sprite.get()) s->gameObject()->SetLayer(static_cast<int>(eLayerType::WorldMapUnit));
+        for (const auto& ring : hero->rings)
+            if (engine::GameObject* r = ring.get()) r->SetLayer(static_cast<int>(eLayerType::WorldMapUnit));
+        heroList2.emplace_back(hero);
+    }
+}
+
+void WorldMapGuild::ResetSelectedTabIndex() {
+    if (WorldMapGuild* area = Live()) area->currentTabIndex = -1;
+}
+
+void WorldMapGuild::Show(int tabIndex) {
+    WorldMapGuild* area = Instance();
+    if (!area->guildContainer) area->MakeMissingParts();  // entered before the world map prepared it
+    if (GuildMenuBattle::HasAllyData()) SetEnableBattleMenu();
+    area->ShowTab(tabIndex);
+}
+
+int WorldMapGuild::CurrentTab() {
+    const WorldMapGuild* area = Live();
+    return area ? area->currentTabIndex : -1;
+}
+
+void WorldMapGuild::ShowTab(int tabIndex) {
+    if (tabIndex == currentTabIndex) return;
+    currentTabIndex = tabIndex;
+    for (int i = 0; i < TAB_COUNT; ++i) {
+        const char* sprite = i == tabIndex ? "tab_on" : "tab_off";
+        if (widgets::Sprite* s = tabSprite[static_cast<size_t>(i)].get()) s->SetSpriteName(sprite);
+        if (widgets::Button* b = tabButton[static_cast<size_t>(i)].get()) b->normalSprite = sprite;
+    }
+    if (GuildMenuMain* m = guildMenuMain.get()) m->SetShow(false);
+    if (GuildMenuInfo* m = guildMenuInfo.get()) m->SetShow(false);
+    if (GuildMenuResearch* m = guildMenuResearch.get()) m->SetShow(false);
+    P::SetActive(guildMenuBattle, false);
+    widgets::Sprite* frame = subMenuFrame.get();
+    auto showFrame = [frame](bool show, int height) {
+        if (!frame) return;
+        frame->SetHeight(height);
+        frame->gameObject()->SetActive(show);
+    };
+    showFrame(false, FRAME_HEIGHT);
+    switch (tabIndex) {
+        case 0:
+            if (GuildMenuMain* m = guildMenuMain.get()) {
+                m->SetShow(true);
+                m->Show();
+            }
+            break;
+        case 1:
+            if (GuildMenuInfo* m = guildMenuInfo.get()) {
+                m->SetShow(true);
+                m->Show();
+            }
+            showFrame(true, FRAME_HEIGHT);
+            break;
+        case 2:
+            if (GuildMenuResearch* m = guildMenuResearch.get()) {
+                m->SetShow(true);
+                m->Show();
+            }
+            showFrame(true, RESEARCH_FRAME_HEIGHT);
+            break;
+        case 3:
+            P::SetActive(guildMenuBattle, true);  // the guild battle tab's own view comes with the guild battles
+            showFrame(true, RESEARCH_FRAME_HEIGHT);
+            break;
+        default: break;
+    }
+}
+
+void WorldMapGuild::OnClick_Tab(int tabIndex) {
+    if (MessageBoxManager::Instance()->IsActiveMessageBox()) return;
+    SoundManager::PlayButtonClick();
+    ShowTab(tabIndex);
+}
+
+void WorldMapGuild::OnClick_Help() { SoundManager::PlayButtonClick(); }
+
+void WorldMapGuild::SetEnableBattleMenu() {
+    WorldMapGuild* area = Live();
+    if (!area) return;
+    P::SetEnabled(area->tabButton[3], true);
+    if (widgets::Label* l = area->tabLabel[3].get()) l->SetColor(kEnabledTab);
+}
+
+void WorldMapGuild::GetAllyData() {
+    const UserData* user = DataManager::Instance()->userData.get();
+    if (user && user->userGuildData.IsJoinedGuild()) GuildMenuBattle::GetAllyData();
+}
+
+bool WorldMapGuild::IsShow() {
+    const WorldMapGuild* area = Live();
+    const engine::GameObject* root = area ? area->guildContainer.get() : nullptr;
+    return root && root->activeInHierarchy();
+}
+
+void WorldMapGuild::Hide() {
+    if (!IsShow()) return;
+    if (WorldMap* map = WorldMap::Live()) map->ReturnWorldMap();
+}
