@@ -23,6 +23,7 @@
 #include "core/Locale.h"
 #include "core/MainMenu.h"
 #include "e2e/LaunchFixture.h"
+#include "server/WWWManager.h"
 #include "social/MailData.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -32,7 +33,6 @@ namespace {
 // The request types' numbers, as the server counts them.
 constexpr int kSaveUserData = 6;
 constexpr int kRequestSeasonBestUser = 37;
-constexpr int kJustCheckConnect = 76;
 
 class BattleMenuRoad : public LaunchFixture {
 protected:
@@ -126,9 +126,10 @@ TEST_F(BattleMenuRoad, TheSwampRowIsFoughtOnceThenSweptByMail) {
     EXPECT_EQ(first->button->text(), "스매쉬!");
     const int64_t tickets = data()->GetAssetAmount(eAssetType::DungeonTicket);
     const size_t mails = user()->mailData.mailList.size();
-    const int64_t checks = server.Count(kJustCheckConnect);
+    // Counted on the client: a request sent before the touch may still reach the server meanwhile.
+    const int64_t sent = WWWManager::Instance()->totalSentByte;
     first->enterButton->OnClick();
-    EXPECT_EQ(server.Count(kJustCheckConnect), checks);
+    EXPECT_EQ(WWWManager::Instance()->totalSentByte, sent);
     EXPECT_EQ(data()->GetAssetAmount(eAssetType::DungeonTicket), tickets - 1);
     ASSERT_GT(user()->mailData.mailList.size(), mails);
     const MailInfo& mail = user()->mailData.mailList[mails];
