@@ -222,5 +222,6 @@ bool WorldMapGuild::IsShow() {
 
 void WorldMapGuild::Hide() {
     if (!IsShow()) return;
+    P::SetActive(Live()->guildContainer, false);
     if (WorldMap* map = WorldMap::Live()) map->ReturnWorldMap();
 }
