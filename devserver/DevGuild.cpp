@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "DevServer.h"
+#include "guild/GuildNameRule.h"
 #include "server/CommonDefinition.h"
 #include "server/GuildRecords.h"
 #include "server/GuildRequests.h"
@@ -18,8 +19,8 @@ namespace devserver {
 
 namespace {
 
-constexpr int64_t kMaxMembers = 30;
-constexpr size_t kMaxName = 12, kMaxWelcome = 100, kMaxMessage = 200, kMaxSearch = 20;
+constexpr int64_t kMaxMembers = CommonDefinition::MAXIMUM_GUILD_MEMBER_COUNT;
+constexpr size_t kMaxWelcome = 100, kMaxMessage = 200, kMaxSearch = 20;
 constexpr int kMaxGifts = kMaxMembers;
 constexpr int kMaxGiftAmount = 1000000;
 constexpr int64_t kMaxLogRows = 50;
@@ -75,6 +76,18 @@ bool Leave(DevSql& sql, const Guild& guild, int64_t userNo) {
            sql.Run("DELETE FROM guilds WHERE guildNo = ?1", {guild.no});
 }
 
+// A name fits where the creation window lets it through: its printed width, with a bound on the characters
+// for the request's sake (the narrowest printable character lets 20 through).
+constexpr size_t kMaxNameChars = 20;
+bool NameFits(const std::string& name) { return TextFits(name, kMaxNameChars) && GuildNameRule::NameFits(name); }
+
+// Joining or founding waits 10 hours after the last leave.
+bool InRejoinDelay(DevSql& sql, int64_t userNo) {
+    return sql.One("SELECT 1 FROM guild_leaves WHERE userNo = ?1 AND leaveTime > datetime(?2, ?3)",
+                   {userNo, DevServer::NowText(), fmt::format("-{} hours", CommonDefinition::GUILD_REJOIN_DELAY_HOUR)})
+        .has_value();
+}
+
 FamilyAnswer GuildList(const FamilyRequest& r) {
     RequestGuildListClass request;
     if (!ReadBody(r, request)) return Refused(400, "bad guild search");
@@ -117,9 +130,10 @@ FamilyAnswer CreateGuild(const FamilyRequest& r) {
     RequestCreateGuildClass request;
     if (!ReadBody(r, request)) return Refused(400, "bad guild");
     std::string name = request.guildName.value_or(""), welcome = request.guildWelcome.value_or("");
-    if (!TextFits(name, kMaxName) || !TextFits(welcome, kMaxWelcome, true)) return Refused(400, "name or text too long");
+    if (!NameFits(name) || !TextFits(welcome, kMaxWelcome, true)) return Refused(400, "name or text too long");
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
         if (GuildOf(sql, r.caller.userNo) != 0) return Refused(409, "already in a guild");
+        if (InRejoinDelay(sql, r.caller.userNo)) return Refused(409, "left a guild less than 10 hours ago");
         if (sql.One("SELECT 1 FROM guilds WHERE mainServer = ?1 AND name = ?2", {static_cast<int64_t>(r.mainServer), name}))
             return Refused(409, "name taken");
         if (!sql.Run("INSERT INTO guilds (mainServer, name, welcome, mark, joinManual, language, masterNo, createTime)"
@@ -155,7 +169,8 @@ FamilyAnswer GuildJoin(const FamilyRequest& r) {
         RequestGuildJoinResultClass reply;
         reply.result = eRequestGuildJoinResult::Error;
         auto guild = FindGuild(sql, request.guildNo, r.mainServer);
-        if (!guild || GuildOf(sql, r.caller.userNo) != 0 || MemberCount(sql, guild->no) >= kMaxMembers)
+        if (!guild || GuildOf(sql, r.caller.userNo) != 0 || MemberCount(sql, guild->no) >= kMaxMembers ||
+            InRejoinDelay(sql, r.caller.userNo))
             return PackedRecord(reply);
         if (guild->joinManual) {
             if (sql.Run("INSERT OR REPLACE INTO guild_join_requests (guildNo, userNo, date) VALUES (?1, ?2, ?3)",
@@ -279,6 +294,28 @@ FamilyAnswer GuildDetail(const FamilyRequest& r) {
         reply.guildMasterNo = static_cast<int>(guild->masterNo);
         reply.guildExp = static_cast<int>(guild->experience);
         reply.memberList = Members(sql, guild->no);
+        reply.eliteSquad = EliteSquad(sql, guild->no);
+        // The research as anybody may see it: the master lines' levels and the member lines' finished hours,
+        // each at the position of its line.
+        auto levels = sql.Query("SELECT researchIndex, level FROM guild_research_levels WHERE guildNo = ?1"
+                                "  AND researchIndex >= 0 AND researchIndex < ?2 ORDER BY researchIndex",
+                                {guild->no, int64_t{kResearchLines}});
+        auto lines = sql.Query("SELECT researchIndex, SUM(hours) FROM guild_research_runs WHERE guildNo = ?1"
+                               "  AND done = 1 AND researchIndex >= 0 AND researchIndex < ?2"
+                               "  GROUP BY researchIndex ORDER BY researchIndex",
+                               {guild->no, int64_t{kResearchLines}});
+        if (!levels || !lines) return Refused(500, "storage error");
+        for (const SqlRow& row : *levels) {
+            const auto at = static_cast<size_t>(row.Int(0));
+            if (reply.masterResearchList.size() <= at) reply.masterResearchList.resize(at + 1);
+            reply.masterResearchList[at] = {static_cast<int>(at), static_cast<int>(row.Int(1))};
+        }
+        for (const SqlRow& row : *lines) {
+            const auto at = static_cast<size_t>(row.Int(0));
+            if (reply.userResearchList.size() <= at) reply.userResearchList.resize(at + 1);
+            reply.userResearchList[at].index = static_cast<int>(at);
+            reply.userResearchList[at].exp = static_cast<int>(row.Int(1));
+        }
         return PackedRecord(reply);
     });
 }

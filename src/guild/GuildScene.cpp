@@ -1,5 +1,7 @@
 #include "guild/GuildScene.h"
 
+#include "guild/GuildChatItem.h"
+#include "guild/GuildLevelInfoItem.h"
 #include "guild/GuildManage.h"
 #include "guild/GuildResearchMasterItem.h"
 #include "guild/GuildResearchRanking.h"
@@ -10,6 +12,8 @@
 
 void GuildScene::RegisterTemplates() {
     GuildManage::RegisterTemplate();
+    GuildChatItem::RegisterTemplate();       // the hub's chat lines
+    GuildLevelInfoItem::RegisterTemplate();  // the info tab's level rows
     GuildResearchMasterItem::RegisterTemplate();
     GuildResearchUserItem::RegisterTemplate();
     GuildResearchRanking::RegisterTemplate();

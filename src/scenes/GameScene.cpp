@@ -35,6 +35,7 @@
 #include "social/MailBox.h"
 #include "social/chat/ChatManager.h"
 #include "social/settings/SettingsScene.h"
+#include "guild/GuildWindows.h"
 #include "itemui/ItemUIScene.h"
 #include "heroes/HeroUIScene.h"
 #include "heroes/HeroTeamScene.h"
@@ -317,6 +318,7 @@ void RegisterGameTemplates() {
     MailBox::RegisterTemplate();       // the mail box window
     ChatManager::RegisterTemplates();  // the chat rows, language buttons and the block list window
     SettingsScene::RegisterTemplates();  // the settings menu and its windows
+    GuildWindows::RegisterTemplates();  // guild creation, the guild list and search
     Archivement2::RegisterTemplate();  // the achievement window with the daily quest panel
     BattleMenuScene::RegisterTemplates();  // rankings, logs, rewards and the profile
     GuildScene::RegisterTemplates();       // the guild management window, its rows and the research rows

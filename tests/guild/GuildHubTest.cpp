@@ -2,6 +2,7 @@
 #include "core/MainMenu.h"
 #include "engine/Settings.h"
 #include "guild/CompleteResearchUI.h"
+#include "guild/GuildChatItem.h"
 #include "guild/GuildMenuInfo.h"
 #include "guild/GuildMenuMain.h"
 #include "guild/GuildMenuResearch.h"
@@ -46,6 +47,11 @@ TEST_F(GuildHubTest, TheChatFollowsItsGuildAndStartsAfreshInAnother) {
     chat->chatList = Lines(50, 3);
     chat->guildMain();
     EXPECT_EQ(main->addedChatLastNo, 52);
+    chat->guildMain();
+    EXPECT_EQ(main->ChatRowCount(), 3) << "a line is never added twice";
+    auto* first = main->chat.GridObject()->children()[0]->GetComponent<GuildChatItem>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->message->text(), "Second: line 50");
     EXPECT_EQ(main->chat.panel->gameObject()->transform().localPosition().y, 0.0f) << "three lines fit";
     chat->chatList = Lines(50, 10);
     chat->guildMain();
@@ -57,6 +63,8 @@ TEST_F(GuildHubTest, TheChatFollowsItsGuildAndStartsAfreshInAnother) {
     chat->chatList = Lines(1, 2);
     chat->guildMain();
     EXPECT_EQ(main->addedChatLastNo, 2);
+    Seconds(0.1);
+    EXPECT_EQ(main->ChatRowCount(), 2) << "the other guild's rows are gone";
 
     // The guild message shows without its codes; none hides the notice.
     guild().guildMessage = "[ff0000]Meet[-] at 9";

@@ -524,11 +524,13 @@ void ChatManager::OnClick_Close() {
 }
 
 void ChatManager::OnClick_GuildInfo() {
-    if (!User() || User()->userSaveData.guildNo == 0) return;
+    // The guild record's number: the saved profile's guild number is never written by this client.
+    const int guildNo = User() ? User()->userGuildData.guildInfo.guildNo : 0;
+    if (guildNo == 0) return;
     MessageBoxManager* stack = MessageBoxManager::Instance();
     if (stack->IsShowInAllMessageBox(eMessageBoxType::GuildDetailInfo)) return;
     SoundManager::PlayButtonClick();
-    stack->Show(this, eMessageBoxType::GuildDetailInfo, User()->userSaveData.guildNo);
+    stack->Show(this, eMessageBoxType::GuildDetailInfo, guildNo);
 }
 
 void ChatManager::OnClick_ChatBlockList() {

@@ -1,0 +1,19 @@
+#include "guild/GuildWindows.h"
+
+#include "guild/CreateGuild.h"
+#include "guild/GuildDetailInfo.h"
+#include "guild/GuildExpLog.h"
+#include "guild/GuildChatItem.h"
+#include "guild/Guildlnfo.h"
+#include "guild/GuildList.h"
+#include "guild/SearchGuild.h"
+
+void GuildWindows::RegisterTemplates() {
+    CreateGuild::RegisterTemplate();
+    GuildList::RegisterTemplate();
+    SearchGuild::RegisterTemplate();
+    GuildDetailInfo::RegisterTemplate();
+    Guildlnfo::RegisterTemplate();
+    GuildExpLog::RegisterTemplate();
+    GuildChatItem::RegisterTemplate();  // the guild hub's chat lines
+}
