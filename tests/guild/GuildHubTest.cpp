@@ -10,6 +10,7 @@
 #include "guild/GuildWindowsFixture.h"
 #include "guild/UserGuildData.h"
 #include "guild/UserResearchLog.h"
+#include "server/TimeManager.h"
 #include "social/chat/GuildChatManager.h"
 #include "widgets/Button.h"
 #include "widgets/Panel.h"
@@ -39,6 +40,7 @@ TEST_F(GuildHubTest, TheChatFollowsItsGuildAndStartsAfreshInAnother) {
     GuildMenuMain* main = WorldMapGuild::Live()->guildMenuMain.get();
     ASSERT_TRUE(main->IsShow());
     EXPECT_TRUE(GuildMenuMain::IsShowAny());
+    EXPECT_FALSE(TimeManager::Instance()->CanOpenSyncToServerWindow()) << "the player may be typing";
     EXPECT_EQ(Text(main->guildLevel), "Lv 1");
     EXPECT_EQ(Text(main->guildName), "Knights");
     GuildChatManager* chat = GuildChatManager::Instance();
@@ -76,7 +78,8 @@ TEST_F(GuildHubTest, TheChatFollowsItsGuildAndStartsAfreshInAnother) {
     EXPECT_FALSE(main->guildNoticeContainer->activeSelf());
 
     WorldMapGuild::Live()->ShowTab(1);
-    EXPECT_FALSE(GuildMenuMain::IsShowAny()) << "the sync window may open again";
+    EXPECT_FALSE(GuildMenuMain::IsShowAny());
+    EXPECT_TRUE(TimeManager::Instance()->CanOpenSyncToServerWindow()) << "the sync window may open again";
 }
 
 TEST_F(GuildHubTest, TheInfoTabBuildsItsLevelRowsOncePerGuild) {
