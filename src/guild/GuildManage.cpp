@@ -51,6 +51,7 @@ widgets::TextInput* Field(engine::GameObject* parent, const char* name, engine::
 }  // namespace
 
 void GuildManage::RegisterTemplate() {
+    GuildMarkItem::RegisterTemplate();
     GuildMemberItem::RegisterTemplate();
     GuildMemberJoinItem::RegisterTemplate();
     const std::string path = std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "GuildManage";
@@ -166,14 +167,27 @@ void GuildManage::ShowTab(int tabIndex) {
 
 void GuildManage::AddGuildMarkItem() {
     iconList.clear();
-    const UserGuildData* data = PlayersGuildData();
-    selectedMark_ = data ? data->guildInfo.guildMark : 0;
+    for (int mark = 1; mark <= MARK_COUNT; ++mark) {
+        engine::GameObject* go = P::MakeRow(panel[0], GuildMarkItem::TEMPLATE_NAME);
+        auto* row = go ? go->GetComponent<GuildMarkItem>() : nullptr;
+        if (!row) continue;
+        row->Init(this, mark);  // the guild's own mark starts selected
+        iconList.emplace_back(row);
+    }
     ResetView();
 }
 
-void GuildManage::SetSelectIcon(GuildMarkItem* /*item*/) {}
+void GuildManage::SetSelectIcon(GuildMarkItem* item) {
+    for (const auto& ref : iconList)
+        if (GuildMarkItem* row = ref.get()) row->SetSelect(false);
+    if (item) item->SetSelect(true);
+}
 
-int GuildManage::GetSelectedIndex() const { return selectedMark_ >= 1 && selectedMark_ <= MARK_COUNT ? selectedMark_ : 0; }
+int GuildManage::GetSelectedIndex() const {
+    for (const auto& ref : iconList)
+        if (const GuildMarkItem* row = ref.get(); row && row->IsSelected()) return row->GetIndex();
+    return 0;
+}
 
 void GuildManage::AddGuildMember() {
     memberRows_.clear();

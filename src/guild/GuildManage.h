@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "guild/GuildMarkItem.h"
 #include "itemui/ItemWindowParts.h"
 #include "server/GuildRecords.h"
 #include "server/GuildRequests.h"
@@ -17,11 +18,11 @@
 namespace widgets {
 class TextInput;
 }
-class GuildMarkItem;
 class GuildMemberItem;
 class GuildMemberJoinItem;
 
-class GuildManage : public engine::Behaviour, public iMessageBox, public iWWWResult, public iWindowShow<> {
+class GuildManage : public engine::Behaviour, public iMessageBox, public iWWWResult, public iWindowShow<>,
+                    public iGuildMarkOwner {
 public:
     static constexpr int TAB_COUNT = 3;
     static constexpr int MARK_COUNT = 49;
@@ -60,7 +61,7 @@ public:
     void OnClick_Tab2() { OnClick_Tab(1); }
     void OnClick_Tab3() { OnClick_Tab(2); }
     void AddGuildMarkItem();
-    void SetSelectIcon(GuildMarkItem* item);
+    void SetSelectIcon(GuildMarkItem* item) override;
     int GetSelectedIndex() const;
     void AddGuildMember();
     void AddGuildJoinMember();
@@ -78,5 +79,4 @@ private:
     void Build();  // the parts the template makes
     std::vector<engine::Ref<GuildMemberItem>> memberRows_;
     std::vector<engine::Ref<GuildMemberJoinItem>> joinRows_;
-    int selectedMark_ = 0;  // until the mark rows are the shared ones
 };

@@ -35,32 +35,39 @@ bool ImMaster() {
 }  // namespace
 
 void GuildMemberItem::RegisterTemplate() {
-    const std::string path = Util::GetPrefabPath(eGamePrefabType::UI, TEMPLATE_NAME);
-    if (engine::Templates::Exists(path)) return;
-    engine::Templates::Register(path, [](engine::GameObject* parent) {
-        engine::GameObject* go = P::Object(parent, TEMPLATE_NAME);
-        auto* row = go->AddComponent<GuildMemberItem>();
-        engine::Ref<GuildMemberItem> self(row);
-        auto on = [self](void (GuildMemberItem::*handler)()) {
-            return [self, handler] {
-                if (GuildMemberItem* r = self.get()) (r->*handler)();
+    for (const char* name : {TEMPLATE_NAME, DETAIL_TEMPLATE_NAME}) {
+        const std::string path = Util::GetPrefabPath(eGamePrefabType::UI, name);
+        if (engine::Templates::Exists(path)) continue;
+        engine::Templates::Register(path, [name](engine::GameObject* parent) {
+            engine::GameObject* go = P::Object(parent, name);
+            auto* row = go->AddComponent<GuildMemberItem>();
+            engine::Ref<GuildMemberItem> self(row);
+            auto on = [self](void (GuildMemberItem::*handler)()) {
+                return [self, handler] {
+                    if (GuildMemberItem* r = self.get()) (r->*handler)();
+                };
             };
-        };
-        row->icon = P::Button(go, "Icon", on(&GuildMemberItem::OnClick_UserInfo))->gameObject()->GetComponent<widgets::Sprite>();
-        row->flag = P::Sprite(go, "Flag");
-        row->nickname = P::Label(go, "Nickname");
-        row->info = P::Label(go, "Info");
-        row->buttonContainer = P::Object(go, "ButtonContainer");
-        row->buttonFrame = P::Button(row->buttonContainer.get(), "Button", on(&GuildMemberItem::OnClick_Button));
-        row->buttonLabel = P::Label(row->buttonFrame->gameObject(), "Label");
-        row->buttonSetGuildMasterFrame =
-            P::Button(row->buttonContainer.get(), "SetGuildMaster", on(&GuildMemberItem::OnClick_SetGuildMasterButton));
-        row->setGuildMasterLabel = P::Label(row->buttonSetGuildMasterFrame->gameObject(), "Label");
-        return go;
-    });
+            row->icon = P::Button(go, "Icon", on(&GuildMemberItem::OnClick_UserInfo))
+                            ->gameObject()
+                            ->GetComponent<widgets::Sprite>();
+            row->flag = P::Sprite(go, "Flag");
+            row->nickname = P::Label(go, "Nickname");
+            row->info = P::Label(go, "Info");
+            row->buttonContainer = P::Object(go, "ButtonContainer");
+            row->buttonFrame =
+                P::Button(row->buttonContainer.get(), "Button", on(&GuildMemberItem::OnClick_Button));
+            row->buttonLabel = P::Label(row->buttonFrame->gameObject(), "Label");
+            row->buttonSetGuildMasterFrame = P::Button(row->buttonContainer.get(), "SetGuildMaster",
+                                                       on(&GuildMemberItem::OnClick_SetGuildMasterButton));
+            row->setGuildMasterLabel = P::Label(row->buttonSetGuildMasterFrame->gameObject(), "Label");
+            return go;
+        });
+    }
 }
 
-bool GuildMemberItem::IsMine() const { return userInfo.userNo == DataManager::Instance()->GetUserNo(); }
+bool GuildMemberItem::IsMine() const {
+    return userInfo.userNo == DataManager::Instance()->GetUserNo();
+}
 
 void GuildMemberItem::Init(GuildManage* window, const GuildUserInfo& member, bool IsGuildMaster) {
     parent = window;
@@ -81,7 +88,8 @@ void GuildMemberItem::Init(GuildManage* window, const GuildUserInfo& member, boo
     }
     if (!IsMine()) {
         P::SetText(info, Format::Str("{0}  |  {1}: {2}  |  {3}: {4}", role, Locale::Text("최근 접속"),
-                                     Util::GetRecentlyConnectTime(member.lastSaveTime), Locale::Text("스테이지 클리어"),
+                                     Util::GetRecentlyConnectTime(member.lastSaveTime),
+                                     Locale::Text("스테이지 클리어"),
                                      ExtensionMethods::ToNumberFormat(member.realMaxClearStage)));
     } else {
         P::SetEnabled(buttonSetGuildMasterFrame, false);
@@ -96,16 +104,24 @@ void GuildMemberItem::Init(GuildManage* window, const GuildUserInfo& member, boo
     }
 }
 
+void GuildMemberItem::InitReadOnly(const GuildUserInfo& member, bool isMaster) {
+    Init(nullptr, member, isMaster);
+    P::SetActive(buttonContainer, false);
+}
+
 void GuildMemberItem::OnClick_Button() {
     SoundManager::PlayButtonClick();
     P::SetEnabled(buttonFrame, false);
     if (IsMine()) {
         MessageBoxManager::Instance()->Show(
             this, eMessageBoxType::SimpleConfirm,
-            Format::Str(Locale::Text("길드를 탈퇴할까요?\r\n길드를 탈퇴하면 {0}시간 동안 길드 개설 및 가입이 불가능합니다."),
-                        REJOIN_DELAY_HOURS));
+            Format::Str(
+                Locale::Text(
+                    "길드를 탈퇴할까요?\r\n길드를 탈퇴하면 {0}시간 동안 길드 개설 및 가입이 불가능합니다."),
+                REJOIN_DELAY_HOURS));
     } else if (ImMaster()) {
-        MessageBoxManager::Instance()->Show(this, eMessageBoxType::SimpleConfirm, Locale::Text("해당 길드원을 추방할까요?"));
+        MessageBoxManager::Instance()->Show(this, eMessageBoxType::SimpleConfirm,
+                                            Locale::Text("해당 길드원을 추방할까요?"));
     }
 }
 
@@ -122,7 +138,8 @@ void GuildMemberItem::OnClick_UserInfo() {
     MessageBoxManager::Instance()->Show(this, eMessageBoxType::ShowUserInfo, userInfo.userNo);
 }
 
-void GuildMemberItem::OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject*) {
+void GuildMemberItem::OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result,
+                               engine::GameObject*) {
     if (messageBoxType != eMessageBoxType::SimpleConfirm) return;
     const UserGuildData* data = PlayersGuildData();
     const int guildNo = data ? data->guildInfo.guildNo : 0;
@@ -183,11 +200,14 @@ void GuildMemberItem::OnResult(eServerAPIType apiType, eServerResult result, con
     Toast::Show(eToastType::CenterMessage, Locale::Text("길드원을 추방했습니다."), 0, 2.3f);
     auto& members = data->guildInfo.guildMemerList;
     const int gone = userInfo.userNo;
-    members.erase(std::remove_if(members.begin(), members.end(), [gone](const GuildUserInfo& m) { return m.userNo == gone; }),
+    members.erase(std::remove_if(members.begin(), members.end(),
+                                 [gone](const GuildUserInfo& m) { return m.userNo == gone; }),
                   members.end());
     gameObject()->SetActive(false);
     if (GuildManage* window = parent.get())
         if (widgets::Grid* g = window->panel[1].grid.get()) g->Reposition();
 }
 
-void GuildMemberItem::Close() { MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm); }
+void GuildMemberItem::Close() {
+    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
+}

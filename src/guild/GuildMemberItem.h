@@ -2,6 +2,7 @@
 // One member row of the management window (and of another guild's detail): portrait, flag, nickname,
 // role and last connection, the leave or expel button and, where the row has it, the master hand-over.
 #include "engine/GameObject.h"
+#include "guild/iGuildDetailRows.h"
 #include "server/GuildRecords.h"
 #include "server/iWWWResult.h"
 #include "ui/iMessageBox.h"
@@ -14,9 +15,10 @@ class Sprite;
 class GuildManage;
 class UserGuildInfo;
 
-class GuildMemberItem : public engine::Behaviour, public iMessageBox, public iWWWResult {
+class GuildMemberItem : public engine::Behaviour, public iMessageBox, public iWWWResult, public iGuildDetailMemberRow {
 public:
     static constexpr const char* TEMPLATE_NAME = "GuildMemberItem";
+    static constexpr const char* DETAIL_TEMPLATE_NAME = "GuildMemberItemEx";  // another guild's detail
     static constexpr int REJOIN_DELAY_HOURS = 10;
     static constexpr float CLOSE_DELAY = 0.6f;
 
@@ -35,6 +37,7 @@ public:
 
     static void RegisterTemplate();
     void Init(GuildManage* window, const GuildUserInfo& member, bool IsGuildMaster);
+    void InitReadOnly(const GuildUserInfo& member, bool isMaster) override;  // the profile only
     void OnClick_Button();
     void OnClick_SetGuildMasterButton();
     void OnClick_UserInfo();

@@ -8,6 +8,7 @@
 #include "core/Locale.h"
 #include "core/SoundManager.h"
 #include "ui/UITemplate.h"
+#include "guild/GuildLevelInfoItem.h"
 #include "guild/UserGuildData.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
@@ -21,13 +22,17 @@ namespace P = ItemWindowParts;
 namespace {
 // One level row from the template "GuildLevelInfoItem" under the list's grid.
 engine::GameObject* AddLevelRow(const ItemWindowParts::List& list, const UserGuildInfo& info, int level) {
-    (void)info;
-    (void)level;
-    return ItemWindowParts::MakeRow(list, "GuildLevelInfoItem");
+    engine::GameObject* go = ItemWindowParts::MakeRow(list, GuildLevelInfoItem::TEMPLATE_NAME);
+    GuildLevelInfoItem* row = go ? go->GetComponent<GuildLevelInfoItem>() : nullptr;
+    if (row) row->Init(info, level);
+    return row ? go : nullptr;
 }
-void UpdateLevelRow(engine::GameObject* row, const UserGuildInfo& info) {
-    (void)row;
-    (void)info;
+// The row's record follows the player's guild (its experience may have grown), then its mark.
+void UpdateLevelRow(engine::GameObject* go, const UserGuildInfo& info) {
+    GuildLevelInfoItem* row = go ? go->GetComponent<GuildLevelInfoItem>() : nullptr;
+    if (!row) return;
+    row->guildInfo = info;
+    row->UpdateInfo();
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "ui/UITemplate.h"
+#include "guild/GuildChatItem.h"
 #include "guild/UserGuildData.h"
 #include "guild/WorldMapGuild.h"
 #include "guild/WorldMapHero.h"
@@ -34,9 +35,8 @@ UserGuildData* PlayersGuildData() {
 }
 // One chat row from the template "GuildChatItem" under the list's grid.
 void AddChatRow(const ItemWindowParts::List& list, const ChatInfo& line) {
-    engine::GameObject* row = ItemWindowParts::MakeRow(list, "GuildChatItem");
-    (void)row;
-    (void)line;
+    engine::GameObject* go = ItemWindowParts::MakeRow(list, GuildChatItem::TEMPLATE_NAME);
+    if (GuildChatItem* row = go ? go->GetComponent<GuildChatItem>() : nullptr) row->Init(line);
 }
 void ReturnToWorldMap() {
     if (WorldMap* map = WorldMap::Live()) map->ReturnWorldMap();

@@ -19,25 +19,28 @@
 namespace P = ItemWindowParts;
 
 void GuildResearchMasterItem::RegisterTemplate() {
-    const std::string path = Util::GetPrefabPath(eGamePrefabType::UI, TEMPLATE_NAME);
-    if (engine::Templates::Exists(path)) return;
-    engine::Templates::Register(path, [](engine::GameObject* parent) {
-        engine::GameObject* go = P::Object(parent, TEMPLATE_NAME);
-        auto* row = go->AddComponent<GuildResearchMasterItem>();
-        engine::Ref<GuildResearchMasterItem> self(row);
-        row->icon = P::Sprite(go, "Icon");
-        row->level = P::Label(go, "Level");
-        row->title = P::Label(go, "Title");
-        row->info = P::Label(go, "Info");
-        row->buttonContainer = P::Object(go, "ButtonContainer");
-        row->priceIcon = P::Sprite(row->buttonContainer.get(), "PriceIcon");
-        row->price = P::Label(row->buttonContainer.get(), "Price");
-        row->button = P::Button(row->buttonContainer.get(), "Button", [self] {
-            if (GuildResearchMasterItem* r = self.get()) r->OnClick_LevelUp();
-        });
-        row->buttonLabel = P::Label(row->button->gameObject(), "Label");
-        return go;
+    for (const char* name : {TEMPLATE_NAME, DETAIL_TEMPLATE_NAME}) {
+        const std::string path = Util::GetPrefabPath(eGamePrefabType::UI, name);
+        if (!engine::Templates::Exists(path)) engine::Templates::Register(path, Build);
+    }
+}
+
+engine::GameObject* GuildResearchMasterItem::Build(engine::GameObject* parent) {
+    engine::GameObject* go = P::Object(parent, TEMPLATE_NAME);
+    auto* row = go->AddComponent<GuildResearchMasterItem>();
+    engine::Ref<GuildResearchMasterItem> self(row);
+    row->icon = P::Sprite(go, "Icon");
+    row->level = P::Label(go, "Level");
+    row->title = P::Label(go, "Title");
+    row->info = P::Label(go, "Info");
+    row->buttonContainer = P::Object(go, "ButtonContainer");
+    row->priceIcon = P::Sprite(row->buttonContainer.get(), "PriceIcon");
+    row->price = P::Label(row->buttonContainer.get(), "Price");
+    row->button = P::Button(row->buttonContainer.get(), "Button", [self] {
+        if (GuildResearchMasterItem* r = self.get()) r->OnClick_LevelUp();
     });
+    row->buttonLabel = P::Label(row->button->gameObject(), "Label");
+    return go;
 }
 
 void GuildResearchMasterItem::Init(GuildMenuResearch* window, UserGuildMasterResearchInfo* entry) {
@@ -61,11 +64,19 @@ void GuildResearchMasterItem::Init(UserGuildMasterResearchInfo* entry) {
     Util::SetLayer(&gameObject()->transform(), eLayerType::MessageBox, false);
 }
 
+void GuildResearchMasterItem::InitReadOnly(UserGuildMasterResearchInfo* master,
+                                           UserGuildUserResearchInfo* member) {
+    (void)member;
+    Init(master);
+}
+
 void GuildResearchMasterItem::UpdateLevel() {
     if (!research) return;
     P::SetText(title, research->title);
     P::SetText(info, research->GetInfo());
-    P::SetText(price, research->CanLevelUp() ? ExtensionMethods::ToNumberFormat(research->GetAmountForLevelUp()) : "-");
+    P::SetText(price, research->CanLevelUp()
+                          ? ExtensionMethods::ToNumberFormat(research->GetAmountForLevelUp())
+                          : "-");
     if (research->GetLevel() == 0) {
         P::SetText(level, "Lv. 1");
         P::SetText(buttonLabel, Locale::Text("오픈"));
@@ -99,12 +110,14 @@ void GuildResearchMasterItem::OnClick_LevelUp() {
     request.researchType = eResearchType::Master;
     request.researchIndex = static_cast<int>(research->researchType);
     request.needGuildPointAmount = amount;
-    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::RequestGuildResearchLevelUp, request.ToJson());
+    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::RequestGuildResearchLevelUp,
+                                          request.ToJson());
 }
 
 void GuildResearchMasterItem::OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) {
     if (apiType != eServerAPIType::RequestGuildResearchLevelUp) return;
-    const auto* reply = result == eServerResult::OK ? WWWRecord<GuildResearchLevelUpResultClass>(data) : nullptr;
+    const auto* reply =
+        result == eServerResult::OK ? WWWRecord<GuildResearchLevelUpResultClass>(data) : nullptr;
     if (!reply) {
         Toast::Show(eToastType::WorldMapMessage, eToastMessage::OccurError, 2.3f);
     } else {
@@ -118,7 +131,9 @@ void GuildResearchMasterItem::OnResult(eServerAPIType apiType, eServerResult res
                 if (guildData) guildData->SetGuildPoint(reply->remainGuildPoint);
                 Toast::Show(eToastType::WorldMapMessage, eToastMessage::NotEnoughAsset, 2.3f);
                 break;
-            default: Toast::Show(eToastType::WorldMapMessage, eToastMessage::OccurError, 2.3f); break;
+            default:
+                Toast::Show(eToastType::WorldMapMessage, eToastMessage::OccurError, 2.3f);
+                break;
         }
         if (GuildMenuResearch* window = parent.get()) window->UpdateGuildPoint();
     }

@@ -2,6 +2,7 @@
 // One guild-master research row: its icon, level, effect, the guild points of its next level and the
 // button that opens or levels it (the master's only). The read-only form serves another guild's detail.
 #include "engine/GameObject.h"
+#include "guild/iGuildDetailRows.h"
 #include "server/iWWWResult.h"
 
 namespace widgets {
@@ -13,9 +14,10 @@ class GuildMenuResearch;
 class UserGuildData;
 class UserGuildMasterResearchInfo;
 
-class GuildResearchMasterItem : public engine::Behaviour, public iWWWResult {
+class GuildResearchMasterItem : public engine::Behaviour, public iWWWResult, public iGuildDetailResearchRow {
 public:
     static constexpr const char* TEMPLATE_NAME = "GuildResearchMasterItem";
+    static constexpr const char* DETAIL_TEMPLATE_NAME = "GuildResearchMasterItemEx";  // another guild's detail
 
     engine::Ref<widgets::Sprite> icon, priceIcon;
     engine::Ref<widgets::Label> level, title, info, price, buttonLabel;
@@ -25,9 +27,11 @@ public:
     UserGuildMasterResearchInfo* research = nullptr;
     UserGuildData* guildData = nullptr;
 
-    static void RegisterTemplate();
+    static void RegisterTemplate();  // the tab's row and the detail window's
+    static engine::GameObject* Build(engine::GameObject* parent);
     void Init(GuildMenuResearch* window, UserGuildMasterResearchInfo* entry);
     void Init(UserGuildMasterResearchInfo* entry);  // read-only
+    void InitReadOnly(UserGuildMasterResearchInfo* master, UserGuildUserResearchInfo* member) override;
     void UpdateLevel();
     void SetEnable(bool enable);
     void OnClick_LevelUp();

@@ -21,32 +21,37 @@
 namespace P = ItemWindowParts;
 
 void GuildResearchUserItem::RegisterTemplate() {
-    const std::string path = Util::GetPrefabPath(eGamePrefabType::UI, TEMPLATE_NAME);
-    if (engine::Templates::Exists(path)) return;
-    engine::Templates::Register(path, [](engine::GameObject* parent) {
-        engine::GameObject* go = P::Object(parent, TEMPLATE_NAME);
-        auto* row = go->AddComponent<GuildResearchUserItem>();
-        engine::Ref<GuildResearchUserItem> self(row);
-        auto on = [self](void (GuildResearchUserItem::*handler)()) {
-            return [self, handler] {
-                if (GuildResearchUserItem* r = self.get()) (r->*handler)();
-            };
+    for (const char* name : {TEMPLATE_NAME, DETAIL_TEMPLATE_NAME}) {
+        const std::string path = Util::GetPrefabPath(eGamePrefabType::UI, name);
+        if (!engine::Templates::Exists(path)) engine::Templates::Register(path, Build);
+    }
+}
+
+engine::GameObject* GuildResearchUserItem::Build(engine::GameObject* parent) {
+    engine::GameObject* go = P::Object(parent, TEMPLATE_NAME);
+    auto* row = go->AddComponent<GuildResearchUserItem>();
+    engine::Ref<GuildResearchUserItem> self(row);
+    auto on = [self](void (GuildResearchUserItem::*handler)()) {
+        return [self, handler] {
+            if (GuildResearchUserItem* r = self.get()) (r->*handler)();
         };
-        row->icon = P::Sprite(go, "Icon");
-        row->level = P::Label(go, "Level");
-        row->progress = P::Sprite(go, "Progress");
-        row->progress->type = widgets::Sprite::Type::Filled;
-        row->percentage = P::Label(go, "Percentage");
-        row->title = P::Label(go, "Title");
-        row->info = P::Label(go, "Info");
-        row->researchingContainer = P::Button(go, "Researching", on(&GuildResearchUserItem::OnClick_ResearchingCount))->gameObject();
-        row->researchingCount = P::Label(row->researchingContainer.get(), "Count");
-        row->button = P::Button(go, "Button", on(&GuildResearchUserItem::OnClick_Research));
-        row->buttonLabel = P::Label(row->button->gameObject(), "Label");
-        engine::GameObject* log = P::Button(go, "ResearchLog", on(&GuildResearchUserItem::OnClick_ResearchLog))->gameObject();
-        row->buttonHide = {row->button->gameObject(), log, row->researchingContainer};
-        return go;
-    });
+    };
+    row->icon = P::Sprite(go, "Icon");
+    row->level = P::Label(go, "Level");
+    row->progress = P::Sprite(go, "Progress");
+    row->progress->type = widgets::Sprite::Type::Filled;
+    row->percentage = P::Label(go, "Percentage");
+    row->title = P::Label(go, "Title");
+    row->info = P::Label(go, "Info");
+    row->researchingContainer =
+        P::Button(go, "Researching", on(&GuildResearchUserItem::OnClick_ResearchingCount))->gameObject();
+    row->researchingCount = P::Label(row->researchingContainer.get(), "Count");
+    row->button = P::Button(go, "Button", on(&GuildResearchUserItem::OnClick_Research));
+    row->buttonLabel = P::Label(row->button->gameObject(), "Label");
+    engine::GameObject* log =
+        P::Button(go, "ResearchLog", on(&GuildResearchUserItem::OnClick_ResearchLog))->gameObject();
+    row->buttonHide = {row->button->gameObject(), log, row->researchingContainer};
+    return go;
 }
 
 void GuildResearchUserItem::Init(GuildMenuResearch* window, UserGuildUserResearchInfo* entry) {
@@ -69,7 +74,15 @@ void GuildResearchUserItem::Init(UserGuildUserResearchInfo* entry) {
     Util::SetLayer(&gameObject()->transform(), eLayerType::MessageBox, false);
 }
 
-void GuildResearchUserItem::UpdateButton() { P::SetEnabled(button, research && research->CanResearch()); }
+void GuildResearchUserItem::InitReadOnly(UserGuildMasterResearchInfo* master,
+                                         UserGuildUserResearchInfo* member) {
+    (void)master;
+    Init(member);
+}
+
+void GuildResearchUserItem::UpdateButton() {
+    P::SetEnabled(button, research && research->CanResearch());
+}
 
 void GuildResearchUserItem::FixedUpdate() {
     if (GameManager::inited && engine::Time::frameCount() % 60 == 0) UpdateLevel();
@@ -98,7 +111,8 @@ void GuildResearchUserItem::UpdateInfo() {
     P::SetText(level, Format::Str("Lv. {0}", research->GetLevel()));
     if (bar) bar->SetFillAmount(research->GetProgress());
     P::SetText(percentage, Format::Str("{0}%", research->GetProgressPercentage()));
-    P::SetText(buttonLabel, research->IsResearchingNow() ? Locale::Text("연구 중단") : Locale::Text("연구 시작"));
+    P::SetText(buttonLabel,
+               research->IsResearchingNow() ? Locale::Text("연구 중단") : Locale::Text("연구 시작"));
 }
 
 void GuildResearchUserItem::SetEnable(bool enable) {
@@ -110,12 +124,14 @@ void GuildResearchUserItem::OnClick_Research() {
     if (!research->CanResearch()) return;
     SoundManager::PlayButtonClick();
     if (research->IsResearchingNow()) {
-        MessageBoxManager::Instance()->Show(this, eMessageBoxType::SimpleConfirm, Locale::Text("연구를 중단할까요?"));
+        MessageBoxManager::Instance()->Show(this, eMessageBoxType::SimpleConfirm,
+                                            Locale::Text("연구를 중단할까요?"));
         return;
     }
     if (guildData->ResearchingNow()) {
         Toast::Show(eToastType::WorldMapMessage,
-                    Locale::Text("이미 연구 중입니다.\r\n연구를 완료하거나 연구 중단 후 다시 시도해주세요."), 0, 2.3f);
+                    Locale::Text("이미 연구 중입니다.\r\n연구를 완료하거나 연구 중단 후 다시 시도해주세요."),
+                    0, 2.3f);
         return;
     }
     if (GuildMenuResearch* window = parent.get()) window->SetUserEnable(false);
@@ -131,7 +147,8 @@ void GuildResearchUserItem::DoResearch() {
     request.researchType = eResearchType::User;
     request.researchIndex = static_cast<int>(research->researchType);
     request.needResearchHour = research->baseResearchHour;
-    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::RequestGuildResearchLevelUp, request.ToJson());
+    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::RequestGuildResearchLevelUp,
+                                          request.ToJson());
 }
 
 void GuildResearchUserItem::OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) {
@@ -145,7 +162,8 @@ void GuildResearchUserItem::OnResult(eServerAPIType apiType, eServerResult resul
             }
             return;
         case eServerAPIType::RequestGuildResearchLevelUp: {
-            const auto* reply = result == eServerResult::OK ? WWWRecord<GuildResearchLevelUpResultClass>(data) : nullptr;
+            const auto* reply =
+                result == eServerResult::OK ? WWWRecord<GuildResearchLevelUpResultClass>(data) : nullptr;
             if (!reply || reply->result == eResultLevelUpResult::Error) {
                 Toast::Show(eToastType::WorldMapMessage, eToastMessage::OccurError, 2.3f);
             } else if (reply->result == eResultLevelUpResult::Ok && research) {
@@ -164,12 +182,14 @@ void GuildResearchUserItem::OnResult(eServerAPIType apiType, eServerResult resul
                 UpdateLevel();
             }
             break;
-        default: return;
+        default:
+            return;
     }
     if (window) window->SetUserEnable(true);
 }
 
-void GuildResearchUserItem::OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject*) {
+void GuildResearchUserItem::OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result,
+                                     engine::GameObject*) {
     if (messageBoxType != eMessageBoxType::SimpleConfirm || result != eMessageBoxResult::Confirm) return;
     if (!research || !guildData) return;
     if (GuildMenuResearch* window = parent.get()) window->SetUserEnable(false);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "guild/iGuildDetailRows.h"
 #include "server/iWWWResult.h"
 #include "ui/iMessageBox.h"
 
@@ -17,9 +18,10 @@ class GuildMenuResearch;
 class UserGuildData;
 class UserGuildUserResearchInfo;
 
-class GuildResearchUserItem : public engine::Behaviour, public iWWWResult, public iMessageBox {
+class GuildResearchUserItem : public engine::Behaviour, public iWWWResult, public iGuildDetailResearchRow, public iMessageBox {
 public:
     static constexpr const char* TEMPLATE_NAME = "GuildResearchUserItem";
+    static constexpr const char* DETAIL_TEMPLATE_NAME = "GuildResearchUserItemEx";  // another guild's detail
 
     engine::Ref<widgets::Sprite> icon, progress;
     engine::Ref<widgets::Label> level, percentage, title, info, researchingCount, buttonLabel;
@@ -30,9 +32,11 @@ public:
     UserGuildUserResearchInfo* research = nullptr;
     UserGuildData* guildData = nullptr;
 
-    static void RegisterTemplate();
+    static void RegisterTemplate();  // the tab's row and the detail window's
+    static engine::GameObject* Build(engine::GameObject* parent);
     void Init(GuildMenuResearch* window, UserGuildUserResearchInfo* entry);
     void Init(UserGuildUserResearchInfo* entry);  // read-only
+    void InitReadOnly(UserGuildMasterResearchInfo* master, UserGuildUserResearchInfo* member) override;
     void UpdateButton();
     void UpdateLevel();
     void UpdateInfo();

@@ -104,8 +104,11 @@ std::string UserGuildUserResearchInfo::GetInfo() const {
 
 std::string UserGuildUserResearchInfo::GetRemainTime() const {
     const UserGuildResearchUserLogInfoClass* mine = GetMyLog();
-    if (!mine) return "-";
-    const int64_t s = Util::GetDiffSec(mine->finishResearchTime, Util::Now());
+    return mine ? GetRemainTime(mine->finishResearchTime) : "-";
+}
+
+std::string UserGuildUserResearchInfo::GetRemainTime(const std::string& finishResearchTime) {
+    const int64_t s = Util::GetDiffSec(finishResearchTime, Util::Now());
     const RemainTimeInfo t = Util::GetRemainTimeInfo(s);
     const std::string_view day = Locale::Key("일"), hour = Locale::Key("시"), min = Locale::Key("분");
     // A day or more reads as days and hours (the hours of the day alone would read 0 seconds).

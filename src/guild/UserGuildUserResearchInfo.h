@@ -34,5 +34,6 @@ public:
     std::string GetValueInfo() const;
     std::string GetInfo() const;
     std::string GetRemainTime() const;  // of the player's own run; "-" when it runs none here
+    static std::string GetRemainTime(const std::string& finishResearchTime);  // of any run
     void Update();                      // shows the completed-research notice once the player's run has ended
 };

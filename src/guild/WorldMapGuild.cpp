@@ -3,12 +3,14 @@
 #include "core/Locale.h"
 #include "core/SoundManager.h"
 #include "core/UtilScene.h"
+#include "guild/GuildDetailInfo.h"
 #include "guild/GuildMenuBattle.h"
 #include "guild/GuildMenuInfo.h"
 #include "guild/GuildMenuMain.h"
 #include "guild/GuildMenuResearch.h"
 #include "guild/HeroName.h"
 #include "guild/WorldMapHero.h"
+#include "guild/iGuildHeroSpots.h"
 #include "itemui/ItemWindowParts.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
@@ -19,6 +21,25 @@
 namespace P = ItemWindowParts;
 
 namespace {
+
+// The second figure set as the guild detail window uses it.
+class DetailSpots : public iGuildHeroSpots {
+public:
+    int GetSpotCount() const override { return static_cast<int>(WorldMapGuild::GetMemberSpotList2().size()); }
+    void SetShow(int spot, bool show) override {
+        if (WorldMapHero* h = At(spot)) h->SetShow(show);
+    }
+    void SetUserInfo(int spot, const GuildUserInfo& member, bool showRing) override {
+        if (WorldMapHero* h = At(spot)) h->SetUserInfo(member, showRing);
+    }
+
+private:
+    static WorldMapHero* At(int spot) {
+        const auto figures = WorldMapGuild::GetMemberSpotList2();
+        return spot >= 0 && static_cast<size_t>(spot) < figures.size() ? figures[static_cast<size_t>(spot)] : nullptr;
+    }
+};
+
 const engine::Color kDisabledTab{135 / 255.0f, 123 / 255.0f, 84 / 255.0f, 1};
 const engine::Color kEnabledTab{255 / 255.0f, 235 / 255.0f, 171 / 255.0f, 1};
 }  // namespace
@@ -128,6 +149,11 @@ void WorldMapGuild::CreateHeroes() {
             if (engine::GameObject* r = ring.get()) r->SetLayer(static_cast<int>(eLayerType::WorldMapUnit));
         heroList2.emplace_back(hero);
     }
+    // The detail window of another guild stands its members on the second set from now on.
+    GuildDetailInfo::heroSpots = []() -> iGuildHeroSpots* {
+        static DetailSpots spots;
+        return WorldMapGuild::GetMemberSpotList2().empty() ? nullptr : &spots;
+    };
 }
 
 void WorldMapGuild::ResetSelectedTabIndex() {
@@ -222,5 +248,6 @@ bool WorldMapGuild::IsShow() {
 
 void WorldMapGuild::Hide() {
     if (!IsShow()) return;
+    P::SetActive(Live()->guildContainer, false);
     if (WorldMap* map = WorldMap::Live()) map->ReturnWorldMap();
 }

@@ -98,7 +98,7 @@ TEST_F(GuildMembershipRoad, PlayerAFoundsKnightsAndPlayerBAsksToJoin) {
     // The list closes after the creation and the world map leads into the guild area.
     ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 2));
     EXPECT_TRUE(WorldMapGuild::IsShow());
-    EXPECT_EQ(WorldMapGuild::showTab, 0);
+    EXPECT_EQ(WorldMapGuild::CurrentTab(), 0);
     WorldMapGuild::Hide();
     SaveAndWait();
 

@@ -1,6 +1,8 @@
 // The guild area: its tabs, the two figure sets and the name plates over them, the own plate's road to
 // the representative-hero window.
+#include "guild/GuildDetailInfo.h"
 #include "guild/GuildMenuMain.h"
+#include "guild/iGuildHeroSpots.h"
 #include "guild/HeroName.h"
 #include "guild/WorldMapHero.h"
 #include "guild/GuildWindowsFixture.h"
@@ -30,6 +32,14 @@ TEST_F(GuildAreaTest, TwoFigureSetsOnTheirLayersAndTheBattleTabLocked) {
     }
     EXPECT_EQ(first[5]->sprite->depth() - first[0]->sprite->depth(), 5);
     EXPECT_NE(first[0]->heroName->gameObject()->transform().parent(), second[0]->heroName->gameObject()->transform().parent());
+    // The detail window of another guild stands its members on the second set.
+    ASSERT_TRUE(GuildDetailInfo::heroSpots && GuildDetailInfo::heroSpots());
+    iGuildHeroSpots* spots = GuildDetailInfo::heroSpots();
+    EXPECT_EQ(spots->GetSpotCount(), 20);
+    spots->SetUserInfo(1, Member(90, "Stranger"), true);
+    EXPECT_TRUE(second[1]->IsShown());
+    EXPECT_FALSE(first[1]->IsShown());
+    EXPECT_EQ(Text(second[1]->heroName->nickname), "Stranger");
 
     WorldMapGuild* area = WorldMapGuild::Live();
     ASSERT_TRUE(area);

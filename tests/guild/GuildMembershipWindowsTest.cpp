@@ -5,6 +5,7 @@
 #include "guild/GuildList.h"
 #include "guild/GuildWindows.h"
 #include "guild/SearchGuild.h"
+#include "guild/GuildMenuBattle.h"
 #include "guild/WorldMapGuild.h"
 #include "quests/ProgressWindowsFixture.h"
 #include "server/SystemPopupManager.h"
@@ -259,11 +260,11 @@ TEST_F(GuildMembershipWindowsTest, EachJoinReplyShowsItsOutcome) {
 
     UserGuildInfo record;
     record.guildNo = 4;
-    const int asked = WorldMapGuild::allyDataRequests;
+    const int asked = GuildMenuBattle::allyDataRequests;
     row->OnResult(eServerAPIType::RequestGuildInfo, eServerResult::OK, record);
     EXPECT_EQ(guild().guildInfo.guildNo, 4);
     EXPECT_EQ(CenterToastText(), "길드 가입이 완료되었습니다.");
-    EXPECT_EQ(WorldMapGuild::allyDataRequests, asked + 1);
+    EXPECT_EQ(GuildMenuBattle::allyDataRequests, asked + 1);
     Seconds(0.5);
     EXPECT_FALSE(stack->IsActiveMessageBox());
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "guild/GuildScene.h"
+#include "guild/GuildWindows.h"
 #include "guild/WorldMapGuild.h"
 #include "heroes/HeroUIScene.h"
 #include "support/Missions.h"
@@ -22,6 +23,7 @@ protected:
         GameUI::RegisterTemplates();
         HeroUIScene::RegisterTemplates();
         GuildScene::RegisterTemplates();
+        GuildWindows::RegisterTemplates();
         root = GameUI::Build();
         stack = MessageBoxManager::Instance();
         testsupport::SetCurrentMission(eMissionID::Max);
