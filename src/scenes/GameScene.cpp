@@ -61,6 +61,7 @@
 #include "worldmap/PotionBuffItem.h"
 #include "worldmap/WorldMapNPCUpgrade.h"
 #include "worldmap/WorldMapScroll.h"
+#include "worldmap/WorldMapTownScene.h"
 #include "worldmap/WorldMapUI.h"
 
 namespace Scenes {
@@ -310,6 +311,7 @@ void RegisterGameTemplates() {
     RaidBattleSelectHero::RegisterTemplate();
     WorldMapNPCUpgrade::RegisterTemplate();
     WorldMapScroll::RegisterTemplate();
+    WorldMapTownScene::RegisterTemplates();  // the towns' mine windows, alchemist camp and storage
     BoostScene::RegisterTemplates();
     QuestScene::RegisterTemplates();  // the quest rows, the mission window and its rows
     MailBox::RegisterTemplate();       // the mail box window
