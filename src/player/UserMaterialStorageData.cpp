@@ -10,6 +10,7 @@
 #include "player/TimedBoxes.h"
 #include "player/UserData.h"
 #include "ui/Toast.h"
+#include "worldmap/WorldMapIceKingdom.h"
 
 void UserMaterialStorageData::SetMaterialDropItemList() {
     using I = eItemID;
@@ -79,6 +80,7 @@ bool UserMaterialStorageData::AddNewitem(int level, int factor) {
     }
     box->remainTime = Util::GetAddDayTime(KEEP_DAYS);
     storageInfoList.push_back(std::move(box));
+    if (WorldMapIceKingdom* town = WorldMapIceKingdom::Current()) town->SetShowStorageNew();
     return true;
 }
 

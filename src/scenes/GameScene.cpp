@@ -69,6 +69,7 @@
 #include "worldmap/WorldMapNPCUpgrade.h"
 #include "worldmapmodes/WorldMapDungeonScene.h"
 #include "worldmap/WorldMapScroll.h"
+#include "worldmap/WorldMapTownScene.h"
 #include "worldmap/WorldMapUI.h"
 
 namespace Scenes {
@@ -319,6 +320,7 @@ void RegisterGameTemplates() {
     WorldMapNPCUpgrade::RegisterTemplate();
     WorldMapDungeonScene::RegisterTemplates();  // the world-map dungeon windows and the potion picker
     WorldMapScroll::RegisterTemplate();
+    WorldMapTownScene::RegisterTemplates();  // the towns' mine windows, alchemist camp and storage
     BoostScene::RegisterTemplates();
     QuestScene::RegisterTemplates();  // the quest rows, the mission window and its rows
     MailBox::RegisterTemplate();       // the mail box window

@@ -11,6 +11,7 @@
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "worldmap/IceKingdomMineData.h"
+#include "worldmap/WorldMapIceKingdom.h"
 
 namespace {
 
@@ -140,17 +141,21 @@ std::optional<std::vector<AssetInfoClass>> IceKingdomMineInfo::GetMiningItem(boo
         list.push_back(entry);
     }
     if (!getItem) return list;
-    if (UserData* user = DataManager::Instance()->userData.get()) {
-        for (size_t first = 0; first < list.size(); first += MAIL_SIZE) {
-            MailInfo mail;
-            mail.title = Locale::Text("채광 아이템");
-            const size_t last = std::min(list.size(), first + MAIL_SIZE);
-            mail.assetList.assign(list.begin() + static_cast<std::ptrdiff_t>(first), list.begin() + static_cast<std::ptrdiff_t>(last));
-            user->AddMail(mail, MAIL_DAYS);
-        }
-    }
+    MailMiningItems(list);
     SetReceivedMiningItem();
     return list;
+}
+
+void IceKingdomMineInfo::MailMiningItems(const std::vector<AssetInfoClass>& list) {
+    UserData* user = DataManager::Instance()->userData.get();
+    if (!user) return;
+    for (size_t first = 0; first < list.size(); first += MAIL_SIZE) {
+        MailInfo mail;
+        mail.title = Locale::Text("채광 아이템");
+        const size_t last = std::min(list.size(), first + MAIL_SIZE);
+        mail.assetList.assign(list.begin() + static_cast<std::ptrdiff_t>(first), list.begin() + static_cast<std::ptrdiff_t>(last));
+        user->AddMail(mail, MAIL_DAYS);
+    }
 }
 
 void IceKingdomMineInfo::SetReceivedMiningItem() {
@@ -163,5 +168,5 @@ void IceKingdomMineInfo::SetReceivedMiningItem() {
     }
     UserData* user = DataManager::Instance()->userData.get();
     if (IceKingdomMineData* data = user ? &user->iceKingdomMineData : parent) data->CheckOpenMine();
-    // The ice-kingdom screen refreshes its mine widgets here once it exists.
+    if (WorldMapIceKingdom* town = WorldMapIceKingdom::Current()) town->UpdateMines();
 }

@@ -57,6 +57,8 @@ public:
     // Books a collection: the experience, and the clock carried over to the material in progress (dropped
     // when the mine is full).
     void SetReceivedMiningItem();
+    // Mails collected materials to the player, three entries a mail, under "채광 아이템" for 7 days.
+    static void MailMiningItems(const std::vector<AssetInfoClass>& list);
     const std::vector<MiningItemInfo>& GetItemList() const { return itemList; }
 
 private:

@@ -40,6 +40,7 @@
 #include "worldmap/WorldMapNPC.h"
 #include "worldmapmodes/WorldMapUnit.h"
 #include "worldmap/WorldMapHellfire.h"
+#include "worldmap/WorldMapIceKingdom.h"
 #include "worldmap/WorldMapUI.h"
 
 namespace {
@@ -113,6 +114,8 @@ void WorldMap::Init() {
     if (widgets::Label* price = map->changeOtherUserListAmount.get())
         price->SetText(std::to_string(CHANGE_OTHER_USER_LIST_PRICE));
     map->SetWorldMapMode(eWorldMapMode::Forest);
+    WorldMapIceKingdom::Instance()->Init();
+    WorldMapHellfire::Instance()->Init();
     if (!map->subscribed) {
         map->subscribed = true;
         engine::Ref<WorldMap> weak = map;
@@ -317,10 +320,12 @@ void WorldMap::SetWorldMapMode(eWorldMapMode mode) {
             EnableButton(prevButton, true);
             // Hellfire is not reached this way in the later server groups.
             EnableButton(nextButton, DataManager::GetServerGroup() <= 4);
+            WorldMapIceKingdom::Instance()->PlaySmith();
             break;
         case eWorldMapMode::Hellfire:
             titleText = Util::GetStageModeTitle(eStageMode::Hellfire);
             EnableButton(prevButton, true);
+            WorldMapHellfire::Instance()->PlaySmith();
             break;
     }
     if (widgets::Label* label = title.get()) label->SetText(titleText);
@@ -754,11 +759,9 @@ void WorldMap::MakeMissingParts() {
     }
     make(stageOtherUserContainer, "StageOtherUserContainer", mapObjects[0].get());
     make(worldMapIconContainer, "TownIcons", worldMapContainer.get());
-    // The hellfire town's buildings.
-    if (!mapObjects[3]->FindChild("Forge")) {
-        WindowAssets::MakeButton(mapObjects[3].get(), "Forge", [] { WorldMapHellfire::Instance()->OnClick_Forge(); });
-        WindowAssets::MakeButton(mapObjects[3].get(), "Enchantress", [] { WorldMapHellfire::Instance()->OnClick_Enchantress(); });
-    }
+    // The two towns with their buildings and region mines.
+    if (!mapObjects[2]->FindChild("IceKingdomTown")) WorldMapIceKingdom::Create(mapObjects[2].get());
+    if (!mapObjects[3]->FindChild("HellfireTown")) WorldMapHellfire::Create(mapObjects[3].get());
     if (!mapObjects[0]->FindChild("InfinityDungeon"))
         WindowAssets::MakeButton(mapObjects[0].get(), "InfinityDungeon", tap(&WorldMap::OnClick_EnterInfinityDungeon1));
     if (!worldMapGuildContainer->FindChild("Return"))

@@ -1,24 +1,26 @@
 #include "worldmap/WorldMapHellfire.h"
 
-#include "battle/GameManager.h"
-#include "core/SoundManager.h"
-#include "ui/MessageBoxManager.h"
-#include "worldmap/WorldMap.h"
-#include "itemui/StorageUI.h"
+#include "ui/WindowAssets.h"
+#include "worldmap/HellFireMine.h"
+#include "worldmap/HellFireMiner.h"
 
-bool WorldMapHellfire::CanTouch() {
-    return GameManager::inited && !MessageBoxManager::Instance()->IsActiveMessageBox() &&
-           WorldMap::currentMapMode == eWorldMapMode::Hellfire && !StorageUI::Instance()->IsShow();
+WorldMapHellfire* WorldMapHellfire::Create(engine::GameObject* parent) {
+    return engine::GameObject::Create("HellfireTown", parent)->AddComponent<WorldMapHellfire>();
 }
 
-void WorldMapHellfire::OnClick_Forge() {
-    if (!CanTouch()) return;
-    SoundManager::PlayButtonClick();
-    MessageBoxManager::Instance()->Show(this, eMessageBoxType::Smithy);
+void WorldMapHellfire::OnAttached() {
+    engine::Ref<WorldMapHellfire> self(this);
+    engine::GameObject* buttons = MakeTownParts(gameObject(), 4, [](engine::GameObject* parent, int n) -> IceKingdomMine* {
+        return IceKingdomMine::Create<HellFireMine, HellFireMiner>(parent, n);
+    });
+    WindowAssets::MakeButton(buttons, "Enchantress", [self] {
+        if (WorldMapHellfire* town = self.get()) town->OnClick_Enchantress();
+    });
+    WindowAssets::MakeButton(buttons, "Dungeon", [self] {
+        if (WorldMapHellfire* town = self.get()) town->OnClick_Dungeon();
+    });
 }
 
-void WorldMapHellfire::OnClick_Enchantress() {
-    if (!CanTouch()) return;
-    SoundManager::PlayButtonClick();
-    MessageBoxManager::Instance()->Show(this, eMessageBoxType::Enchantress);
-}
+void WorldMapHellfire::OnClick_Enchantress() { OpenBuilding(eMessageBoxType::Enchantress); }
+
+void WorldMapHellfire::OnClick_Dungeon() { OpenBuilding(eMessageBoxType::None); }

@@ -1,15 +1,20 @@
 #pragma once
-// The hellfire town of the world map. Only its forge and enchantress buildings so far.
+// The hellfire town of the world map: the alchemist, the forge, the enchantress, the special market, the
+// temporary storage and region mines 4 to 6. Its set-up leaves the mines as the scene made them.
 #include "core/Singleton.h"
-#include "ui/iMessageBox.h"
+#include "worldmap/WorldMapTown.h"
 
-class WorldMapHellfire : public SingletonMono_Destroyable<WorldMapHellfire>, public iMessageBox {
+class WorldMapHellfire : public SingletonMono_Destroyable<WorldMapHellfire>, public WorldMapTown {
 public:
-    void OnClick_Forge();        // the smithy
-    void OnClick_Enchantress();  // the enchantress
-    void OnResult(eMessageBoxType, eMessageBoxResult, engine::GameObject*) override {}
+    WorldMapHellfire() : WorldMapTown(eWorldMapMode::Hellfire) {}
 
-private:
-    // A building button acts only in the running game, with no window open, on this map, storage closed.
-    static bool CanTouch();
+    static WorldMapHellfire* Create(engine::GameObject* parent);
+
+    void Init() {}           // the hellfire's mines are not set up by their screen
+    void OnClick_Enchantress();
+    void OnClick_Dungeon();  // passes the checks and clicks; no window is defined for it
+
+protected:
+    void OnAttached() override;  // the parts, also for an instance made on first use
+    void FixedUpdate() override { TownFixedStep(); }
 };
