@@ -50,10 +50,10 @@ public:
 protected:
     explicit FloorDungeonWindow(const Kind& kind) : kind_(kind) {}
     virtual void ShowOwnInfo() {}  // the window's own lines, before the slots are emptied
-    // The entry: the flag, the buttons, the potions, then `start` (the driver's entry), then the window
+    // The entry: the flag, the buttons, the potions, then `entry` (the driver's start), then the window
     // closes with Confirm.
-    template <class Start>
-    void EnterBattle(Start start);
+    template <class Entry>
+    void EnterBattle(Entry entry);
     void FixedUpdate() override;  // every 60 frames while not entered
 
 private:
@@ -62,9 +62,9 @@ private:
     void EndEntry();
 };
 
-template <class Start>
-void FloorDungeonWindow::EnterBattle(Start start) {
+template <class Entry>
+void FloorDungeonWindow::EnterBattle(Entry entry) {
     BeginEntry();
-    start();
+    entry();
     EndEntry();
 }
