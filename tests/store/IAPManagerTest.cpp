@@ -178,4 +178,37 @@ TEST_F(IAPManagerTest, AnUnansweredReceiptCheckStaysPendingUntilJudged) {
     EXPECT_EQ(restore[0].productID, "jewel1");
 }
 
+// A product is on sale when the server lists it and the store charges less than its regular price.
+TEST_F(IAPManagerTest, SaleMarksCompareTheRegularPriceWithTheStoresPrice) {
+    Offer();
+    phone::PlatformStore::SetProductInfo({"jewel3", true, "₩12,000", 12000, "KRW"});
+    IAPManager* iap = StartStore();
+    EXPECT_EQ(iap->GetCurrencyCode(), "") << "the current edition registers no lite package";
+    EXPECT_FALSE(iap->IsSale(R::Jewel1)) << "no prices, no sale list";
+
+    iap->orgPrices = std::vector<PriceDataInfoClass>{{"jewel1", 1500}, {"jewel2", 5900}, {"jewel3", 0}};
+    iap->saleData = SaleProductDataClass{{{R::Jewel1, 20, ""}, {R::Jewel2, 10, ""}, {R::Jewel3, 50, ""},
+                                          {R::Jewel4, 40, ""}, {R::Speed1, 5, ""}}};
+    struct Case {
+        R id;
+        bool sale;
+        int percentage;
+        double regular;
+    };
+    const Case cases[] = {
+        {R::Jewel1, true, 20, 1500},   // 1,200 now, 1,500 regular
+        {R::Jewel2, false, 10, 5900},  // the same price
+        {R::Jewel3, false, 50, 0},     // a regular price of zero
+        {R::Jewel4, false, 40, 0},     // no regular price
+        {R::Speed1, false, 5, 0},      // not offered by the store
+        {R::Jewel5, false, 0, 0},      // not listed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        EXPECT_EQ(iap->IsSale(c.id), c.sale);
+        EXPECT_EQ(iap->GetSalePercentage(c.id), c.percentage);
+        EXPECT_EQ(iap->GetOrgPrice(c.id), c.regular);
+    }
+}
+
 }  // namespace
