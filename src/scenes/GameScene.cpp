@@ -40,6 +40,8 @@
 #include "store/AttendanceReward.h"
 #include "store/AttendanceUI.h"
 #include "store/Banner.h"
+#include "store/RandomAD.h"
+#include "store/RandomADManager.h"
 #include "core/TabControl.h"
 #include "core/TabControlItem.h"
 #include "core/WindowManager.h"
@@ -318,6 +320,7 @@ void RegisterGameTemplates() {
     MailBox::RegisterTemplate();       // the mail box window
     AttendanceReward::RegisterTemplate();  // the attendance popup
     Banner::RegisterTemplate();            // the sale banner
+    RandomAD::RegisterTemplate();          // the ad bubble's offer
     ChatManager::RegisterTemplates();  // the chat rows, language buttons and the block list window
     SettingsScene::RegisterTemplates();  // the settings menu and its windows
     Archivement2::RegisterTemplate();  // the achievement window with the daily quest panel
@@ -389,6 +392,7 @@ void BuildGame() {
     widgets::Anchor* topMenu = UIManager::Instance()->uiTopMenu.get();
     DailyQuestAlramUI::Build(topMenu ? topMenu->gameObject() : uiRoot);  // the daily quest's side notice
     AttendanceUI::Build(topMenu ? topMenu->gameObject() : uiRoot);       // the attendance side notice
+    RandomADManager::Build(topMenu ? topMenu->gameObject() : uiRoot);    // the hourly ad bubble
 
     // The spinner for waits on the server: no UI camera takes touches while it shows.
     GameObject* spinnerHolder = Child(uiRoot, "LoadingManager");
