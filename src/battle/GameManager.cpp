@@ -43,6 +43,7 @@
 #include "store/ADMobManager.h"
 #include "store/AttendanceReward.h"
 #include "store/Banner.h"
+#include "store/EventGift.h"
 #include "store/IAPManager.h"
 #include "store/RandomADManager.h"
 #include "server/WebServerManager.h"
@@ -256,7 +257,7 @@ engine::Routine GameManager::coInit() {
     MissionManager::Hide();
     Notice::Instance()->Init();
     SyncToServer::Instance()->Init();
-    // Not built yet: the event gift.
+    EventGift::Instance()->Init();
     ADMobManager::Instance()->Init();
     EventManager::Instance();  // the event ticker runs from here on
     LoadingIndicatorManager::Instance()->Init();
@@ -288,7 +289,7 @@ engine::Routine GameManager::coInit() {
     InitBG();
     // On main servers 29 and 30 the ad bubble takes the event gift's place.
     if (DataManager::settedMainServer == 29 || DataManager::settedMainServer == 30) {
-        // Not built yet: the event gift hidden.
+        EventGift::Instance()->Hide();
         RandomADManager::Instance()->SetLeftPos();
     }
     Banner::ShowIfSale();  // while a sale runs, unless closed for today

@@ -40,6 +40,8 @@
 #include "store/AttendanceReward.h"
 #include "store/AttendanceUI.h"
 #include "store/Banner.h"
+#include "store/EventGift.h"
+#include "store/GetEventGift.h"
 #include "store/RandomAD.h"
 #include "store/RandomADManager.h"
 #include "core/TabControl.h"
@@ -321,6 +323,7 @@ void RegisterGameTemplates() {
     AttendanceReward::RegisterTemplate();  // the attendance popup
     Banner::RegisterTemplate();            // the sale banner
     RandomAD::RegisterTemplate();          // the ad bubble's offer
+    GetEventGift::RegisterTemplate();      // the event gift window
     ChatManager::RegisterTemplates();  // the chat rows, language buttons and the block list window
     SettingsScene::RegisterTemplates();  // the settings menu and its windows
     Archivement2::RegisterTemplate();  // the achievement window with the daily quest panel
@@ -393,6 +396,7 @@ void BuildGame() {
     DailyQuestAlramUI::Build(topMenu ? topMenu->gameObject() : uiRoot);  // the daily quest's side notice
     AttendanceUI::Build(topMenu ? topMenu->gameObject() : uiRoot);       // the attendance side notice
     RandomADManager::Build(topMenu ? topMenu->gameObject() : uiRoot);    // the hourly ad bubble
+    EventGift::Build(topMenu ? topMenu->gameObject() : uiRoot);          // the event gift button
 
     // The spinner for waits on the server: no UI camera takes touches while it shows.
     GameObject* spinnerHolder = Child(uiRoot, "LoadingManager");
