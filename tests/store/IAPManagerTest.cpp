@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Application.h"
 #include "phone/PlatformStore.h"
 #include "server/IslandStoreRequests.h"
 #include "server/ServerFixture.h"
@@ -209,6 +210,41 @@ TEST_F(IAPManagerTest, SaleMarksCompareTheRegularPriceWithTheStoresPrice) {
         EXPECT_EQ(iap->GetSalePercentage(c.id), c.percentage);
         EXPECT_EQ(iap->GetOrgPrice(c.id), c.regular);
     }
+}
+
+// An older edition registers the lite package, so the store has a currency: the server asks for the local
+// prices once and holds them; a sale shows when the store later charges less than the price it holds.
+TEST_F(IAPManagerTest, AnOlderEditionUploadsItsPricesAndMarksWhatIsCheaper) {
+    engine::Application::SetIdentifier("dev.test.original");
+    ASSERT_FALSE(DataManager::IsAnewVersion());
+    Offer();
+    phone::PlatformStore::SetProductInfo({"litedailyjewelpackage", true, "₩3,300", 3300, "KRW"});
+    server.store().Locked([](devserver::DevSql& sql) {
+        return sql.Run("INSERT INTO sales (storeItemID, salePercentage, endDate) VALUES (6, 20, '2999-01-01 00:00:00')");
+    });
+    IAPManager* iap = StartStore();
+    ASSERT_EQ(phone::PlatformStore::Products().size(), 27u);
+    EXPECT_EQ(iap->GetCurrencyCode(), "KRW");
+    ASSERT_TRUE(RunUntil([&] { return iap->saleData.has_value(); }));
+    ASSERT_TRUE(iap->orgPrices);
+    EXPECT_EQ(iap->orgPrices->size(), 27u) << "the store's own list, in its order";
+    EXPECT_EQ(iap->orgPrices->front().itemID, "litedailyjewelpackage");
+    EXPECT_EQ(iap->GetOrgPrice(R::Jewel1), 1200);
+    EXPECT_FALSE(iap->IsSale(R::Jewel1)) << "the regular price is today's price";
+    EXPECT_EQ(iap->GetSalePercentage(R::Jewel1), 20);
+
+    // The next start: the store charges less than the price the server holds.
+    engine::Engine::Reset();
+    phone::PlatformStore::Reset();
+    Offer();
+    phone::PlatformStore::SetProductInfo({"litedailyjewelpackage", true, "₩3,300", 3300, "KRW"});
+    phone::PlatformStore::SetProductInfo({"jewel1", true, "₩960", 960, "KRW"});
+    iap = StartStore();
+    ASSERT_TRUE(RunUntil([&] { return iap->saleData.has_value(); }));
+    EXPECT_EQ(iap->GetOrgPrice(R::Jewel1), 1200);
+    EXPECT_TRUE(iap->IsSale(R::Jewel1));
+    EXPECT_FALSE(iap->IsSale(R::Jewel2)) << "not on the sale list";
+    engine::Application::SetIdentifier("");
 }
 
 }  // namespace
