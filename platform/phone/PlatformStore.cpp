@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
+#include <random>
 #include <memory>
 #include <set>
 
@@ -24,9 +26,19 @@ struct State {
     std::vector<StorePurchase> pending;  // completed, not yet confirmed by the game
 };
 
-// Transaction ids are never repeated in a process, across resets too: a store never reuses one, and the
-// game server refuses a transaction it has seen.
+// Transaction ids are never repeated, across resets and runs too: a store never reuses one, and the game
+// server refuses a transaction it has seen. A run's ids carry a random mark of that run.
 int transactions = 0;
+
+const std::string& RunMark() {
+    static const std::string mark = [] {
+        std::random_device device;
+        char text[9];
+        std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(device()));
+        return std::string(text);
+    }();
+    return mark;
+}
 
 State& S() {
     static State state;
@@ -114,7 +126,7 @@ void PlatformStore::Purchase(std::string_view storeId) {
     Later::Post(outcome, s.alive, [product, outcome] {
         if (outcome.result == Result::Cancel) return Fail(product, "UserCancelled");
         if (outcome.result == Result::Fail) return Fail(product, outcome.error.empty() ? "PaymentDeclined" : outcome.error);
-        std::string transaction = "T";
+        std::string transaction = "T" + RunMark() + "-";
         transaction += std::to_string(++transactions);
         StorePurchase purchase{product, std::move(transaction), {}};
         purchase.receipt = nlohmann::json{{"store", "standin"},

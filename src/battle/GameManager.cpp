@@ -43,7 +43,9 @@
 #include "store/ADMobManager.h"
 #include "store/AttendanceReward.h"
 #include "store/Banner.h"
+#include "store/EventGift.h"
 #include "store/IAPManager.h"
+#include "store/RandomADManager.h"
 #include "server/WebServerManager.h"
 #include "social/EventManager.h"
 #include "social/chat/ChatManager.h"
@@ -256,7 +258,7 @@ engine::Routine GameManager::coInit() {
     MissionManager::Hide();
     Notice::Instance()->Init();
     SyncToServer::Instance()->Init();
-    // Not built yet: the event gift.
+    EventGift::Instance()->Init();
     ADMobManager::Instance()->Init();
     EventManager::Instance();  // the event ticker runs from here on
     LoadingIndicatorManager::Instance()->Init();
@@ -284,9 +286,13 @@ engine::Routine GameManager::coInit() {
     Raid::Instance()->Init();
     ChatManager::Instance()->Init();
     ServerTransferManager::Instance()->Init();
-    // Not built yet: the random-ad bubble.
+    RandomADManager::Instance()->Init();
     InitBG();
-    // Not built yet: on main servers 29 and 30 the event gift is hidden and the ad bubble moved left.
+    // On main servers 29 and 30 the ad bubble takes the event gift's place.
+    if (DataManager::settedMainServer == 29 || DataManager::settedMainServer == 30) {
+        EventGift::Instance()->Hide();
+        RandomADManager::Instance()->SetLeftPos();
+    }
     Banner::ShowIfSale();  // while a sale runs, unless closed for today
 
     start->Hide();

@@ -44,6 +44,10 @@
 #include "store/AttendanceReward.h"
 #include "store/AttendanceUI.h"
 #include "store/Banner.h"
+#include "store/EventGift.h"
+#include "store/GetEventGift.h"
+#include "store/RandomAD.h"
+#include "store/RandomADManager.h"
 #include "core/TabControl.h"
 #include "core/TabControlItem.h"
 #include "core/WindowManager.h"
@@ -326,6 +330,8 @@ void RegisterGameTemplates() {
     MailBox::RegisterTemplate();       // the mail box window
     AttendanceReward::RegisterTemplate();  // the attendance popup
     Banner::RegisterTemplate();            // the sale banner
+    RandomAD::RegisterTemplate();          // the ad bubble's offer
+    GetEventGift::RegisterTemplate();      // the event gift window
     ChatManager::RegisterTemplates();  // the chat rows, language buttons and the block list window
     SettingsScene::RegisterTemplates();  // the settings menu and its windows
     GuildWindows::RegisterTemplates();  // guild creation, the guild list and search
@@ -401,6 +407,8 @@ void BuildGame() {
     ReviewUI::Build(topMenu ? topMenu->gameObject() : uiRoot);           // the review prompt
     AttendanceUI::Build(topMenu ? topMenu->gameObject() : uiRoot);       // the attendance side notice
     CompleteResearchUI::Build(topMenu ? topMenu->gameObject() : uiRoot);  // the guild research's side notice
+    RandomADManager::Build(topMenu ? topMenu->gameObject() : uiRoot);    // the hourly ad bubble
+    EventGift::Build(topMenu ? topMenu->gameObject() : uiRoot);          // the event gift button
 
     // The spinner for waits on the server: no UI camera takes touches while it shows.
     GameObject* spinnerHolder = Child(uiRoot, "LoadingManager");

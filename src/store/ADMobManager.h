@@ -16,8 +16,8 @@
 
 class ADMobManager : public SingletonMono_Destroyable<ADMobManager> {
 public:
-    // Where a watched ad's reward goes: the store window's reward of a row, the bubble's reward. Set by
-    // those requesters' own set-up.
+    // Where a watched ad's reward goes: the store window's reward of a row (set by the store window's
+    // Init) and the bubble's (set by RandomADManager::Init).
     static inline void (*storeRowReward)(StoreItem* row) = nullptr;
     static inline void (*bubbleReward)() = nullptr;
 

@@ -8,10 +8,16 @@
 #include "e2e/LaunchFixture.h"
 #include "server/SaveDataClass.h"
 #include "social/MailData.h"
+#include "phone/PlatformStore.h"
+#include "phone/RewardedAds.h"
 #include "store/AttendanceReward.h"
+#include "store/EventGift.h"
+#include "store/IAPManager.h"
+#include "store/RandomADManager.h"
 #include "ui/MessageBoxManager.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Sprite.h"
 
 namespace {
 
@@ -67,6 +73,19 @@ TEST_F(AttendanceRoad, TheFirstPopupMailsTheDaysRewardAfterTheServersOk) {
     EXPECT_FALSE(AttendanceReward::Instance()->ret->canGetReward);
     EXPECT_FALSE(PopupShown());
     EXPECT_EQ(Rewards(user()->GetMailList()), 1);
+}
+
+// The store's services come up with the game: the platform store and the ads service initialised, the ad
+// bubble counting from the server's date, the event gift ready (a player who never took one).
+TEST_F(AttendanceRoad, TheStoreServicesStartWithTheGame) {
+    LaunchToGame();
+    ASSERT_TRUE(PlayUntil([] { return RandomADManager::Instance()->inited && IAPManager::IsInitialized(); }, 10));
+    EXPECT_TRUE(phone::RewardedAds::IsInitialized());
+    EXPECT_EQ(phone::PlatformStore::Products().size(), 14u) << "the current edition's catalogue";
+    EXPECT_FALSE(RandomADManager::Instance()->CanShowAD()) << "a new account's first offer comes a minute later";
+    ASSERT_TRUE(PlayUntil([] { return !EventGift::Instance()->giftInfo.lastGetDate.empty(); }, 10));
+    EventGift::Instance()->UpdateProgress();
+    EXPECT_EQ(EventGift::Instance()->progress->fillAmount(), 0.0f);
 }
 
 }  // namespace

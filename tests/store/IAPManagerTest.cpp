@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Application.h"
 #include "phone/PlatformStore.h"
 #include "server/IslandStoreRequests.h"
 #include "server/ServerFixture.h"
@@ -176,6 +177,74 @@ TEST_F(IAPManagerTest, AnUnansweredReceiptCheckStaysPendingUntilJudged) {
     const auto restore = ToRestore();
     ASSERT_EQ(restore.size(), 1u);
     EXPECT_EQ(restore[0].productID, "jewel1");
+}
+
+// A product is on sale when the server lists it and the store charges less than its regular price.
+TEST_F(IAPManagerTest, SaleMarksCompareTheRegularPriceWithTheStoresPrice) {
+    Offer();
+    phone::PlatformStore::SetProductInfo({"jewel3", true, "₩12,000", 12000, "KRW"});
+    IAPManager* iap = StartStore();
+    EXPECT_EQ(iap->GetCurrencyCode(), "") << "the current edition registers no lite package";
+    EXPECT_FALSE(iap->IsSale(R::Jewel1)) << "no prices, no sale list";
+
+    iap->orgPrices = std::vector<PriceDataInfoClass>{{"jewel1", 1500}, {"jewel2", 5900}, {"jewel3", 0}};
+    iap->saleData = SaleProductDataClass{{{R::Jewel1, 20, ""}, {R::Jewel2, 10, ""}, {R::Jewel3, 50, ""},
+                                          {R::Jewel4, 40, ""}, {R::Speed1, 5, ""}}};
+    struct Case {
+        R id;
+        bool sale;
+        int percentage;
+        double regular;
+    };
+    const Case cases[] = {
+        {R::Jewel1, true, 20, 1500},   // 1,200 now, 1,500 regular
+        {R::Jewel2, false, 10, 5900},  // the same price
+        {R::Jewel3, false, 50, 0},     // a regular price of zero
+        {R::Jewel4, false, 40, 0},     // no regular price
+        {R::Speed1, false, 5, 0},      // not offered by the store
+        {R::Jewel5, false, 0, 0},      // not listed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        EXPECT_EQ(iap->IsSale(c.id), c.sale);
+        EXPECT_EQ(iap->GetSalePercentage(c.id), c.percentage);
+        EXPECT_EQ(iap->GetOrgPrice(c.id), c.regular);
+    }
+}
+
+// An older edition registers the lite package, so the store has a currency: the server asks for the local
+// prices once and holds them; a sale shows when the store later charges less than the price it holds.
+TEST_F(IAPManagerTest, AnOlderEditionUploadsItsPricesAndMarksWhatIsCheaper) {
+    engine::Application::SetIdentifier("dev.test.original");
+    ASSERT_FALSE(DataManager::IsAnewVersion());
+    Offer();
+    phone::PlatformStore::SetProductInfo({"litedailyjewelpackage", true, "₩3,300", 3300, "KRW"});
+    server.store().Locked([](devserver::DevSql& sql) {
+        return sql.Run("INSERT INTO sales (storeItemID, salePercentage, endDate) VALUES (6, 20, '2999-01-01 00:00:00')");
+    });
+    IAPManager* iap = StartStore();
+    ASSERT_EQ(phone::PlatformStore::Products().size(), 27u);
+    EXPECT_EQ(iap->GetCurrencyCode(), "KRW");
+    ASSERT_TRUE(RunUntil([&] { return iap->saleData.has_value(); }));
+    ASSERT_TRUE(iap->orgPrices);
+    EXPECT_EQ(iap->orgPrices->size(), 27u) << "the store's own list, in its order";
+    EXPECT_EQ(iap->orgPrices->front().itemID, "litedailyjewelpackage");
+    EXPECT_EQ(iap->GetOrgPrice(R::Jewel1), 1200);
+    EXPECT_FALSE(iap->IsSale(R::Jewel1)) << "the regular price is today's price";
+    EXPECT_EQ(iap->GetSalePercentage(R::Jewel1), 20);
+
+    // The next start: the store charges less than the price the server holds.
+    engine::Engine::Reset();
+    phone::PlatformStore::Reset();
+    Offer();
+    phone::PlatformStore::SetProductInfo({"litedailyjewelpackage", true, "₩3,300", 3300, "KRW"});
+    phone::PlatformStore::SetProductInfo({"jewel1", true, "₩960", 960, "KRW"});
+    iap = StartStore();
+    ASSERT_TRUE(RunUntil([&] { return iap->saleData.has_value(); }));
+    EXPECT_EQ(iap->GetOrgPrice(R::Jewel1), 1200);
+    EXPECT_TRUE(iap->IsSale(R::Jewel1));
+    EXPECT_FALSE(iap->IsSale(R::Jewel2)) << "not on the sale list";
+    engine::Application::SetIdentifier("");
 }
 
 }  // namespace
