@@ -440,6 +440,8 @@ TEST_F(TwoClientsTest, GiftAttendanceSaleAndTicketRules) {
         return row ? static_cast<int>(row->Int(0)) : -1;
     });
     EXPECT_EQ(kept, 6);
+}
+
 // Every master-only action is the master's alone, decided from the caller's own account: a member's
 // attempts change nothing, the master's own go through.
 TEST_F(TwoClientsTest, MasterOnlyActionsAreDecidedByTheCallersRank) {
