@@ -203,6 +203,17 @@ TEST_F(RegionTownTest, AMineButtonShowsItsMinersAndOpensAClosedMineOnTheIceKingd
     ice->mines[2]->UpdateOpen();
     EXPECT_TRUE(ice->mines[2]->fullLabel->activeSelf());
     EXPECT_FALSE(ice->mines[2]->mineIcon->activeSelf());
+
+    // The hellfire twin: mine 4's shade is left alone, and a closed mine 5 is not opened by its button.
+    WorldMapHellfire* hell = WorldMapHellfire::Instance();
+    WorldMap::currentMapMode = eWorldMapMode::Hellfire;
+    OpenFor(4, 0).SetExp(260);
+    const engine::Color mine4Shade = hell->mines[0]->shadow->color();
+    Frames(60);
+    EXPECT_FALSE(Mine(5).IsOpenMine());
+    EXPECT_EQ(hell->mines[0]->shadow->color(), mine4Shade);
+    EXPECT_FLOAT_EQ(hell->mines[1]->shadow->color().a, 136.0f / 255.0f);
+    EXPECT_TRUE(hell->mines[0]->miner[0]->gameObject()->activeSelf());
 }
 
 TEST_F(RegionTownTest, TheMineWindowNamesItsRegionAndAddsASecondMinerForJewelsAndHonor) {
@@ -519,7 +530,9 @@ TEST_F(TempStorageWindowTest, ExpansionsCostMoreEachTimeUpTo120Boxes) {
         SCOPED_TRACE(i);
         EXPECT_EQ(window->expandStorageAmountLabel->text(), prices[i]);
         ASSERT_TRUE(window->expandStorageBuffon->isEnabled());
-        if (i == 3) EXPECT_EQ(window->info->text(), "보유량: 0/36");
+        if (i == 3) {
+            EXPECT_EQ(window->info->text(), "보유량: 0/36");
+        }
         window->expandStorageBuffon->OnClick();
         ASSERT_TRUE(stack->IsShowMessageBox(K::NeedAssetQuestion));
         stack->GetCurrentMessageBoxObject()->GetComponent<NeedAssetQuestion>()->buttonOK->OnClick();
