@@ -90,8 +90,6 @@ protected:
         InventoryUI::Init();
         StorageUI::Init();
         storage = StorageManager::Instance();
-        Toast::Instance();  // the scene's toast, awake before the first message
-        Frames(1);
     }
     void TearDown() override {
         CharacterInventoryUI::show = false;
@@ -421,7 +419,9 @@ TEST_F(DungeonWindowsTest, EachFloorWindowEntersItsRunItsOwnWay) {
     WorldMapBasementDungeon* basement = WorldMapBasementDungeon::Instance();
     EXPECT_EQ(Text(basement->info1), "* 현재 배치된 영웅 수: " + std::to_string(placed) + "/5");
     EXPECT_EQ(Enabled(basement->startButton), placed >= 5);
-    if (placed < 5) EXPECT_EQ(Text(basement->info2), "* 배치된 영웅수가 5~9명일 경우만 전투가 가능합니다.");
+    if (placed < 5) {
+        EXPECT_EQ(Text(basement->info2), "* 배치된 영웅수가 5~9명일 경우만 전투가 가능합니다.");
+    }
     basement->SetAutoSelectPotion();
     basement->OnClick_BattleStart();  // no connection: the request fails
     Frames(2);
