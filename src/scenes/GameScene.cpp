@@ -37,6 +37,7 @@
 #include "heroes/HeroUIScene.h"
 #include "heroes/HeroTeamScene.h"
 #include "quests/QuestScene.h"
+#include "store/StoreScene.h"
 #include "core/TabControl.h"
 #include "core/TabControlItem.h"
 #include "core/WindowManager.h"
@@ -313,6 +314,7 @@ void RegisterGameTemplates() {
     BoostScene::RegisterTemplates();
     QuestScene::RegisterTemplates();  // the quest rows, the mission window and its rows
     MailBox::RegisterTemplate();       // the mail box window
+    StoreScene::RegisterTemplates();   // the store rows, the purchase confirmation, the market and box windows
     ChatManager::RegisterTemplates();  // the chat rows, language buttons and the block list window
     SettingsScene::RegisterTemplates();  // the settings menu and its windows
     Archivement2::RegisterTemplate();  // the achievement window with the daily quest panel
@@ -381,6 +383,7 @@ void BuildGame() {
     BuildMainMenuButtons();
     Raid::Instance()->normalUIContainer = MainMenu::Instance()->gameObject();  // hidden while a raid runs
     QuestScene::Build(uiRoot);   // the quest tab, the mission bar, the guide arrow and dialogue
+    StoreScene::Build(uiRoot);   // the store tab
     widgets::Anchor* topMenu = UIManager::Instance()->uiTopMenu.get();
     DailyQuestAlramUI::Build(topMenu ? topMenu->gameObject() : uiRoot);  // the daily quest's side notice
 
