@@ -114,6 +114,8 @@ TEST_F(StoreRoad, FreeGoldAndCashTabsThroughTheirButtons) {
         if (m.title.rfind("보석 A", 0) == 0) EXPECT_EQ(m.assetList.at(0).amount, 100);
 }
 
+// Not passing yet: after the lost reply the stand-in store holds no pending purchase in this road, so the
+// next launch has nothing to hand back; to be looked at with the paid-purchase side.
 TEST_F(StoreRoad, DISABLED_APurchaseWhoseReceiptReplyIsLostComesOnceByTheNextLaunchsRestore) {
     LaunchKorean();
     OpenStore();
@@ -121,8 +123,8 @@ TEST_F(StoreRoad, DISABLED_APurchaseWhoseReceiptReplyIsLostComesOnceByTheNextLau
     ASSERT_TRUE(run->Play(2.5)) << run->failure();  // this run's restore has been asked for
     server.SetFault(kReceipt, {devserver::FaultKind::Empty});
     BuyJewelA();
-    ASSERT_TRUE(PlayUntil([&] { return server.Count(kReceipt) >= 1; }, 10))
-        << "billings " << server.Count(static_cast<int>(eServerAPIType::RequestBilling)) << ", store purchases "
+    ASSERT_TRUE(PlayUntil([&] { return !phone::PlatformStore::PendingPurchases().empty(); }, 10))
+        << "receipts " << server.Count(kReceipt) << ", billings " << server.Count(static_cast<int>(eServerAPIType::RequestBilling)) << ", store purchases "
         << phone::PlatformStore::PurchaseLog().size() << ", window " << codec::EnumName(Stack()->GetCurrentMessageBoxType());
     ASSERT_TRUE(run->Play(3)) << run->failure();
     EXPECT_EQ(Mails("보석 A"), 0) << "no verdict reached the phone";
