@@ -13,6 +13,7 @@
 #include "server/WWWManager.h"
 #include "social/Notice.h"
 #include "social/chat/ChatManager.h"
+#include "store/StoreUI.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/SyncToServer.h"
 
@@ -101,6 +102,7 @@ bool TimeManager::CanOpenSyncToServerWindow() const {
     // The store tab: a purchase may be under way.
     if (MainMenu::Instance()->GetCurrentMenu() == eMainManu::Store) return false;
     if (GuildMenuMain::IsShowAny()) return false;  // the guild chat too
+    if (StoreUI::IsShow()) return false;     // a purchase may be under way
     // An open notice, and one closed less than 3 s ago, holds the window back.
     if (const Notice* notice = Notice::Existing(); Notice::isOpened || (notice && notice->isShow)) return false;
     const MessageBoxManager* windows = MessageBoxManager::Instance();
