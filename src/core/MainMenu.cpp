@@ -164,11 +164,11 @@ void MainMenu::FixedUpdate() {
 void MainMenu::CheckFreeStoreGoods() {
     UserData* user = DataManager::Instance()->userData.get();
     if (!user) return;
-    for (const StoreInfo& offer : user->storeData.GetItemList(eStoreType::FreeShop)) {
-        StoreItem* row = StoreUI::GetFreeStoreItem(offer.storeItemID);
+    for (const StoreInfo* offer : user->storeData.GetItemList(eStoreType::FreeShop)) {
+        StoreItem* row = StoreUI::GetFreeStoreItem(offer->storeItemID);
         if (!row || !row->CanUse()) continue;
         std::string key = Format::Str("{0}{1}{2}{3}", DataManager::settedMainServer, DataManager::server,
-                                      DataManager::GetUserID(), std::string(codec::EnumName(offer.storeItemID)));
+                                      DataManager::GetUserID(), std::string(codec::EnumName(offer->storeItemID)));
         if (engine::Settings::GetInt(key, 1) == 0) continue;  // the player switched this alarm off
         SetShowNew(eMainManu::Store, true);
         StoreUI::SetShowNew();

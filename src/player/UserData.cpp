@@ -60,6 +60,7 @@ UserData::UserData(const SaveDataClass& record) {
 }
 
 void UserData::Init() {
+    storeData.owner = this;
     checkClearBossReward.clear();
     checkClearBossReward.push_back({eStageMode::Forest, eArchivementID::ClearBossStage});
     checkClearBossReward.push_back({eStageMode::IceKingdom, eArchivementID::IceKingdomClearBossStage});

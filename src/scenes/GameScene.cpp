@@ -44,6 +44,7 @@
 #include "store/GetEventGift.h"
 #include "store/RandomAD.h"
 #include "store/RandomADManager.h"
+#include "store/StoreScene.h"
 #include "core/TabControl.h"
 #include "core/TabControlItem.h"
 #include "core/WindowManager.h"
@@ -324,6 +325,7 @@ void RegisterGameTemplates() {
     Banner::RegisterTemplate();            // the sale banner
     RandomAD::RegisterTemplate();          // the ad bubble's offer
     GetEventGift::RegisterTemplate();      // the event gift window
+    StoreScene::RegisterTemplates();   // the store rows, the purchase confirmation, the market and box windows
     ChatManager::RegisterTemplates();  // the chat rows, language buttons and the block list window
     SettingsScene::RegisterTemplates();  // the settings menu and its windows
     Archivement2::RegisterTemplate();  // the achievement window with the daily quest panel
@@ -392,6 +394,7 @@ void BuildGame() {
     BuildMainMenuButtons();
     Raid::Instance()->normalUIContainer = MainMenu::Instance()->gameObject();  // hidden while a raid runs
     QuestScene::Build(uiRoot);   // the quest tab, the mission bar, the guide arrow and dialogue
+    StoreScene::Build(uiRoot);   // the store tab
     widgets::Anchor* topMenu = UIManager::Instance()->uiTopMenu.get();
     DailyQuestAlramUI::Build(topMenu ? topMenu->gameObject() : uiRoot);  // the daily quest's side notice
     AttendanceUI::Build(topMenu ? topMenu->gameObject() : uiRoot);       // the attendance side notice

@@ -150,9 +150,10 @@ struct StoreInfoClass {
 struct SpecialMarketDataClass {
     int savedDay{0};
     std::vector<int> purchasedItemList;
+    std::string savedDate;  // "yyyy-MM-dd" of the draw; a save without it compares the day only
 
     std::string ToJson() const;
-    CODEC_RECORD(SpecialMarketDataClass, savedDay, purchasedItemList)
+    CODEC_RECORD(SpecialMarketDataClass, savedDay, purchasedItemList, savedDate)
 };
 
 // One mail; also the mails of the heartbeat reply.

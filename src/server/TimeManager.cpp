@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "battle/GameManager.h"
-#include "core/MainMenu.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
 #include "server/SystemPopupManager.h"
 #include "server/WWWManager.h"
 #include "social/Notice.h"
 #include "social/chat/ChatManager.h"
+#include "store/StoreUI.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/SyncToServer.h"
 
@@ -97,8 +97,7 @@ void TimeManager::OnResult(eServerAPIType apiType, eServerResult reply, const st
 bool TimeManager::CanOpenSyncToServerWindow() const {
     if (!GameManager::inited || SystemPopupManager::isShow) return false;
     if (ChatManager::IsShow()) return false;  // the player may be typing
-    // The store tab: a purchase may be under way.
-    if (MainMenu::Instance()->GetCurrentMenu() == eMainManu::Store) return false;
+    if (StoreUI::IsShow()) return false;     // a purchase may be under way
     // An open notice, and one closed less than 3 s ago, holds the window back.
     if (const Notice* notice = Notice::Existing(); Notice::isOpened || (notice && notice->isShow)) return false;
     const MessageBoxManager* windows = MessageBoxManager::Instance();

@@ -8,6 +8,7 @@
 #include "core/GameOption.h"
 #include "core/Locale.h"
 #include "core/MainMenu.h"
+#include "core/UtilTime.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Settings.h"
@@ -67,8 +68,6 @@ protected:
         HeroUI::skillUI = GameObject::Create("HeroSkills");
         HeroUI::dpsUI = GameObject::Create("DamageMeter");
         HeroUI::dpsUI->SetActive(false);
-        StoreUI::freeStoreItems.clear();
-        StoreUI::showNew = false;
         menu->Init();
     }
     void TearDown() override {
@@ -183,23 +182,28 @@ TEST_F(MainMenuTest, TicketBadgesRiseOnlyAfterTheTicketsRanOutAndCameBack) {
 TEST_F(MainMenuTest, StoreBadgeFromTheFirstUsableFreeOfferWithItsAlarmOn) {
     GameManager::inited = true;
     StoreData& store = DataManager::Instance()->userData->storeData;
-    store.itemList = {{eStoreItemID::FreeSpeed2X, eStoreType::FreeShop},
-                      {eStoreItemID::FreeCoin, eStoreType::FreeShop},
-                      {eStoreItemID::GoldToSilver1, eStoreType::GoldShop}};
-    auto* rowCoin = GameObject::Create("Coin")->AddComponent<StoreItem>();
-    auto* rowSpeed = GameObject::Create("Speed")->AddComponent<StoreItem>();
-    StoreUI::freeStoreItems = {{eStoreItemID::FreeCoin, rowCoin}, {eStoreItemID::FreeSpeed2X, rowSpeed}};
-    rowSpeed->canUse = true;
+    auto* storeUI = GameObject::Create("StoreUI")->AddComponent<StoreUI>();
+    storeUI->newIcon = GameObject::Create("New");
+    storeUI->newIcon->SetActive(false);
+    StoreInfo* coin = store.GetStoreInfo(eStoreItemID::FreeCoin);
+    StoreInfo* speed = store.GetStoreInfo(eStoreItemID::FreeSpeed2X);
+    coin->useTime = Util::Now();  // cooling down
+    speed->useTime.clear();       // usable
+    for (StoreInfo* offer : {coin, speed}) {
+        auto* row = GameObject::Create("Row")->AddComponent<StoreItem>();
+        row->item = offer;
+        storeUI->freeStoreItem.emplace_back(row);
+    }
     std::string speedKey = std::to_string(DataManager::settedMainServer) + std::to_string(DataManager::server) +
                            DataManager::GetUserID() + "FreeSpeed2X";
     engine::Settings::SetInt(speedKey, 0);  // its alarm switched off
     RunToCheckFrame();
     EXPECT_FALSE(Badge(eMainManu::Store));
 
-    rowCoin->canUse = true;
+    coin->useTime.clear();
     RunToCheckFrame();
     EXPECT_TRUE(Badge(eMainManu::Store));
-    EXPECT_TRUE(StoreUI::showNew);
+    EXPECT_TRUE(storeUI->newIcon->activeSelf());
 }
 
 TEST_F(MainMenuTest, GuideArrowPointsAtTheButtonPicture) {

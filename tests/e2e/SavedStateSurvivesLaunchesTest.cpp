@@ -5,6 +5,7 @@
 #include <map>
 
 #include "codec/Json.h"
+#include "core/UtilTime.h"
 #include "e2e/LaunchFixture.h"
 #include "items/InventoryManager.h"
 #include "items/ItemData.h"
@@ -22,7 +23,6 @@ constexpr int kLumberCount = 37;
 constexpr int kHeroLevel = 23;
 constexpr int kMineExp = 120;
 const char* const kMailTitle = "세 번의 실행";
-constexpr const char* kPassThrough = R"({"kept":"as loaded"})";
 
 ItemInfo::Ptr NewItem(eItemID id, eItemQuality quality, int32_t seed) {
     ItemInfo::Ptr item = ItemData::Instance()->GetItem(id, quality);
@@ -146,8 +146,15 @@ protected:
         u->questData.questList[0].DoOpen();
         u->questData.questList[0].IncreaseLevel(6);
         u->archivementData.IncreaseCount(eArchivementID::ClearDungeon, 3);
-        u->specialMarketData.savedDay = 11;
-        u->specialMarketData.purchasedItemList = {3, 5};
+        // Today's market with two offers bought, and the store's half-month reset already done today, so
+        // the launches after this one have nothing to reset.
+        u->specialMarketData.CheckReset();
+        u->specialMarketData.RemoveSellItem(u->specialMarketData.GetMarketItemList().at(0));
+        u->specialMarketData.RemoveSellItem(u->specialMarketData.GetMarketItemList().at(0));
+        u->userSaveData.storeResetDay = StoreData::ResetDayOf(Util::GetNowDay());
+        StoreInfo* starter = u->storeData.GetStoreInfo(eStoreItemID::StarterPackage1);
+        ++starter->purchaseCount;
+        ++starter->totalPurchaseCount;
         u->dungeonData.dungeonList.at(1)->maxClearLevel = 9;
         u->worldMapDungeonData.dungeonList.at(4)->SetCleared();
         auto islandBox = std::make_shared<IslandStorageInfoClass>();
@@ -166,9 +173,6 @@ protected:
         mine->SetOpenMine();
         mine->AddMiner();
         mine->SetExp(kMineExp);
-        // Parts of features not modelled yet keep what they loaded; here they carry a text of their own.
-        for (PassThroughDataPart* part : std::initializer_list<PassThroughDataPart*>{&u->storeData})
-            part->SetData(kPassThrough);
     }
 
     // The live state: the lists the game works on, with nothing left waiting.
@@ -209,6 +213,10 @@ protected:
         EXPECT_TRUE(mine->IsOpenMine());
         EXPECT_EQ(mine->GetAllocatedMinerCount(), 2);
         EXPECT_EQ(mine->exp, kMineExp);
+        EXPECT_EQ(u->storeData.GetStoreInfo(eStoreItemID::StarterPackage1)->purchaseCount, 1);
+        EXPECT_FALSE(u->storeData.GetStoreInfo(eStoreItemID::StarterPackage1)->CanPurchase()) << "bought once of one";
+        EXPECT_EQ(u->specialMarketData.purchasedItemList.size(), 2u);
+        EXPECT_EQ(u->specialMarketData.GetMarketItemList().size(), 2u) << "the day's other two offers";
     }
 
     // Loads, plays to the first timed save, quits.

@@ -73,11 +73,13 @@ TEST_F(WWWManagerTest, SaveThenLoadReturnsTheSameRecord) {
     MakePlayer(userNo);
     UserData& player = *DataManager::Instance()->userData;
     player.userSaveData.nickName = "용사";
-    // A record of real size (the HTTP library alone would refuse forms above 8 KB), carried by a part
-    // that keeps its text as it is.
-    std::string parts;
-    for (uint32_t x = 1; parts.size() < 200 * 1024; x = x * 1103515245u + 12345u) parts += std::to_string(x >> 8) + ",";
-    player.storeData.SetData(parts);
+    // A record of real size (the HTTP library alone would refuse forms above 8 KB): the store's event
+    // dates are kept as they are, for the server.
+    std::string filler;
+    for (uint32_t x = 1; filler.size() < 200 * 1024 / 75; x = x * 1103515245u + 12345u) filler += std::to_string(x >> 8) + ",";
+    for (const auto& offer : player.storeData.itemList) offer->purchaseEventDate = filler;
+    const std::string parts = player.storeData.ToJson();
+    ASSERT_GT(parts.size(), 200u * 1024u);
 
     Recorder saved;
     www()->CallServerAPI(&saved, T::SaveUserData);

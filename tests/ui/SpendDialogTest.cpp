@@ -1,6 +1,7 @@
 // The spend question, the shortage notices and the asset list, opened through the window stack.
 #include "core/Locale.h"
 #include "core/MainMenu.h"
+#include "engine/Settings.h"
 #include "player/StorageManager.h"
 #include "store/StoreUI.h"
 #include "ui/AssetListItem.h"
@@ -42,7 +43,7 @@ protected:
         GameUI::RegisterTemplates();
         stack = MessageBoxManager::Instance();
         WorldMap::SetShow(false);
-        StoreUI::currentTab = -1;
+        engine::Settings::DeleteKey("StoreTabIndex");
     }
     void TearDown() override {
         WorldMap::SetShow(false);
@@ -137,7 +138,7 @@ TEST_F(SpendDialogTest, EachCurrencyNoticeSaysWhatIsShortAndLeadsToItsStoreTab) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(codec::EnumName(c.asset));
-        StoreUI::currentTab = -1;
+        engine::Settings::DeleteKey("StoreTabIndex");
         stack->Show(&opener, K::NotEnoughAssetConfirm, c.asset, int64_t{1000}, true);
         auto* notice = Window<NotEnoughAssetConfirm>(K::NotEnoughAssetConfirm);
         ASSERT_TRUE(notice);
@@ -146,7 +147,7 @@ TEST_F(SpendDialogTest, EachCurrencyNoticeSaysWhatIsShortAndLeadsToItsStoreTab) 
         EXPECT_EQ(notice->plus->activeSelf(), c.plus);
         notice->GoToStore();
         EXPECT_EQ(MainMenu::Instance()->GetCurrentMenu(), eMainManu::Store);
-        EXPECT_EQ(StoreUI::currentTab, c.tab);
+        EXPECT_EQ(engine::Settings::GetInt("StoreTabIndex", -1), c.tab);
         EXPECT_TRUE(stack->IsShowMessageBox(K::NotEnoughAssetConfirm));  // the notice stays open
         stack->CloseAll();
     }
