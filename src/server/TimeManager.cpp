@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "battle/GameManager.h"
-#include "core/MainMenu.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
 #include "guild/GuildMenuMain.h"

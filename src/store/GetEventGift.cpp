@@ -1,5 +1,6 @@
 #include "store/GetEventGift.h"
 
+#include "core/Format.h"
 #include "core/Locale.h"
 #include "core/MainMenu.h"
 #include "core/SoundManager.h"
@@ -8,6 +9,9 @@
 #include "engine/Random.h"
 #include "engine/Templates.h"
 #include "player/DataManager.h"
+#include "player/UserData.h"
+#include "store/StoreData.h"
+#include "store/StoreInfo.h"
 #include "social/MailBoxAssetItem.h"
 #include "store/StoreUI.h"
 #include "ui/MessageBoxManager.h"
@@ -131,6 +135,29 @@ void GetEventGift::OnClick_Get() {
     StoreUI::ShowTab(CASH_TAB);
 }
 
+// The 2+1 offer: one of the cash tab's jewel offers (not the two smallest) whose count is even gets one
+// more, so that its next purchase pays double.
 void GetEventGift::AnnounceDoubleOffer() {
-    // Not built yet: the 2+1 jewel offer of the cash tab (the catalogue's jewel offers and their counts).
+    UserData* user = DataManager::Instance()->userData.get();
+    if (!user) return;
+    std::vector<StoreInfo*> eligible;
+    for (StoreInfo* info : user->storeData.GetItemList(eStoreType::CashShop)) {
+        const eRealStoreItemID product = info->GetRealStoreItemID();
+        if (info->GetReturnAsset() == eAssetType::Jewel && product != eRealStoreItemID::Jewel1 &&
+            product != eRealStoreItemID::Jewel2 && info->purchaseCount % 2 == 0)
+            eligible.push_back(info);
+    }
+    if (eligible.empty()) return;
+    if (engine::GameObject* store = storeGiftContainer.get()) store->SetActive(true);
+    isDouble = true;
+    UpdateFrame();
+    engine::Ref<GetEventGift> self(this);
+    Invoke("GetEventGift.UpdateFrame", 1.5f, [self] {
+        if (GetEventGift* g = self.get()) g->UpdateFrame();
+    });
+    StoreInfo* picked = eligible[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(eligible.size())))];
+    picked->IncreasePurchaseCount();
+    if (widgets::Sprite* icon = jewelIcon.get()) icon->SetSpriteName(picked->GetSpriteForReturn());
+    if (widgets::Label* l = jewelTitle.get())
+        l->SetText(Format::Str("{0}({1}+{1})", picked->GetItemTitle(true), picked->GetReturnAmount(true)));
 }

@@ -284,8 +284,7 @@ void IAPManager::OnVertifyBilling(eServerResult result, const std::any& data) {
     }
     transactionID.clear();
     if (purchased) {
-        if (!StoreUI::restorePurchase) StoreUI::restorePurchase.emplace();
-        StoreUI::restorePurchase->restorePurchaseList.push_back({reply->billingNo, product});
+        StoreUI::AddRestorePurchase(reply->billingNo, product);
         Report(ProductIDToStoreID(product), eStorePurchaseResult::Purchased);
     } else {
         Report(ProductIDToStoreID(product), eStorePurchaseResult::Failed);

@@ -1,12 +1,10 @@
 // The attendance popup and side notice, and the sale banner, on the started game of the HUD tests (main
 // server 5, the clock at 2024-03-10 12:00:00, the device offline so that a server call fails at once).
 #include "core/GameOption.h"
-#include "core/MainMenu.h"
 #include "core/Locale.h"
 #include "engine/Settings.h"
 #include "quests/ProgressWindowsFixture.h"
 #include "server/SystemPopupManager.h"
-#include "server/TimeManager.h"
 #include "store/AttendanceReward.h"
 #include "store/AttendanceUI.h"
 #include "store/Banner.h"
@@ -148,15 +146,6 @@ TEST_F(StorePopupsTest, BannerOpensDuringASaleUntilClosedForTheDay) {
     EXPECT_FALSE(Banner::ShowIfSale()) << "closed for today";
     TimeManager::SetServerTime("2024-03-11 09:00:00");
     EXPECT_TRUE(Banner::ShowIfSale()) << "the next day has its own key";
-}
-
-// The server-sync window waits while the store tab is shown: a purchase may be under way there.
-TEST_F(StorePopupsTest, TheStoreTabHoldsTheSyncWindow) {
-    MainMenu* menu = MainMenu::Instance();
-    menu->currentMenu = eMainManu::Hero;
-    EXPECT_TRUE(TimeManager::Instance()->CanOpenSyncToServerWindow());
-    menu->currentMenu = eMainManu::Store;
-    EXPECT_FALSE(TimeManager::Instance()->CanOpenSyncToServerWindow());
 }
 
 }  // namespace

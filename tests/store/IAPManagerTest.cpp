@@ -92,7 +92,9 @@ TEST(IAPCatalogueTest, EditionsProductIdsAndTheirNames) {
                           Case{R::BlessingJewelPackage, "blessingjewel1"}, Case{R::IslandTicket, "resourceislandticket"},
                           Case{R::RandomBoxSWeapon30, "randomboxsweapon30"}}) {
         EXPECT_EQ(IAPManager::StoreIDToProductID(c.id), c.product) << static_cast<int>(c.id);
-        if (*c.product) EXPECT_EQ(IAPManager::ProductIDToStoreID(c.product), c.id) << c.product;
+        if (*c.product) {
+            EXPECT_EQ(IAPManager::ProductIDToStoreID(c.product), c.id) << c.product;
+        }
     }
     EXPECT_EQ(IAPManager::ProductIDToStoreID("no such product"), R::Jewel1);
     EXPECT_EQ(IAPManager::ProductIDToStoreID(""), R::Jewel1);
