@@ -98,8 +98,6 @@ void TimeManager::OnResult(eServerAPIType apiType, eServerResult reply, const st
 bool TimeManager::CanOpenSyncToServerWindow() const {
     if (!GameManager::inited || SystemPopupManager::isShow) return false;
     if (ChatManager::IsShow()) return false;  // the player may be typing
-    // The store tab: a purchase may be under way.
-    if (MainMenu::Instance()->GetCurrentMenu() == eMainManu::Store) return false;
     if (GuildMenuMain::IsShowAny()) return false;  // the guild chat too
     if (StoreUI::IsShow()) return false;     // a purchase may be under way
     // An open notice, and one closed less than 3 s ago, holds the window back.
