@@ -80,7 +80,9 @@ protected:
             ASSERT_TRUE(run->Play(0.1)) << run->failure();
         // The day's attendance popup opens once the server has answered the first stage's check; a test that
         // is not about it dismisses it, as a player may.
-        if (keepAttendancePopup) return;
+        if (!keepAttendancePopup) DismissTheDaysAttendance();
+    }
+    void DismissTheDaysAttendance() {
         PlayUntil([] { return AttendanceReward::Instance()->inited; }, 5, 0.05);
         MessageBoxManager* stack = MessageBoxManager::Instance();
         if (stack->IsShowMessageBox(eMessageBoxType::AttendanceReward)) stack->CloseMessageBox();

@@ -79,6 +79,7 @@ protected:
         ASSERT_TRUE(run->RunToLoadedGame()) << run->failure() << "\n" << log;
         for (int i = 0; i < 200 && (!GameManager::allInited || GuideManager::IsShow()); ++i)
             ASSERT_TRUE(run->Play(0.1)) << run->failure();
+        DismissTheDaysAttendance();
     }
     static widgets::Button* ButtonAt(engine::GameObject* from, std::initializer_list<const char*> path) {
         for (const char* name : path) {

@@ -174,7 +174,7 @@ TEST_F(WWWManagerTest, StrictAndLenientTestsOnAnEmptyBody) {
     server.SetFault(-1, Fault(FaultKind::Empty));
     Recorder typed, text;
     www()->CallServerAPI(&typed, T::GetPvPInfo);       // typed, strict
-    www()->CallServerAPI(&text, T::IncreaseIslandTicket, "{}");  // text, lenient
+    www()->CallServerAPI(&text, T::GetNewAppURL);       // text, lenient
     ASSERT_TRUE(Wait(typed) && Wait(text));
     EXPECT_EQ(typed.calls[0].result, eServerResult::ERROR);
     EXPECT_EQ(typed.Text(), "");
