@@ -1,5 +1,6 @@
 #include "worldmapmodes/WorldMapDungeonScene.h"
 
+#include "worldmapmodes/NeedIslandParticipantTicket.h"
 #include "worldmapmodes/SelectPotionUI.h"
 #include "worldmapmodes/WorldMapBasementDungeon.h"
 #include "worldmapmodes/WorldMapDungeon.h"
@@ -16,4 +17,5 @@ void WorldMapDungeonScene::RegisterTemplates() {
     WorldMapInfinityDungeon::RegisterTemplate();
     WorldMapMaterialDungeon::RegisterTemplate();
     WorldMapBasementDungeon::RegisterTemplate();
+    NeedIslandParticipantTicket::RegisterTemplate();
 }

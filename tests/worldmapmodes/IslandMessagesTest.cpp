@@ -1,11 +1,16 @@
 // The island loss notice: raised by the heartbeat for a loss the player has not seen, stored as seen per
-// season at its touch, placed below the other side notices, and gone once the participation ends.
+// season at its touch, placed below the other side notices, and gone once the participation ends. The
+// participation-cancel window against the local server.
 #include "engine/Settings.h"
 #include "server/CheckConnectClass.h"
 #include "server/ServerFixture.h"
 #include "support/Missions.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/SideNotices.h"
+#include "widgets/Button.h"
+#include "widgets/Label.h"
+#include "worldmapmodes/NeedIslandParticipantTicket.h"
+#include "worldmapmodes/WorldMapIsland.h"
 #include "worldmapmodes/WorldMapIslandMessage.h"
 
 namespace {
@@ -77,6 +82,58 @@ TEST_F(IslandMessageTest, TheNoticeStandsBelowTheOthersAndLeavesWithTheParticipa
 
     user()->userSaveData.participateIsland = false;
     EXPECT_TRUE(RunUntil([] { return !WorldMapIslandMessage::IsShow(); }));
+}
+
+// The cancel window: the tickets held, free and bought; its OK against the server spends the free one,
+// ends the participation and tells the player; a refusal leaves everything and the window open.
+TEST_F(IslandMessageTest, TheCancelWindowSpendsTheCancelTicketThroughTheServer) {
+    NeedIslandParticipantTicket::RegisterTemplate();
+    MessageBoxManager* stack = MessageBoxManager::Instance();
+    auto open = [&] {
+        WorldMapIsland::CancelParticipant();
+        engine::GameObject* top = stack->currentMessageBox.get();
+        return top ? top->GetComponent<NeedIslandParticipantTicket>() : nullptr;
+    };
+    UserSaveData& save = user()->userSaveData;
+    struct Case {
+        int free, bought;
+        const char* held;
+        bool enabled;
+    };
+    for (const Case& c : {Case{0, 0, "0", false}, Case{0, 2, "2", true}, Case{1, 0, "1", true}}) {
+        save.islandParticipantTicket = c.free;
+        save.islandParticipantTicketPurchase = c.bought;
+        NeedIslandParticipantTicket* w = open();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->haveAmountLabel->text(), c.held);
+        EXPECT_EQ(w->needAmountLabel->text(), "1");
+        EXPECT_EQ(w->buttonOK->isEnabled(), c.enabled) << c.held;
+        stack->CloseMessageBox();
+    }
+
+    // The server has the player taking part; the window's OK leaves.
+    Recorder joined;
+    www()->CallServerAPI(&joined, eServerAPIType::DoIslandParticipant);
+    ASSERT_TRUE(Wait(joined));
+    ASSERT_EQ(joined.calls[0].result, eServerResult::OK);
+    save.participateIsland = true;
+    save.islandParticipantTicket = 1;
+    save.islandParticipantTicketPurchase = 0;
+    NeedIslandParticipantTicket* w = open();
+    ASSERT_TRUE(w);
+    w->OnResult(eServerAPIType::DoIslandParticipant, eServerResult::ERROR, std::string("error"));
+    EXPECT_TRUE(save.participateIsland);
+    EXPECT_EQ(save.islandParticipantTicket, 1);
+    EXPECT_TRUE(stack->IsShowMessageBox(eMessageBoxType::NeedIslandParticipantTicket));
+    EXPECT_TRUE(w->buttonOK->isEnabled());
+
+    save.islandLastGetItemTime = "2020-01-01 00:00:00";
+    w->OnClick_OK();
+    EXPECT_FALSE(w->buttonOK->isEnabled());
+    ASSERT_TRUE(RunUntil([&] { return !save.participateIsland; }));
+    EXPECT_EQ(save.islandParticipantTicket, 0);
+    EXPECT_NE(save.islandLastGetItemTime, "2020-01-01 00:00:00");
+    EXPECT_FALSE(stack->IsActiveMessageBox());
 }
 
 }  // namespace
