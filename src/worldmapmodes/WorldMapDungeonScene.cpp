@@ -2,6 +2,7 @@
 
 #include "worldmapmodes/NeedIslandParticipantTicket.h"
 #include "worldmapmodes/SelectPotionUI.h"
+#include "worldmapmodes/TipDetailInfo.h"
 #include "worldmapmodes/WorldMapBasementDungeon.h"
 #include "worldmapmodes/WorldMapDungeon.h"
 #include "worldmapmodes/WorldMapInfinityDungeon.h"
@@ -18,4 +19,5 @@ void WorldMapDungeonScene::RegisterTemplates() {
     WorldMapMaterialDungeon::RegisterTemplate();
     WorldMapBasementDungeon::RegisterTemplate();
     NeedIslandParticipantTicket::RegisterTemplate();
+    TipDetailInfo::RegisterTemplate();
 }
