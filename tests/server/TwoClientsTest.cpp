@@ -1031,7 +1031,9 @@ TEST_F(TwoClientsTest, IslandOccupantsComeInPagesOfTen) {
         EXPECT_EQ(page.currentUserCount, 12) << c.page;
         EXPECT_TRUE(page.isMine) << c.page;
         ASSERT_EQ(page.userList.size(), c.rows) << c.page;
-        if (c.rows > 0) EXPECT_EQ(page.userList[0].userNo, c.firstUserNo ? c.firstUserNo : ann.userNo) << c.page;
+        if (c.rows > 0) {
+            EXPECT_EQ(page.userList[0].userNo, c.firstUserNo ? c.firstUserNo : ann.userNo) << c.page;
+        }
     }
     for (const char* bad : {"{\"level\":0}", "{\"level\":7}", "not json"}) {
         EXPECT_EQ(Call(T::GetIslandDetailInfo, std::string(bad)).result, eServerResult::ERROR) << bad;
