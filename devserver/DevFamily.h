@@ -132,6 +132,9 @@ struct Season {
 Season CurrentSeason(DevSql& sql, const char* kind, int ladder);
 // The running resource-island season, which the heartbeat reports.
 int IslandSeasonNow(DevStore& store);
+// The heartbeat's island fields for the caller: the season, its part in it, the free tickets left and the
+// log number of its latest lost island (0: none this season).
+void FillIslandHeads(DevStore& store, int64_t userNo, CheckConnectClass& reply);
 // Fills a season reply (its seasonCount and seasonFinishDate, element i for ladder i + 1).
 template <class R>
 void FillSeasons(DevSql& sql, const char* kind, R& reply) {

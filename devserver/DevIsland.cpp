@@ -5,6 +5,7 @@
 // family keeps the generic answer.
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <fmt/format.h>
 
 #include "DevFamily.h"
@@ -28,7 +29,19 @@ const char* const kSchema =
     "  logNo INTEGER PRIMARY KEY AUTOINCREMENT, attackerNo INTEGER NOT NULL, defenderNo INTEGER NOT NULL,"
     "  islandLevel INTEGER NOT NULL, season INTEGER NOT NULL, won INTEGER NOT NULL DEFAULT 0, date TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS island_losses ("
-    "  userNo INTEGER PRIMARY KEY, islandLevel INTEGER NOT NULL, lostAt TEXT NOT NULL);";
+    "  userNo INTEGER PRIMARY KEY, islandLevel INTEGER NOT NULL, lostAt TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS island_participants (userNo INTEGER PRIMARY KEY, season INTEGER NOT NULL);"
+    // Free tickets spent: battle tickets on one day, the cancel ticket in one season.
+    "CREATE TABLE IF NOT EXISTS island_free_tickets ("
+    "  userNo INTEGER PRIMARY KEY, battleDay TEXT NOT NULL DEFAULT '', battleUsed INTEGER NOT NULL DEFAULT 0,"
+    "  cancelSeason INTEGER NOT NULL DEFAULT 0, cancelUsed INTEGER NOT NULL DEFAULT 0);"
+    "CREATE TABLE IF NOT EXISTS island_shields ("
+    "  userNo INTEGER PRIMARY KEY, season INTEGER NOT NULL, until TEXT NOT NULL);";
+
+constexpr int64_t kFreeBattleTickets = 3;  // a day
+constexpr int64_t kFreeCancelTickets = 1;  // a season
+constexpr int kPageSize = 10;              // occupants per page of an island's list
+constexpr const char* kFreeShield = "+12 hours";
 
 bool ValidLevel(int level) { return level >= 1 && level <= kMaxIslandLevel; }
 int64_t SeasonNow(DevSql& sql) { return CurrentSeason(sql, "island", 1).count; }
@@ -46,13 +59,174 @@ FamilyAnswer TakeIsland(DevSql& sql, int64_t userNo, int64_t season, int level) 
     if (!stored) return Refused(500, "storage error");
     IslandDominationResultClass reply;
     reply.appliedFreeShield = sql.Changes() > 0;
+    if (reply.appliedFreeShield &&
+        !sql.Run("INSERT INTO island_shields (userNo, season, until) VALUES (?1, ?2, datetime(?3, ?4))"
+                 "  ON CONFLICT(userNo) DO UPDATE SET season = excluded.season, until = excluded.until",
+                 {userNo, season, DevServer::NowText(), std::string(kFreeShield)}))
+        return Refused(500, "storage error");
     return PackedRecord(reply);
+}
+
+// The end of the holder's shield of this season, "" when it never had one.
+std::string ShieldOf(DevSql& sql, int64_t userNo, int64_t season) {
+    auto row = sql.One("SELECT until FROM island_shields WHERE userNo = ?1 AND season = ?2", {userNo, season});
+    return row ? row->Text(0) : std::string();
+}
+
+bool TakesPart(DevSql& sql, int64_t userNo, int64_t season) {
+    return sql.One("SELECT 1 FROM island_participants WHERE userNo = ?1 AND season = ?2", {userNo, season})
+        .has_value();
+}
+
+struct FreeTickets {
+    int64_t battle = kFreeBattleTickets;
+    int64_t cancel = kFreeCancelTickets;
+};
+
+// What is left of the free tickets today and this season.
+std::optional<FreeTickets> FreeTicketsOf(DevSql& sql, int64_t userNo, int64_t season) {
+    FreeTickets left;
+    auto row = sql.One("SELECT battleDay, battleUsed, cancelSeason, cancelUsed FROM island_free_tickets WHERE userNo = ?1",
+                       {userNo});
+    if (!row) return left;
+    if (row->Text(0) == Today()) left.battle = std::max<int64_t>(0, kFreeBattleTickets - row->Int(1));
+    if (row->Int(2) == season) left.cancel = std::max<int64_t>(0, kFreeCancelTickets - row->Int(3));
+    return left;
+}
+
+// Spends a free ticket of the kind when one is left; otherwise the phone pays with a bought one, taken off
+// the bought count it reported. The answer: whether the ticket was a bought one (nullopt: storage error).
+std::optional<bool> SpendTicket(DevSql& sql, int64_t userNo, int64_t season, eIslandTicketType type) {
+    auto left = FreeTicketsOf(sql, userNo, season);
+    if (!left) return std::nullopt;
+    const bool battle = type == eIslandTicketType::Battle;
+    if ((battle ? left->battle : left->cancel) > 0) {
+        const std::string today = Today();
+        const bool stored =
+            sql.Run("INSERT INTO island_free_tickets (userNo) VALUES (?1) ON CONFLICT DO NOTHING", {userNo}) &&
+            (battle ? sql.Run("UPDATE island_free_tickets SET battleUsed = CASE WHEN battleDay = ?2 THEN battleUsed + 1"
+                              "  ELSE 1 END, battleDay = ?2 WHERE userNo = ?1",
+                              {userNo, today})
+                    : sql.Run("UPDATE island_free_tickets SET cancelUsed = CASE WHEN cancelSeason = ?2 THEN cancelUsed + 1"
+                              "  ELSE 1 END, cancelSeason = ?2 WHERE userNo = ?1",
+                              {userNo, season}));
+        if (!stored) return std::nullopt;
+        return false;
+    }
+    if (!sql.Run("UPDATE island_tickets SET count = count - 1 WHERE userNo = ?1 AND ticketType = ?2 AND purchased = 1"
+                 "  AND count > 0",
+                 {userNo, static_cast<int64_t>(type)}))
+        return std::nullopt;
+    return true;
 }
 
 bool Holds(DevSql& sql, int64_t userNo, int64_t season, int level) {
     return sql.One("SELECT 1 FROM island_holders WHERE userNo = ?1 AND season = ?2 AND islandLevel = ?3",
                    {userNo, season, static_cast<int64_t>(level)})
         .has_value();
+}
+
+// Leave to fight an island's guardian: only while the island has room and the caller does not hold it;
+// the fight costs a battle ticket.
+FamilyAnswer CanFightWithMonster(const FamilyRequest& r) {
+    RequestIslandInfo request;
+    if (!ReadBody(r, request) || !ValidLevel(request.level)) return Refused(400, "bad island");
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        const int64_t season = SeasonNow(sql);
+        if (Holds(sql, r.caller.userNo, season, request.level)) return Refused(409, "already held");
+        auto held = sql.One("SELECT COUNT(*) FROM island_holders WHERE season = ?1 AND islandLevel = ?2",
+                            {season, static_cast<int64_t>(request.level)});
+        if (!held) return Refused(500, "storage error");
+        if (held->Int(0) >= kIslandCapacity) return Refused(409, "island full");
+        auto bought = SpendTicket(sql, r.caller.userNo, season, eIslandTicketType::Battle);
+        if (!bought) return Refused(500, "storage error");
+        IslandRequestedBattleInfoClass reply;
+        reply.usedPurchasedTicket = *bought;
+        return PackedRecord(reply);
+    });
+}
+
+// One page (of ten, from 1) of an island's occupants, oldest holding first, with their shields; public, as
+// every island's list shows them.
+FamilyAnswer DetailInfo(const FamilyRequest& r) {
+    RequestIslandInfo request;
+    if (!ReadBody(r, request) || !ValidLevel(request.level) || request.page < 0) return Refused(400, "bad island");
+    const int64_t page = std::max(1, request.page);
+    int64_t userNo = 0;  // whose "isMine"; the occupants are public
+    if (auto it = r.fields.find("UserNo"); it != r.fields.end())
+        std::from_chars(it->second.data(), it->second.data() + it->second.size(), userNo);
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        const int64_t season = SeasonNow(sql);
+        const int64_t level = request.level;
+        auto count = sql.One("SELECT COUNT(*) FROM island_holders WHERE season = ?1 AND islandLevel = ?2",
+                             {season, level});
+        if (!count) return Refused(500, "storage error");
+        IslandDetailInfoClass reply;
+        reply.maximumUserCount = static_cast<int>(kIslandCapacity);
+        reply.currentUserCount = static_cast<int>(count->Int(0));
+        reply.isMine = userNo != 0 && Holds(sql, userNo, season, request.level);
+        auto rows = sql.Query(
+            "SELECT h.userNo, COALESCE(a.mainServer, 0), COALESCE(a.nickname, ''), COALESCE(p.portrait, 0),"
+            "  COALESCE(s.until, ''), h.since FROM island_holders h"
+            "  LEFT JOIN accounts a ON a.userNo = h.userNo LEFT JOIN profiles p ON p.userNo = h.userNo"
+            "  LEFT JOIN island_shields s ON s.userNo = h.userNo AND s.season = h.season"
+            "  WHERE h.season = ?1 AND h.islandLevel = ?2 ORDER BY h.since, h.userNo LIMIT ?3 OFFSET ?4",
+            {season, level, static_cast<int64_t>(kPageSize), (page - 1) * kPageSize});
+        if (!rows) return Refused(500, "storage error");
+        for (const auto& row : *rows) {
+            IslandUserInfo user;
+            user.userNo = static_cast<int>(row.Int(0));
+            user.server = static_cast<int>(row.Int(1));
+            user.nickname = row.Text(2);
+            user.portrait = static_cast<int>(row.Int(3));
+            user.finishedShieldTime = row.Text(4);
+            user.getDate = row.Text(5);
+            reply.userList.push_back(std::move(user));
+        }
+        return PackedRecord(reply);
+    });
+}
+
+// Toggles the caller's part in the running season. Leaving costs the cancel ticket and gives up the island
+// held.
+FamilyAnswer Participant(const FamilyRequest& r) {
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        const int64_t season = SeasonNow(sql);
+        IslandParticipantResult reply;
+        if (!TakesPart(sql, r.caller.userNo, season)) {
+            if (!sql.Run("INSERT INTO island_participants (userNo, season) VALUES (?1, ?2)"
+                         "  ON CONFLICT(userNo) DO UPDATE SET season = excluded.season",
+                         {r.caller.userNo, season}))
+                return Refused(500, "storage error");
+            reply.participant = true;
+            return PackedRecord(reply);
+        }
+        auto bought = SpendTicket(sql, r.caller.userNo, season, eIslandTicketType::Participant);
+        if (!bought || !sql.Run("DELETE FROM island_participants WHERE userNo = ?1", {r.caller.userNo}) ||
+            !sql.Run("DELETE FROM island_holders WHERE userNo = ?1 AND season = ?2", {r.caller.userNo, season}))
+            return Refused(500, "storage error");
+        reply.usedPurchasedTicket = *bought;
+        return PackedRecord(reply);
+    });
+}
+
+// The caller's defence log of the running season, newest first. The attacker stays unnamed.
+FamilyAnswer DefenceLog(const FamilyRequest& r) {
+    return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        auto rows = sql.Query("SELECT islandLevel, won, date FROM island_battles WHERE defenderNo = ?1 AND season = ?2"
+                              "  ORDER BY logNo DESC",
+                              {r.caller.userNo, SeasonNow(sql)});
+        if (!rows) return Refused(500, "storage error");
+        IslandBattleLogDataClass reply;
+        for (const auto& row : *rows) {
+            IslandBattleLogInfoClass log;
+            log.islandLevel = static_cast<int>(row.Int(0));
+            log.result = row.Int(1) != 0 ? eBattleResult::Lose : eBattleResult::Win;
+            log.date = row.Text(2);
+            reply.battleLogList.push_back(std::move(log));
+        }
+        return PackedRecord(reply);
+    });
 }
 
 // A free place on the island after a won battle against its guardian; refused when the island is full.
@@ -78,14 +252,20 @@ FamilyAnswer CanFightWithPlayer(const FamilyRequest& r) {
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
         const int64_t season = SeasonNow(sql);
         if (!Holds(sql, request.userNo, season, request.islandLevel)) return Refused(404, "not a holder of that island");
+        auto shielded = sql.One("SELECT ?1 > ?2", {ShieldOf(sql, request.userNo, season), DevServer::NowText()});
+        if (!shielded) return Refused(500, "storage error");
+        if (shielded->Int(0) != 0) return Refused(409, "shielded");
         auto record = PublicSave(sql, request.userNo);
         if (!record) return Refused(404, "no such player");
+        auto bought = SpendTicket(sql, r.caller.userNo, season, eIslandTicketType::Battle);
+        if (!bought) return Refused(500, "storage error");
         if (!sql.Run("INSERT INTO island_battles (attackerNo, defenderNo, islandLevel, season, date)"
                      "  VALUES (?1, ?2, ?3, ?4, ?5)",
                      {r.caller.userNo, static_cast<int64_t>(request.userNo), static_cast<int64_t>(request.islandLevel),
                       season, DevServer::NowText()}))
             return Refused(500, "storage error");
         IslandRequestedBattleVsPlayerClass reply;
+        reply.usedPurchasedTicket = *bought;
         reply.opponent = std::move(*record);
         reply.battleLogNo = static_cast<int>(sql.LastId());
         return PackedRecord(reply);
@@ -179,6 +359,10 @@ FamilyAnswer Board(const FamilyRequest& r) {
 using T = eServerAPIType;
 const FamilyRoute kRoutes[] = {
     {T::GetIslandInfo, Board, eFamilyAccess::Public},
+    {T::GetIslandDetailInfo, DetailInfo, eFamilyAccess::Public},
+    {T::CheckIslandCanFightWithMonster, CanFightWithMonster},
+    {T::DoIslandParticipant, Participant},
+    {T::IslandBattleLogList, DefenceLog},
     {T::RequestIslandDomination, Domination},
     {T::RequestIslandCanFightWithPlayer, CanFightWithPlayer},
     {T::SendIslandBattleWin, BattleWin},
@@ -190,6 +374,23 @@ const Family kIslandFamily{kSchema, kRoutes};
 
 int IslandSeasonNow(DevStore& store) {
     return store.Locked([](DevSql& sql) { return CurrentSeason(sql, "island", 1).count; });
+}
+
+void FillIslandHeads(DevStore& store, int64_t userNo, CheckConnectClass& reply) {
+    store.Locked([&](DevSql& sql) {
+        const int64_t season = SeasonNow(sql);
+        reply.islandSeason = static_cast<int>(season);
+        if (userNo == 0) return true;
+        reply.participateIsland = TakesPart(sql, userNo, season);
+        if (auto left = FreeTicketsOf(sql, userNo, season)) {
+            reply.islandTicket = static_cast<int>(left->battle);
+            reply.islandParticipantTicket = static_cast<int>(left->cancel);
+        }
+        if (auto lost = sql.One("SELECT MAX(logNo) FROM island_battles WHERE defenderNo = ?1 AND season = ?2 AND won = 1",
+                                {userNo, season}))
+            reply.myIslandLostLogNo = static_cast<int>(lost->Int(0));
+        return true;
+    });
 }
 
 }  // namespace devserver

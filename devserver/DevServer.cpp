@@ -353,7 +353,7 @@ struct Handlers {
         reply.serverTime = DevServer::NowText();
         reply.ServerCheckTime = s.options_.serverCheckTime;
         if (s.options_.familyAnswers) {
-            reply.islandSeason = IslandSeasonNow(s.store_);
+            FillIslandHeads(s.store_, call.account ? call.account->userNo : 0, reply);
             FillChatHeads(s.store_, call.mainServer, call.account ? call.account->userNo : 0, request, reply);
             FillSaleEvent(s.store_, reply);
         }

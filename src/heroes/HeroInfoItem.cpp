@@ -9,6 +9,7 @@
 #include "player/UserCharacterInfo.h"
 #include "player/UserData.h"
 #include "ui/Toast.h"
+#include "worldmapmodes/WorldMapIsland.h"
 
 namespace P = ItemWindowParts;
 
@@ -35,6 +36,7 @@ void HeroInfoItem::BuildWidgets(engine::GameObject* go, HeroInfoItem* row) {
 void HeroInfoItem::ShowIslandHeldToast() const {
     Toast::Show(eToastType::NormalMessage,
                 Locale::Text("현재 자원섬 시즌에 참가중으로 변경할 수 없습니다.\r\n변경하려면 자원섬 시즌 참가를 취소하세요."), 0, 2.3f);
+    WorldMapIsland::CancelParticipant();
 }
 
 void HeroInfoItem::Init(UserCharacterInfo* shown) {

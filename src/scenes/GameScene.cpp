@@ -31,6 +31,7 @@
 #include "quests/Archivement2.h"
 #include "quests/DailyQuestAlramUI.h"
 #include "guild/CompleteResearchUI.h"
+#include "worldmapmodes/WorldMapIslandMessage.h"
 #include "guild/GuildScene.h"
 #include "social/MailBox.h"
 #include "social/ReviewUI.h"
@@ -410,6 +411,7 @@ void BuildGame() {
     ReviewUI::Build(topMenu ? topMenu->gameObject() : uiRoot);           // the review prompt
     AttendanceUI::Build(topMenu ? topMenu->gameObject() : uiRoot);       // the attendance side notice
     CompleteResearchUI::Build(topMenu ? topMenu->gameObject() : uiRoot);  // the guild research's side notice
+    WorldMapIslandMessage::Build(topMenu ? topMenu->gameObject() : uiRoot);  // the island loss notice
     RandomADManager::Build(topMenu ? topMenu->gameObject() : uiRoot);    // the hourly ad bubble
     EventGift::Build(topMenu ? topMenu->gameObject() : uiRoot);          // the event gift button
 

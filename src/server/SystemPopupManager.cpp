@@ -29,6 +29,7 @@
 #include "ui/UIManager.h"
 #include "widgets/UIRoot.h"
 #include "worldmapmodes/WorldMapIsland.h"
+#include "worldmapmodes/WorldMapIslandMessage.h"
 
 namespace {
 
@@ -153,6 +154,7 @@ void SystemPopupManager::ApplyReply(const CheckConnectClass& reply) {
             user->userSaveData.islandParticipantTicket = reply.islandParticipantTicket;
         }
         WorldMapIsland::UpdateTicketLabel();
+        WorldMapIslandMessage::Show(reply.myIslandLostLogNo);
         if (!reply.serverURL.empty()) {
             auto url = ToAllowedServerURL(reply.serverURL);
             if (url && DataManager::SetServerURL(*url, true, false))

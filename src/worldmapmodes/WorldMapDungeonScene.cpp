@@ -1,6 +1,8 @@
 #include "worldmapmodes/WorldMapDungeonScene.h"
 
+#include "worldmapmodes/NeedIslandParticipantTicket.h"
 #include "worldmapmodes/SelectPotionUI.h"
+#include "worldmapmodes/TipDetailInfo.h"
 #include "worldmapmodes/WorldMapBasementDungeon.h"
 #include "worldmapmodes/WorldMapDungeon.h"
 #include "worldmapmodes/WorldMapInfinityDungeon.h"
@@ -16,4 +18,6 @@ void WorldMapDungeonScene::RegisterTemplates() {
     WorldMapInfinityDungeon::RegisterTemplate();
     WorldMapMaterialDungeon::RegisterTemplate();
     WorldMapBasementDungeon::RegisterTemplate();
+    NeedIslandParticipantTicket::RegisterTemplate();
+    TipDetailInfo::RegisterTemplate();
 }

@@ -11,4 +11,7 @@ public:
     static void SetShowStorageNew(bool show) { showStorageNew = show; }
     // Opens the confirm window NeedIslandParticipantTicket, which spends a cancel ticket to leave the season.
     static void CancelParticipant();
+    // Applies the server's answer to a participation request: a cancellation spends the cancel ticket and
+    // restarts the storage clock.
+    static void DoSetParticipant(bool participant, bool usedPurchasedTicket);
 };

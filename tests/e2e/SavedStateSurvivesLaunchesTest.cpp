@@ -243,6 +243,9 @@ TEST_F(SavedStateSurvivesLaunches, EveryPartIsStoredUnchangedByTheTwoLaunchesAft
     const int userNo = user()->GetUserNo();
     ChangeEveryPart();
     ASSERT_TRUE(run->Play(2)) << run->failure();  // the ticket timers start with the first steps of play
+    // The heartbeat brings the server's free island tickets; the stored record holds them from here on.
+    for (int i = 0; i < 240 && user()->userSaveData.islandTicket != 3; ++i) ASSERT_TRUE(run->Play(1)) << run->failure();
+    ASSERT_EQ(user()->userSaveData.islandTicket, 3);
     ASSERT_TRUE(run->Quit()) << run->failure() << "\n" << log;
     const auto first = StoredParts(server, userNo);
     ASSERT_EQ(first.size(), 21u);

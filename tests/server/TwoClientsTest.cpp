@@ -1,5 +1,8 @@
 // Two players on one local game server: what one does, the other sees, through the server's stored state.
+#include <ctime>
 #include <filesystem>
+#include <iomanip>
+#include <sstream>
 
 #include "ServerFixture.h"
 #include "engine/Application.h"
@@ -107,9 +110,35 @@ protected:
         return Typed<R>(type, &body);
     }
 
+    // The shields of every holder run out a second ago.
+    void EndShields() {
+        server.store().Locked([](devserver::DevSql& sql) {
+            return sql.Run("UPDATE island_shields SET until = datetime(?1, '-1 seconds')", {devserver::DevServer::NowText()});
+        });
+    }
+
+    CheckConnectClass Heartbeat(const Client& c) {
+        Use(c);
+        RequestCheckConnectClass beat;
+        beat.userNo = c.userNo;
+        beat.userID = c.id;
+        return Typed<CheckConnectClass>(T::CheckConnect, beat.ToJson());
+    }
+
     std::filesystem::path root;
     Client ann, bea;
 };
+
+// Seconds between two server time texts.
+int64_t SecondsBetween(const std::string& from, const std::string& to) {
+    auto parse = [](const std::string& text) {
+        std::tm tm{};
+        std::istringstream in(text);
+        in >> std::get_time(&tm, "%Y-%m-%d %H:%M:%S");
+        return static_cast<int64_t>(timegm(&tm));
+    };
+    return parse(to) - parse(from);
+}
 
 TEST_F(TwoClientsTest, EachSeesWhatTheOtherDid) {
     // Bea founds a guild that takes members by request; Ann finds it and asks to join.
@@ -864,6 +893,8 @@ TEST_F(TwoClientsTest, IslandCapturesAndWinsOverAHolder) {
     fight.islandLevel = 2;  // Ann holds 3, not 2
     EXPECT_EQ(Call(T::RequestIslandCanFightWithPlayer, fight.ToJson()).result, eServerResult::ERROR);
     fight.islandLevel = 3;
+    EXPECT_EQ(Call(T::RequestIslandCanFightWithPlayer, fight.ToJson()).result, eServerResult::ERROR);  // shielded
+    EndShields();
     const auto battle = Typed<IslandRequestedBattleVsPlayerClass>(T::RequestIslandCanFightWithPlayer, fight.ToJson());
     EXPECT_GT(battle.battleLogNo, 0);
     ASSERT_TRUE(battle.opponent._userSaveData.has_value());
@@ -881,6 +912,134 @@ TEST_F(TwoClientsTest, IslandCapturesAndWinsOverAHolder) {
     // Ann lost her island and takes it back: her second capture of the season brings no shield.
     Use(ann);
     EXPECT_FALSE(Typed<IslandDominationResultClass>(T::RequestIslandDomination, island3.ToJson()).appliedFreeShield);
+}
+
+// The season's free tickets and participation: three battle tickets a day, spent by both fights before a
+// bought one is reported; one cancel ticket a season; the heartbeat reports what is left and the latest loss.
+TEST_F(TwoClientsTest, IslandTicketsParticipationAndTheLossInTheHeartbeat) {
+    auto fresh = Heartbeat(ann);
+    EXPECT_GT(fresh.islandSeason, 0);
+    EXPECT_FALSE(fresh.participateIsland);
+    EXPECT_EQ(fresh.islandTicket, 3);
+    EXPECT_EQ(fresh.islandParticipantTicket, 1);
+    EXPECT_EQ(fresh.myIslandLostLogNo, 0);
+
+    Use(ann);
+    auto joined = Typed<IslandParticipantResult>(T::DoIslandParticipant, nullptr);
+    EXPECT_TRUE(joined.participant);
+    EXPECT_FALSE(joined.usedPurchasedTicket);
+    EXPECT_TRUE(Heartbeat(ann).participateIsland);
+    EXPECT_EQ(Heartbeat(ann).islandParticipantTicket, 1);  // joining is free
+
+    RequestIslandInfo island1;
+    island1.level = 1;
+    Use(ann);
+    EXPECT_FALSE(Typed<IslandRequestedBattleInfoClass>(T::CheckIslandCanFightWithMonster, island1.ToJson()).usedPurchasedTicket);
+    EXPECT_EQ(Heartbeat(ann).islandTicket, 2);
+    Use(ann);
+    const std::string before = devserver::DevServer::NowText();
+    EXPECT_TRUE(Typed<IslandDominationResultClass>(T::RequestIslandDomination, island1.ToJson()).appliedFreeShield);
+    // Held now: no guardian fight for it, and no ticket spent on the refusal.
+    EXPECT_EQ(Call(T::CheckIslandCanFightWithMonster, island1.ToJson()).result, eServerResult::ERROR);
+    EXPECT_EQ(Heartbeat(ann).islandTicket, 2);
+
+    // Island 1's first page: Ann with her 12-hour shield.
+    Use(bea);
+    auto page = Typed<IslandDetailInfoClass>(T::GetIslandDetailInfo, island1.ToJson());
+    EXPECT_EQ(page.maximumUserCount, 10);
+    EXPECT_EQ(page.currentUserCount, 1);
+    EXPECT_FALSE(page.isMine);
+    ASSERT_EQ(page.userList.size(), 1u);
+    EXPECT_EQ(page.userList[0].userNo, ann.userNo);
+    EXPECT_EQ(page.userList[0].nickname, "Ann");
+    const int64_t shield = SecondsBetween(before, page.userList[0].finishedShieldTime);
+    EXPECT_GE(shield, 43200 - 2);
+    EXPECT_LE(shield, 43200);
+
+    // Bea spends her three free tickets; the fourth fight is paid with a bought one.
+    RequestIslandInfo island2;
+    island2.level = 2;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(Typed<IslandRequestedBattleInfoClass>(T::CheckIslandCanFightWithMonster, island2.ToJson()).usedPurchasedTicket);
+    EndShields();
+    RequestIslandCanFightWithPlayer fight;
+    fight.userNo = ann.userNo;
+    fight.islandLevel = 1;
+    auto third = Typed<IslandRequestedBattleVsPlayerClass>(T::RequestIslandCanFightWithPlayer, fight.ToJson());
+    EXPECT_FALSE(third.usedPurchasedTicket);
+    EXPECT_EQ(Heartbeat(bea).islandTicket, 0);
+    Use(bea);
+    auto fourth = Typed<IslandRequestedBattleVsPlayerClass>(T::RequestIslandCanFightWithPlayer, fight.ToJson());
+    EXPECT_TRUE(fourth.usedPurchasedTicket);
+    EXPECT_EQ(Heartbeat(bea).islandTicket, 0);
+
+    // Bea wins the third battle; Ann's heartbeat names that log and her defence log lists the loss.
+    Use(bea);
+    SendIslandBattleWin win;
+    win.logNo = third.battleLogNo;
+    win.islandLevel = 1;
+    win.opponentNo = ann.userNo;
+    ASSERT_EQ(Call(T::SendIslandBattleWin, win.ToJson()).result, eServerResult::OK);
+    EXPECT_EQ(Heartbeat(ann).myIslandLostLogNo, third.battleLogNo);
+    EXPECT_EQ(Heartbeat(bea).myIslandLostLogNo, 0);
+    Use(ann);
+    auto defence = Typed<IslandBattleLogDataClass>(T::IslandBattleLogList, nullptr);
+    ASSERT_EQ(defence.battleLogList.size(), 2u);  // newest first: the open fourth battle, then the loss
+    EXPECT_EQ(defence.battleLogList[1].result, eBattleResult::Lose);
+    EXPECT_EQ(defence.battleLogList[1].islandLevel, 1);
+    EXPECT_EQ(defence.battleLogList[1].nickname, "");  // the attacker stays unnamed
+
+    // Ann takes island 2 and cancels: the free cancel ticket, then a bought one; the island is given up.
+    ASSERT_EQ(Call(T::RequestIslandDomination, island2.ToJson()).result, eServerResult::OK);
+    auto cancelled = Typed<IslandParticipantResult>(T::DoIslandParticipant, nullptr);
+    EXPECT_FALSE(cancelled.participant);
+    EXPECT_FALSE(cancelled.usedPurchasedTicket);
+    auto afterCancel = Heartbeat(ann);
+    EXPECT_FALSE(afterCancel.participateIsland);
+    EXPECT_EQ(afterCancel.islandParticipantTicket, 0);
+    Use(bea);
+    EXPECT_EQ(Typed<IslandDetailInfoClass>(T::GetIslandDetailInfo, island2.ToJson()).currentUserCount, 0);
+    Use(ann);
+    EXPECT_TRUE(Typed<IslandParticipantResult>(T::DoIslandParticipant, nullptr).participant);
+    auto again = Typed<IslandParticipantResult>(T::DoIslandParticipant, nullptr);
+    EXPECT_FALSE(again.participant);
+    EXPECT_TRUE(again.usedPurchasedTicket);
+}
+
+// Occupants come in pages of ten, oldest holding first; a page past the end is empty; bad levels are refused.
+TEST_F(TwoClientsTest, IslandOccupantsComeInPagesOfTen) {
+    Use(ann);
+    RequestIslandInfo island5;
+    island5.level = 5;
+    ASSERT_EQ(Call(T::RequestIslandDomination, island5.ToJson()).result, eServerResult::OK);
+    server.store().Locked([&](devserver::DevSql& sql) {
+        for (int64_t no = 900; no < 911; ++no)
+            sql.Run("INSERT INTO island_holders (userNo, season, islandLevel, since)"
+                    "  SELECT ?1, season, islandLevel, datetime(since, '+' || (?1 - 899) || ' seconds')"
+                    "  FROM island_holders WHERE userNo = ?2",
+                    {no, static_cast<int64_t>(ann.userNo)});
+        return true;
+    });
+    struct Case {
+        int page;
+        size_t rows;
+        int firstUserNo;
+    };
+    for (const Case& c : {Case{0, 10, 0}, Case{1, 10, 0}, Case{2, 2, 909}, Case{3, 0, 0}}) {
+        island5.page = c.page;
+        auto page = Typed<IslandDetailInfoClass>(T::GetIslandDetailInfo, island5.ToJson());
+        EXPECT_EQ(page.currentUserCount, 12) << c.page;
+        EXPECT_TRUE(page.isMine) << c.page;
+        ASSERT_EQ(page.userList.size(), c.rows) << c.page;
+        if (c.rows > 0) {
+            EXPECT_EQ(page.userList[0].userNo, c.firstUserNo ? c.firstUserNo : ann.userNo) << c.page;
+        }
+    }
+    for (const char* bad : {"{\"level\":0}", "{\"level\":7}", "not json"}) {
+        EXPECT_EQ(Call(T::GetIslandDetailInfo, std::string(bad)).result, eServerResult::ERROR) << bad;
+        EXPECT_EQ(Call(T::CheckIslandCanFightWithMonster, std::string(bad)).result, eServerResult::ERROR) << bad;
+    }
+    EXPECT_EQ(Call(T::GetIslandDetailInfo, R"({"level":1,"page":-1})").result, eServerResult::ERROR);
 }
 
 TEST_F(TwoClientsTest, ADeletedAccountLeavesItsIslandPlaceAndEveryRowAtOnce) {
@@ -971,6 +1130,7 @@ TEST_F(TwoClientsTest, IslandBoardShowsTheCallersIslandAndWhenItEnded) {
     RequestIslandCanFightWithPlayer fight;
     fight.userNo = ann.userNo;
     fight.islandLevel = 3;
+    EndShields();
     SendIslandBattleWin win;
     win.logNo = Typed<IslandRequestedBattleVsPlayerClass>(T::RequestIslandCanFightWithPlayer, fight.ToJson()).battleLogNo;
     win.islandLevel = 3;
