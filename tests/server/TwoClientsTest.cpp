@@ -551,7 +551,7 @@ TEST_F(TwoClientsTest, GuildBattlesResearchAndAttendanceAreShared) {
     auto opponent = nlohmann::json::parse(match.opponent[0]._userSaveData.value_or("{}"));
     EXPECT_EQ(opponent["no"], bea.userNo);
     EXPECT_FALSE(opponent.contains("userID"));
-    EXPECT_EQ(match.ally.size(), 1u);
+    EXPECT_TRUE(match.ally.empty()) << "Ann's own save: the phone brings its live state";
 
     // Five tickets a day.
     for (int i = 0; i < 5; ++i) {
@@ -656,7 +656,7 @@ TEST_F(TwoClientsTest, GuildBattlesResearchAndAttendanceAreShared) {
     EXPECT_EQ(defended.battleLogList[0].attacker.nickname, "Ann");
     RequestGuildRankingClass ranking;
     ranking.guildNo = knights;
-    ranking.page = 1;
+    ranking.page = 0;
     auto table = Typed<GuildRankingDataClass>(T::GuildRankingList, ranking.ToJson());
     ASSERT_EQ(table.rankingList.size(), 2u);
     EXPECT_EQ(table.rankingList[0].guildNo, wolves);
@@ -664,6 +664,9 @@ TEST_F(TwoClientsTest, GuildBattlesResearchAndAttendanceAreShared) {
     EXPECT_EQ(table.rankingList[0].rankGrade, eRankGrade::Bronze2);
     EXPECT_EQ(table.rankingList[1].rating, 980);
     EXPECT_EQ(table.myGuildRanking.ranking, 2);
+    EXPECT_EQ(table.paging, 20);
+    ranking.page = 1;
+    EXPECT_TRUE(Typed<GuildRankingDataClass>(T::GuildRankingList, ranking.ToJson()).rankingList.empty());
     RequestGuildInfoClass current;
     current.guildNo = knights;
     auto standing = Typed<GuildCurrentBattleInfoClass>(T::RequestGuildCurrentBattleInfo, current.ToJson());
@@ -1002,3 +1005,75 @@ TEST_F(TwoClientsTest, IslandBoardShowsTheCallersIslandAndWhenItEnded) {
 }
 
 }  // namespace
+
+// A guild battle's sides: the caller is never among its own army (the phone puts its live state first), the
+// elite battle is squad against squad, and a search with nobody to fight is refused so no ticket is spent.
+TEST_F(TwoClientsTest, GuildBattleSidesLeaveOutTheCallerAndTheEliteFightsTheSquads) {
+    const int wolves = Found(ann, "Wolves");
+    RequestSearchGuildBattleClass search;
+    search.battleType = eGuildBattleType::RepresentativeHero;
+    search.guildNo = wolves;
+    EXPECT_EQ(Call(T::SearchGuildBattle, search.ToJson()).result, eServerResult::ERROR) << "no other guild";
+
+    RequestGuildRankingClass ranking;  // never fought: unranked
+    ranking.guildNo = wolves;
+    ranking.battleType = eGuildBattleType::RepresentativeHero;
+    auto unranked = Typed<GuildRankingDataClass>(T::GuildRankingList, ranking.ToJson());
+    EXPECT_EQ(unranked.myGuildRanking.ranking, 9999);
+    EXPECT_EQ(unranked.myGuildRanking.rating, 1000);
+    EXPECT_EQ(unranked.paging, 20);
+
+    const int knights = Found(bea, "Knights");
+    Client cid = Open("cid", "Cid"), dan = Open("dan", "Dan");
+    for (Client* c : {&cid, &dan}) {
+        Use(*c);
+        RequestGuildJoinClass join;
+        join.userID = c->id;
+        join.guildNo = knights;
+        ASSERT_EQ(Typed<RequestGuildJoinResultClass>(T::RequestGuildJoin, join.ToJson()).result,
+                  eRequestGuildJoinResult::SuccessJoinImmediately);
+        c->guildNo = knights;
+    }
+    auto numbers = [](const std::vector<SaveDataClass>& saves) {
+        std::vector<int> out;
+        for (const SaveDataClass& save : saves)
+            out.push_back(nlohmann::json::parse(save._userSaveData.value_or("{}")).value("no", 0));
+        return out;
+    };
+
+    Use(cid);
+    RequestGuildArmyClass army;
+    army.guildNo = knights;
+    EXPECT_EQ(numbers(Typed<GuildArmyInfoClass>(T::RequestGuildArmy, army.ToJson()).ally),
+              (std::vector<int>{bea.userNo, dan.userNo}));
+
+    Use(ann);
+    auto match = Typed<SearchGuildBattleResultClass>(T::SearchGuildBattle, search.ToJson());
+    EXPECT_EQ(match.guildNo, knights);
+    EXPECT_TRUE(match.ally.empty());
+    EXPECT_EQ(numbers(match.opponent), (std::vector<int>{bea.userNo, cid.userNo, dan.userNo}));
+
+    // Elite: refused without Ann's squad, then while Knights has none; then the two squads only.
+    search.battleType = eGuildBattleType::Elite;
+    EXPECT_EQ(Call(T::SearchGuildBattle, search.ToJson()).result, eServerResult::ERROR) << "no squad of ours";
+    RequestSetGuildBattleEliteSquad elite;
+    elite.guildNo = wolves;
+    elite.squad = std::vector<int>{ann.userNo};
+    ASSERT_EQ(Call(T::RequestSetGuildBattleEliteSquad, elite.ToJson()).result, eServerResult::OK);
+    EXPECT_EQ(Call(T::SearchGuildBattle, search.ToJson()).result, eServerResult::ERROR) << "no squad to fight";
+    Use(bea);
+    elite.guildNo = knights;
+    elite.squad = std::vector<int>{bea.userNo, dan.userNo};
+    ASSERT_EQ(Call(T::RequestSetGuildBattleEliteSquad, elite.ToJson()).result, eServerResult::OK);
+    Use(ann);
+    match = Typed<SearchGuildBattleResultClass>(T::SearchGuildBattle, search.ToJson());
+    EXPECT_EQ(numbers(match.ally), (std::vector<int>{ann.userNo}));
+    EXPECT_EQ(numbers(match.opponent), (std::vector<int>{bea.userNo, dan.userNo}));
+
+    // Only the two successful searches made matches.
+    EXPECT_EQ(server.store().Locked([](devserver::DevSql& sql) {
+        auto row = sql.One("SELECT COUNT(*) FROM guild_battle_matches");
+        return row ? static_cast<int>(row->Int(0)) : -1;
+    }),
+              2);
+}
