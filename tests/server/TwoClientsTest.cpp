@@ -83,6 +83,20 @@ protected:
         return c.guildNo;
     }
 
+    // A verified purchase of the current device's account on the stand-in store; its billing number.
+    int Bought(const std::string& product, const std::string& transaction) {
+        RequestBillingInfoClass billing;
+        billing.productID = product;
+        RequestBillingClass receipt;
+        receipt.userID = DataManager::GetUserID();
+        receipt.billingNo = Typed<BillingInfoClass>(T::RequestBilling, billing.ToJson()).billingNo;
+        receipt.productID = product;
+        receipt.transactionID = transaction;
+        receipt.receipt = R"({"store":"standin","productId":")" + product + R"(","transactionId":")" + transaction + R"("})";
+        EXPECT_EQ(Typed<RequestBillingClass>(T::VertifyBilling, receipt.ToJson()).purchasedResult, ePurchaseResult::Purchased);
+        return receipt.billingNo;
+    }
+
     Recorder::Call Call(T type, const std::string* body = nullptr) {
         Recorder r;
         if (body)
@@ -158,6 +172,7 @@ TEST_F(TwoClientsTest, EachSeesWhatTheOtherDid) {
     ASSERT_EQ(guild.guildMemerList.size(), 2u);
     RequestSendGuildGiftClass gift;
     gift.sendGuildGiftList = std::vector<SendGuildGiftInfo>{{bea.userNo, eAssetType::Jewel, 100}};
+    gift.billingNo = Bought("jewel3", "G1");  // 1,100 jewels for two: 550 each, whatever the list says
     EXPECT_EQ(Call(T::SendGuildGift, gift.ToJson()).result, eServerResult::OK);
     SendChatMessageInfoClass chat;
     chat.chatType = eChatType::Normal;
@@ -196,7 +211,7 @@ TEST_F(TwoClientsTest, EachSeesWhatTheOtherDid) {
     EXPECT_EQ(heartbeat.mailList[0].title, "Ann");
     ASSERT_EQ(heartbeat.mailList[0].assetList.size(), 1u);
     EXPECT_EQ(heartbeat.mailList[0].assetList[0].assetType, eAssetType::Jewel);
-    EXPECT_EQ(heartbeat.mailList[0].assetList[0].amount, 100);
+    EXPECT_EQ(heartbeat.mailList[0].assetList[0].amount, 550);
 
     RequestChatListClass chats;
     chats.userID = bea.id;
@@ -1076,4 +1091,78 @@ TEST_F(TwoClientsTest, GuildBattleSidesLeaveOutTheCallerAndTheEliteFightsTheSqua
         return row ? static_cast<int>(row->Int(0)) : -1;
     }),
               2);
+}
+
+// A guild gift is shared from the buyer's own verified purchase of a gift package, once: the server gives each
+// receiver (the buyer counted) ⌈jewels ÷ receivers⌉, whatever amounts the list names.
+TEST_F(TwoClientsTest, AGuildGiftSharesItsOwnPurchaseOnce) {
+    const int guildNo = Found(bea, "Knights");
+    Client cid = Open("cid", "Cid");
+    for (Client* c : {&ann, &cid}) {
+        Use(*c);
+        RequestGuildJoinClass join;
+        join.userID = c->id;
+        join.guildNo = guildNo;
+        ASSERT_EQ(Typed<RequestGuildJoinResultClass>(T::RequestGuildJoin, join.ToJson()).result,
+                  eRequestGuildJoinResult::SuccessJoinImmediately);
+        c->guildNo = guildNo;
+    }
+    auto jewelsMailed = [&](const Client& c) {
+        return server.store().Locked([&](devserver::DevSql& sql) {
+            int total = 0;
+            for (const auto& row : sql.Query("SELECT mail FROM mails WHERE userNo = ?1", {static_cast<int64_t>(c.userNo)})
+                                       .value_or(std::vector<devserver::SqlRow>{}))
+            {
+                const nlohmann::json mail = nlohmann::json::parse(row.Text(0));
+                for (const auto& asset : mail["assetList"]) total += asset["amount"].get<int>();
+            }
+            return total;
+        });
+    };
+    auto send = [&](int billingNo, std::vector<SendGuildGiftInfo> list) {
+        RequestSendGuildGiftClass gift;
+        gift.billingNo = billingNo;
+        gift.sendGuildGiftList = std::move(list);
+        return Call(T::SendGuildGift, gift.ToJson()).result;
+    };
+
+    Use(ann);
+    const int onlyMe = Bought("jewel3", "A1");
+    EXPECT_EQ(send(onlyMe, {}), eServerResult::OK) << "only the buyer ticked";
+    const int three = Bought("jewel4", "A2");  // 3,500 for three: 1,167 each
+    const std::vector<SendGuildGiftInfo> both = {{bea.userNo, eAssetType::Jewel, 1000000}, {cid.userNo, eAssetType::Jewel, 1}};
+    EXPECT_EQ(send(three, both), eServerResult::OK);
+    EXPECT_EQ(send(three, both), eServerResult::OK) << "sent again: already delivered";
+    EXPECT_EQ(send(onlyMe, both), eServerResult::OK) << "a purchase shared already stays shared";
+    EXPECT_EQ(jewelsMailed(bea), 1167);
+    EXPECT_EQ(jewelsMailed(cid), 1167);
+
+    const int plainJewels = Bought("jewel1", "A3");
+    RequestBillingInfoClass unpaid;
+    unpaid.productID = "jewel5";
+    const int unverified = Typed<BillingInfoClass>(T::RequestBilling, unpaid.ToJson()).billingNo;
+    const int fresh = Bought("jewel5", "A4");
+    struct Case {
+        const char* name;
+        int billingNo;
+        std::vector<SendGuildGiftInfo> list;
+    };
+    const Case refused[] = {
+        {"no purchase", 0, {{bea.userNo, eAssetType::Jewel, 100}}},
+        {"a package sold for the player alone", plainJewels, {{bea.userNo, eAssetType::Jewel, 100}}},
+        {"a purchase never verified", unverified, {{bea.userNo, eAssetType::Jewel, 100}}},
+        {"the buyer named", fresh, {{ann.userNo, eAssetType::Jewel, 100}}},
+        {"a member named twice", fresh, {{bea.userNo, eAssetType::Jewel, 1}, {bea.userNo, eAssetType::Jewel, 1}}},
+        {"no fellow member", fresh, {{999999, eAssetType::Jewel, 1}}},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(send(c.billingNo, c.list), eServerResult::ERROR);
+    }
+    Use(cid);  // another member's purchase
+    EXPECT_EQ(send(fresh, {{bea.userNo, eAssetType::Jewel, 1}}), eServerResult::ERROR);
+    EXPECT_EQ(jewelsMailed(bea), 1167);
+    Use(ann);  // the refused lists left the purchase to share: 10,000 for two
+    EXPECT_EQ(send(fresh, {{bea.userNo, eAssetType::Jewel, 1}}), eServerResult::OK);
+    EXPECT_EQ(jewelsMailed(bea), 6167);
 }
