@@ -1,10 +1,20 @@
 #include "guild/GuildMenuBattle.h"
 
+#include "combat/DPSManager.h"
+#include "combat/DPSUI.h"
+#include "engine/GameObject.h"
 #include "player/UserData.h"
 
 namespace {
 bool InRange(eGuildBattleType type) {
     return static_cast<int>(type) >= 0 && type < eGuildBattleType::Max;
+}
+
+// The damage meter's guild group and ally list hold raw pointers to the heroes of these records: both are
+// dropped before a record is replaced or dropped.
+void ForgetMeterGuildHeroes() {
+    for (DPSManager* meter : engine::FindObjectsOfType<DPSManager>(true)) meter->DoResetGuildData();  // none made here
+    if (DPSUI* panel = DPSUI::Current()) panel->ResetGuildAllyList();
 }
 }  // namespace
 
@@ -17,6 +27,7 @@ const SearchGuildBattleResultClass* GuildMenuBattle::GetBattleData(eGuildBattleT
 void GuildMenuBattle::SetBattleData(eGuildBattleType type, const SearchGuildBattleResultClass& result) {
     if (!InRange(type)) return;
     const auto i = static_cast<size_t>(type);
+    ForgetMeterGuildHeroes();
     battleData[i] = result;
     auto build = [](const std::vector<SaveDataClass>& records) {
         Side side;
@@ -28,6 +39,7 @@ void GuildMenuBattle::SetBattleData(eGuildBattleType type, const SearchGuildBatt
 }
 
 void GuildMenuBattle::Clear() {
+    ForgetMeterGuildHeroes();
     for (auto& side : allyList) side.clear();
     for (auto& side : enemyList) side.clear();
     for (auto& data : battleData) data.reset();
