@@ -1,5 +1,7 @@
 #include "guild/GuildMenuBattle.h"
 
+#include <algorithm>
+
 #include "combat/DPSManager.h"
 #include "combat/DPSUI.h"
 #include "engine/GameObject.h"
@@ -45,6 +47,21 @@ void GuildMenuBattle::Clear() {
     for (auto& data : battleData) data.reset();
     enableSearch = false;
     whereFromBattleData = eWhereFromBattleData::GuildBattleMenu;
+}
+
+std::vector<UserData*> GuildMenuBattle::GetEnemyList(eGuildBattleType type) {
+    std::vector<UserData*> opponents = Players(enemyList, type);
+    const SearchGuildBattleResultClass* data = GetBattleData(type);
+    if (type != eGuildBattleType::RepresentativeHero || !data) return opponents;
+    std::vector<UserData*> bySlot;
+    int matched = 0;
+    for (int userNo : data->opponentPosition.positionList) {
+        auto found = std::find_if(opponents.begin(), opponents.end(),
+                                  [&](const UserData* u) { return u && u->userSaveData.no == userNo; });
+        bySlot.push_back(found == opponents.end() ? nullptr : *found);
+        if (found != opponents.end()) ++matched;
+    }
+    return matched >= 5 ? bySlot : opponents;
 }
 
 std::vector<UserData*> GuildMenuBattle::Players(const std::array<Side, 4>& lists, eGuildBattleType type) {

@@ -110,8 +110,11 @@ TEST_F(StoreRoad, FreeGoldAndCashTabsThroughTheirButtons) {
     BuyJewelA();
     ASSERT_TRUE(PlayUntil([&] { return Mails("보석 A(보너스)") == 1 && Saves() > savesAfterFirst; }, 10)) << log;
     EXPECT_EQ(Mails("보석 A"), 2);
-    for (const MailInfo& m : user()->mailData.mailList)
-        if (m.title.rfind("보석 A", 0) == 0) EXPECT_EQ(m.assetList.at(0).amount, 100);
+    for (const MailInfo& m : user()->mailData.mailList) {
+        if (m.title.rfind("보석 A", 0) == 0) {
+            EXPECT_EQ(m.assetList.at(0).amount, 100);
+        }
+    }
 }
 
 // Not passing yet: after the lost reply the stand-in store holds no pending purchase in this road, so the
