@@ -16,7 +16,11 @@ std::vector<int> Ids(const SpecialMarketData& market) {
     return ids;
 }
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string TwoDigits(int n) {
+    std::string digits = std::to_string(n);
+    if (n < 10) digits.insert(digits.begin(), '0');
+    return digits;
+}
 std::string Date(int month, int day) { return "2024-" + TwoDigits(month) + "-" + TwoDigits(day) + " 12:00:00"; }
 
 }  // namespace
