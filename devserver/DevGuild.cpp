@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "DevServer.h"
+#include "core/Global.h"
 #include "guild/GuildNameRule.h"
 #include "server/CommonDefinition.h"
 #include "server/GuildRecords.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int64_t kMaxMembers = CommonDefinition::MAXIMUM_GUILD_MEMBER_COUNT;
 constexpr size_t kMaxWelcome = 100, kMaxMessage = 200, kMaxSearch = 20;
 constexpr int kMaxGifts = kMaxMembers;
-constexpr int kMaxGiftAmount = 1000000;
 constexpr int64_t kMaxLogRows = 50;
 constexpr int kMaxHeroSlot = 10;
 constexpr int kResearchLines = 64, kMaxResearchLevel = 100, kMaxResearchHours = 72;
@@ -51,7 +51,10 @@ const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS guild_research_runs ("
     "  id INTEGER PRIMARY KEY AUTOINCREMENT, guildNo INTEGER NOT NULL, userNo INTEGER NOT NULL,"
     "  researchIndex INTEGER NOT NULL, hours INTEGER NOT NULL, start TEXT NOT NULL, finish TEXT NOT NULL,"
-    "  done INTEGER NOT NULL DEFAULT 0);";
+    "  done INTEGER NOT NULL DEFAULT 0);"
+    // The purchases whose guild gift was handed out.
+    "CREATE TABLE IF NOT EXISTS guild_gifts ("
+    "  billingNo INTEGER PRIMARY KEY, userNo INTEGER NOT NULL, date TEXT NOT NULL);";
 
 bool Join(DevSql& sql, int64_t guildNo, int64_t userNo) {
     return sql.Run("INSERT INTO guild_members (userNo, guildNo, joinTime) VALUES (?1, ?2, ?3)",
@@ -320,32 +323,62 @@ FamilyAnswer GuildDetail(const FamilyRequest& r) {
     });
 }
 
-// Each gift goes to another member of the sender's own guild as a mail, handed out by the heartbeat.
+// The jewel packages sold as guild gifts, by product, with the jewels they hold.
+struct GiftProduct {
+    const char* product;
+    int jewels;
+};
+const GiftProduct kGiftProducts[] = {
+    {Global::JEWEL3, 1100}, {Global::JEWEL4, 3500}, {Global::JEWEL5, 10000}, {Global::JEWEL6, 25000}};
+
+// A guild gift is shared from the caller's own verified purchase of a gift package, once per purchase. The
+// list only names the fellow members asked for (the buyer is always one more, and takes its share by a mail
+// of the phone's own); the server gives each ⌈jewels ÷ receivers⌉, the share the phone shows, so up to
+// receivers − 1 jewels more than were bought go out. A purchase already shared answers OK and sends nothing.
 FamilyAnswer SendGuildGift(const FamilyRequest& r) {
     RequestSendGuildGiftClass request;
     if (!ReadBody(r, request)) return Refused(400, "bad gift");
     const auto& gifts = request.sendGuildGiftList.value_or(std::vector<SendGuildGiftInfo>{});
-    if (gifts.empty() || gifts.size() > static_cast<size_t>(kMaxGifts)) return Refused(400, "no gifts or too many");
+    if (gifts.size() >= static_cast<size_t>(kMaxGifts)) return Refused(400, "too many gifts");
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
         const int64_t guildNo = GuildOf(sql, r.caller.userNo);
         if (guildNo == 0) return Refused(403, "not in a guild");
-        for (const SendGuildGiftInfo& gift : gifts)
-            if (gift.userNo == r.caller.userNo || GuildOf(sql, gift.userNo) != guildNo || gift.amount <= 0 ||
-                gift.amount > kMaxGiftAmount || static_cast<int>(gift.assetType) < 0)
-                return Refused(400, "a gift to no fellow member");
+        auto billing = sql.One("SELECT productID FROM billings WHERE billingNo = ?1 AND userNo = ?2 AND verified = 1",
+                               {static_cast<int64_t>(request.billingNo), r.caller.userNo});
+        if (!billing) return Refused(403, "no verified purchase of the caller");
+        const std::string product = billing->Text(0);
+        const auto package = std::find_if(std::begin(kGiftProducts), std::end(kGiftProducts),
+                                          [&](const GiftProduct& p) { return product == p.product; });
+        if (package == std::end(kGiftProducts)) return Refused(400, "not a guild gift package");
+        std::vector<int64_t> receivers;
         for (const SendGuildGiftInfo& gift : gifts) {
-            MailInfoClass mail;
-            mail.title = r.caller.nickname;
-            AssetInfoClass asset;
-            asset.assetType = gift.assetType;
-            asset.amount = gift.amount;
-            mail.assetList.push_back(asset);
-            mail.date = DevServer::NowText();
-            if (!sql.Run("INSERT INTO mails (userNo, mail) VALUES (?1, ?2)",
-                         {static_cast<int64_t>(gift.userNo), codec::ToJsonText(mail)}))
-                return Refused(500, "storage error");
+            const int64_t userNo = gift.userNo;
+            if (userNo == r.caller.userNo || GuildOf(sql, userNo) != guildNo ||
+                std::find(receivers.begin(), receivers.end(), userNo) != receivers.end())
+                return Refused(400, "a gift to no fellow member");
+            receivers.push_back(userNo);
         }
-        return Ok();
+        if (sql.One("SELECT 1 FROM guild_gifts WHERE billingNo = ?1", {static_cast<int64_t>(request.billingNo)}))
+            return Ok();
+        const int64_t n = static_cast<int64_t>(receivers.size()) + 1;
+        const int share = static_cast<int>((package->jewels + n - 1) / n);
+        MailInfoClass mail;
+        mail.title = r.caller.nickname;
+        AssetInfoClass asset;
+        asset.assetType = eAssetType::Jewel;
+        asset.amount = share;
+        mail.assetList.push_back(asset);
+        mail.date = DevServer::NowText();
+        const std::string mailJson = codec::ToJsonText(mail);
+        const bool stored = sql.InTransaction([&] {
+            if (!sql.Run("INSERT INTO guild_gifts (billingNo, userNo, date) VALUES (?1, ?2, ?3)",
+                         {static_cast<int64_t>(request.billingNo), r.caller.userNo, mail.date}))
+                return false;
+            for (int64_t userNo : receivers)
+                if (!sql.Run("INSERT INTO mails (userNo, mail) VALUES (?1, ?2)", {userNo, mailJson})) return false;
+            return true;
+        });
+        return stored ? Ok() : Refused(500, "storage error");
     });
 }
 

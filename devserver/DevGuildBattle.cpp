@@ -52,10 +52,24 @@ const char* const kRanked =
 
 bool ValidKind(eGuildBattleType type) { return static_cast<int>(type) >= 0 && static_cast<int>(type) < kBattleKinds; }
 
-std::vector<SaveDataClass> MemberSaves(DevSql& sql, int64_t guildNo) {
+std::vector<SaveDataClass> Saves(DevSql& sql, const std::vector<int64_t>& userNos, int64_t except = 0) {
     std::vector<SaveDataClass> out;
-    for (int64_t userNo : MemberNumbers(sql, guildNo))
-        if (auto save = PublicSave(sql, userNo)) out.push_back(std::move(*save));
+    for (int64_t userNo : userNos)
+        if (userNo != except)
+            if (auto save = PublicSave(sql, userNo)) out.push_back(std::move(*save));
+    return out;
+}
+
+// The phone puts its own live state first, so a member's army is the other members.
+std::vector<SaveDataClass> OtherMemberSaves(DevSql& sql, int64_t guildNo, int64_t caller) {
+    return Saves(sql, MemberNumbers(sql, guildNo), caller);
+}
+
+// The squad's members that are still in the guild, in the squad's order.
+std::vector<int64_t> SquadMembers(DevSql& sql, int64_t guildNo) {
+    std::vector<int64_t> out;
+    for (int userNo : EliteSquad(sql, guildNo))
+        if (GuildOf(sql, userNo) == guildNo) out.push_back(userNo);
     return out;
 }
 
@@ -88,7 +102,9 @@ int TicketsUsed(DevSql& sql, int64_t userNo) {
 }
 
 // Opponent draw: the other guild of this main server whose rating in that kind is nearest to the caller's
-// guild's; on a tie the lower guild number.
+// guild's; on a tie the lower guild number. The elite battle is squad against squad (the phone fights the
+// reply's allies), so only guilds with a squad are drawn. With nobody to fight the search is refused, and
+// the phone spends no ticket.
 FamilyAnswer SearchGuildBattle(const FamilyRequest& r) {
     RequestSearchGuildBattleClass request;
     if (!ReadBody(r, request) || !ValidKind(request.battleType)) return Refused(400, "bad search");
@@ -96,17 +112,32 @@ FamilyAnswer SearchGuildBattle(const FamilyRequest& r) {
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
         auto guild = OwnGuild(sql, r, request.guildNo);
         if (!guild) return Refused(403, "not a member of that guild");
+        const bool elite = request.battleType == eGuildBattleType::Elite;
+        SearchGuildBattleResultClass reply;
+        if (elite) {
+            reply.ally = Saves(sql, SquadMembers(sql, guild->no));
+            if (reply.ally.empty()) return Refused(409, "no elite squad");
+        } else {
+            reply.ally = OtherMemberSaves(sql, guild->no, r.caller.userNo);
+        }
         auto mine = sql.One("SELECT rating FROM guild_battle_standings WHERE guildNo = ?1 AND battleType = ?2",
                             {guild->no, type});
-        auto opponent = sql.One(
+        auto candidates = sql.Query(
             "SELECT g.guildNo FROM guilds g LEFT JOIN guild_battle_standings s"
             "  ON s.guildNo = g.guildNo AND s.battleType = ?3 WHERE g.mainServer = ?1 AND g.guildNo != ?2"
-            "  ORDER BY ABS(COALESCE(s.rating, 1000) - ?4), g.guildNo LIMIT 1",
+            "  ORDER BY ABS(COALESCE(s.rating, 1000) - ?4), g.guildNo",
             {static_cast<int64_t>(r.mainServer), guild->no, type, mine ? mine->Int(0) : int64_t{kStartRating}});
-        SearchGuildBattleResultClass reply;
-        if (!opponent) return PackedRecord(reply);  // nobody to fight: match number 0
-        auto other = FindGuild(sql, opponent->Int(0), r.mainServer);
-        if (!other || !sql.Run("INSERT INTO guild_battle_matches (guildNo, opponentNo, battleType, attackerNo, date)"
+        if (!candidates) return Refused(500, "storage error");
+        std::optional<Guild> other;
+        for (const SqlRow& row : *candidates) {
+            const int64_t no = row.Int(0);
+            reply.opponent = elite ? Saves(sql, SquadMembers(sql, no)) : Saves(sql, MemberNumbers(sql, no));
+            if (reply.opponent.empty()) continue;
+            other = FindGuild(sql, no, r.mainServer);
+            if (other) break;
+        }
+        if (!other) return Refused(404, "no guild to fight");
+        if (!sql.Run("INSERT INTO guild_battle_matches (guildNo, opponentNo, battleType, attackerNo, date)"
                                "  VALUES (?1, ?2, ?3, ?4, ?5)",
                                {guild->no, other->no, type, r.caller.userNo, DevServer::NowText()}))
             return Refused(500, "storage error");
@@ -115,8 +146,6 @@ FamilyAnswer SearchGuildBattle(const FamilyRequest& r) {
         reply.guildMark = static_cast<int>(other->mark);
         reply.guildName = other->name;
         reply.guildExperience = other->experience;
-        reply.ally = MemberSaves(sql, guild->no);
-        reply.opponent = MemberSaves(sql, other->no);
         reply.opponentPosition = Position(sql, other->no, 0);
         return PackedRecord(reply);
     });
@@ -171,16 +200,13 @@ FamilyAnswer GuildRankingList(const FamilyRequest& r) {
     RequestGuildRankingClass request;
     if (!ReadBody(r, request) || !ValidKind(request.battleType)) return Refused(400, "bad ranking request");
     const int64_t type = static_cast<int64_t>(request.battleType), server = r.mainServer;
-    const int64_t page = std::max(request.page, 1);
+    const int64_t page = std::max(request.page, 0);  // the phone's pages count from 0
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
         auto rows = sql.Query((std::string("SELECT * FROM (") + kRanked + ") ORDER BY pos LIMIT ?3 OFFSET ?4").c_str(),
-                              {server, type, static_cast<int64_t>(kRankingPage), (page - 1) * kRankingPage});
+                              {server, type, static_cast<int64_t>(kRankingPage), page * kRankingPage});
         auto mine = sql.One((std::string("SELECT * FROM (") + kRanked + ") WHERE guildNo = ?3").c_str(),
                             {server, type, static_cast<int64_t>(request.guildNo)});
-        auto count = sql.One("SELECT COUNT(*) FROM guild_battle_standings s JOIN guilds g ON g.guildNo = s.guildNo"
-                             "  WHERE g.mainServer = ?1 AND s.battleType = ?2",
-                             {server, type});
-        if (!rows || !count) return Refused(500, "storage error");
+        if (!rows) return Refused(500, "storage error");
         GuildRankingDataClass reply;
         for (const SqlRow& row : *rows) reply.rankingList.push_back(RankingRow(row, request.battleType));
         if (mine) {
@@ -191,8 +217,10 @@ FamilyAnswer GuildRankingList(const FamilyRequest& r) {
             reply.myGuildRanking.guildName = guild->name;
             reply.myGuildRanking.battleType = request.battleType;
             reply.myGuildRanking.rating = kStartRating;
+            reply.myGuildRanking.ranking = kNotRanked;
+            reply.myGuildRanking.rankGrade = GradeOf(kStartRating);
         }
-        reply.paging = static_cast<int>((count->Int(0) + kRankingPage - 1) / kRankingPage);
+        reply.paging = kRankingPage;  // the page size: a shorter page is the last
         return PackedRecord(reply);
     });
 }
@@ -263,7 +291,7 @@ FamilyAnswer GuildArmy(const FamilyRequest& r) {
         auto guild = OwnGuild(sql, r, request.guildNo);
         if (!guild) return Refused(403, "not a member of that guild");
         GuildArmyInfoClass reply;
-        reply.ally = MemberSaves(sql, guild->no);
+        reply.ally = OtherMemberSaves(sql, guild->no, r.caller.userNo);
         reply.guildDefaultDefencePosition = Position(sql, guild->no, 0);
         reply.position = Position(sql, guild->no, r.caller.userNo);
         return PackedRecord(reply);

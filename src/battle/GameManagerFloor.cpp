@@ -15,6 +15,7 @@
 #include "battlemenu/SeasonPvPBest.h"
 #include "combat/BulletManager.h"
 #include "combat/CombatTextManager.h"
+#include "combat/DPSUI.h"
 #include "combat/Unit.h"
 #include "core/ExtensionMethods.h"
 #include "core/FadeInOut.h"
@@ -250,6 +251,7 @@ engine::Routine GameManager::coStartMaterialDungeon(bool createAllUnit) {
         roster->DestroyTeam(eUnitTeam::Enemy);
     }
     roster->CreateMaterialDungeonMonster();
+    if (DPSUI* meter = DPSUI::Current()) meter->UpdateGuildAllyList();
     UpdateAllyCountDebuffInfo();
     UIManager::Instance()->SetEnvironmentToGuildBattle();
     roster->ResetAllUnitAttackSumTime();

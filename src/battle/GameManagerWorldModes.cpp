@@ -12,6 +12,7 @@
 #include "battlemenu/DungeonInfoUI.h"
 #include "battlemenu/PvPInfoUI.h"
 #include "combat/CombatTextManager.h"
+#include "combat/DPSUI.h"
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "engine/Random.h"
@@ -266,6 +267,7 @@ engine::Routine GameManager::coStartGuildBattle() {
         roster->CreateGuildBattleRepHero(GuildMenuBattle::GetAllyList(eGuildBattleType::RepresentativeHero), eUnitTeam::Ally);
         roster->CreateGuildBattleRepHero(GuildMenuBattle::GetEnemyList(eGuildBattleType::RepresentativeHero), eUnitTeam::Enemy);
     }
+    if (DPSUI* meter = DPSUI::Current()) meter->UpdateGuildAllyList();
     HeroUI::SetSelect(roster->GetMineHero(), false, true);
     FadeInMode();
     ShowBattleInfoPanel({eBuffInfo::AliveAllyCountPenalty});

@@ -142,6 +142,11 @@ void DPSUI::UpdateGuildAllyList() {
         if (unit && unit->characterInfo) guildAllyList.push_back(unit->characterInfo);
 }
 
+void DPSUI::ResetGuildAllyList() {
+    guildAllyList.clear();
+    if (IsGuildRows(currentDPSGameType)) UpdateHeroList();
+}
+
 void DPSUI::BattleUpdate() {
     DPSManager* meter = DPSManager::Instance();
     if (dpsItemList.empty() || !meter->IsNeedUpdate(currentDPSGameType)) return;

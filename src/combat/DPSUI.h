@@ -32,6 +32,8 @@ public:
     void UpdateHeroList();  // rows again 0.1 s later
     void AddDPSList();
     void UpdateGuildAllyList();
+    // Before the guild battle records the list points into go: the list and the guild tab's rows dropped.
+    void ResetGuildAllyList();
     void BattleUpdate();  // every battle step, from the hero menu
     void SetSelect(const UserCharacterInfo* hero);
     void OnClick_Clear();

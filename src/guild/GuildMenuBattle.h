@@ -24,7 +24,9 @@ public:
     static inline eWhereFromBattleData whereFromBattleData = eWhereFromBattleData::GuildBattleMenu;
 
     static std::vector<UserData*> GetAllyList(eGuildBattleType type) { return Players(allyList, type); }
-    static std::vector<UserData*> GetEnemyList(eGuildBattleType type) { return Players(enemyList, type); }
+    // The head-hero battle's enemies stand by the opponent guild's defence when at least five of its slots
+    // name an opponent (the others empty); with fewer, or no defence, the opponents in reply order.
+    static std::vector<UserData*> GetEnemyList(eGuildBattleType type);
     // The search result of that kind; none for a kind that has not searched (or no battle kind).
     static const SearchGuildBattleResultClass* GetBattleData(eGuildBattleType type);
     static void SetEnable(bool enable) { enableSearch = enable; }

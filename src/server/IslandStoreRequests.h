@@ -62,10 +62,12 @@ struct RequestSendErrorClass {
     CODEC_RECORD(RequestSendErrorClass, errorMsg)
 };
 
-// SendGuildGift.
+// SendGuildGift. `billingNo` names the verified purchase the gift is shared from; the list names the
+// members asked for, and the server decides their shares.
 struct RequestSendGuildGiftClass {
     std::optional<std::vector<SendGuildGiftInfo>> sendGuildGiftList;
+    int billingNo{0};
 
     std::string ToJson() const;
-    CODEC_RECORD(RequestSendGuildGiftClass, sendGuildGiftList)
+    CODEC_RECORD(RequestSendGuildGiftClass, sendGuildGiftList, billingNo)
 };

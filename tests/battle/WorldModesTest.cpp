@@ -10,6 +10,8 @@
 #include "battlemenu/DungeonInfoUI.h"
 #include "battlemenu/PvPInfoUI.h"
 #include "battlemenu/PvPUI.h"
+#include "combat/DPSManager.h"
+#include "combat/DPSUI.h"
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "core/UtilTime.h"
@@ -350,4 +352,49 @@ TEST_F(WorldModesTest, GuildBattlesOfEachKindWithTheirSidesAndReturn) {
     game->StartGuildBattle(eGuildBattleType::Normal);
     EXPECT_EQ(game->currentGameType, eGameType::Stage);
     EXPECT_FALSE(game->pause);
+}
+
+// The damage meter's guild list and guild group hold raw pointers to the members' hero records: each
+// start rebuilds the list from the battle's allies, and a new search drops both before the records go, so
+// the meter's guild tab never reads a freed hero (the sanitizer build shows it).
+TEST_F(WorldModesTest, TheDamageMetersGuildHeroesLiveNoLongerThanTheirRecords) {
+    DPSUI* meter = DPSUI::Current() ? DPSUI::Current() : DPSUI::Build(engine::GameObject::Create("Meter"));
+    auto allyHeroes = [&] {
+        std::vector<const UserCharacterInfo*> heroes;
+        for (Unit* unit : roster->allyList) heroes.push_back(unit->characterInfo);
+        return heroes;
+    };
+    const auto kind = static_cast<size_t>(eGuildBattleType::RepresentativeHero);
+    GuildMenuBattle::allyList[kind] = {Other("Pal", 101)};
+    GuildMenuBattle::enemyList[kind] = {Other("Rival", 200)};
+    ServerNeverAnswers();
+    game->StartGuildBattle(eGuildBattleType::RepresentativeHero);
+    RunToBattle();
+    DropRequests();
+    ASSERT_EQ(roster->allyList.size(), 1u);
+    EXPECT_EQ(meter->guildAllyList, allyHeroes());
+    const UserCharacterInfo* pal = roster->allyList[0]->characterInfo;
+    DPSManager::Instance()->AddHero(eGameType::GuildHeadHeroBattle, pal);  // as the guild tab counts it
+    ASSERT_NE(DPSManager::Instance()->GetInfo(eGameType::GuildHeadHeroBattle, pal), nullptr);
+    Decide(eBattleResult::Win);
+    PvPInfoUI::DoExit();
+    Run(4.0f);
+    ASSERT_EQ(game->currentGameType, eGameType::Stage);
+
+    // A new search replaces Pal's record: nothing of the meter points at it any more.
+    GuildMenuBattle::SetBattleData(eGuildBattleType::RepresentativeHero, SearchGuildBattleResultClass{});
+    EXPECT_TRUE(meter->guildAllyList.empty());
+    EXPECT_TRUE(DPSManager::Instance()->guildBattleDPSDict.empty());
+    meter->ShowTab(3);  // the guild tab builds its rows from the list
+    Run(0.5f);
+    EXPECT_TRUE(meter->dpsItemList.empty());
+
+    // The material dungeon's start takes its allies into the list as well; Clear drops it again.
+    GuildMenuBattle::allyList[kind] = {Other("Pal", 101)};
+    game->StartMaterialDungeon();
+    RunToBattle();
+    ASSERT_FALSE(roster->allyList.empty());
+    EXPECT_EQ(meter->guildAllyList, allyHeroes());
+    GuildMenuBattle::Clear();
+    EXPECT_TRUE(meter->guildAllyList.empty());
 }

@@ -86,6 +86,13 @@ protected:
         ASSERT_TRUE(record);
         user()->userGuildData.guildInfo = *record;
     }
+    // The elite battle is squad against squad: the master alone.
+    void NameSquadOfOne() {
+        RequestSetGuildBattleEliteSquad elite;
+        elite.guildNo = user()->userGuildData.guildInfo.guildNo;
+        elite.squad = std::vector<int>{static_cast<int>(user()->GetUserNo())};
+        ASSERT_EQ(Call(eServerAPIType::RequestSetGuildBattleEliteSquad, elite.ToJson()).result, eServerResult::OK);
+    }
     // Plays the battle a few seconds, the heroes kept standing (a new account's level-1 heroes may fall to
     // the guards), then fells the other side if it still stands.
     void PlayToResult() {
@@ -134,6 +141,7 @@ TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTh
     LaunchToGame();
     user()->userSaveData.nickName = "Rival";
     FoundGuild("Wolves");
+    NameSquadOfOne();
     SaveNow();
 
     device = "client";
@@ -225,6 +233,7 @@ TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTh
 
     // ---- the guild elite battle against the rival's guild: the ticket spent, the win reported
     FoundGuild("Hawks");
+    NameSquadOfOne();
     SaveNow();
     RequestSearchGuildBattleClass search;
     search.battleType = eGuildBattleType::Elite;

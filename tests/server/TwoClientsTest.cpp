@@ -86,6 +86,20 @@ protected:
         return c.guildNo;
     }
 
+    // A verified purchase of the current device's account on the stand-in store; its billing number.
+    int Bought(const std::string& product, const std::string& transaction) {
+        RequestBillingInfoClass billing;
+        billing.productID = product;
+        RequestBillingClass receipt;
+        receipt.userID = DataManager::GetUserID();
+        receipt.billingNo = Typed<BillingInfoClass>(T::RequestBilling, billing.ToJson()).billingNo;
+        receipt.productID = product;
+        receipt.transactionID = transaction;
+        receipt.receipt = R"({"store":"standin","productId":")" + product + R"(","transactionId":")" + transaction + R"("})";
+        EXPECT_EQ(Typed<RequestBillingClass>(T::VertifyBilling, receipt.ToJson()).purchasedResult, ePurchaseResult::Purchased);
+        return receipt.billingNo;
+    }
+
     Recorder::Call Call(T type, const std::string* body = nullptr) {
         Recorder r;
         if (body)
@@ -187,6 +201,7 @@ TEST_F(TwoClientsTest, EachSeesWhatTheOtherDid) {
     ASSERT_EQ(guild.guildMemerList.size(), 2u);
     RequestSendGuildGiftClass gift;
     gift.sendGuildGiftList = std::vector<SendGuildGiftInfo>{{bea.userNo, eAssetType::Jewel, 100}};
+    gift.billingNo = Bought("jewel3", "G1");  // 1,100 jewels for two: 550 each, whatever the list says
     EXPECT_EQ(Call(T::SendGuildGift, gift.ToJson()).result, eServerResult::OK);
     SendChatMessageInfoClass chat;
     chat.chatType = eChatType::Normal;
@@ -225,7 +240,7 @@ TEST_F(TwoClientsTest, EachSeesWhatTheOtherDid) {
     EXPECT_EQ(heartbeat.mailList[0].title, "Ann");
     ASSERT_EQ(heartbeat.mailList[0].assetList.size(), 1u);
     EXPECT_EQ(heartbeat.mailList[0].assetList[0].assetType, eAssetType::Jewel);
-    EXPECT_EQ(heartbeat.mailList[0].assetList[0].amount, 100);
+    EXPECT_EQ(heartbeat.mailList[0].assetList[0].amount, 550);
 
     RequestChatListClass chats;
     chats.userID = bea.id;
@@ -580,7 +595,7 @@ TEST_F(TwoClientsTest, GuildBattlesResearchAndAttendanceAreShared) {
     auto opponent = nlohmann::json::parse(match.opponent[0]._userSaveData.value_or("{}"));
     EXPECT_EQ(opponent["no"], bea.userNo);
     EXPECT_FALSE(opponent.contains("userID"));
-    EXPECT_EQ(match.ally.size(), 1u);
+    EXPECT_TRUE(match.ally.empty()) << "Ann's own save: the phone brings its live state";
 
     // Five tickets a day.
     for (int i = 0; i < 5; ++i) {
@@ -685,7 +700,7 @@ TEST_F(TwoClientsTest, GuildBattlesResearchAndAttendanceAreShared) {
     EXPECT_EQ(defended.battleLogList[0].attacker.nickname, "Ann");
     RequestGuildRankingClass ranking;
     ranking.guildNo = knights;
-    ranking.page = 1;
+    ranking.page = 0;
     auto table = Typed<GuildRankingDataClass>(T::GuildRankingList, ranking.ToJson());
     ASSERT_EQ(table.rankingList.size(), 2u);
     EXPECT_EQ(table.rankingList[0].guildNo, wolves);
@@ -693,6 +708,9 @@ TEST_F(TwoClientsTest, GuildBattlesResearchAndAttendanceAreShared) {
     EXPECT_EQ(table.rankingList[0].rankGrade, eRankGrade::Bronze2);
     EXPECT_EQ(table.rankingList[1].rating, 980);
     EXPECT_EQ(table.myGuildRanking.ranking, 2);
+    EXPECT_EQ(table.paging, 20);
+    ranking.page = 1;
+    EXPECT_TRUE(Typed<GuildRankingDataClass>(T::GuildRankingList, ranking.ToJson()).rankingList.empty());
     RequestGuildInfoClass current;
     current.guildNo = knights;
     auto standing = Typed<GuildCurrentBattleInfoClass>(T::RequestGuildCurrentBattleInfo, current.ToJson());
@@ -1162,3 +1180,149 @@ TEST_F(TwoClientsTest, IslandBoardShowsTheCallersIslandAndWhenItEnded) {
 }
 
 }  // namespace
+
+// A guild battle's sides: the caller is never among its own army (the phone puts its live state first), the
+// elite battle is squad against squad, and a search with nobody to fight is refused so no ticket is spent.
+TEST_F(TwoClientsTest, GuildBattleSidesLeaveOutTheCallerAndTheEliteFightsTheSquads) {
+    const int wolves = Found(ann, "Wolves");
+    RequestSearchGuildBattleClass search;
+    search.battleType = eGuildBattleType::RepresentativeHero;
+    search.guildNo = wolves;
+    EXPECT_EQ(Call(T::SearchGuildBattle, search.ToJson()).result, eServerResult::ERROR) << "no other guild";
+
+    RequestGuildRankingClass ranking;  // never fought: unranked
+    ranking.guildNo = wolves;
+    ranking.battleType = eGuildBattleType::RepresentativeHero;
+    auto unranked = Typed<GuildRankingDataClass>(T::GuildRankingList, ranking.ToJson());
+    EXPECT_EQ(unranked.myGuildRanking.ranking, 9999);
+    EXPECT_EQ(unranked.myGuildRanking.rating, 1000);
+    EXPECT_EQ(unranked.paging, 20);
+
+    const int knights = Found(bea, "Knights");
+    Client cid = Open("cid", "Cid"), dan = Open("dan", "Dan");
+    for (Client* c : {&cid, &dan}) {
+        Use(*c);
+        RequestGuildJoinClass join;
+        join.userID = c->id;
+        join.guildNo = knights;
+        ASSERT_EQ(Typed<RequestGuildJoinResultClass>(T::RequestGuildJoin, join.ToJson()).result,
+                  eRequestGuildJoinResult::SuccessJoinImmediately);
+        c->guildNo = knights;
+    }
+    auto numbers = [](const std::vector<SaveDataClass>& saves) {
+        std::vector<int> out;
+        for (const SaveDataClass& save : saves)
+            out.push_back(nlohmann::json::parse(save._userSaveData.value_or("{}")).value("no", 0));
+        return out;
+    };
+
+    Use(cid);
+    RequestGuildArmyClass army;
+    army.guildNo = knights;
+    EXPECT_EQ(numbers(Typed<GuildArmyInfoClass>(T::RequestGuildArmy, army.ToJson()).ally),
+              (std::vector<int>{bea.userNo, dan.userNo}));
+
+    Use(ann);
+    auto match = Typed<SearchGuildBattleResultClass>(T::SearchGuildBattle, search.ToJson());
+    EXPECT_EQ(match.guildNo, knights);
+    EXPECT_TRUE(match.ally.empty());
+    EXPECT_EQ(numbers(match.opponent), (std::vector<int>{bea.userNo, cid.userNo, dan.userNo}));
+
+    // Elite: refused without Ann's squad, then while Knights has none; then the two squads only.
+    search.battleType = eGuildBattleType::Elite;
+    EXPECT_EQ(Call(T::SearchGuildBattle, search.ToJson()).result, eServerResult::ERROR) << "no squad of ours";
+    RequestSetGuildBattleEliteSquad elite;
+    elite.guildNo = wolves;
+    elite.squad = std::vector<int>{ann.userNo};
+    ASSERT_EQ(Call(T::RequestSetGuildBattleEliteSquad, elite.ToJson()).result, eServerResult::OK);
+    EXPECT_EQ(Call(T::SearchGuildBattle, search.ToJson()).result, eServerResult::ERROR) << "no squad to fight";
+    Use(bea);
+    elite.guildNo = knights;
+    elite.squad = std::vector<int>{bea.userNo, dan.userNo};
+    ASSERT_EQ(Call(T::RequestSetGuildBattleEliteSquad, elite.ToJson()).result, eServerResult::OK);
+    Use(ann);
+    match = Typed<SearchGuildBattleResultClass>(T::SearchGuildBattle, search.ToJson());
+    EXPECT_EQ(numbers(match.ally), (std::vector<int>{ann.userNo}));
+    EXPECT_EQ(numbers(match.opponent), (std::vector<int>{bea.userNo, dan.userNo}));
+
+    // Only the two successful searches made matches.
+    EXPECT_EQ(server.store().Locked([](devserver::DevSql& sql) {
+        auto row = sql.One("SELECT COUNT(*) FROM guild_battle_matches");
+        return row ? static_cast<int>(row->Int(0)) : -1;
+    }),
+              2);
+}
+
+// A guild gift is shared from the buyer's own verified purchase of a gift package, once: the server gives each
+// receiver (the buyer counted) ⌈jewels ÷ receivers⌉, whatever amounts the list names.
+TEST_F(TwoClientsTest, AGuildGiftSharesItsOwnPurchaseOnce) {
+    const int guildNo = Found(bea, "Knights");
+    Client cid = Open("cid", "Cid");
+    for (Client* c : {&ann, &cid}) {
+        Use(*c);
+        RequestGuildJoinClass join;
+        join.userID = c->id;
+        join.guildNo = guildNo;
+        ASSERT_EQ(Typed<RequestGuildJoinResultClass>(T::RequestGuildJoin, join.ToJson()).result,
+                  eRequestGuildJoinResult::SuccessJoinImmediately);
+        c->guildNo = guildNo;
+    }
+    auto jewelsMailed = [&](const Client& c) {
+        return server.store().Locked([&](devserver::DevSql& sql) {
+            int total = 0;
+            for (const auto& row : sql.Query("SELECT mail FROM mails WHERE userNo = ?1", {static_cast<int64_t>(c.userNo)})
+                                       .value_or(std::vector<devserver::SqlRow>{}))
+            {
+                const nlohmann::json mail = nlohmann::json::parse(row.Text(0));
+                for (const auto& asset : mail["assetList"]) total += asset["amount"].get<int>();
+            }
+            return total;
+        });
+    };
+    auto send = [&](int billingNo, std::vector<SendGuildGiftInfo> list) {
+        RequestSendGuildGiftClass gift;
+        gift.billingNo = billingNo;
+        gift.sendGuildGiftList = std::move(list);
+        return Call(T::SendGuildGift, gift.ToJson()).result;
+    };
+
+    Use(ann);
+    const int onlyMe = Bought("jewel3", "A1");
+    EXPECT_EQ(send(onlyMe, {}), eServerResult::OK) << "only the buyer ticked";
+    const int three = Bought("jewel4", "A2");  // 3,500 for three: 1,167 each
+    const std::vector<SendGuildGiftInfo> both = {{bea.userNo, eAssetType::Jewel, 1000000}, {cid.userNo, eAssetType::Jewel, 1}};
+    EXPECT_EQ(send(three, both), eServerResult::OK);
+    EXPECT_EQ(send(three, both), eServerResult::OK) << "sent again: already delivered";
+    EXPECT_EQ(send(onlyMe, both), eServerResult::OK) << "a purchase shared already stays shared";
+    EXPECT_EQ(jewelsMailed(bea), 1167);
+    EXPECT_EQ(jewelsMailed(cid), 1167);
+
+    const int plainJewels = Bought("jewel1", "A3");
+    RequestBillingInfoClass unpaid;
+    unpaid.productID = "jewel5";
+    const int unverified = Typed<BillingInfoClass>(T::RequestBilling, unpaid.ToJson()).billingNo;
+    const int fresh = Bought("jewel5", "A4");
+    struct Case {
+        const char* name;
+        int billingNo;
+        std::vector<SendGuildGiftInfo> list;
+    };
+    const Case refused[] = {
+        {"no purchase", 0, {{bea.userNo, eAssetType::Jewel, 100}}},
+        {"a package sold for the player alone", plainJewels, {{bea.userNo, eAssetType::Jewel, 100}}},
+        {"a purchase never verified", unverified, {{bea.userNo, eAssetType::Jewel, 100}}},
+        {"the buyer named", fresh, {{ann.userNo, eAssetType::Jewel, 100}}},
+        {"a member named twice", fresh, {{bea.userNo, eAssetType::Jewel, 1}, {bea.userNo, eAssetType::Jewel, 1}}},
+        {"no fellow member", fresh, {{999999, eAssetType::Jewel, 1}}},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(send(c.billingNo, c.list), eServerResult::ERROR);
+    }
+    Use(cid);  // another member's purchase
+    EXPECT_EQ(send(fresh, {{bea.userNo, eAssetType::Jewel, 1}}), eServerResult::ERROR);
+    EXPECT_EQ(jewelsMailed(bea), 1167);
+    Use(ann);  // the refused lists left the purchase to share: 10,000 for two
+    EXPECT_EQ(send(fresh, {{bea.userNo, eAssetType::Jewel, 1}}), eServerResult::OK);
+    EXPECT_EQ(jewelsMailed(bea), 6167);
+}
