@@ -371,7 +371,11 @@ StoreCashItem* StoreUI::FindStoreCashItemByOffer(eStoreItemID id) const {
 }
 
 void StoreUI::FixedUpdate() {
-    if (grantsUnsaved_) SaveGrants();
+    // Another save that started meanwhile carries the grants as well.
+    if (grantsUnsaved_) {
+        if (DataManager::Instance()->savedDataResult == eServerResult::ERROR) SaveGrants();
+        else grantsUnsaved_ = false;
+    }
     if (engine::Time::frameCount() % FREE_SPEED_REFRESH_FRAMES != 0 || !GameManager::inited) return;
     for (const auto& ref : freeStoreItem)
         if (StoreItem* row = ref.get(); row && row->item && row->item->storeItemID == ID::FreeSpeed2X) row->UpdateTimeItemInfo();
