@@ -1,6 +1,7 @@
 // The special market's daily draw: the same four offers for the same day and month in a group, whatever
 // the year; the group's table; the bought offers leaving the day; the reset on a change of date.
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include "player/PlayerFixture.h"
@@ -16,7 +17,11 @@ std::vector<int> Ids(const SpecialMarketData& market) {
     return ids;
 }
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string TwoDigits(int n) {
+    char text[12];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
+}
 std::string Date(int month, int day) { return "2024-" + TwoDigits(month) + "-" + TwoDigits(day) + " 12:00:00"; }
 
 }  // namespace

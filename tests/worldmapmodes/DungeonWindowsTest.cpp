@@ -42,7 +42,8 @@ using I = eItemID;
 ArmyUserInfoClass Player(int userNo, int stage) {
     ArmyUserInfoClass p;
     p.userNo = userNo;
-    p.nickname = "P" + std::to_string(userNo);
+    p.nickname = "P";
+    p.nickname += std::to_string(userNo);
     p.realMaxStage = stage;
     return p;
 }
