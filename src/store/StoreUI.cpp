@@ -371,6 +371,11 @@ StoreCashItem* StoreUI::FindStoreCashItemByOffer(eStoreItemID id) const {
 }
 
 void StoreUI::FixedUpdate() {
+    // Another save that started meanwhile carries the grants as well.
+    if (grantsUnsaved_) {
+        if (DataManager::Instance()->savedDataResult == eServerResult::ERROR) SaveGrants();
+        else grantsUnsaved_ = false;
+    }
     if (engine::Time::frameCount() % FREE_SPEED_REFRESH_FRAMES != 0 || !GameManager::inited) return;
     for (const auto& ref : freeStoreItem)
         if (StoreItem* row = ref.get(); row && row->item && row->item->storeItemID == ID::FreeSpeed2X) row->UpdateTimeItemInfo();
@@ -428,6 +433,13 @@ void StoreUI::OnResult(eServerAPIType apiType, eServerResult result, const std::
     if (!delivered) return;
     MessageBoxManager::Instance()->Show(this, eMessageBoxType::SimpleOK,
                                         Format::Str("{0}{1}", Locale::Text("구매 상품이 지급되었습니다."), lines));
-    // Paid goods are kept at once, with the grants that tell the server they arrived.
-    DataManager::Instance()->ForceSaveData(false, false, false);
+    SaveGrants();
+}
+
+// Paid goods are kept at once, with the grants that tell the server they arrived; a save that may not start
+// yet (the restore can answer while the game is still loading) is tried again each step until it starts.
+void StoreUI::SaveGrants() {
+    DataManager* data = DataManager::Instance();
+    data->ForceSaveData(false, false, false);
+    grantsUnsaved_ = data->savedDataResult == eServerResult::ERROR;
 }

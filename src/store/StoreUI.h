@@ -107,7 +107,9 @@ private:
     void ResetView(int index);
     void DoUpdateItem();
     void DoUpdateCashItem();
+    void SaveGrants();
     bool subscribed_ = false;
+    bool grantsUnsaved_ = false;  // a restore's forced save could not start yet (still loading, paused)
     static inline engine::Ref<StoreUI> live_;
     static inline std::vector<RestorePurchaseInfo> carried_;  // what the last save record carried
 };

@@ -116,19 +116,18 @@ TEST_F(StoreRoad, FreeGoldAndCashTabsThroughTheirButtons) {
         }
 }
 
-// Not passing yet: after the lost reply the stand-in store holds no pending purchase in this road, so the
-// next launch has nothing to hand back; to be looked at with the paid-purchase side.
-TEST_F(StoreRoad, DISABLED_APurchaseWhoseReceiptReplyIsLostComesOnceByTheNextLaunchsRestore) {
+TEST_F(StoreRoad, APurchaseWhoseReceiptReplyIsLostComesOnceByTheNextLaunchsRestore) {
     LaunchKorean();
     OpenStore();
     PressTab(4);
     ASSERT_TRUE(run->Play(2.5)) << run->failure();  // this run's restore has been asked for
     server.SetFault(kReceipt, {devserver::FaultKind::Empty});
     BuyJewelA();
-    ASSERT_TRUE(PlayUntil([&] { return !phone::PlatformStore::PendingPurchases().empty(); }, 10))
-        << "receipts " << server.Count(kReceipt) << ", billings " << server.Count(static_cast<int>(eServerAPIType::RequestBilling)) << ", store purchases "
-        << phone::PlatformStore::PurchaseLog().size() << ", window " << codec::EnumName(Stack()->GetCurrentMessageBoxType());
-    ASSERT_TRUE(run->Play(3)) << run->failure();
+    // No verdict: the connection popup takes over, where the run stops; the money is taken, nothing granted.
+    EXPECT_FALSE(run->Play(10)) << "the connection popup stops the run";
+    EXPECT_NE(run->failure().find("system popup ErrorConnectToServer"), std::string::npos) << run->failure();
+    EXPECT_EQ(server.Count(kReceipt), 1);
+    ASSERT_EQ(phone::PlatformStore::PendingPurchases().size(), 1u) << "the store keeps the unconfirmed purchase";
     EXPECT_EQ(Mails("보석 A"), 0) << "no verdict reached the phone";
     server.ClearFaults();
 
@@ -143,7 +142,11 @@ TEST_F(StoreRoad, DISABLED_APurchaseWhoseReceiptReplyIsLostComesOnceByTheNextLau
                    (!StoreUI::restorePurchase || StoreUI::restorePurchase->restorePurchaseList.empty());
         },
         10))
-        << "the grant went out with a stored save";
+        << "the grant went out with a stored save: saves " << Saves() << ", result " << codec::EnumName(data()->savedDataResult)
+        << ", listed " << (StoreUI::restorePurchase ? StoreUI::restorePurchase->restorePurchaseList.size() : 0u) << ", "
+        << run->failure();
+    EXPECT_EQ(server.Count(kReceipt), 2) << "the store handed the purchase again and its check went again";
+    EXPECT_TRUE(phone::PlatformStore::PendingPurchases().empty()) << "confirmed once the server judged it";
     ASSERT_TRUE(run->Quit()) << run->failure();
 
     LaunchKorean();
