@@ -234,6 +234,13 @@ TEST_F(IAPManagerTest, AnOlderEditionUploadsItsPricesAndMarksWhatIsCheaper) {
     EXPECT_EQ(iap->GetOrgPrice(R::Jewel1), 1200);
     EXPECT_FALSE(iap->IsSale(R::Jewel1)) << "the regular price is today's price";
     EXPECT_EQ(iap->GetSalePercentage(R::Jewel1), 20);
+    // The upload is a request of its own: the next start must find it stored.
+    ASSERT_TRUE(RunUntil([&] {
+        return server.store().Locked([](devserver::DevSql& sql) {
+            const auto row = sql.One("SELECT COUNT(*) FROM store_prices");
+            return row && row->Int(0) > 0;
+        });
+    }));
 
     // The next start: the store charges less than the price the server holds.
     engine::Engine::Reset();
