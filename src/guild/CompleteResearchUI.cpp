@@ -14,7 +14,6 @@
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
-#include "widgets/TouchBox.h"
 #include "worldmap/WorldMap.h"
 
 CompleteResearchUI* CompleteResearchUI::Build(engine::GameObject* parent) {
@@ -25,18 +24,14 @@ CompleteResearchUI* CompleteResearchUI::Live() { return engine::FindObjectOfType
 
 void CompleteResearchUI::MakeMissingParts() {
     if (!main) {
-        engine::GameObject* notice = engine::GameObject::Create("Main", gameObject());
-        main = notice;
-        contentContainer = engine::GameObject::Create("Content", notice);
-        engine::GameObject* item = engine::GameObject::Create("Item", contentContainer.get());
-        icon = item->AddComponent<widgets::Sprite>();
-        item->AddComponent<widgets::TouchBox>();
         engine::Ref<CompleteResearchUI> self(this);
-        item->AddComponent<widgets::Button>()->onClick.push_back([self] {
+        const SideNotices::Parts parts = SideNotices::MakeParts(gameObject(), [self] {
             if (CompleteResearchUI* n = self.get()) n->OnClick_Notice();
         });
-        title = engine::GameObject::Create("Title", contentContainer.get())->AddComponent<widgets::Label>();
-        notice->SetActive(false);
+        main = parts.main;
+        contentContainer = parts.content;
+        icon = parts.icon;
+        title = parts.title;
     }
     SideNotices::Register(eSideNotice::CompleteResearch, main.get());
 }

@@ -14,7 +14,6 @@
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
-#include "widgets/TouchBox.h"
 
 namespace {
 
@@ -38,18 +37,14 @@ DailyQuestAlramUI* DailyQuestAlramUI::Build(engine::GameObject* parent) {
 
 void DailyQuestAlramUI::MakeMissingParts() {
     if (!main) {
-        engine::GameObject* notice = engine::GameObject::Create("Main", gameObject());
-        main = notice;
-        contentContainer = engine::GameObject::Create("Content", notice);
-        engine::GameObject* item = engine::GameObject::Create("Item", contentContainer.get());
-        icon = item->AddComponent<widgets::Sprite>();
-        item->AddComponent<widgets::TouchBox>();
         engine::Ref<DailyQuestAlramUI> self(this);
-        item->AddComponent<widgets::Button>()->onClick.push_back([self] {
+        const SideNotices::Parts parts = SideNotices::MakeParts(gameObject(), [self] {
             if (DailyQuestAlramUI* n = self.get()) n->OnClick_Item();
         });
-        title = engine::GameObject::Create("Title", contentContainer.get())->AddComponent<widgets::Label>();
-        notice->SetActive(false);
+        main = parts.main;
+        contentContainer = parts.content;
+        icon = parts.icon;
+        title = parts.title;
     }
     SideNotices::Register(eSideNotice::DailyQuest, main.get());
 }

@@ -13,7 +13,6 @@
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
-#include "widgets/TouchBox.h"
 
 ReviewUI* ReviewUI::Build(engine::GameObject* parent) {
     engine::GameObject* holder = engine::GameObject::Create("ReviewUI", parent);
@@ -25,18 +24,14 @@ ReviewUI* ReviewUI::Current() { return current.get(); }
 void ReviewUI::MakeMissingParts() {
     current = engine::Ref<ReviewUI>(this);
     if (!main) {
-        engine::GameObject* notice = engine::GameObject::Create("Main", gameObject());
-        main = notice;
-        contentContainer = engine::GameObject::Create("Content", notice);
-        engine::GameObject* item = engine::GameObject::Create("Item", contentContainer.get());
-        icon = item->AddComponent<widgets::Sprite>();
-        item->AddComponent<widgets::TouchBox>();
         engine::Ref<ReviewUI> self(this);
-        item->AddComponent<widgets::Button>()->onClick.push_back([self] {
-            if (ReviewUI* r = self.get()) r->OnClick_Item();
+        const SideNotices::Parts parts = SideNotices::MakeParts(gameObject(), [self] {
+            if (ReviewUI* n = self.get()) n->OnClick_Item();
         });
-        title = engine::GameObject::Create("Title", contentContainer.get())->AddComponent<widgets::Label>();
-        notice->SetActive(false);
+        main = parts.main;
+        contentContainer = parts.content;
+        icon = parts.icon;
+        title = parts.title;
     }
     SideNotices::Register(eSideNotice::Review, main.get());
 }

@@ -12,7 +12,6 @@
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
-#include "widgets/TouchBox.h"
 
 AttendanceUI* AttendanceUI::Build(engine::GameObject* parent) {
     engine::GameObject* holder = engine::GameObject::Create("AttendanceUI", parent);
@@ -21,18 +20,14 @@ AttendanceUI* AttendanceUI::Build(engine::GameObject* parent) {
 
 void AttendanceUI::MakeMissingParts() {
     if (!main) {
-        engine::GameObject* notice = engine::GameObject::Create("Main", gameObject());
-        main = notice;
-        contentContainer = engine::GameObject::Create("Content", notice);
-        engine::GameObject* item = engine::GameObject::Create("Item", contentContainer.get());
-        icon = item->AddComponent<widgets::Sprite>();
-        item->AddComponent<widgets::TouchBox>();
         engine::Ref<AttendanceUI> self(this);
-        item->AddComponent<widgets::Button>()->onClick.push_back([self] {
+        const SideNotices::Parts parts = SideNotices::MakeParts(gameObject(), [self] {
             if (AttendanceUI* n = self.get()) n->OnClick_Item();
         });
-        title = engine::GameObject::Create("Title", contentContainer.get())->AddComponent<widgets::Label>();
-        notice->SetActive(false);
+        main = parts.main;
+        contentContainer = parts.content;
+        icon = parts.icon;
+        title = parts.title;
     }
     SideNotices::Register(eSideNotice::Attendance, main.get());
 }

@@ -3,6 +3,10 @@
 #include <array>
 
 #include "engine/Math.h"
+#include "widgets/Button.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+#include "widgets/TouchBox.h"
 
 namespace {
 
@@ -14,6 +18,19 @@ std::array<engine::Ref<engine::GameObject>, static_cast<size_t>(eSideNotice::Max
 bool InRange(eSideNotice notice) { return static_cast<int>(notice) >= 0 && notice < eSideNotice::Max; }
 
 }  // namespace
+
+SideNotices::Parts SideNotices::MakeParts(engine::GameObject* holder, std::function<void()> onTouch) {
+    Parts parts{};
+    parts.main = engine::GameObject::Create("Main", holder);
+    parts.content = engine::GameObject::Create("Content", parts.main);
+    engine::GameObject* item = engine::GameObject::Create("Item", parts.content);
+    parts.icon = item->AddComponent<widgets::Sprite>();
+    item->AddComponent<widgets::TouchBox>();
+    item->AddComponent<widgets::Button>()->onClick.push_back(std::move(onTouch));
+    parts.title = engine::GameObject::Create("Title", parts.content)->AddComponent<widgets::Label>();
+    parts.main->SetActive(false);
+    return parts;
+}
 
 void SideNotices::Register(eSideNotice notice, engine::GameObject* main) {
     if (InRange(notice)) Mains()[static_cast<size_t>(notice)] = main;

@@ -3,11 +3,17 @@
 // a notice is shown while that object is active itself. A notice places itself (or hides) from what
 // the others answer here, so no notice needs another's class. A notice not built or not registered reads
 // as not shown; a destroyed object reads as not shown.
+#include <functional>
 #include <initializer_list>
 
 #include "engine/AnimationCurve.h"
 #include "engine/GameObject.h"
 #include "ui/eSideNotice.h"
+
+namespace widgets {
+class Label;
+class Sprite;
+}  // namespace widgets
 
 class SideNotices {
 public:
@@ -15,6 +21,16 @@ public:
     static bool IsShow(eSideNotice notice);
     static int CountShown(std::initializer_list<eSideNotice> notices);
     static bool AnyShown(std::initializer_list<eSideNotice> notices) { return CountShown(notices) > 0; }
+
+    // The parts a notice builds when its layout holds none: "Main" (hidden) under `holder`, with "Content",
+    // whose "Item" is the icon that calls `onTouch` and whose "Title" is the label.
+    struct Parts {
+        engine::GameObject* main;
+        engine::GameObject* content;
+        widgets::Sprite* icon;
+        widgets::Label* title;
+    };
+    static Parts MakeParts(engine::GameObject* holder, std::function<void()> onTouch);
 
     // The notices' blink, one step of `frameTime`: the elapsed time of the half period of `time` seconds
     // grows (clamped), the icon's alpha is the curve at that share (read backwards while inverseEffect),

@@ -8,7 +8,7 @@
 #include "codec/Enum.h"
 #include "core/GameOption.h"
 #include "core/MainMenu.h"
-#include "e2e/LaunchFixture.h"
+#include "e2e/GuildRoadFixture.h"
 #include "engine/Keyboard.h"
 #include "guild/CreateGuild.h"
 #include "guild/GuildChatItem.h"
@@ -36,44 +36,16 @@
 
 namespace {
 
-class GuildHubRoad : public LaunchFixture {
+class GuildHubRoad : public GuildRoadFixture {
 protected:
-    void SaveAndWait() {
-        data()->ForceSaveData(true, false, true);
-        ASSERT_TRUE(PlayUntil([&] { return user()->IsFinishedSave(); }, 20));
-    }
     // A launch of that device, past its guild record's first reply.
     void LaunchAs(const std::string& who, const std::string& nickname) {
-        device = who;
-        LaunchToGame();
-        HoldTheLadder();
-        GameOption::SetOptionValue(eOptionType::GameLanguage, 1);  // Korean: the texts are their keys
-        user()->userSaveData.nickName = nickname;
-        user()->userSaveData.settingNickname = true;
-        user()->SetClearedRealMaxStageLevel(eStageMode::Forest, 100);
-        SaveAndWait();
+        GuildRoadFixture::LaunchAs(who, nickname);
         const int64_t asked = server.Count(static_cast<int>(eServerAPIType::RequestGuildInfo));
         user()->userGuildData.RequestGuildInfo(true);
         ASSERT_TRUE(PlayUntil([&] { return server.Count(static_cast<int>(eServerAPIType::RequestGuildInfo)) > asked &&
                                            user()->userGuildData.sumTime < 1; }, 10));
         ASSERT_TRUE(run->Play(0.5));
-    }
-    template <class W>
-    static W* Shown(eMessageBoxType kind) {
-        MessageBoxManager* stack = MessageBoxManager::Instance();
-        engine::GameObject* go = stack->IsShowMessageBox(kind) ? stack->GetPopupObject(kind) : nullptr;
-        return go ? go->GetComponent<W>() : nullptr;
-    }
-    static void TapWorldMapGuildButton() {
-        MessageBoxManager::Instance()->CloseAll();
-        MainMenu::Instance()->OnClick_WorldMap();
-        if (WorldMapUI* ui = WorldMapUI::Current()) ui->OnClick_GuildList();
-    }
-    GuildList* OpenGuildList() {
-        TapWorldMapGuildButton();
-        GuildList* list = Shown<GuildList>(eMessageBoxType::GuildList);
-        if (!list || !PlayUntil([&] { return list->guildData.has_value(); }, 10)) return nullptr;
-        return list;
     }
     static WorldMapGuild* Area() { return WorldMapGuild::Live(); }
     static void TapTab(int tab) { Area()->tabButton[static_cast<size_t>(tab)]->OnClick(); }
@@ -100,14 +72,6 @@ protected:
                 if (const auto* line = row->GetComponent<GuildChatItem>(); line && !row->IsBeingDestroyed())
                     lines.push_back(line->message->text());
         return lines;
-    }
-    static std::string CenterToast() {
-        widgets::Label* l = Toast::Instance()->centerLabel.get();
-        return l && l->gameObject()->activeInHierarchy() ? l->text() : "";
-    }
-    int64_t Stored(const char* sql, int64_t key) {
-        auto row = server.store().Locked([&](devserver::DevSql& s) { return s.One(sql, {key}); });
-        return row ? row->Int(0) : -1;
     }
     // The info tab's management button, then the window's tab.
     GuildManage* OpenManagement(int tab) {

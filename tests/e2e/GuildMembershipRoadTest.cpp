@@ -4,7 +4,7 @@
 // "Knights" by the search and files a join request, which the server keeps for the master.
 #include "DevSql.h"
 #include "core/GameOption.h"
-#include "e2e/LaunchFixture.h"
+#include "e2e/GuildRoadFixture.h"
 #include "guild/CreateGuild.h"
 #include "guild/GuildList.h"
 #include "guild/SearchGuild.h"
@@ -18,48 +18,7 @@
 
 namespace {
 
-class GuildMembershipRoad : public LaunchFixture {
-protected:
-    void SaveAndWait() {
-        data()->ForceSaveData(true, false, true);
-        ASSERT_TRUE(PlayUntil([&] { return user()->IsFinishedSave(); }, 20));
-    }
-    void LaunchAs(const std::string& who, const std::string& nickname) {
-        device = who;
-        LaunchToGame();
-        HoldTheLadder();
-        GameOption::SetOptionValue(eOptionType::GameLanguage, 1);  // Korean: the texts are their keys
-        user()->userSaveData.nickName = nickname;
-        user()->userSaveData.settingNickname = true;
-        user()->SetClearedRealMaxStageLevel(eStageMode::Forest, 100);
-        SaveAndWait();
-    }
-    template <class W>
-    static W* Shown(eMessageBoxType kind) {
-        MessageBoxManager* stack = MessageBoxManager::Instance();
-        engine::GameObject* go = stack->IsShowMessageBox(kind) ? stack->GetPopupObject(kind) : nullptr;
-        return go ? go->GetComponent<W>() : nullptr;
-    }
-    // The world map's guild button, and the list once its first reply is in.
-    GuildList* TapGuildButton() {
-        MessageBoxManager::Instance()->CloseAll();
-        MainMenu::Instance()->OnClick_WorldMap();
-        WorldMapUI* ui = WorldMapUI::Current();
-        if (!ui) return nullptr;
-        ui->OnClick_GuildList();
-        GuildList* list = Shown<GuildList>(eMessageBoxType::GuildList);
-        if (!list || !PlayUntil([&] { return list->guildData.has_value(); }, 10)) return nullptr;
-        return list;
-    }
-    static std::string CenterToast() {
-        widgets::Label* l = Toast::Instance()->centerLabel.get();
-        return l && l->gameObject()->activeInHierarchy() ? l->text() : "";
-    }
-    int64_t Stored(const char* sql, int64_t key) {
-        auto row = server.store().Locked([&](devserver::DevSql& s) { return s.One(sql, {key}); });
-        return row ? row->Int(0) : -1;
-    }
-};
+class GuildMembershipRoad : public GuildRoadFixture {};
 
 TEST_F(GuildMembershipRoad, PlayerAFoundsKnightsAndPlayerBAsksToJoin) {
     wallLimitSeconds = 120;
@@ -70,7 +29,7 @@ TEST_F(GuildMembershipRoad, PlayerAFoundsKnightsAndPlayerBAsksToJoin) {
     data()->UpdateAsset(eAssetType::Jewel, 3000 - data()->GetAssetAmount(eAssetType::Jewel));
 
     // ---- PlayerA: the guild button, the create button, the form
-    GuildList* list = TapGuildButton();
+    GuildList* list = OpenGuildList();
     ASSERT_NE(list, nullptr) << "the guild button opens the guild list";
     ASSERT_TRUE(list->crateButtonContainer->activeSelf());
     list->OnClick_Create();
@@ -106,7 +65,7 @@ TEST_F(GuildMembershipRoad, PlayerAFoundsKnightsAndPlayerBAsksToJoin) {
     LaunchAs("b", "PlayerB");
     const int bNo = user()->GetUserNo();
     ASSERT_NE(aNo, bNo);
-    list = TapGuildButton();
+    list = OpenGuildList();
     ASSERT_NE(list, nullptr);
     list->OnClick_Search();
     SearchGuild* search = Shown<SearchGuild>(eMessageBoxType::SearchGuild);

@@ -1,0 +1,58 @@
+#pragma once
+// Two devices on one local game server reaching the guild windows through the world map's guild button:
+// each launched as a named player with stage 100 cleared, the texts read in Korean.
+#include <string>
+
+#include "DevSql.h"
+#include "core/GameOption.h"
+#include "core/MainMenu.h"
+#include "e2e/LaunchFixture.h"
+#include "guild/GuildList.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/Toast.h"
+#include "widgets/Label.h"
+#include "worldmap/WorldMapUI.h"
+
+class GuildRoadFixture : public LaunchFixture {
+protected:
+    void SaveAndWait() {
+        data()->ForceSaveData(true, false, true);
+        ASSERT_TRUE(PlayUntil([&] { return user()->IsFinishedSave(); }, 20));
+    }
+    void LaunchAs(const std::string& who, const std::string& nickname) {
+        device = who;
+        LaunchToGame();
+        HoldTheLadder();
+        GameOption::SetOptionValue(eOptionType::GameLanguage, 1);  // Korean: the texts are their keys
+        user()->userSaveData.nickName = nickname;
+        user()->userSaveData.settingNickname = true;
+        user()->SetClearedRealMaxStageLevel(eStageMode::Forest, 100);
+        SaveAndWait();
+    }
+    template <class W>
+    static W* Shown(eMessageBoxType kind) {
+        MessageBoxManager* stack = MessageBoxManager::Instance();
+        engine::GameObject* go = stack->IsShowMessageBox(kind) ? stack->GetPopupObject(kind) : nullptr;
+        return go ? go->GetComponent<W>() : nullptr;
+    }
+    static void TapWorldMapGuildButton() {
+        MessageBoxManager::Instance()->CloseAll();
+        MainMenu::Instance()->OnClick_WorldMap();
+        if (WorldMapUI* ui = WorldMapUI::Current()) ui->OnClick_GuildList();
+    }
+    // The world map's guild button, and the list once its first reply is in.
+    GuildList* OpenGuildList() {
+        TapWorldMapGuildButton();
+        GuildList* list = Shown<GuildList>(eMessageBoxType::GuildList);
+        if (!list || !PlayUntil([&] { return list->guildData.has_value(); }, 10)) return nullptr;
+        return list;
+    }
+    static std::string CenterToast() {
+        widgets::Label* l = Toast::Instance()->centerLabel.get();
+        return l && l->gameObject()->activeInHierarchy() ? l->text() : "";
+    }
+    int64_t Stored(const char* sql, int64_t key) {
+        auto row = server.store().Locked([&](devserver::DevSql& s) { return s.One(sql, {key}); });
+        return row ? row->Int(0) : -1;
+    }
+};
