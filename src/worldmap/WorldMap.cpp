@@ -42,6 +42,7 @@
 #include "worldmap/WorldMapHellfire.h"
 #include "worldmap/WorldMapIceKingdom.h"
 #include "worldmap/WorldMapUI.h"
+#include "worldmapmodes/WorldMapIsland.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ void WorldMap::Init() {
     if (widgets::Label* price = map->changeOtherUserListAmount.get())
         price->SetText(std::to_string(CHANGE_OTHER_USER_LIST_PRICE));
     map->SetWorldMapMode(eWorldMapMode::Forest);
+    WorldMapIsland::Instance()->Init();
     WorldMapIceKingdom::Instance()->Init();
     WorldMapHellfire::Instance()->Init();
     if (!map->subscribed) {
@@ -329,7 +331,9 @@ void WorldMap::SetWorldMapMode(eWorldMapMode mode) {
             break;
     }
     if (widgets::Label* label = title.get()) label->SetText(titleText);
+    if (mode == eWorldMapMode::Island) WorldMapIsland::UpdateAll();
     SetActive(mapObjects[static_cast<int>(mode)], true);
+    if (mode == eWorldMapMode::Island) WorldMapIsland::UpdateAll();
 }
 
 void WorldMap::InitPanel() {
@@ -760,6 +764,7 @@ void WorldMap::MakeMissingParts() {
     make(stageOtherUserContainer, "StageOtherUserContainer", mapObjects[0].get());
     make(worldMapIconContainer, "TownIcons", worldMapContainer.get());
     // The two towns with their buildings and region mines.
+    if (!mapObjects[1]->FindChild("IslandScreen")) WorldMapIsland::Create(mapObjects[1].get());
     if (!mapObjects[2]->FindChild("IceKingdomTown")) WorldMapIceKingdom::Create(mapObjects[2].get());
     if (!mapObjects[3]->FindChild("HellfireTown")) WorldMapHellfire::Create(mapObjects[3].get());
     if (!mapObjects[0]->FindChild("InfinityDungeon"))

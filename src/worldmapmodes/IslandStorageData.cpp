@@ -57,7 +57,7 @@ void IslandStorageData::AddResource(const std::string& getTime) {
         box->remainTime = Util::GetAddDayTime(KEEP_DAYS);
         box->assets = island->GetItemList();
         storageInfoList.push_back(std::move(box));
-        WorldMapIsland::SetShowStorageNew(true);
+        WorldMapIsland::SetShowStorageNew();
     }
     owner_->userSaveData.islandLastGetItemTime = getTime;  // a full storage spends the hour all the same
 }

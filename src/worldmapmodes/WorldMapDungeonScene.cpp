@@ -9,6 +9,8 @@
 #include "worldmapmodes/WorldMapItemConvertProgress.h"
 #include "worldmapmodes/WorldMapItemSelect.h"
 #include "worldmapmodes/WorldMapMaterialDungeon.h"
+#include "worldmapmodes/WorldMapIsland.h"
+#include "worldmapmodes/WorldMapIslandInformation.h"
 
 void WorldMapDungeonScene::RegisterTemplates() {
     SelectPotionUI::RegisterTemplate();
@@ -20,4 +22,6 @@ void WorldMapDungeonScene::RegisterTemplates() {
     WorldMapBasementDungeon::RegisterTemplate();
     NeedIslandParticipantTicket::RegisterTemplate();
     TipDetailInfo::RegisterTemplate();
+    WorldMapIslandCloudItem::RegisterTemplate();
+    WorldMapIslandInformation::RegisterTemplate();
 }

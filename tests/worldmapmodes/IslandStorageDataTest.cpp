@@ -14,9 +14,11 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         ItemData::Instance()->Init();
-        WorldMapIsland::showStorageNew = false;
+        screen = WorldMapIsland::Create(nullptr);
     }
+    bool StorageMarkShown() const { return screen->storageNewIcon->activeSelf(); }
     IslandStorageData& storage() { return user->islandStorageData; }
+    WorldMapIsland* screen = nullptr;
     // The season reply as the server gives it: the player's island of that level, held now or ended then.
     void Answer(int level, bool held, const std::string& ended = "") {
         IslandAllInfoClass reply;
@@ -35,10 +37,11 @@ protected:
 TEST_F(IslandStorageDataTest, FirstSeasonReplyCatchesUpToTheFreePlacesAndSpendsTheRest) {
     save->islandLastGetItemTime = At(-30 * 3600);
     AddBoxes(8);  // 10 of 18 places free
+    ASSERT_FALSE(StorageMarkShown());
     Answer(2, true);
     EXPECT_EQ(storage().storageInfoList.size(), 18u);
     EXPECT_EQ(save->islandLastGetItemTime, kNow);  // 30 hours on; the other 20 gave nothing
-    EXPECT_TRUE(WorldMapIsland::showStorageNew);
+    EXPECT_TRUE(StorageMarkShown());
 
     const IslandStorageInfoClass& box = *storage().storageInfoList[8];
     EXPECT_EQ(box.season, 4);
