@@ -161,7 +161,8 @@ void WorldMapIsland::DoSetParticipant(bool participant, bool usedPurchasedTicket
         user->userSaveData.islandLastGetItemTime = Util::Now();  // nothing is produced for the time before
     }
     Toast::Show(eToastType::WorldMapMessage,
-                Locale::Text(participant ? "자원섬 점령전에 참가되었습니다." : "자원섬 점령전에 참가 취소 되었습니다."), 0, 2.3f);
+                participant ? Locale::Text("자원섬 점령전에 참가되었습니다.") : Locale::Text("자원섬 점령전에 참가 취소 되었습니다."),
+                0, 2.3f);
     user->islandData.UpdateIslandInfo();
     // Island heroes become locked or free.
     if (auto* inventory = engine::FindObjectOfType<CharacterInventoryList>(true)) inventory->UpdateInfo();
@@ -222,8 +223,8 @@ void WorldMapIsland::UpdateShieldLabel() {
 
 std::string WorldMapIsland::GetTicketText(bool battle, int freeCount, int boughtCount, int total) {
     return Format::Str("[b]{0}[/b]\r\n\r\n{1}\r\n\r\n{2}: {3}\r\n{4}: [13FF00]{5}[-]\r\n{6}: {7}",
-                       Locale::Text(battle ? "자원섬 티켓" : "자원섬 점령전 참여 취소 티켓"),
-                       Locale::Text(battle ? "자원섬에서 전투 시 사용 됩니다." : "자원섬 점령전 참여 취소 시 사용 됩니다."),
+                       battle ? Locale::Text("자원섬 티켓") : Locale::Text("자원섬 점령전 참여 취소 티켓"),
+                       battle ? Locale::Text("자원섬에서 전투 시 사용 됩니다.") : Locale::Text("자원섬 점령전 참여 취소 시 사용 됩니다."),
                        Locale::Text("기본 제공 티켓 수"), freeCount, Locale::Text("추가 구매 티켓 수"), boughtCount,
                        Locale::Text("총 보유 티켓 수"), total);
 }
