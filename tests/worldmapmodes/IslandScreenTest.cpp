@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "DevSql.h"
 #include "core/PoolingManager.h"
 #include "engine/Engine.h"
+#include "server/IslandStoreRequests.h"
+#include "server/ServerFixture.h"
 #include "server/IslandRecords.h"
 #include "support/Missions.h"
 #include "ui/GameUI.h"
@@ -395,6 +398,72 @@ TEST_F(IslandScreenTest, FightsAreCheckedFirstAndARefusalIsToldFromAConnectionEr
     EXPECT_EQ(WorldMapToast(), Toast::GetMessage(eToastMessage::OccurError));
     EXPECT_TRUE(Enabled(row->fightButton));
     EXPECT_EQ(save->islandTicket, 3);  // no refusal spent a ticket
+}
+
+// Against the local server: a guardian fight asked for as the island fills is refused by the server (an OK
+// box, the button kept off); asked for once the server is gone, it is a connection error (the button back).
+class IslandGuardianCheckTest : public ServerFixture {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        GameUI::RegisterTemplates();
+        WorldMapDungeonScene::RegisterTemplates();
+        GameUI::Build();
+        userNo = LoadAccount();
+        MakePlayer(userNo);
+        GameManager::inited = true;
+        testsupport::SetCurrentMission(eMissionID::Max);
+        UserSaveData& save = DataManager::Instance()->userData->userSaveData;
+        save.participateIsland = true;
+        save.islandTicket = 3;
+    }
+    void TearDown() override {
+        MessageBoxManager::depth = 0;
+        ServerFixture::TearDown();
+    }
+    // `count` other players hold island 1 this season.
+    void Holders(int count) {
+        RequestIslandInfo island1;
+        island1.level = 1;
+        Recorder took;
+        www()->CallServerAPI(&took, eServerAPIType::RequestIslandDomination, island1.ToJson());
+        ASSERT_TRUE(Wait(took));
+        ASSERT_EQ(took.calls[0].result, eServerResult::OK);
+        server.store().Locked([&](devserver::DevSql& sql) {
+            for (int64_t no = 900; no < 900 + count; ++no)
+                sql.Run("INSERT OR IGNORE INTO island_holders (userNo, season, islandLevel, since)"
+                        "  SELECT ?1, season, islandLevel, since FROM island_holders WHERE userNo = ?2",
+                        {no, static_cast<int64_t>(userNo)});
+            return sql.Run("DELETE FROM island_holders WHERE userNo = ?1", {static_cast<int64_t>(userNo)});
+        });
+    }
+    int userNo = 0;
+};
+
+TEST_F(IslandGuardianCheckTest, TheServersRefusalIsToldFromAConnectionError) {
+    Holders(9);
+    MessageBoxManager* stack = MessageBoxManager::Instance();
+    stack->Show(nullptr, eMessageBoxType::WorldMapIslandInformation, 1);
+    auto* w = stack->GetPopupObject(eMessageBoxType::WorldMapIslandInformation)->GetComponent<WorldMapIslandInformation>();
+    ASSERT_TRUE(RunUntil([&] { return w->isEnable; }));
+    EXPECT_EQ(w->islandInfo->currentUserCount, 9);
+    w->OnClick_ShowTab2();
+    ASSERT_TRUE(w->buttonFightWithMonster->isEnabled());
+
+    Holders(10);  // the last place is taken meanwhile
+    w->OnClick_FightWithMonster();
+    EXPECT_FALSE(w->buttonFightWithMonster->isEnabled());
+    ASSERT_TRUE(RunUntil([&] { return stack->IsShowMessageBox(eMessageBoxType::SimpleOK); }));
+    EXPECT_FALSE(w->buttonFightWithMonster->isEnabled());
+    stack->CloseMessageBox(eMessageBoxResult::Confirm);
+
+    w->buttonFightWithMonster->SetIsEnabled(true);
+    server.Stop();
+    w->OnClick_FightWithMonster();
+    ASSERT_TRUE(RunUntil([&] { return w->buttonFightWithMonster->isEnabled(); }, 20));
+    EXPECT_FALSE(stack->IsShowMessageBox(eMessageBoxType::SimpleOK));
+    EXPECT_TRUE(stack->IsShowMessageBox(eMessageBoxType::WorldMapIslandInformation));
+    EXPECT_EQ(DataManager::Instance()->userData->userSaveData.islandTicket, 3);
 }
 
 }  // namespace
