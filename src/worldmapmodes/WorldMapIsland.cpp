@@ -167,7 +167,6 @@ void WorldMapIsland::DoSetParticipant(bool participant, bool usedPurchasedTicket
     // Island heroes become locked or free.
     if (auto* inventory = engine::FindObjectOfType<CharacterInventoryList>(true)) inventory->UpdateInfo();
     if (HeroInfoUI* heroes = HeroInfoUI::Live()) heroes->UpdateHeroList();
-    if (WorldMapIsland* screen = Current()) screen->UpdateParticipantStatus();
     UpdateAll();
 }
 
