@@ -183,6 +183,10 @@ TEST_F(IslandScreenTest, TheParticipationButtonJoinsOrCancelsAndRefusesAfterTheS
     screen->OnClick_Participant();
     EXPECT_EQ(WorldMapToast(), "초보자 미션을 모두 완료해야합니다.");
     EXPECT_FALSE(stack->IsActiveMessageBox());
+    Toast::Instance()->worldLabel->SetText("");
+    screen->islandButtons[0]->OnClick();  // the island buttons too
+    EXPECT_EQ(WorldMapToast(), "초보자 미션을 모두 완료해야합니다.");
+    EXPECT_FALSE(stack->IsActiveMessageBox());
 }
 
 TEST_F(IslandScreenTest, TheShieldShowsItsLargestUnitAndItsEffectOnlyOnAHeldIsland) {
