@@ -1,5 +1,8 @@
 #include "worldmapmodes/WorldMapDungeonScene.h"
 
+#include "worldmapmodes/IslandBattleFormation.h"
+#include "worldmapmodes/IslandBattleLog.h"
+#include "worldmapmodes/IslandTempStorage.h"
 #include "worldmapmodes/NeedIslandParticipantTicket.h"
 #include "worldmapmodes/SelectPotionUI.h"
 #include "worldmapmodes/TipDetailInfo.h"
@@ -20,4 +23,7 @@ void WorldMapDungeonScene::RegisterTemplates() {
     WorldMapBasementDungeon::RegisterTemplate();
     NeedIslandParticipantTicket::RegisterTemplate();
     TipDetailInfo::RegisterTemplate();
+    IslandTempStorage::RegisterTemplate();
+    IslandBattleFormation::RegisterTemplate();
+    IslandBattleLog::RegisterTemplate();
 }
