@@ -163,7 +163,7 @@ void GetAll(W& w) {
         auto* box = row ? row->GetItem() : nullptr;
         if (box && W::DoGetTempBox(*box)) w.RemoveItem(box);
     }
-    if (widgets::Grid* g = w.list.grid.get()) g->Reposition();
+    w.UpdateInfo();  // the boxes left count what they kept
 }
 
 template <class W>

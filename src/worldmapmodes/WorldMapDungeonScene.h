@@ -1,5 +1,5 @@
 #pragma once
-// The window templates of the world-map dungeons: the dungeon window with its rows, the potion picker, the
+// The window templates of the world-map dungeons and the islands: the dungeon window with its rows, the potion picker, the
 // equipment conversion's picker and progress, and the infinity, material and basement dungeon windows.
 namespace WorldMapDungeonScene {
 void RegisterTemplates();
