@@ -1,6 +1,7 @@
 // The island formation window and the defence log, opened through the window stack against the local game
 // server: the slots by island place, the participation request and its refusal, and the log's rows.
 #include "core/GameOption.h"
+#include "heroes/HeroTeamFixture.h"
 #include "core/Locale.h"
 #include "server/ServerFixture.h"
 #include "ui/MessageBoxManager.h"
@@ -156,6 +157,44 @@ TEST_F(IslandBattleWindowsTest, TheDefenceLogListsTheServersFightsAndOpensTheOth
     w->OnResult(eServerAPIType::IslandBattleLogList, eServerResult::ERROR, std::string("error"));
     EXPECT_TRUE(w->info->gameObject()->activeSelf());
     EXPECT_EQ(w->info->text(), "전투 로그가 없습니다.");
+}
+
+}  // namespace
+
+// ---- the island team placed through the team panel
+
+namespace {
+
+class IslandFormationFromPanelTest : public HeroTeamTest {};
+
+TEST_F(IslandFormationFromPanelTest, TheWindowShowsThePanelsIslandTeamAndLeadsBackToIt) {
+    UserCharacterInfo* necro = Hero(eUnitID::Necromancer);
+    OpenPanel(eTeamType::Island);
+    necro->allPosition = U::None;  // free of the formation in use, so the island list offers it
+    panel->heroList->UpdateInfo();
+    Row(necro)->OnClick_Item();
+    Slot(U::E)->OnClick_Item();
+    panel->OnClick_Apply();
+    stack->CloseMessageBox(eMessageBoxResult::Confirm);
+    ASSERT_EQ(necro->islandPosition, U::E);
+
+    OpenPanel(eTeamType::Normal);
+    stack->Show(nullptr, K::IslandBattleFormation);
+    auto* w = Window<IslandBattleFormation>(K::IslandBattleFormation);
+    ASSERT_TRUE(w);
+    for (int slot = 0; slot < 9; ++slot) EXPECT_EQ(w->heroPositions[slot]->GetHero(), slot == 4 ? necro : nullptr) << slot;
+    EXPECT_TRUE(w->applyButton->isEnabled());
+
+    // No server here: the request fails at once, the window stays with its button.
+    w->applyButton->OnClick();
+    EXPECT_TRUE(stack->IsShowMessageBox(K::IslandBattleFormation));
+    EXPECT_TRUE(w->applyButton->isEnabled());
+    EXPECT_FALSE(user->userSaveData.participateIsland);
+
+    w->OnClick_GoToFormationMenu();
+    EXPECT_FALSE(stack->IsActiveMessageBox());
+    EXPECT_TRUE(TeamManagementUI::IsShow());
+    EXPECT_EQ(panel->GetCurrentTeamType(), eTeamType::Island);
 }
 
 }  // namespace
