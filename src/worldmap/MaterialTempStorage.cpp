@@ -38,27 +38,13 @@ void MaterialTempStorage::Show() {
     list.SetDepthAbove(mainPanel.get());
     S::ShowStorage(*this, Locale::Text("임시 창고"), ExpandPrice());
     UpdateInfo();
-    list.Clear();
-    CancelInvoke("MaterialTempStorage.AddItem");
-    engine::Ref<MaterialTempStorage> self(this);
-    Invoke("MaterialTempStorage.AddItem", ROWS_DELAY, [self] {
-        if (MaterialTempStorage* w = self.get()) w->AddItem();
-    });
+    S::AddRowsLater(*this, "MaterialTempStorage.AddItem");
 }
 
 void MaterialTempStorage::AddItem() {
-    storageItemList.clear();
-    if (UserData* user = DataManager::Instance()->userData.get()) {
-        for (const auto& box : user->materialStorageData.GetMyStorageList()) {
-            engine::GameObject* go = ItemWindowParts::MakeRow(list, MaterialStorageBoxItem::TEMPLATE_NAME);
-            auto* row = go ? go->GetComponent<MaterialStorageBoxItem>() : nullptr;
-            if (!row) continue;
-            row->Init(this, box);
-            storageItemList.emplace_back(row);
-        }
-    }
-    UpdateInfo();
-    ResetView();
+    std::vector<UserMaterialStorageData::Box> boxes;  // newest first
+    if (UserData* user = DataManager::Instance()->userData.get()) boxes = user->materialStorageData.GetMyStorageList();
+    S::AddRows<MaterialStorageBoxItem>(*this, boxes);
 }
 
 void MaterialTempStorage::UpdateInfo() {

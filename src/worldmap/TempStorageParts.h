@@ -126,6 +126,32 @@ void ShowStorage(W& w, const std::string& title, int price) {
     P::SetEnabled(w.getAllButton, false);
 }
 
+// The shown rows go; W::AddItem makes them again W::ROWS_DELAY later, as every list window does.
+template <class W>
+void AddRowsLater(W& w, const std::string& invokeName) {
+    w.list.Clear();
+    w.CancelInvoke(invokeName);
+    engine::Ref<W> self(&w);
+    w.Invoke(invokeName, W::ROWS_DELAY, [self] {
+        if (W* window = self.get()) window->AddItem();
+    });
+}
+
+// One row of template Row::TEMPLATE_NAME per box, in the order given; then the counts and the list's home.
+template <class Row, class W, class Boxes>
+void AddRows(W& w, const Boxes& boxes) {
+    w.storageItemList.clear();
+    for (const auto& box : boxes) {
+        engine::GameObject* go = P::MakeRow(w.list, Row::TEMPLATE_NAME);
+        auto* row = go ? go->template GetComponent<Row>() : nullptr;
+        if (!row) continue;
+        row->Init(&w, box);
+        w.storageItemList.emplace_back(row);
+    }
+    w.UpdateInfo();
+    w.ResetView();
+}
+
 template <class W>
 void UpdateStorageInfo(W& w, const std::string& emptyText, int price, int capacity, int maxCount) {
     const bool any = !w.storageItemList.empty();

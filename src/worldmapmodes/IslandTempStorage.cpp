@@ -36,27 +36,13 @@ void IslandTempStorage::Show() {
     list.SetDepthAbove(gameObject());
     S::ShowStorage(*this, Locale::Text("자원섬 임시 창고"), ExpandPrice());
     UpdateInfo();
-    list.Clear();
-    CancelInvoke("IslandTempStorage.AddItem");
-    engine::Ref<IslandTempStorage> self(this);
-    Invoke("IslandTempStorage.AddItem", ROWS_DELAY, [self] {
-        if (IslandTempStorage* w = self.get()) w->AddItem();
-    });
+    S::AddRowsLater(*this, "IslandTempStorage.AddItem");
 }
 
 void IslandTempStorage::AddItem() {
-    storageItemList.clear();
-    if (UserData* user = DataManager::Instance()->userData.get()) {
-        for (const auto& box : user->islandStorageData.GetMyStorageList()) {
-            engine::GameObject* go = ItemWindowParts::MakeRow(list, IslandTempStorageBoxItem::TEMPLATE_NAME);
-            auto* row = go ? go->GetComponent<IslandTempStorageBoxItem>() : nullptr;
-            if (!row) continue;
-            row->Init(this, box);
-            storageItemList.emplace_back(row);
-        }
-    }
-    UpdateInfo();
-    ResetView();
+    std::vector<IslandStorageData::Box> boxes;  // newest first
+    if (UserData* user = DataManager::Instance()->userData.get()) boxes = user->islandStorageData.GetMyStorageList();
+    S::AddRows<IslandTempStorageBoxItem>(*this, boxes);
 }
 
 void IslandTempStorage::UpdateInfo() {

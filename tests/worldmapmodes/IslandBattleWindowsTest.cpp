@@ -59,6 +59,8 @@ TEST_F(IslandBattleWindowsTest, WithoutIslandHeroesOnlyTheNoticeShows) {
     auto* w = Open<IslandBattleFormation>(K::IslandBattleFormation);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->title->text(), "참가 영웅 결정");
+    EXPECT_EQ(w->info->text().rfind("자원섬 정렴전에 참여할 영웅입니다.\n영웅 편성은", 0), 0u);  // the table's line break
+    EXPECT_EQ(w->gotoFormationMenuButtonLabel->text(), "영웅 편성 메뉴 바로가기");
     EXPECT_TRUE(w->info2->gameObject()->activeSelf());
     EXPECT_EQ(w->info2->text(), "자원섬 정렴전에 배치된 영웅이 없습니다.");
     EXPECT_FALSE(w->positionContainer->activeSelf());
