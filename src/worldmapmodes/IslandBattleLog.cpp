@@ -1,14 +1,11 @@
 #include "worldmapmodes/IslandBattleLog.h"
 
-#include "core/AssetVocabulary.h"
-#include "core/Format.h"
 #include "core/Locale.h"
 #include "core/SoundManager.h"
 #include "core/UtilFont.h"
 #include "core/UtilScene.h"
 #include "engine/Templates.h"
 #include "server/WWWManager.h"
-#include "server/WireEnums.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
 #include "worldmapmodes/IslandBattleLogItem.h"
@@ -76,16 +73,3 @@ void IslandBattleLog::AddItem() {
 }
 
 void IslandBattleLog::ResetView() { scroll.ResetView({0, -303.1f, 0}, {0, -124.5f}); }
-
-void IslandBattleLogItem::Init(const IslandBattleLogInfoClass& entry) {
-    log = entry;
-    if (widgets::Sprite* s = portrait.get()) s->SetSpriteName(Util::GetPortrait(entry.portraitIndex));
-    P::SetText(nickname, entry.nickname);
-    P::SetText(description, Format::Str("{0}: {1}({2})", Locale::Text("자원섬 레벨"), entry.islandLevel, entry.date));
-    P::SetText(result, entry.result == eBattleResult::Win ? Locale::Text("승리") : Locale::Text("패배"));
-}
-
-void IslandBattleLogItem::OnClick_Item() {
-    SoundManager::PlayButtonClick();
-    MessageBoxManager::Instance()->Show(this, eMessageBoxType::ShowUserInfo, log.userNo, 0, eUserInfoType::Island);
-}
