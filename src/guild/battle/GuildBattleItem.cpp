@@ -204,7 +204,7 @@ void GuildBattleItem::OnClick_Search() {
     const UserGuildData* guild = GetGuildData();
     if (!guild || (battleType != eGuildBattleType::Elite && battleType != eGuildBattleType::RepresentativeHero)) return;
     if (guild->GetGuildMemberList().size() < static_cast<size_t>(MIN_MEMBERS)) {
-        WorldMapToast("길드원 5명 이상이 필요합니다.");
+        WorldMapToast(Locale::Key("길드원 5명 이상이 필요합니다."));
         return;
     }
     if (battleType == eGuildBattleType::Elite) {
@@ -215,7 +215,7 @@ void GuildBattleItem::OnClick_Search() {
         return;
     }
     if (guild->guildInfo.battleTicketCount == 0) {
-        WorldMapToast("길드 전투 참여 티켓이 없습니다.");
+        WorldMapToast(Locale::Key("길드 전투 참여 티켓이 없습니다."));
         return;
     }
     MessageBoxManager::Instance()->Show(this, eMessageBoxType::GuildBattleSearch, kSearchForBattle);
@@ -244,7 +244,7 @@ void GuildBattleItem::OnResult(eServerAPIType apiType, eServerResult result, con
     };
     switch (apiType) {
         case eServerAPIType::CheckDoGuildBattle: {
-            if (!ok) return fail("길드 배틀 티켓이 없습니다.");
+            if (!ok) return fail(Locale::Key("길드 배틀 티켓이 없습니다."));
             RequestSearchGuildBattleClass request;
             const UserGuildData* guild = GetGuildData();
             request.guildNo = guild ? guild->guildInfo.guildNo : 0;
@@ -255,13 +255,13 @@ void GuildBattleItem::OnResult(eServerAPIType apiType, eServerResult result, con
         case eServerAPIType::SearchGuildBattle: {
             CancelInvoke();
             const auto* found = ok ? WWWRecord<SearchGuildBattleResultClass>(data) : nullptr;
-            if (!found) return fail("점수가 너무 높거나 낮아 상대 길드를 찾을 수 없습니다.");
+            if (!found) return fail(Locale::Key("점수가 너무 높거나 낮아 상대 길드를 찾을 수 없습니다."));
             SetBattleData(*found);
             WWWManager::Instance()->CallServerAPI(this, eServerAPIType::ConsumeGuildBattleTicket);
             return;
         }
         case eServerAPIType::ConsumeGuildBattleTicket:
-            if (!ok) return fail("에러가 발생했습니다.");
+            if (!ok) return fail(Locale::Key("에러가 발생했습니다."));
             if (UserGuildData* guild = GetGuildData()) guild->ConsumeBattleTicket();
             GameManager::Instance()->StartGuildBattle(battleType);
             if (progress) progress->DoClose();
