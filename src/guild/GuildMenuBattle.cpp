@@ -13,6 +13,7 @@
 #include "guild/WorldMapGuild.h"
 #include "guild/battle/GuildBattleItem.h"
 #include "guild/battle/GuildBattleMenu.h"
+#include "guild/battle/GuildBattleTabParts.h"
 #include "guild/battle/GuildBattleTicket.h"
 #include "itemui/ItemWindowParts.h"
 #include "player/DataManager.h"
@@ -71,32 +72,12 @@ void GuildMenuBattle::OnAttached() {
 
 void GuildMenuBattle::MakeMissingParts() {
     engine::GameObject* root = gameObject();
-    engine::Ref<GuildMenuBattle> self(this);
-    auto on = [self](void (GuildMenuBattle::*handler)()) {
-        return [self, handler] {
-            if (GuildMenuBattle* m = self.get()) (m->*handler)();
-        };
-    };
     if (!panel) panel = root->AddComponent<widgets::Panel>();
     engine::GameObject* rows = root->FindChild("Grid") ? root->FindChild("Grid") : P::Object(root, "Grid");
     for (int i = 0; i < ROW_COUNT; ++i)
         if (!battleItem[static_cast<size_t>(i)])
             battleItem[static_cast<size_t>(i)] = P::Object(rows, "Row" + std::to_string(i))->AddComponent<GuildBattleItem>();
-    if (!ticketCount) ticketCount = P::Label(root, "TicketCount");
-    if (!assetProgress) {
-        assetProgress = P::Sprite(root, "AssetProgress");
-        assetProgress->type = widgets::Sprite::Type::Filled;
-    }
-    if (!assetRemain) assetRemain = P::Label(root, "AssetRemain");
-    if (!root->FindChild("Ranking")) {
-        P::Button(root, "Ranking", on(&GuildMenuBattle::OnClick_Ranking));
-        P::Button(root, "Reward", on(&GuildMenuBattle::OnClick_Reward));
-        P::Button(root, "BattleLog", on(&GuildMenuBattle::OnClick_BattleLog));
-        P::Button(root, "BattleFormation", on(&GuildMenuBattle::OnClick_BattleFormation));
-        P::Button(root, "TicketLog", on(&GuildMenuBattle::OnClick_GuildBattleTicketLog));
-        P::Button(root, "Help", on(&GuildMenuBattle::OnClick_Help));
-        P::Button(root, "TicketInfo", on(&GuildMenuBattle::OnClick_GuildBattleTicketInfo));
-    }
+    GuildBattleTabParts::Make(this);
 }
 
 // ---- life and view
@@ -125,10 +106,7 @@ void GuildMenuBattle::SetShow(bool active) {
     if (active) ContentPanel::Update(panel.get());
 }
 
-void GuildMenuBattle::Open(eMessageBoxType window) {
-    SoundManager::PlayButtonClick();
-    MessageBoxManager::Instance()->Show(this, window);
-}
+void GuildMenuBattle::Open(eMessageBoxType window) { GuildBattleTabParts::OpenWindow(this, window); }
 
 void GuildMenuBattle::OnClick_Ranking() { Open(eMessageBoxType::GuildRanking); }
 void GuildMenuBattle::OnClick_Reward() { Open(eMessageBoxType::GuildBattleReward); }
@@ -138,6 +116,7 @@ void GuildMenuBattle::OnClick_GuildBattleTicketLog() { Open(eMessageBoxType::Gui
 void GuildMenuBattle::OnClick_Help() { Open(eMessageBoxType::GuildBattleHelp); }
 
 void GuildMenuBattle::OnClick_GuildBattleTicketInfo() {
+    if (MessageBoxManager::Instance()->IsActiveMessageBox()) return;
     SoundManager::PlayButtonClick();
     GuildBattleTicket::ShowTicketInfo();
 }

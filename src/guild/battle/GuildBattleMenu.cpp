@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "guild/GuildMenuBattle.h"
 #include "guild/battle/GuildBattleItem.h"
+#include "guild/battle/GuildBattleTabParts.h"
 #include "guild/battle/GuildBattleTicket.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
@@ -33,32 +34,12 @@ void GuildBattleMenu::OnAttached() { MakeMissingParts(); }
 
 void GuildBattleMenu::MakeMissingParts() {
     engine::GameObject* root = gameObject();
-    engine::Ref<GuildBattleMenu> self(this);
-    auto on = [self](void (GuildBattleMenu::*handler)()) {
-        return [self, handler] {
-            if (GuildBattleMenu* m = self.get()) (m->*handler)();
-        };
-    };
     if (!list.panel) list = P::MakeList(root, "Scroll", 1);
     for (int i = 0; i < ROW_COUNT; ++i)
         if (!battleItem[static_cast<size_t>(i)])
             battleItem[static_cast<size_t>(i)] =
                 P::Object(list.GridObject(), "Row" + std::to_string(i))->AddComponent<GuildBattleItem>();
-    if (!ticketCount) ticketCount = P::Label(root, "TicketCount");
-    if (!assetProgress) {
-        assetProgress = P::Sprite(root, "AssetProgress");
-        assetProgress->type = widgets::Sprite::Type::Filled;
-    }
-    if (!assetRemain) assetRemain = P::Label(root, "AssetRemain");
-    if (!root->FindChild("Ranking")) {
-        P::Button(root, "Ranking", on(&GuildBattleMenu::OnClick_Ranking));
-        P::Button(root, "Reward", on(&GuildBattleMenu::OnClick_Reward));
-        P::Button(root, "BattleLog", on(&GuildBattleMenu::OnClick_BattleLog));
-        P::Button(root, "BattleFormation", on(&GuildBattleMenu::OnClick_BattleFormation));
-        P::Button(root, "TicketLog", on(&GuildBattleMenu::OnClick_GuildBattleTicketLog));
-        P::Button(root, "Help", on(&GuildBattleMenu::OnClick_Help));
-        P::Button(root, "TicketInfo", on(&GuildBattleMenu::OnClick_GuildBattleTicketInfo));
-    }
+    GuildBattleTabParts::Make(this);
 }
 
 void GuildBattleMenu::Init() {
@@ -110,12 +91,10 @@ void GuildBattleMenu::FixedUpdate() {
     if (MainMenu::Instance()->GetCurrentMenu() == eMainManu::PvP) UpdateTicketInfo();
 }
 
-void GuildBattleMenu::Open(eMessageBoxType window) {
-    SoundManager::PlayButtonClick();
-    MessageBoxManager::Instance()->Show(this, window);
-}
+void GuildBattleMenu::Open(eMessageBoxType window) { GuildBattleTabParts::OpenWindow(this, window); }
 
 void GuildBattleMenu::OnClick_GuildBattleTicketInfo() {
+    if (MessageBoxManager::Instance()->IsActiveMessageBox()) return;
     SoundManager::PlayButtonClick();
     GuildBattleTicket::ShowTicketInfo();
 }

@@ -1,4 +1,5 @@
 #include "guild/battle/GuildBattleTicket.h"
+#include "guild/battle/GuildBattleTabParts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "server/CommonDefinition.h"
+#include "core/SoundManager.h"
+#include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -51,3 +54,10 @@ void ShowTicketInfo() {
 }
 
 }  // namespace GuildBattleTicket
+
+void GuildBattleTabParts::OpenWindow(iMessageBox* tab, eMessageBoxType window) {
+    MessageBoxManager* stack = MessageBoxManager::Instance();
+    if (stack->IsActiveMessageBox()) return;
+    SoundManager::PlayButtonClick();
+    stack->Show(tab, window);
+}
