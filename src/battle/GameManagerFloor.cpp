@@ -246,7 +246,7 @@ engine::Routine GameManager::coStartMaterialDungeon(bool createAllUnit) {
     currentGameType = eGameType::MaterialDungeon;
     UnitManager* roster = UnitManager::Instance();
     if (createAllUnit) {
-        roster->CreateGuildBattleRepHero(GuildMenuBattle::GetAllyList(eGuildBattleType::RepresentativeHero), eUnitTeam::Ally);
+        roster->CreateGuildBattleRepHero(GuildMenuBattle::Instance()->GetAllyList(eGuildBattleType::RepresentativeHero), eUnitTeam::Ally);
     } else {
         roster->DestroyTeam(eUnitTeam::Enemy);
     }

@@ -261,11 +261,11 @@ engine::Routine GameManager::coStartGuildBattle() {
 
     UnitManager* roster = UnitManager::Instance();
     if (elite) {
-        roster->CreateGuildBattleEliteHero(GuildMenuBattle::GetAllyList(eGuildBattleType::Elite), eUnitTeam::Ally);
-        roster->CreateGuildBattleEliteHero(GuildMenuBattle::GetEnemyList(eGuildBattleType::Elite), eUnitTeam::Enemy);
+        roster->CreateGuildBattleEliteHero(GuildMenuBattle::Instance()->GetAllyList(eGuildBattleType::Elite), eUnitTeam::Ally);
+        roster->CreateGuildBattleEliteHero(GuildMenuBattle::Instance()->GetEnemyList(eGuildBattleType::Elite), eUnitTeam::Enemy);
     } else {
-        roster->CreateGuildBattleRepHero(GuildMenuBattle::GetAllyList(eGuildBattleType::RepresentativeHero), eUnitTeam::Ally);
-        roster->CreateGuildBattleRepHero(GuildMenuBattle::GetEnemyList(eGuildBattleType::RepresentativeHero), eUnitTeam::Enemy);
+        roster->CreateGuildBattleRepHero(GuildMenuBattle::Instance()->GetAllyList(eGuildBattleType::RepresentativeHero), eUnitTeam::Ally);
+        roster->CreateGuildBattleRepHero(GuildMenuBattle::Instance()->GetEnemyList(eGuildBattleType::RepresentativeHero), eUnitTeam::Enemy);
     }
     if (DPSUI* meter = DPSUI::Current()) meter->UpdateGuildAllyList();
     HeroUI::SetSelect(roster->GetMineHero(), false, true);
@@ -279,14 +279,14 @@ engine::Routine GameManager::coStartGuildBattle() {
 }
 
 void GameManager::FinishGuildBattle(eBattleResult result) {
-    GuildMenuBattle::SetEnable(true);
+    GuildMenuBattle::Instance()->SetEnable(true);
     battleResult = result;
     stopBattle = true;
     finishedBattle = true;
     if (result == eBattleResult::Win) {
         RequestSendGuildBattleWinClass report;
         if (UserData* user = User()) report.guildNo = user->userGuildData.guildInfo.guildNo;
-        if (const SearchGuildBattleResultClass* match = GuildMenuBattle::GetBattleData(guildBattleType))
+        if (const SearchGuildBattleResultClass* match = GuildMenuBattle::Instance()->GetBattleData(guildBattleType))
             report.pvpNo = match->pvpNo;
         WWWManager::Instance()->CallServerAPI(this, eServerAPIType::SendGuildBattleWin, report.ToJson());
     }
@@ -295,7 +295,7 @@ void GameManager::FinishGuildBattle(eBattleResult result) {
 }
 
 engine::Routine GameManager::coFinishGuildBattle() {
-    const bool fromBattleMenu = GuildMenuBattle::whereFromBattleData == eWhereFromBattleData::PvPMenu;
+    const bool fromBattleMenu = GuildMenuBattle::Instance()->GetWhereFromBattleData() == eWhereFromBattleData::PvPMenu;
     ReturnToLadder(fromBattleMenu ? ReturnRow{false, false, eMainManu::PvP, 3} : kReturnToWorldMap);
     if (!fromBattleMenu) WorldMap::EnterGuild(3);
     co_await engine::NextFrame{};

@@ -95,7 +95,7 @@ void PvPInfoUI::Show() {
     engine::Color colour{1, 1, 1, 1};
     if (GuildSide(type)) {
         colour.a = 1 / 255.0f;  // the guild's mark stands without its frame
-        if (const auto* battle = GuildMenuBattle::GetBattleData(game->GetGuildBattleType())) {
+        if (const auto* battle = GuildMenuBattle::Instance()->GetBattleData(game->GetGuildBattleType())) {
             opponentNickname = battle->guildName;
             if (widgets::Sprite* p = ui->portrait.get()) {
                 p->atlas = screens->guildMarkIcon;
@@ -207,7 +207,7 @@ void PvPInfoUI::OnClick_UserInfo() {
     const eGameType type = game->GetCurrentGameType();
     MessageBoxManager* boxes = MessageBoxManager::Instance();
     if (type == eGameType::GuildHeadHeroBattle || type == eGameType::GuildEliteBattle) {
-        if (const auto* battle = GuildMenuBattle::GetBattleData(game->GetGuildBattleType()))
+        if (const auto* battle = GuildMenuBattle::Instance()->GetBattleData(game->GetGuildBattleType()))
             boxes->Show(this, eMessageBoxType::GuildDetailInfo, battle->guildNo);
         return;
     }

@@ -9,6 +9,8 @@
 #include "core/Locale.h"
 #include "core/MainMenu.h"
 #include "core/SoundManager.h"
+#include "guild/GuildMenuBattle.h"
+#include "guild/battle/GuildBattleMenu.h"
 #include "core/UtilKeys.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
@@ -78,6 +80,7 @@ void PvPUI::MakeMissingParts() {
     if (!dungeon) dungeon = tabContent[static_cast<int>(ePvPMenu::Dungeon)]->AddComponent<DungeonMenu>();
     if (!pvp) pvp = tabContent[static_cast<int>(ePvPMenu::PvP)]->AddComponent<PvPMenu>();
     if (!raid) raid = tabContent[static_cast<int>(ePvPMenu::Raid)]->AddComponent<RaidMenu>();
+    if (!guildBattle) guildBattle = tabContent[static_cast<int>(ePvPMenu::GuildBattle)]->AddComponent<GuildBattleMenu>();
     if (!selectDungeonLevel) {
         engine::GameObject* level = engine::GameObject::Create("SelectDungeonLevel", self);
         level->SetActive(false);
@@ -117,7 +120,7 @@ void PvPUI::MakeMissingParts() {
 void PvPUI::Init() {
     if (DungeonMenu* list = dungeon.get()) list->Init();
     if (PvPMenu* tab = pvp.get()) tab->Init();
-    // The guild battle list comes with the guild tab.
+    if (GuildBattleMenu* tab = guildBattle.get()) tab->Init();
     if (RaidMenu* list = raid.get()) list->Init();
     static constexpr std::string_view kTabTexts[TAB_COUNT] = {Locale::Key("던전"), Locale::Key("PvP"), Locale::Key("레이드"),
                                                              Locale::Key("길드전")};
@@ -197,6 +200,11 @@ void PvPUI::ShowTab(int tabIndex) {
             SetActive(tabContent[3], true);
             SetActive(guildBattleTicket, true);
             if (bar) bar->AddAsset({eAssetType::HonorPoint});
+            if (GuildBattleMenu* tab = guildBattle.get()) {
+                tab->UpdateItem(false);
+                tab->ResetView();
+            }
+            GuildMenuBattle::Instance()->SetWhereFromGuildBattleData(eWhereFromBattleData::PvPMenu);
             break;
         default: break;
     }

@@ -22,6 +22,7 @@ class Button;
 class PvPMenu;
 class DungeonMenu;
 class RaidMenu;
+class GuildBattleMenu;
 
 class PvPUI : public SingletonMono_Destroyable<PvPUI>, public iMenu, public iMessageBox {
 public:
@@ -34,6 +35,7 @@ public:
     engine::Ref<DungeonMenu> dungeon;
     engine::Ref<PvPMenu> pvp;
     engine::Ref<RaidMenu> raid;
+    engine::Ref<GuildBattleMenu> guildBattle;  // the guild war tab
     std::array<engine::Ref<widgets::Button>, TAB_COUNT> tabButton;
     std::array<engine::Ref<widgets::Label>, TAB_COUNT> tabLabel;
     std::array<engine::Ref<widgets::Sprite>, TAB_COUNT> tabSprite;

@@ -2,15 +2,45 @@
 
 #include <algorithm>
 
+#include "battle/GameManager.h"
+#include "battlemenu/ContentPanel.h"
+#include "battlemenu/PvPUI.h"
 #include "combat/DPSManager.h"
 #include "combat/DPSUI.h"
-#include "engine/GameObject.h"
+#include "core/SoundManager.h"
+#include "core/UtilTime.h"
+#include "engine/Time.h"
+#include "guild/WorldMapGuild.h"
+#include "guild/battle/GuildBattleItem.h"
+#include "guild/battle/GuildBattleMenu.h"
+#include "guild/battle/GuildBattleTabParts.h"
+#include "guild/battle/GuildBattleTicket.h"
+#include "itemui/ItemWindowParts.h"
+#include "player/DataManager.h"
 #include "player/UserData.h"
+#include "server/GuildRequests.h"
+#include "server/WWWManager.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/Toast.h"
+#include "widgets/Label.h"
+#include "widgets/Panel.h"
+#include "widgets/Sprite.h"
+#include "worldmap/WorldMap.h"
+
+namespace P = ItemWindowParts;
 
 namespace {
-bool InRange(eGuildBattleType type) {
-    return static_cast<int>(type) >= 0 && type < eGuildBattleType::Max;
+constexpr eGuildBattleType kRowKinds[GuildMenuBattle::ROW_COUNT] = {
+    eGuildBattleType::RepresentativeHero, eGuildBattleType::Elite, eGuildBattleType::GuildExperience};
+
+// The row of a fought kind: 0 head hero, 1 elite; -1 for the others.
+int RowOf(eGuildBattleType type) {
+    if (type == eGuildBattleType::RepresentativeHero) return 0;
+    if (type == eGuildBattleType::Elite) return 1;
+    return -1;
 }
+
+UserData* Player() { return DataManager::Instance()->userData.get(); }
 
 // The damage meter's guild group and ally list hold raw pointers to the heroes of these records: both are
 // dropped before a record is replaced or dropped.
@@ -18,55 +48,267 @@ void ForgetMeterGuildHeroes() {
     for (DPSManager* meter : engine::FindObjectsOfType<DPSManager>(true)) meter->DoResetGuildData();  // none made here
     if (DPSUI* panel = DPSUI::Current()) panel->ResetGuildAllyList();
 }
+
+// The player (slot value 0 is an empty slot) or a member of `users` with that user number.
+UserData* FindUser(const std::vector<UserData*>& users, int userNo) {
+    if (userNo == 0) return nullptr;
+    auto found = std::find_if(users.begin(), users.end(), [&](const UserData* u) { return u && u->userSaveData.no == userNo; });
+    return found == users.end() ? nullptr : *found;
+}
+
 }  // namespace
 
-const SearchGuildBattleResultClass* GuildMenuBattle::GetBattleData(eGuildBattleType type) {
-    if (!InRange(type)) return nullptr;
-    const auto& data = battleData[static_cast<size_t>(type)];
-    return data ? &*data : nullptr;
+GuildMenuBattle* GuildMenuBattle::Instance() {
+    if (GuildMenuBattle* hub = live_.get()) return hub;
+    return WorldMapGuild::Hub();
+}
+
+GuildMenuBattle* GuildMenuBattle::Live() { return live_.get(); }
+
+void GuildMenuBattle::OnAttached() {
+    live_ = this;
+    MakeMissingParts();
+}
+
+void GuildMenuBattle::MakeMissingParts() {
+    engine::GameObject* root = gameObject();
+    if (!panel) panel = root->AddComponent<widgets::Panel>();
+    engine::GameObject* rows = root->FindChild("Grid") ? root->FindChild("Grid") : P::Object(root, "Grid");
+    for (int i = 0; i < ROW_COUNT; ++i)
+        if (!battleItem[static_cast<size_t>(i)])
+            battleItem[static_cast<size_t>(i)] = P::Object(rows, "Row" + std::to_string(i))->AddComponent<GuildBattleItem>();
+    GuildBattleTabParts::Make(this);
+}
+
+// ---- life and view
+
+void GuildMenuBattle::Init() {
+    today = Util::NowOnTime(0);
+    for (int i = 0; i < ROW_COUNT; ++i)
+        if (GuildBattleItem* row = battleItem[static_cast<size_t>(i)].get()) row->Init(kRowKinds[i]);
+}
+
+void GuildMenuBattle::Show() {
+    const UserData* user = Player();
+    if (!user || !user->userGuildData.IsJoinedGuild()) {
+        if (WorldMap* map = WorldMap::Live()) map->ReturnWorldMap();
+        return;
+    }
+    ContentPanel::Fit(panel.get());
+    whereFromBattleData = eWhereFromBattleData::GuildBattleMenu;
+    RefreshCurrentBattleInfo();
+    ContentPanel::Update(panel.get());
+    ContentPanel::Follow(panel, followScreen_);
+}
+
+void GuildMenuBattle::SetShow(bool active) {
+    gameObject()->SetActive(active);
+    if (active) ContentPanel::Update(panel.get());
+}
+
+void GuildMenuBattle::Open(eMessageBoxType window) { GuildBattleTabParts::OpenWindow(this, window); }
+
+void GuildMenuBattle::OnClick_Ranking() { Open(eMessageBoxType::GuildRanking); }
+void GuildMenuBattle::OnClick_Reward() { Open(eMessageBoxType::GuildBattleReward); }
+void GuildMenuBattle::OnClick_BattleLog() { Open(eMessageBoxType::GuildBattleLog); }
+void GuildMenuBattle::OnClick_BattleFormation() { Open(eMessageBoxType::GuildBattleFormation); }
+void GuildMenuBattle::OnClick_GuildBattleTicketLog() { Open(eMessageBoxType::GuildBattleActivityLog); }
+void GuildMenuBattle::OnClick_Help() { Open(eMessageBoxType::GuildBattleHelp); }
+
+void GuildMenuBattle::OnClick_GuildBattleTicketInfo() {
+    if (MessageBoxManager::Instance()->IsActiveMessageBox()) return;
+    SoundManager::PlayButtonClick();
+    GuildBattleTicket::ShowTicketInfo();
+}
+
+// ---- server requests
+
+void GuildMenuBattle::RefreshCurrentBattleInfo() {
+    const UserData* user = Player();
+    RequestGuildInfoClass request;
+    request.guildNo = user ? user->userGuildData.guildInfo.guildNo : 0;
+    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::RequestGuildCurrentBattleInfo, request.ToJson());
+}
+
+void GuildMenuBattle::GetAllyData() {
+    sumTime = 0;
+    const UserData* user = Player();
+    RequestGuildArmyClass request;
+    request.guildNo = user ? user->userGuildData.guildInfo.guildNo : 0;
+    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::RequestGuildArmy, request.ToJson());
+}
+
+void GuildMenuBattle::SetDefaultDefencePosition(const std::vector<int>& position) {
+    allyArmyData.guildDefaultDefencePosition.positionList = position;
+    GuildArmyPositionInfoClass body;
+    body.positionList = position;
+    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::SaveGuildDefaultBattlePosition, body.ToJson());
+}
+
+void GuildMenuBattle::SetPosition(const std::vector<int>& position) {
+    allyArmyData.position.positionList = position;
+    GuildArmyPositionInfoClass body;
+    body.positionList = position;
+    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::SaveGuildBattlePosition, body.ToJson());
+}
+
+// ---- readers
+
+std::vector<UserData*> GuildMenuBattle::AllyUsers() const {
+    std::vector<UserData*> users;
+    if (UserData* me = Player()) users.push_back(me);
+    for (const auto& member : allyUserList) users.push_back(member.get());
+    return users;
+}
+
+std::vector<GuildBattleHeroInfo> GuildMenuBattle::GetAllyHeroList() const {
+    std::vector<GuildBattleHeroInfo> heroes;
+    if (const UserData* me = Player()) heroes.push_back({DataManager::Instance()->GetUserNo(), me->GetNickName(), me->GetHeadHero(), nullptr});
+    for (const auto& member : allyUserList)
+        if (member) heroes.push_back({member->userSaveData.no, member->GetNickName(), member->GetHeadHero(), member});
+    return heroes;
+}
+
+GuildBattleItem* GuildMenuBattle::GetBattleItem(int index) const {
+    if (index < 0 || index >= ROW_COUNT) return nullptr;
+    if (whereFromBattleData == eWhereFromBattleData::PvPMenu) {
+        PvPUI* menu = PvPUI::Current();
+        GuildBattleMenu* tab = menu ? menu->guildBattle.get() : nullptr;
+        return tab ? tab->battleItem[static_cast<size_t>(index)].get() : nullptr;
+    }
+    return battleItem[static_cast<size_t>(index)].get();
+}
+
+std::vector<UserData*> GuildMenuBattle::GetAllyList(eGuildBattleType type) const {
+    if (type == eGuildBattleType::RepresentativeHero) {
+        const std::vector<UserData*> users = AllyUsers();
+        std::vector<UserData*> bySlot;
+        for (int userNo : GetAllyPosition()) bySlot.push_back(FindUser(users, userNo));
+        return bySlot;
+    }
+    if (type == eGuildBattleType::Elite) {
+        const GuildBattleItem* row = GetBattleItem(1);
+        return row ? row->GetAllyList() : std::vector<UserData*>{};
+    }
+    return {};
+}
+
+std::vector<UserData*> GuildMenuBattle::GetEnemyList(eGuildBattleType type) const {
+    const int index = RowOf(type);
+    const GuildBattleItem* row = index < 0 ? nullptr : GetBattleItem(index);
+    if (!row) return {};
+    std::vector<UserData*> opponents = row->GetOpponentList();
+    if (type != eGuildBattleType::RepresentativeHero) return opponents;
+    const std::vector<int> defence = row->GetOpponentPositionList();
+    if (defence.empty()) return opponents;
+    std::vector<UserData*> bySlot;
+    int matched = 0;
+    for (int userNo : defence) {
+        UserData* found = FindUser(opponents, userNo);
+        bySlot.push_back(found);
+        if (found) ++matched;
+    }
+    return matched > 4 ? bySlot : opponents;
+}
+
+const SearchGuildBattleResultClass* GuildMenuBattle::GetBattleData(eGuildBattleType type) const {
+    const int index = RowOf(type);
+    const GuildBattleItem* row = index < 0 ? nullptr : GetBattleItem(index);
+    return row ? row->GetBattleData() : nullptr;
+}
+
+// ---- the rows of the current view
+
+void GuildMenuBattle::SetEnable(bool enable) {
+    for (int i = 0; i < ROW_COUNT; ++i)
+        if (GuildBattleItem* row = GetBattleItem(i)) row->SetEnable(enable);
+}
+
+void GuildMenuBattle::SetRefreshButtonEnable(bool enable) {
+    for (int i = 0; i < ROW_COUNT; ++i)
+        if (GuildBattleItem* row = GetBattleItem(i)) row->SetEnableRefreshButton(enable);
+}
+
+void GuildMenuBattle::BattleInfoUpdate() {
+    for (int i = 0; i < ROW_COUNT; ++i)
+        if (GuildBattleItem* row = GetBattleItem(i)) row->UpdateInfo();
+}
+
+void GuildMenuBattle::BattleInfoSetInited() {
+    for (int i = 0; i < ROW_COUNT; ++i)
+        if (GuildBattleItem* row = GetBattleItem(i)) row->SetInited();
 }
 
 void GuildMenuBattle::SetBattleData(eGuildBattleType type, const SearchGuildBattleResultClass& result) {
-    if (!InRange(type)) return;
-    const auto i = static_cast<size_t>(type);
-    ForgetMeterGuildHeroes();
-    battleData[i] = result;
-    auto build = [](const std::vector<SaveDataClass>& records) {
-        Side side;
-        for (const SaveDataClass& record : records) side.push_back(std::make_shared<UserData>(record));
-        return side;
-    };
-    allyList[i] = build(result.ally);
-    enemyList[i] = build(result.opponent);
+    const int index = RowOf(type);
+    if (GuildBattleItem* row = index < 0 ? nullptr : GetBattleItem(index)) row->SetBattleData(result);
 }
 
 void GuildMenuBattle::Clear() {
     ForgetMeterGuildHeroes();
-    for (auto& side : allyList) side.clear();
-    for (auto& side : enemyList) side.clear();
-    for (auto& data : battleData) data.reset();
-    enableSearch = false;
+    allyUserList.clear();
+    allyArmyData = GuildArmyInfoClass{};
+    hasAllyData = false;
+    for (const auto& row : battleItem)
+        if (GuildBattleItem* r = row.get()) r->ClearBattleData();
+    if (PvPUI* menu = PvPUI::Current())
+        if (GuildBattleMenu* tab = menu->guildBattle.get())
+            for (const auto& row : tab->battleItem)
+                if (GuildBattleItem* r = row.get()) r->ClearBattleData();
     whereFromBattleData = eWhereFromBattleData::GuildBattleMenu;
 }
 
-std::vector<UserData*> GuildMenuBattle::GetEnemyList(eGuildBattleType type) {
-    std::vector<UserData*> opponents = Players(enemyList, type);
-    const SearchGuildBattleResultClass* data = GetBattleData(type);
-    if (type != eGuildBattleType::RepresentativeHero || !data) return opponents;
-    std::vector<UserData*> bySlot;
-    int matched = 0;
-    for (int userNo : data->opponentPosition.positionList) {
-        auto found = std::find_if(opponents.begin(), opponents.end(),
-                                  [&](const UserData* u) { return u && u->userSaveData.no == userNo; });
-        bySlot.push_back(found == opponents.end() ? nullptr : *found);
-        if (found != opponents.end()) ++matched;
-    }
-    return matched >= 5 ? bySlot : opponents;
+// ---- the ticket view and the army timer
+
+void GuildMenuBattle::UpdateTicketInfo() {
+    GuildBattleTicket::UpdateTicketInfo(today, resetTicket, assetProgress.get(), assetRemain.get());
 }
 
-std::vector<UserData*> GuildMenuBattle::Players(const std::array<Side, 4>& lists, eGuildBattleType type) {
-    std::vector<UserData*> players;
-    if (!InRange(type)) return players;
-    for (const auto& user : lists[static_cast<size_t>(type)]) players.push_back(user.get());
-    return players;
+void GuildMenuBattle::FixedUpdate() {
+    if (!GameManager::inited) return;
+    const int64_t frame = engine::Time::frameCount();
+    if (frame % 30 == 0) P::SetText(ticketCount, GuildBattleTicket::CountText());
+    if (frame % 60 != 0) return;
+    UpdateTicketInfo();
+    if (GameManager::Instance()->IsPause()) return;
+    if (sumTime < ARMY_RELOAD_SECONDS)
+        sumTime += engine::Time::deltaTime();
+    else
+        GetAllyData();
+}
+
+// ---- replies
+
+void GuildMenuBattle::OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) {
+    if (apiType != eServerAPIType::RequestGuildCurrentBattleInfo && apiType != eServerAPIType::RequestGuildArmy) return;
+    const bool ok = result == eServerResult::OK;
+    if (apiType == eServerAPIType::RequestGuildCurrentBattleInfo) {
+        const auto* info = ok ? WWWRecord<GuildCurrentBattleInfoClass>(data) : nullptr;
+        if (!info) {
+            Toast::Show(eToastType::CenterMessage, eToastMessage::OccurError, Toast::DEFAULT_TIME);
+            return;
+        }
+        guildCurrentBattleInfo = *info;
+        if (!GameManager::inited) return;
+        BattleInfoSetInited();
+        BattleInfoUpdate();
+        if (PvPUI* menu = PvPUI::Current())
+            if (GuildBattleMenu* tab = menu->guildBattle.get()) tab->UpdateInfo();
+        engine::Ref<GuildMenuBattle> self(this);
+        Invoke("GuildMenuBattle.SetEnableRefreshButton", REFRESH_BUTTON_REST_SECONDS, [self] {
+            if (GuildMenuBattle* hub = self.get()) hub->SetEnableRefreshButton();
+        });
+        return;
+    }
+    const auto* army = ok ? WWWRecord<GuildArmyInfoClass>(data) : nullptr;
+    if (!army) {
+        Toast::Show(eToastType::CenterMessage, eToastMessage::OccurError, Toast::DEFAULT_TIME);
+        return;
+    }
+    ForgetMeterGuildHeroes();  // the material dungeon's meter points into the records replaced here
+    allyArmyData = *army;
+    allyUserList.clear();
+    for (const SaveDataClass& record : allyArmyData.ally) allyUserList.push_back(std::make_shared<UserData>(record));
+    hasAllyData = true;
+    WorldMapGuild::SetEnableBattleMenu();
 }

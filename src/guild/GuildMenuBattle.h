@@ -1,45 +1,118 @@
 #pragma once
-// The guild battle tab. Only what a guild battle and the guild data ask of it so far: both sides' players
-// by battle kind, the search result of each kind, its buttons' enabled state, where the battle was started
-// from, and the guild data's requests to refresh the current battle information (kept until the tab is
-// built).
+// The guild area's guild battle tab, and the one holder of what a guild battle needs: the guild's army
+// (the other members' saved states), the attack and the default defence formation, the guild's current
+// standing per battle kind and the three battle rows, whose last searches hold both sides. The battle
+// menu's guild war tab shows a second set of rows; every row operation here goes to the rows of the view
+// the player came from (`whereFromBattleData`).
+//
+//   GuildMenuBattle* hub = GuildMenuBattle::Instance();  // made with the guild area when there is none
+//   hub->SetPosition({77, 78, 0, 79});                    // the formation windows
+//   hub->GetAllyList(eGuildBattleType::RepresentativeHero);  // the game driver, by slot with gaps
 #include <array>
 #include <memory>
-#include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "guild/battle/GuildBattleHeroInfo.h"
 #include "guild/eWhereFromBattleData.h"
 #include "server/GuildRecords.h"
 #include "server/WireEnums.h"
+#include "server/iWWWResult.h"
+#include "ui/iMessageBox.h"
 
+namespace widgets {
+class Label;
+class Panel;
+class Sprite;
+}  // namespace widgets
 class UserData;
+class GuildBattleItem;
 
-class GuildMenuBattle {
+class GuildMenuBattle : public engine::Behaviour, public iMessageBox, public iWWWResult {
 public:
-    using Side = std::vector<std::shared_ptr<UserData>>;  // head-hero battle: by army position, with gaps
+    static constexpr int ROW_COUNT = 3;                      // RepresentativeHero, Elite, GuildExperience
+    static constexpr float ARMY_RELOAD_SECONDS = 60.0f;      // of the step timer below
+    static constexpr float REFRESH_BUTTON_REST_SECONDS = 5.0f;
 
-    static inline std::array<Side, 4> allyList, enemyList;  // by eGuildBattleType below Max
-    static inline std::array<std::optional<SearchGuildBattleResultClass>, 4> battleData;
-    static inline bool enableSearch = false;
-    static inline eWhereFromBattleData whereFromBattleData = eWhereFromBattleData::GuildBattleMenu;
+    // The other members' states from the last army reply, in reply order; the player's own live state
+    // stands before them in every list read from here (`AllyUsers`).
+    std::vector<std::shared_ptr<UserData>> allyUserList;
+    GuildArmyInfoClass allyArmyData;
+    std::array<engine::Ref<GuildBattleItem>, ROW_COUNT> battleItem;
+    engine::Ref<widgets::Label> ticketCount, assetRemain;
+    engine::Ref<widgets::Sprite> assetProgress;
+    engine::Ref<widgets::Panel> panel;
+    float sumTime = 0;
+    std::string today;  // the start of the day of Init, then of the local reset
+    bool resetTicket = false;
+    eWhereFromBattleData whereFromBattleData = eWhereFromBattleData::GuildBattleMenu;
+    GuildCurrentBattleInfoClass guildCurrentBattleInfo;
+    bool hasAllyData = false;  // an army reply has arrived
 
-    static std::vector<UserData*> GetAllyList(eGuildBattleType type) { return Players(allyList, type); }
+    // The guild area's hub; made with the area when there is none yet.
+    static GuildMenuBattle* Instance();
+    static GuildMenuBattle* Live();  // never creates one
+
+    // ---- life and view
+    void Init();  // once, by the guild area
+    void Show();
+    void SetShow(bool active);
+    void OnClick_Ranking();
+    void OnClick_Reward();
+    void OnClick_BattleLog();
+    void OnClick_BattleFormation();
+    void OnClick_GuildBattleTicketLog();
+    void OnClick_Help();
+    void OnClick_GuildBattleTicketInfo();
+
+    // ---- server requests
+    void RefreshCurrentBattleInfo();
+    void GetAllyData();
+    void SetDefaultDefencePosition(const std::vector<int>& position);
+    void SetPosition(const std::vector<int>& position);
+
+    // ---- readers
+    const std::vector<int>& GetDefaultDefencePosition() const { return allyArmyData.guildDefaultDefencePosition.positionList; }
+    const std::vector<int>& GetAllyPosition() const { return allyArmyData.position.positionList; }
+    std::vector<GuildBattleHeroInfo> GetAllyHeroList() const;  // the player first, then the army
+    std::vector<UserData*> AllyUsers() const;                  // the player's live state, then the army
+    GuildBattleItem* GetBattleItem(int index) const;            // of the current view
+    // Head-hero battle: one entry per attack formation slot, empty where no member stands; elite battle:
+    // row 1's allies of its last search; nothing for the other kinds.
+    std::vector<UserData*> GetAllyList(eGuildBattleType type) const;
     // The head-hero battle's enemies stand by the opponent guild's defence when at least five of its slots
     // name an opponent (the others empty); with fewer, or no defence, the opponents in reply order.
-    static std::vector<UserData*> GetEnemyList(eGuildBattleType type);
-    // The search result of that kind; none for a kind that has not searched (or no battle kind).
-    static const SearchGuildBattleResultClass* GetBattleData(eGuildBattleType type);
-    static void SetEnable(bool enable) { enableSearch = enable; }
-    // Fills one kind's sides and result from a search reply: the records become players' states.
-    static void SetBattleData(eGuildBattleType type, const SearchGuildBattleResultClass& result);
-    static void Clear();
-    static inline int refreshRequests = 0;
-    static void RefreshCurrentBattleInfo() { ++refreshRequests; }
-    static inline bool hasAllyData = false;  // the allied armies have arrived (set by the battle tab)
-    static bool HasAllyData() { return hasAllyData; }
-    static inline int allyDataRequests = 0;
-    static void GetAllyData() { ++allyDataRequests; }
+    std::vector<UserData*> GetEnemyList(eGuildBattleType type) const;
+    const SearchGuildBattleResultClass* GetBattleData(eGuildBattleType type) const;  // none: no search / kind
+    const GuildCurrentBattleInfoClass& GetCurrentBattleInfo() const { return guildCurrentBattleInfo; }
+    void SetWhereFromGuildBattleData(eWhereFromBattleData where) { whereFromBattleData = where; }
+    eWhereFromBattleData GetWhereFromBattleData() const { return whereFromBattleData; }
+    bool HasAllyData() const { return hasAllyData; }
+
+    // ---- the rows of the current view
+    void SetEnable(bool enable);
+    void SetRefreshButtonEnable(bool enable);
+    void SetEnableRefreshButton() { SetRefreshButtonEnable(true); }
+    void BattleInfoUpdate();
+    void BattleInfoSetInited();
+    // A search reply of that kind into its row of the current view (both sides rebuilt).
+    void SetBattleData(eGuildBattleType type, const SearchGuildBattleResultClass& result);
+    // Drops the army and every row's search (both views); the view returns to this tab.
+    void Clear();
+
+    void UpdateTicketInfo();
+    void OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) override;
+    void OnResult(eMessageBoxType, eMessageBoxResult, engine::GameObject*) override {}
+
+protected:
+    void OnAttached() override;
+    void FixedUpdate() override;
 
 private:
-    static std::vector<UserData*> Players(const std::array<Side, 4>& lists, eGuildBattleType type);
+    static inline engine::Ref<GuildMenuBattle> live_;
+    bool followScreen_ = false;
+    void MakeMissingParts();
+    void Open(eMessageBoxType window);
 };

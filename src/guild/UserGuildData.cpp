@@ -68,7 +68,7 @@ void UserGuildData::OnResult(eServerAPIType apiType, eServerResult result, const
                 if (!inited) {
                     inited = true;
                     WorldMapGuild::GetAllyData();
-                    GuildMenuBattle::RefreshCurrentBattleInfo();
+                    GuildMenuBattle::Instance()->RefreshCurrentBattleInfo();
                 } else if (changed) {
                     WorldMapGuild::GetAllyData();
                 }

@@ -64,10 +64,18 @@ std::vector<WorldMapHero*> WorldMapGuild::GetMemberSpotList2() {
 }
 
 void WorldMapGuild::MakeMissingParts() {
+    const WorldMap* map = WorldMap::Live();
+    engine::GameObject* mapContainer = map ? map->worldMapGuildContainer.get() : nullptr;
     if (!guildContainer) {
-        const WorldMap* map = WorldMap::Live();
-        guildContainer = map && map->worldMapGuildContainer ? map->worldMapGuildContainer.get()
-                                                            : P::Object(gameObject(), "GuildContainer");
+        guildContainer = mapContainer ? mapContainer : P::Object(gameObject(), "GuildContainer");
+    } else if (mapContainer && guildContainer.get() != mapContainer) {
+        // Made before the world map (the battle hub is asked for early): the parts move into the map's
+        // container, so that the hub and its records stay the same.
+        const std::vector<engine::GameObject*> parts = guildContainer->children();
+        for (engine::GameObject* part : parts) part->SetParent(mapContainer, false);
+        engine::GameObject* old = guildContainer.get();
+        guildContainer = mapContainer;
+        engine::Destroy(old);
     }
     engine::GameObject* root = guildContainer.get();
     engine::Ref<WorldMapGuild> self(this);
@@ -98,7 +106,7 @@ void WorldMapGuild::MakeMissingParts() {
     if (!guildMenuMain) guildMenuMain = P::Object(root, "GuildMenuMain")->AddComponent<GuildMenuMain>();
     if (!guildMenuInfo) guildMenuInfo = P::Object(root, "GuildMenuInfo")->AddComponent<GuildMenuInfo>();
     if (!guildMenuResearch) guildMenuResearch = P::Object(root, "GuildMenuResearch")->AddComponent<GuildMenuResearch>();
-    if (!guildMenuBattle) guildMenuBattle = P::Object(root, "GuildMenuBattle");
+    if (!guildMenuBattle) guildMenuBattle = P::Object(root, "GuildMenuBattle")->AddComponent<GuildMenuBattle>();
 }
 
 void WorldMapGuild::Init() {
@@ -121,6 +129,7 @@ void WorldMapGuild::Init() {
     P::SetEnabled(area->tabButton[3], false);
     if (widgets::Label* l = area->tabLabel[3].get()) l->SetColor(kDisabledTab);
     if (GuildMenuMain* main = area->guildMenuMain.get()) main->Init();
+    if (GuildMenuBattle* battle = area->guildMenuBattle.get()) battle->Init();
     if (widgets::Sprite* frame = area->subMenuFrame.get()) frame->gameObject()->SetActive(false);
     engine::Ref<WorldMapGuild> self(area);
     area->Invoke("WorldMapGuild.CreateHeroes", CREATE_FIGURES_DELAY, [self] {
@@ -156,14 +165,20 @@ void WorldMapGuild::CreateHeroes() {
     };
 }
 
+GuildMenuBattle* WorldMapGuild::Hub() {
+    WorldMapGuild* area = Instance();
+    if (!area->guildMenuBattle) area->MakeMissingParts();
+    return area->guildMenuBattle.get();
+}
+
 void WorldMapGuild::ResetSelectedTabIndex() {
     if (WorldMapGuild* area = Live()) area->currentTabIndex = -1;
 }
 
 void WorldMapGuild::Show(int tabIndex) {
     WorldMapGuild* area = Instance();
-    if (!area->guildContainer) area->MakeMissingParts();  // entered before the world map prepared it
-    if (GuildMenuBattle::HasAllyData()) SetEnableBattleMenu();
+    area->MakeMissingParts();  // entered before the world map prepared it, or made before the map
+    if (Hub()->HasAllyData()) SetEnableBattleMenu();
     area->ShowTab(tabIndex);
 }
 
@@ -183,7 +198,7 @@ void WorldMapGuild::ShowTab(int tabIndex) {
     if (GuildMenuMain* m = guildMenuMain.get()) m->SetShow(false);
     if (GuildMenuInfo* m = guildMenuInfo.get()) m->SetShow(false);
     if (GuildMenuResearch* m = guildMenuResearch.get()) m->SetShow(false);
-    P::SetActive(guildMenuBattle, false);
+    if (GuildMenuBattle* m = guildMenuBattle.get()) m->SetShow(false);
     widgets::Sprite* frame = subMenuFrame.get();
     auto showFrame = [frame](bool show, int height) {
         if (!frame) return;
@@ -213,7 +228,10 @@ void WorldMapGuild::ShowTab(int tabIndex) {
             showFrame(true, RESEARCH_FRAME_HEIGHT);
             break;
         case 3:
-            P::SetActive(guildMenuBattle, true);  // the guild battle tab's own view comes with the guild battles
+            if (GuildMenuBattle* m = guildMenuBattle.get()) {
+                m->SetShow(true);
+                m->Show();
+            }
             showFrame(true, RESEARCH_FRAME_HEIGHT);
             break;
         default: break;
@@ -237,7 +255,7 @@ void WorldMapGuild::SetEnableBattleMenu() {
 
 void WorldMapGuild::GetAllyData() {
     const UserData* user = DataManager::Instance()->userData.get();
-    if (user && user->userGuildData.IsJoinedGuild()) GuildMenuBattle::GetAllyData();
+    if (user && user->userGuildData.IsJoinedGuild()) Hub()->GetAllyData();
 }
 
 bool WorldMapGuild::IsShow() {

@@ -19,6 +19,7 @@ class Sprite;
 class GuildMenuMain;
 class GuildMenuInfo;
 class GuildMenuResearch;
+class GuildMenuBattle;
 class WorldMapHero;
 
 class WorldMapGuild : public SingletonMono<WorldMapGuild> {
@@ -33,7 +34,7 @@ public:
     engine::Ref<GuildMenuMain> guildMenuMain;
     engine::Ref<GuildMenuInfo> guildMenuInfo;
     engine::Ref<GuildMenuResearch> guildMenuResearch;
-    engine::Ref<engine::GameObject> guildMenuBattle;  // the guild battle tab's view
+    engine::Ref<GuildMenuBattle> guildMenuBattle;  // the guild battle tab and hub
     std::vector<engine::Ref<engine::GameObject>> heroSpot, heroSpot2;
     engine::Ref<engine::GameObject> guildMemberContainer;
     engine::Ref<engine::GameObject> heroNameContainer, heroNameContainer2;
@@ -58,6 +59,7 @@ public:
     static std::vector<WorldMapHero*> GetMemberSpotList2();
     static void RefreshHeroList() {}  // after a change of master: the figures keep their members
     static WorldMapGuild* Live();  // the area, none before it was made (never creates one)
+    static GuildMenuBattle* Hub();  // the guild battle hub, made with the area's parts when missing
 
     void ShowTab(int tabIndex);
     void OnClick_Tab(int tabIndex);

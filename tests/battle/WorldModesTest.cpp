@@ -18,6 +18,7 @@
 #include "core/MainMenu.h"
 #include "guild/GuildMenuBattle.h"
 #include "guild/WorldMapGuild.h"
+#include "guild/battle/GuildBattleItem.h"
 #include "items/ItemData.h"
 #include "player/StorageManager.h"
 #include "player/UserCharacterInfo.h"
@@ -57,7 +58,7 @@ protected:
         BattleTest::SetUp();
         GameUI::RegisterTemplates();  // the message boxes the results open
         ItemData::Instance()->Init();  // the potions' catalogue
-        GuildMenuBattle::Clear();
+        GuildMenuBattle::Instance()->Clear();
         WorldMapGuild::Hide();
         PvPInfoUI::Hide();
         PvPInfoUI::isShow = false;
@@ -66,7 +67,7 @@ protected:
         PlaceIslandFormation(*user);
     }
     void TearDown() override {
-        GuildMenuBattle::Clear();
+        GuildMenuBattle::Instance()->Clear();
         WorldMap::SetShow(false);
         WorldMapGuild::Hide();
         BattleTest::TearDown();
@@ -82,6 +83,9 @@ protected:
         for (int i = 0; i < 120 && !game->finishedBattle; ++i) engine::Engine::Step();
         ASSERT_TRUE(game->finishedBattle);
     }
+    static GuildMenuBattle* Hub() { return GuildMenuBattle::Instance(); }
+    // The row of the hub's current view: 0 head hero, 1 elite.
+    static GuildBattleItem& Row(int index) { return *Hub()->GetBattleItem(index); }
     // The request layer stops answering: a reply of a request sent after this never comes.
     void ServerNeverAnswers() { net::Reachability::SetReachable(true); }
     void DropRequests() {
@@ -294,13 +298,17 @@ TEST_F(WorldModesTest, GuildBattlesOfEachKindWithTheirSidesAndReturn) {
     user->userSaveData.no = 100;
     user->userSaveData.nickName = "Me";
     user->userGuildData.guildInfo.guildNo = 12;
+    user->userGuildData.guildInfo.guildMasterNo = 100;
     SearchGuildBattleResultClass elite;
     elite.pvpNo = 55;
     elite.guildName = "Wolves";
-    GuildMenuBattle::battleData[static_cast<size_t>(eGuildBattleType::Elite)] = elite;
-    GuildMenuBattle::allyList[static_cast<size_t>(eGuildBattleType::Elite)] = {Other("Pal", 101)};
-    GuildMenuBattle::enemyList[static_cast<size_t>(eGuildBattleType::Elite)] = {Other("<b>Rival", 200)};
-    GuildMenuBattle::whereFromBattleData = eWhereFromBattleData::PvPMenu;
+    PvPUI::Create(engine::GameObject::Create("UI"));  // the battle menu's guild war tab holds the search
+    Hub()->SetWhereFromGuildBattleData(eWhereFromBattleData::PvPMenu);
+    Row(1).battleType = eGuildBattleType::Elite;
+    Row(1).battleData = elite;
+    Row(1).allyList = {Other("Pal", 101)};
+    Row(1).opponentList = {Other("<b>Rival", 200)};
+    Hub()->SetEnable(false);
 
     ServerNeverAnswers();
     game->StartGuildBattle(eGuildBattleType::Elite);
@@ -315,7 +323,7 @@ TEST_F(WorldModesTest, GuildBattlesOfEachKindWithTheirSidesAndReturn) {
     EXPECT_EQ(roster->enemyList.size(), n);
     EXPECT_EQ(TeamFlagsShown(), 2u);
     Decide(eBattleResult::Win);
-    EXPECT_TRUE(GuildMenuBattle::enableSearch);
+    EXPECT_TRUE(Row(1).searchButton->isEnabled()) << "the master may fight the elite battle";
     EXPECT_TRUE(PvPInfoUI::showResult);
     EXPECT_EQ(PvPInfoUI::result, eBattleResult::Win);
     EXPECT_TRUE(roster->unitList.empty());
@@ -326,11 +334,10 @@ TEST_F(WorldModesTest, GuildBattlesOfEachKindWithTheirSidesAndReturn) {
 
     // The head-hero battle: each member's head hero; a loss reports nothing; started from the guild
     // area, it returns there on tab 3.
-    GuildMenuBattle::allyList[static_cast<size_t>(eGuildBattleType::RepresentativeHero)] = {
-        std::shared_ptr<UserData>(user, [](UserData*) {})};
-    GuildMenuBattle::enemyList[static_cast<size_t>(eGuildBattleType::RepresentativeHero)] = {nullptr, Other("Rival", 200)};
-    GuildMenuBattle::whereFromBattleData = eWhereFromBattleData::GuildBattleMenu;
-    GuildMenuBattle::SetEnable(false);
+    Hub()->SetWhereFromGuildBattleData(eWhereFromBattleData::GuildBattleMenu);
+    Hub()->allyArmyData.position.positionList = {0, 100};  // the player in the second slot
+    Row(0).opponentList = {Other("Rival", 200)};
+    Hub()->SetEnable(false);
     WorldMapUI::Create(GameUI::Build());  // the map tab the return shows, as the game scene places it
     MainMenu::Instance()->Init();         // the tabs take their views, as at start-up
     WorldMap::SetShow(true);
@@ -364,9 +371,12 @@ TEST_F(WorldModesTest, TheDamageMetersGuildHeroesLiveNoLongerThanTheirRecords) {
         for (Unit* unit : roster->allyList) heroes.push_back(unit->characterInfo);
         return heroes;
     };
-    const auto kind = static_cast<size_t>(eGuildBattleType::RepresentativeHero);
-    GuildMenuBattle::allyList[kind] = {Other("Pal", 101)};
-    GuildMenuBattle::enemyList[kind] = {Other("Rival", 200)};
+    auto palInTheArmy = [&] {
+        Hub()->allyUserList = {Other("Pal", 101)};
+        Hub()->allyArmyData.position.positionList = {101};
+    };
+    palInTheArmy();
+    Row(0).opponentList = {Other("Rival", 200)};
     ServerNeverAnswers();
     game->StartGuildBattle(eGuildBattleType::RepresentativeHero);
     RunToBattle();
@@ -381,8 +391,8 @@ TEST_F(WorldModesTest, TheDamageMetersGuildHeroesLiveNoLongerThanTheirRecords) {
     Run(4.0f);
     ASSERT_EQ(game->currentGameType, eGameType::Stage);
 
-    // A new search replaces Pal's record: nothing of the meter points at it any more.
-    GuildMenuBattle::SetBattleData(eGuildBattleType::RepresentativeHero, SearchGuildBattleResultClass{});
+    // A new army reply replaces Pal's record: nothing of the meter points at it any more.
+    Hub()->OnResult(eServerAPIType::RequestGuildArmy, eServerResult::OK, std::any(GuildArmyInfoClass{}));
     EXPECT_TRUE(meter->guildAllyList.empty());
     EXPECT_TRUE(DPSManager::Instance()->guildBattleDPSDict.empty());
     meter->ShowTab(3);  // the guild tab builds its rows from the list
@@ -390,11 +400,11 @@ TEST_F(WorldModesTest, TheDamageMetersGuildHeroesLiveNoLongerThanTheirRecords) {
     EXPECT_TRUE(meter->dpsItemList.empty());
 
     // The material dungeon's start takes its allies into the list as well; Clear drops it again.
-    GuildMenuBattle::allyList[kind] = {Other("Pal", 101)};
+    palInTheArmy();
     game->StartMaterialDungeon();
     RunToBattle();
     ASSERT_FALSE(roster->allyList.empty());
     EXPECT_EQ(meter->guildAllyList, allyHeroes());
-    GuildMenuBattle::Clear();
+    Hub()->Clear();
     EXPECT_TRUE(meter->guildAllyList.empty());
 }

@@ -243,7 +243,7 @@ TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTh
     const auto* match = WWWRecord<SearchGuildBattleResultClass>(found.data);
     ASSERT_TRUE(match && match->pvpNo > 0);
     EXPECT_EQ(match->guildName, "Wolves");
-    GuildMenuBattle::SetBattleData(eGuildBattleType::Elite, *match);
+    GuildMenuBattle::Instance()->SetBattleData(eGuildBattleType::Elite, *match);
     ASSERT_EQ(Call(eServerAPIType::ConsumeGuildBattleTicket).result, eServerResult::OK);
     game->StartGuildBattle(eGuildBattleType::Elite);
     ASSERT_TRUE(run->Play(3)) << run->failure();

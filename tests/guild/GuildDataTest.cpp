@@ -5,6 +5,9 @@
 #include "guild/GuildMenuBattle.h"
 #include "guild/UserGuildData.h"
 #include "guild/WorldMapGuild.h"
+#include "net/HttpClient.h"
+#include "net/Reachability.h"
+#include "server/WWWManager.h"
 #include "support/Missions.h"
 #include "player/PlayerFixture.h"
 
@@ -243,7 +246,14 @@ TEST_F(GuildDataTest, RepliesInstallTheRecordAndTheResearchLevels) {
     EXPECT_EQ(save->guildName, "옛 길드") << "no guild: the profile keeps its name";
     EXPECT_EQ(guild().sumTime, 0.0f);
 
-    const int allies = GuildMenuBattle::allyDataRequests, refreshes = GuildMenuBattle::refreshRequests;
+    // The first record with a guild asks the battle hub for the army and the current battle info; a later
+    // one asks for the army again only when the member count changed (the army request restarts the
+    // hub's timer).
+    GuildMenuBattle* hub = GuildMenuBattle::Instance();
+    auto& pool = WWWManager::Instance()->dictPooledWWWForm;
+    pool.clear();
+    net::Reachability::SetReachable(true);  // the requests are built and stay in flight
+    hub->sumTime = 30;
     reply.guildNo = 3;
     reply.guildName = "늑대";
     reply.guildMark = 12;
@@ -252,14 +262,18 @@ TEST_F(GuildDataTest, RepliesInstallTheRecordAndTheResearchLevels) {
     EXPECT_EQ(save->guildName, "늑대");
     EXPECT_EQ(save->guildMark, 12);
     EXPECT_TRUE(guild().inited);
-    EXPECT_EQ(GuildMenuBattle::allyDataRequests, allies + 1);
-    EXPECT_EQ(GuildMenuBattle::refreshRequests, refreshes + 1);
+    EXPECT_EQ(hub->sumTime, 0.0f);
+    EXPECT_EQ(pool.count(eServerAPIType::RequestGuildCurrentBattleInfo), 1u);
+    hub->sumTime = 30;
+    pool.clear();
     guild().OnResult(eServerAPIType::RequestGuildInfo, eServerResult::OK, std::any(reply));
-    EXPECT_EQ(GuildMenuBattle::allyDataRequests, allies + 1) << "the same member count";
+    EXPECT_EQ(hub->sumTime, 30.0f) << "the same member count";
     reply.guildMemerList.resize(3);
     guild().OnResult(eServerAPIType::RequestGuildInfo, eServerResult::OK, std::any(reply));
-    EXPECT_EQ(GuildMenuBattle::allyDataRequests, allies + 2);
-    EXPECT_EQ(GuildMenuBattle::refreshRequests, refreshes + 1);
+    EXPECT_EQ(hub->sumTime, 0.0f);
+    EXPECT_EQ(pool.count(eServerAPIType::RequestGuildCurrentBattleInfo), 0u) << "asked once";
+    net::HttpClient::Shutdown();
+    net::Reachability::SetReachable(false);
     guild().OnResult(eServerAPIType::RequestGuildInfo, eServerResult::ERROR, std::any(std::string("x")));
     EXPECT_EQ(guild().guildInfo.guildName, "늑대") << "a failed reply keeps the record";
 

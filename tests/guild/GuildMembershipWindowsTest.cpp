@@ -6,6 +6,8 @@
 #include "guild/GuildWindows.h"
 #include "guild/SearchGuild.h"
 #include "guild/GuildMenuBattle.h"
+#include "net/HttpClient.h"
+#include "net/Reachability.h"
 #include "guild/WorldMapGuild.h"
 #include "quests/ProgressWindowsFixture.h"
 #include "server/SystemPopupManager.h"
@@ -260,11 +262,13 @@ TEST_F(GuildMembershipWindowsTest, EachJoinReplyShowsItsOutcome) {
 
     UserGuildInfo record;
     record.guildNo = 4;
-    const int asked = GuildMenuBattle::allyDataRequests;
+    GuildMenuBattle::Instance()->sumTime = 30;
+    net::Reachability::SetReachable(true);  // the army request stays in flight
     row->OnResult(eServerAPIType::RequestGuildInfo, eServerResult::OK, record);
     EXPECT_EQ(guild().guildInfo.guildNo, 4);
     EXPECT_EQ(CenterToastText(), "길드 가입이 완료되었습니다.");
-    EXPECT_EQ(GuildMenuBattle::allyDataRequests, asked + 1);
+    EXPECT_EQ(GuildMenuBattle::Instance()->sumTime, 0.0f) << "the army asked for";
+    net::HttpClient::Shutdown();  // never answered
     Seconds(0.5);
     EXPECT_FALSE(stack->IsActiveMessageBox());
 }

@@ -203,6 +203,7 @@ TEST_F(WorldMapSceneTest, TheNextMapWaitsForTheForestStageThatOpensIt) {
 }
 
 TEST_F(WorldMapSceneTest, TheGuildAreaIsNotEnteredFromTheIslandAndReturnsToTheMap) {
+    user->userGuildData.guildInfo.guildNo = 3;  // the guild war tab sends a player in no guild back
     map->SetWorldMapMode(eWorldMapMode::Island);
     WorldMap::EnterGuild(3);
     EXPECT_TRUE(WorldMap::IsShow());

@@ -1,0 +1,45 @@
+#pragma once
+// What both guild war tabs (the guild area's and the battle menu's) are made of besides their rows: the
+// ticket widgets and the buttons to the guild battle windows, each bound to the tab's handler of the
+// same name, and the opening those handlers share.
+#include "engine/GameObject.h"
+#include "itemui/ItemWindowParts.h"
+#include "ui/eMessageBoxType.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+
+class iMessageBox;
+
+namespace GuildBattleTabParts {
+
+// Guild buttons do nothing while a window is open; otherwise the click sound and the window, with the tab
+// as its result receiver.
+void OpenWindow(iMessageBox* tab, eMessageBoxType window);
+
+template <class Tab>
+void Make(Tab* tab) {
+    namespace P = ItemWindowParts;
+    engine::GameObject* root = tab->gameObject();
+    engine::Ref<Tab> self(tab);
+    auto on = [self](void (Tab::*handler)()) {
+        return [self, handler] {
+            if (Tab* t = self.get()) (t->*handler)();
+        };
+    };
+    if (!tab->ticketCount) tab->ticketCount = P::Label(root, "TicketCount");
+    if (!tab->assetProgress) {
+        tab->assetProgress = P::Sprite(root, "AssetProgress");
+        tab->assetProgress->type = widgets::Sprite::Type::Filled;
+    }
+    if (!tab->assetRemain) tab->assetRemain = P::Label(root, "AssetRemain");
+    if (root->FindChild("Ranking")) return;
+    P::Button(root, "Ranking", on(&Tab::OnClick_Ranking));
+    P::Button(root, "Reward", on(&Tab::OnClick_Reward));
+    P::Button(root, "BattleLog", on(&Tab::OnClick_BattleLog));
+    P::Button(root, "BattleFormation", on(&Tab::OnClick_BattleFormation));
+    P::Button(root, "TicketLog", on(&Tab::OnClick_GuildBattleTicketLog));
+    P::Button(root, "Help", on(&Tab::OnClick_Help));
+    P::Button(root, "TicketInfo", on(&Tab::OnClick_GuildBattleTicketInfo));
+}
+
+}  // namespace GuildBattleTabParts
