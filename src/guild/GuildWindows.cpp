@@ -7,6 +7,7 @@
 #include "guild/Guildlnfo.h"
 #include "guild/GuildList.h"
 #include "guild/SearchGuild.h"
+#include "guild/battle/GuildBattleWindows.h"
 
 void GuildWindows::RegisterTemplates() {
     CreateGuild::RegisterTemplate();
@@ -16,4 +17,5 @@ void GuildWindows::RegisterTemplates() {
     Guildlnfo::RegisterTemplate();
     GuildExpLog::RegisterTemplate();
     GuildChatItem::RegisterTemplate();  // the guild hub's chat lines
+    GuildBattleWindows::RegisterTemplates();
 }
