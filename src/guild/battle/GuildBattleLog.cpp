@@ -97,6 +97,7 @@ void GuildBattleLog::OnResult(eServerAPIType apiType, eServerResult result, cons
 
 void GuildBattleLog::AddItem() {
     if (currentTabIndex < 0) return;
+    panel.Clear();
     if (widgets::Label* l = info.get()) l->gameObject()->SetActive(list.empty());
     const auto type = static_cast<eBattleLogType>(currentTabIndex);
     int wins = 0;
