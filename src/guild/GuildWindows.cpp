@@ -1,15 +1,16 @@
 #include "guild/GuildWindows.h"
 
 #include "guild/CreateGuild.h"
+#include "guild/battle/GuildBattleWindows.h"
 #include "guild/GuildDetailInfo.h"
 #include "guild/GuildExpLog.h"
 #include "guild/GuildChatItem.h"
 #include "guild/Guildlnfo.h"
 #include "guild/GuildList.h"
 #include "guild/SearchGuild.h"
-#include "guild/battle/GuildBattleWindows.h"
 
 void GuildWindows::RegisterTemplates() {
+    GuildBattleWindows::RegisterTemplates();  // formations, the elite squad, the logs
     CreateGuild::RegisterTemplate();
     GuildList::RegisterTemplate();
     SearchGuild::RegisterTemplate();
@@ -17,5 +18,4 @@ void GuildWindows::RegisterTemplates() {
     Guildlnfo::RegisterTemplate();
     GuildExpLog::RegisterTemplate();
     GuildChatItem::RegisterTemplate();  // the guild hub's chat lines
-    GuildBattleWindows::RegisterTemplates();
 }
