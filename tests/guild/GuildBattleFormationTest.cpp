@@ -10,6 +10,7 @@
 #include "guild/battle/GuildBattleHeroItem.h"
 #include "guild/battle/GuildBattleHeroPositionItem.h"
 #include "guild/battle/GuildBattleSearch.h"
+#include "guild/battle/GuildFormationSave.h"
 #include "guild/battle/GuildMemberBattleFormation.h"
 #include "player/UserCharacterInfo.h"
 #include "worldmapmodes/WorldMapMaterialDungeon.h"
@@ -196,6 +197,26 @@ TEST_F(GuildBattleFormationTest, ARefusedSaveIsReportedAndTheServersFormationSta
 
     army->SetPosition(Zeros({105}));  // refused as well: still the server's
     EXPECT_EQ(army->GetAllyPosition(), (std::vector<int>{101, 102, 103, 104, 105}));
+}
+
+TEST(GuildFormationSaveTest, ARefusalPutsBackTheLatestSaveStillComingOrTheServersFormation) {
+    GuildFormationSave save;
+    std::vector<int> live;
+    save.Arrived(live, {1, 2});  // the army reply
+    save.Sent(live, {3});
+    save.Sent(live, {4});
+    EXPECT_EQ(live, (std::vector<int>{4}));
+    EXPECT_TRUE(save.Answered(live, false)) << "{3} refused";
+    EXPECT_EQ(live, (std::vector<int>{4})) << "{4} still coming";
+    EXPECT_FALSE(save.Answered(live, true));
+    EXPECT_EQ(save.Server(), (std::vector<int>{4}));
+    save.Sent(live, {5});
+    save.Arrived(live, {6});  // an army reply meanwhile
+    EXPECT_EQ(live, (std::vector<int>{5}));
+    EXPECT_TRUE(save.Answered(live, false));
+    EXPECT_EQ(live, (std::vector<int>{6}));
+    EXPECT_FALSE(save.Answered(live, false)) << "an answer to no save of ours changes nothing";
+    EXPECT_EQ(live, (std::vector<int>{6}));
 }
 
 TEST_F(GuildBattleFormationTest, TheMaterialDungeonsFormationStartsItsBattle) {

@@ -24,11 +24,8 @@ void GuildBattleArmy::SetArmy(const GuildArmyInfoClass& reply) {
     allyUserList.clear();
     for (const SaveDataClass& record : reply.ally) allyUserList.push_back(std::make_shared<UserData>(record));
     hasArmy = true;
-    // Saves still unanswered stay the live formation; the reply is what the server holds.
-    defence_.server = reply.guildDefaultDefencePosition.positionList;
-    attack_.server = reply.position.positionList;
-    if (!defence_.pending.empty()) allyArmyData.guildDefaultDefencePosition.positionList = defence_.pending.back();
-    if (!attack_.pending.empty()) allyArmyData.position.positionList = attack_.pending.back();
+    defence_.Arrived(allyArmyData.guildDefaultDefencePosition.positionList, reply.guildDefaultDefencePosition.positionList);
+    attack_.Arrived(allyArmyData.position.positionList, reply.position.positionList);
 }
 
 void GuildBattleArmy::Clear() {
@@ -57,21 +54,16 @@ void GuildBattleArmy::SetPosition(const std::vector<int>& position) {
     Save(attack_, allyArmyData.position.positionList, position, eServerAPIType::SaveGuildBattlePosition);
 }
 
-void GuildBattleArmy::Save(Saved& saved, std::vector<int>& live, const std::vector<int>& position, eServerAPIType api) {
-    live = position;
-    saved.pending.push_back(position);
+void GuildBattleArmy::Save(GuildFormationSave& save, std::vector<int>& live, const std::vector<int>& position,
+                           eServerAPIType api) {
+    save.Sent(live, position);
     GuildArmyPositionInfoClass request;
     request.positionList = position;
     WWWManager::Instance()->CallServerAPI(this, api, request.ToJson());
 }
 
-void GuildBattleArmy::Answered(Saved& saved, std::vector<int>& live, bool accepted) {
-    if (saved.pending.empty()) return;
-    if (accepted) saved.server = saved.pending.front();
-    saved.pending.pop_front();
-    if (accepted) return;
-    Toast::Show(eToastType::CenterMessage, eToastMessage::OccurError, 2.3f);
-    live = saved.pending.empty() ? saved.server : saved.pending.back();
+void GuildBattleArmy::Answered(GuildFormationSave& save, std::vector<int>& live, bool accepted) {
+    if (save.Answered(live, accepted)) Toast::Show(eToastType::CenterMessage, eToastMessage::OccurError, 2.3f);
 }
 
 void GuildBattleArmy::OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) {

@@ -5,11 +5,11 @@
 //
 // A save is kept at once (the windows close without waiting); one the server refuses is reported with the
 // error toast and the formation goes back to the one the server holds.
-#include <deque>
 #include <memory>
 #include <vector>
 
 #include "guild/battle/GuildBattleHeroInfo.h"
+#include "guild/battle/GuildFormationSave.h"
 #include "server/GuildRecords.h"
 #include "server/iWWWResult.h"
 
@@ -37,12 +37,7 @@ public:
     void OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) override;
 
 private:
-    // What the server holds of one formation, and the saves sent and not yet answered, oldest first.
-    struct Saved {
-        std::vector<int> server;
-        std::deque<std::vector<int>> pending;
-    };
-    Saved defence_, attack_;
-    void Save(Saved& saved, std::vector<int>& live, const std::vector<int>& position, eServerAPIType api);
-    void Answered(Saved& saved, std::vector<int>& live, bool accepted);
+    GuildFormationSave defence_, attack_;
+    void Save(GuildFormationSave& save, std::vector<int>& live, const std::vector<int>& position, eServerAPIType api);
+    void Answered(GuildFormationSave& save, std::vector<int>& live, bool accepted);
 };

@@ -43,14 +43,11 @@ void GuildMemberBattleFormation::Show(int userNo) {
     formationData.reset();
     ResetSlots();
     WWWManager* www = WWWManager::Instance();
-    // The slots name members: their heroes come from the army, asked for when none has come yet.
-    GuildBattleArmy* army = GuildBattleArmy::Instance();
-    if (!army->hasArmy) {
-        const UserData* user = DataManager::Instance()->userData.get();
-        RequestGuildArmyClass armyRequest;
-        armyRequest.guildNo = user ? user->userGuildData.guildInfo.guildNo : 0;
-        www->CallServerAPI(this, eServerAPIType::RequestGuildArmy, armyRequest.ToJson());
-    }
+    // The slots name members: their heroes come from the army as the server has it now.
+    const UserData* user = DataManager::Instance()->userData.get();
+    RequestGuildArmyClass armyRequest;
+    armyRequest.guildNo = user ? user->userGuildData.guildInfo.guildNo : 0;
+    www->CallServerAPI(this, eServerAPIType::RequestGuildArmy, armyRequest.ToJson());
     RequestGuildMemberFormationInfoClass request;
     request.userNo = userNo;
     www->CallServerAPI(this, eServerAPIType::RequestGuildMemberFormation, request.ToJson());
