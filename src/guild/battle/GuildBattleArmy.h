@@ -4,7 +4,9 @@
 // and the attack formation, each a member user number per slot (0: empty).
 //
 // A save is kept at once (the windows close without waiting); one the server refuses is reported with the
-// error toast and the formation goes back to the one the server holds.
+// error toast and the formation goes back to the one the server holds (GuildFormationSave).
+//
+// The hub's operations of the same names take this one's place once the hub holds the army.
 #include <memory>
 #include <vector>
 
