@@ -7,6 +7,9 @@
 #include "guild/Guildlnfo.h"
 #include "guild/GuildList.h"
 #include "guild/SearchGuild.h"
+#include "guild/battle/GuildBattleHelp.h"
+#include "guild/battle/GuildBattleReward.h"
+#include "guild/battle/GuildRanking.h"
 
 void GuildWindows::RegisterTemplates() {
     CreateGuild::RegisterTemplate();
@@ -16,4 +19,7 @@ void GuildWindows::RegisterTemplates() {
     Guildlnfo::RegisterTemplate();
     GuildExpLog::RegisterTemplate();
     GuildChatItem::RegisterTemplate();  // the guild hub's chat lines
+    GuildBattleReward::RegisterTemplate();
+    GuildBattleHelp::RegisterTemplate();
+    GuildRanking::RegisterTemplate();
 }
