@@ -3,6 +3,7 @@
 #include "guild/CreateGuild.h"
 #include "guild/GuildDetailInfo.h"
 #include "guild/GuildExpLog.h"
+#include "guild/GuildGift.h"
 #include "guild/GuildChatItem.h"
 #include "guild/Guildlnfo.h"
 #include "guild/GuildList.h"
@@ -22,4 +23,5 @@ void GuildWindows::RegisterTemplates() {
     GuildBattleReward::RegisterTemplate();
     GuildBattleHelp::RegisterTemplate();
     GuildRanking::RegisterTemplate();
+    GuildGift::RegisterTemplate();
 }
