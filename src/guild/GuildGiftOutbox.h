@@ -20,6 +20,7 @@ public:
     void Send(const RequestSendGuildGiftClass& request, iWWWResult* listener = nullptr);
     void SendPending();  // every kept gift that is not under way
     std::vector<RequestSendGuildGiftClass> GetPending() const;  // as stored, oldest first
+    bool IsSending() const { return !underWay.empty(); }
     static std::string GetKey();  // "GuildGiftOutbox" with the server key
 
 private:
