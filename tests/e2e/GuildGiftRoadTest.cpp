@@ -1,4 +1,5 @@
-// A guild gift on main server 99 through the game's own buttons: PlayerB founds "Knights" and PlayerA joins;
+// A guild gift on main server 99 through the game's own buttons: PlayerB founds "Knights" (unranked in the
+// overlay's guild ranking) and PlayerA joins;
 // PlayerA opens the gift window from the guild hub's info tab, picks "보석 1" (1,100 jewels), ticks PlayerB
 // and buys it on the stand-in store: each gets 550, PlayerA's "선물(PlayerA)" mail at once and PlayerB's
 // from the server by the heartbeat.
@@ -14,7 +15,10 @@
 #include "guild/GuildMenuInfo.h"
 #include "guild/SearchGuild.h"
 #include "guild/WorldMapGuild.h"
+#include "guild/battle/GuildRanking.h"
+#include "guild/battle/GuildRankingItem.h"
 #include "store/purchase/PurchaseConfirm.h"
+#include "ui/UIManager.h"
 #include "widgets/Button.h"
 #include "widgets/TextInput.h"
 
@@ -57,6 +61,23 @@ TEST_F(GuildGiftRoad, BoughtForOneOtherMemberEachGetsHalf) {
     create->OnClick_Create();
     ASSERT_TRUE(PlayUntil([] { return CenterToast() == "길드 생성을 완료했습니다."; }, 10, 0.05));
     WorldMapGuild::Hide();
+    ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 5));
+
+    // The overlay's guild ranking of the guild experience kind: no guild has fought, so nobody is ranked.
+    UIManager::Instance()->OnClick_GuildRanking();
+    GuildRanking* ranking = Shown<GuildRanking>(eMessageBoxType::GuildRanking);
+    ASSERT_NE(ranking, nullptr);
+    ASSERT_TRUE(PlayUntil([&] { return !ranking->requested; }, 10));
+    std::vector<std::string> names;
+    for (engine::GameObject* row : ranking->panel.GridObject()->children())
+        if (const auto* r = row->GetComponent<GuildRankingItem>(); r && !row->IsBeingDestroyed())
+            names.push_back(r->guildName->text() + (r->isMine ? " (mine)" : ""));
+    EXPECT_EQ(names, std::vector<std::string>{});
+    EXPECT_EQ(ranking->info->text(), "랭킹 데이터가 없습니다.");
+    EXPECT_EQ(ranking->rankingData.myGuildRanking.guildName, "Knights");
+    EXPECT_EQ(ranking->rankingData.myGuildRanking.ranking, 9999) << "unranked: no top row";
+    EXPECT_EQ(ranking->pvpTypeLabel->text(), "길드 경험치");
+    MessageBoxManager::Instance()->CloseAll();
 
     // ---- PlayerA joins
     LaunchAs("a", "PlayerA");
