@@ -83,7 +83,9 @@ TEST_F(IslandBattleWindowsTest, HeroesFillTheSlotsOfTheirIslandPlaces) {
         IslandBattleHeroPositionItem* item = w->heroPositions[slot].get();
         EXPECT_EQ(item->GetHero(), expected);
         EXPECT_EQ(item->jobContainer->activeSelf(), expected != nullptr);
-        if (!expected) EXPECT_EQ(item->icon->spriteName(), "");
+        if (!expected) {
+            EXPECT_EQ(item->icon->spriteName(), "");
+        }
     }
     IslandBattleHeroPositionItem* a = w->heroPositions[0].get();
     EXPECT_EQ(a->reinforce->text(), "+7");
