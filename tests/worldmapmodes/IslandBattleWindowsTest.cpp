@@ -114,6 +114,7 @@ TEST_F(IslandBattleWindowsTest, ApplyJoinsTheSeasonThroughTheServer) {
     w->applyButton->OnClick();
     EXPECT_FALSE(w->applyButton->isEnabled());
     ASSERT_TRUE(RunUntil([] { return user()->userSaveData.participateIsland; }));
+    EXPECT_EQ(WorldToast(), "자원섬 점령전에 참가되었습니다.");
     EXPECT_FALSE(stack->IsActiveMessageBox());
     EXPECT_TRUE(w->applyButton->isEnabled());
 }
