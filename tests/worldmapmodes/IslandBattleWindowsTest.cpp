@@ -83,7 +83,9 @@ TEST_F(IslandBattleWindowsTest, HeroesFillTheSlotsOfTheirIslandPlaces) {
         IslandBattleHeroPositionItem* item = w->heroPositions[slot].get();
         EXPECT_EQ(item->GetHero(), expected);
         EXPECT_EQ(item->jobContainer->activeSelf(), expected != nullptr);
-        if (!expected) EXPECT_EQ(item->icon->spriteName(), "");
+        if (!expected) {
+            EXPECT_EQ(item->icon->spriteName(), "");
+        }
     }
     IslandBattleHeroPositionItem* a = w->heroPositions[0].get();
     EXPECT_EQ(a->reinforce->text(), "+7");
@@ -112,6 +114,7 @@ TEST_F(IslandBattleWindowsTest, ApplyJoinsTheSeasonThroughTheServer) {
     w->applyButton->OnClick();
     EXPECT_FALSE(w->applyButton->isEnabled());
     ASSERT_TRUE(RunUntil([] { return user()->userSaveData.participateIsland; }));
+    EXPECT_EQ(WorldToast(), "자원섬 점령전에 참가되었습니다.");
     EXPECT_FALSE(stack->IsActiveMessageBox());
     EXPECT_TRUE(w->applyButton->isEnabled());
 }

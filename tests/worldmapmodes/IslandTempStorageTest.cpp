@@ -201,7 +201,9 @@ TEST_F(IslandTempStorageTest, ExpansionsCost200To1000JewelsUpTo120Boxes) {
         SCOPED_TRACE(i);
         EXPECT_EQ(w->expandStorageAmountLabel->text(), prices[i]);
         ASSERT_TRUE(w->expandStorageBuffon->isEnabled());
-        if (i == 1) EXPECT_EQ(w->info->text(), "보유량: 0/24");
+        if (i == 1) {
+            EXPECT_EQ(w->info->text(), "보유량: 0/24");
+        }
         w->expandStorageBuffon->OnClick();
         ASSERT_TRUE(stack->IsShowMessageBox(K::NeedAssetQuestion));
         stack->GetCurrentMessageBoxObject()->GetComponent<NeedAssetQuestion>()->buttonOK->OnClick();
