@@ -42,12 +42,6 @@ int RowOf(eGuildBattleType type) {
 
 UserData* Player() { return DataManager::Instance()->userData.get(); }
 
-// The damage meter's guild group and ally list hold raw pointers to the heroes of these records: both are
-// dropped before a record is replaced or dropped.
-void ForgetMeterGuildHeroes() {
-    for (DPSManager* meter : engine::FindObjectsOfType<DPSManager>(true)) meter->DoResetGuildData();  // none made here
-    if (DPSUI* panel = DPSUI::Current()) panel->ResetGuildAllyList();
-}
 
 // The player (slot value 0 is an empty slot) or a member of `users` with that user number.
 UserData* FindUser(const std::vector<UserData*>& users, int userNo) {
@@ -64,6 +58,11 @@ GuildMenuBattle* GuildMenuBattle::Instance() {
 }
 
 GuildMenuBattle* GuildMenuBattle::Live() { return live_.get(); }
+
+void GuildMenuBattle::ForgetMeterGuildHeroes() {
+    for (DPSManager* meter : engine::FindObjectsOfType<DPSManager>(true)) meter->DoResetGuildData();  // none made here
+    if (DPSUI* panel = DPSUI::Current()) panel->ResetGuildAllyList();
+}
 
 void GuildMenuBattle::OnAttached() {
     live_ = this;

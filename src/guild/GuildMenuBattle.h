@@ -103,6 +103,9 @@ public:
     void Clear();
 
     void UpdateTicketInfo();
+    // The damage meter's guild group and ally list hold raw pointers to the heroes of the hub's records
+    // (the army's and the searches' players): dropped before any of those records is replaced or dropped.
+    static void ForgetMeterGuildHeroes();
     void OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) override;
     void OnResult(eMessageBoxType, eMessageBoxResult, engine::GameObject*) override {}
 

@@ -2,8 +2,6 @@
 
 #include "battle/GameManager.h"
 #include "battlemenu/CommonData.h"
-#include "combat/DPSManager.h"
-#include "combat/DPSUI.h"
 #include "core/AssetVocabulary.h"
 #include "core/Format.h"
 #include "core/Locale.h"
@@ -55,11 +53,6 @@ std::vector<UserData*> Raw(const std::vector<std::shared_ptr<UserData>>& users) 
     return out;
 }
 
-// The damage meter's guild group and ally list point at the heroes of the records a search replaces.
-void ForgetMeterGuildHeroes() {
-    for (DPSManager* meter : engine::FindObjectsOfType<DPSManager>(true)) meter->DoResetGuildData();
-    if (DPSUI* panel = DPSUI::Current()) panel->ResetGuildAllyList();
-}
 }  // namespace
 
 void GuildBattleItem::OnAttached() { MakeMissingParts(); }
@@ -145,14 +138,14 @@ std::vector<int> GuildBattleItem::GetOpponentPositionList() const {
 }
 
 void GuildBattleItem::SetBattleData(const SearchGuildBattleResultClass& result) {
-    ForgetMeterGuildHeroes();
+    GuildMenuBattle::ForgetMeterGuildHeroes();
     battleData = result;
     opponentList = Players(result.opponent);
     if (battleType == eGuildBattleType::Elite) allyList = Players(result.ally);
 }
 
 void GuildBattleItem::ClearBattleData() {
-    ForgetMeterGuildHeroes();
+    GuildMenuBattle::ForgetMeterGuildHeroes();
     battleData.reset();
     allyList.clear();
     opponentList.clear();
