@@ -51,7 +51,7 @@ protected:
         RequestCreateGuildClass create;
         create.userID = DataManager::GetUserID();
         create.guildName = name;
-        create.guildWelcome = name + " of the north";
+        create.guildWelcome = "Welcome to the guild";
         create.guildMark = 2;
         ASSERT_EQ(Call(eServerAPIType::CreateGuild, create.ToJson()).result, eServerResult::OK);
         RefreshGuild();
@@ -86,11 +86,21 @@ protected:
         });
         return row ? row->Text(0) : "";
     }
+    static std::string List(const std::vector<int>& numbers) {
+        std::string out = "[";
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            if (i > 0) out += ',';
+            out += std::to_string(numbers[i]);
+        }
+        out += ']';
+        return out;
+    }
     static std::string Json(std::vector<int> head) {
         head.resize(20, 0);
-        std::string out = "{\"positionList\":[";
-        for (size_t i = 0; i < head.size(); ++i) out += (i ? "," : "") + std::to_string(head[i]);
-        return out + "]}";
+        std::string out = "{\"positionList\":";
+        out += List(head);
+        out += '}';
+        return out;
     }
 };
 
@@ -107,7 +117,9 @@ TEST_F(GuildBattleWindowsRoad, FormationsSquadAndLogsOfWolves) {
     const int guildNo = user()->userGuildData.guildInfo.guildNo;
     std::vector<int> members;
     for (const char* who : {"c", "d", "e", "f"}) {
-        Launch(who, std::string("Member") + who);
+        std::string nickname = "Member";
+        nickname += who;
+        Launch(who, nickname);
         RequestGuildJoinClass join;
         join.userID = DataManager::GetUserID();
         join.guildNo = guildNo;
@@ -189,8 +201,7 @@ TEST_F(GuildBattleWindowsRoad, FormationsSquadAndLogsOfWolves) {
         return sql.One("SELECT squad FROM guild_elite WHERE guildNo = ?1", {static_cast<int64_t>(guildNo)});
     });
     ASSERT_TRUE(storedSquad);
-    EXPECT_EQ(storedSquad->Text(0), "[" + std::to_string(squad[0]) + "," + std::to_string(squad[1]) + "," +
-                                        std::to_string(squad[2]) + "," + std::to_string(squad[3]) + "]");
+    EXPECT_EQ(storedSquad->Text(0), List(squad));
 
     // ---- the battle log: two attacks on Knights won, as the server logged them
     server.store().Locked([&](devserver::DevSql& sql) {
