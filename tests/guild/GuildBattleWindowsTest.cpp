@@ -186,6 +186,14 @@ TEST_F(GuildBattleWindowsTest, AKindOffersItsCurrentSeasonAndAtMostFiveEarlierOn
             EXPECT_EQ(w->pvpSeasonLabel->text(), "시즌 6");
             EXPECT_EQ(w->currentBattleType, G::RepresentativeHero);
         }
+        if (c.latest == 3) {
+            w->OnClick_SeleceSeason();
+            w->selectSeason->list[2]->OnClick_Item();  // season 1
+            engine::Engine::RunFrames(3);
+            EXPECT_EQ(w->currentSeason, 1);
+            w->OnClick_SeleceSeason();
+            EXPECT_TRUE(w->selectSeason->IsShow()) << "back from season 1 to the others";
+        }
         if (c.latest <= 1) {
             w->OnClick_SeleceSeason();
             EXPECT_FALSE(w->selectSeason->IsShow()) << "no season to choose";

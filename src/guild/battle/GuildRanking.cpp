@@ -79,6 +79,8 @@ void GuildRanking::Show() {
     const UserData* user = DataManager::Instance()->userData.get();
     guildInfo = user ? user->userGuildData.guildInfo : UserGuildInfo{};
     requested = false;
+    for (const auto& list : {selectType, selectSeason})
+        if (SelectUI* s = list.get()) s->Hide();  // a list left open at the last closing
     if (widgets::Grid* g = panel.grid.get()) g->gameObject()->SetActive(false);
     if (widgets::Label* l = info.get()) l->gameObject()->SetActive(true);
     panel.SetDepthAbove(gameObject());
@@ -175,7 +177,8 @@ void GuildRanking::OnClick_SeleceBattleType() {
 }
 
 void GuildRanking::OnClick_SeleceSeason() {
-    if (currentSeason <= 1) return;
+    // Whether the kind has earlier seasons, not the season shown: a player on season 1 may go back.
+    if (currentBattleType == eGuildBattleType::Normal || LatestSeason(currentBattleType) <= 1) return;
     SoundManager::PlayButtonClick();
     if (SelectUI* s = selectType.get()) s->Hide();
     if (SelectUI* s = selectSeason.get()) s->IsShow() ? s->Hide() : s->Show();
