@@ -14,6 +14,7 @@
 #include "store/StoreScene.h"
 #include "store/StoreUI.h"
 #include "core/LoadingManager.h"
+#include "server/TimeManager.h"
 #include "store/purchase/BillingProgress.h"
 #include "store/purchase/PurchaseConfirm.h"
 #include "widgets/Button.h"
@@ -356,4 +357,19 @@ TEST_F(StoreWindowTest, ThePaymentProgressWindowHoldsTheGameAndItsStopComesAfter
     EXPECT_FALSE(stack->IsShowMessageBox(K::BillingProgress));
     EXPECT_FALSE(spinner->activeSelf());
     EXPECT_FALSE(GameManager::Instance()->pause);
+}
+
+TEST_F(StoreWindowTest, NoSyncWindowOverTheOpenStore) {
+    MainMenu::Instance()->Init();  // the tabs take their views, as at start-up
+    MainMenu::Instance()->OnClick_Quest();
+    Seconds(0.2);
+    EXPECT_TRUE(TimeManager::Instance()->CanOpenSyncToServerWindow());
+    MainMenu::Instance()->OnClick_Store();  // a purchase may be under way
+    Seconds(0.2);
+    ASSERT_TRUE(StoreUI::IsShow());
+    EXPECT_FALSE(TimeManager::Instance()->CanOpenSyncToServerWindow());
+    MainMenu::Instance()->OnClick_Quest();
+    Seconds(0.2);
+    EXPECT_FALSE(StoreUI::IsShow());
+    EXPECT_TRUE(TimeManager::Instance()->CanOpenSyncToServerWindow());
 }
