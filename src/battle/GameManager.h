@@ -192,8 +192,8 @@ public:
     void SetPrevStage();
     void RestartStage();                      // one below the best since rebirth
     void StartPrevMaxStage(int prevStageLevel);  // that many below the best since rebirth
-    // The finish of a mode whose row is not built yet: a decided battle of it returns to the ladder.
-    void FinishModeNotBuiltYet(eBattleResult result);
+    // The guard of a game type that has no mode row (a corrupt value): its battle returns to the ladder.
+    void FinishUnknownGameType(eBattleResult result);
 
     // ---- stage rewards (GameManagerStage.cpp)
     void DoRewardGold();
@@ -285,8 +285,7 @@ public:
 
 
     // ---- game modes (GameManagerModes.cpp: entry, fade hand-off, the per-mode table, the return)
-    // One row per game mode beside the ladder. A mode not built yet has empty members: its battle returns
-    // straight to the ladder.
+    // One row per game mode beside the ladder; training alone has no finishBattle (its exit ends it).
     struct ModeRow {
         eGameType gameType;
         engine::Routine (GameManager::*start)();            // the start routine, run by the fade callback
@@ -331,7 +330,7 @@ public:
     void ShowTopMenu();
     // The damage meter's give-up: the running mode's finish with a loss (training ends; the raid ignores it).
     void GiveUpBattle();
-    // The finish operation of that mode's row with the result; a mode not built yet returns to the ladder.
+    // The finish operation of that mode's row with the result; a type without a row returns to the ladder.
     void FinishModeBattle(eGameType gameType, eBattleResult result);
     void OnComplete(eFadeType fadeType, eFadeEffectType fadeEffectType) override;
     void OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) override;

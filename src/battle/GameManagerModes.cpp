@@ -28,8 +28,8 @@ namespace {
 
 using G = GameManager;
 
-// One row per mode, in game-type order. A row with empty members is a mode not built yet: nothing starts
-// it, and a decided battle of it returns to the ladder (FinishModeNotBuiltYet).
+// One row per mode beside the ladder, in game-type order. A game type without a row (only a corrupt value
+// can be one) returns to the ladder (FinishUnknownGameType).
 const G::ModeRow kModeRows[] = {
     // PvP
     {eGameType::PvP, &G::coStartPvP, &G::coFinishPvP, &G::FinishPvP},
@@ -159,8 +159,8 @@ void GameManager::ShowBattleInfoPanel(std::initializer_list<eBuffInfo> entries) 
 
 void GameManager::FinishModeBattle(eGameType gameType, eBattleResult result) {
     const ModeRow* row = FindModeRow(gameType);
-    if (row && row->finishBattle) (this->*row->finishBattle)(result);
-    else FinishModeNotBuiltYet(result);
+    if (!row) FinishUnknownGameType(result);
+    else if (row->finishBattle) (this->*row->finishBattle)(result);
 }
 
 void GameManager::GiveUpBattle() {

@@ -155,9 +155,9 @@ void GameManager::StartPrevMaxStage(int prevStageLevel) {
     StartStage(true);
 }
 
-void GameManager::FinishModeNotBuiltYet(eBattleResult result) {
-    engine::Debug::LogWarning(Format::Str("The finish of game mode {0} is not built yet; back to the stage ladder",
-                                          codec::EnumName(currentGameType)));
+void GameManager::FinishUnknownGameType(eBattleResult result) {
+    engine::Debug::LogWarning(Format::Str("Unknown game type {0}; back to the stage ladder",
+                                          static_cast<int>(currentGameType)));
     battleResult = result;
     stopBattle = true;
     ClearField();

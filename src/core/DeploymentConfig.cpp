@@ -45,6 +45,17 @@ bool Parse(const std::string& text, DeploymentConfig& out, std::string* error) {
     if (!readString("packageId", c.packageId)) return fail("packageId is not a text");
     if (!readString("currentEditionPackageId", c.currentEditionPackageId))
         return fail("currentEditionPackageId is not a text");
+    if (!readString("paidEditionPackageId", c.paidEditionPackageId)) return fail("paidEditionPackageId is not a text");
+    if (auto it = j.find("appStoreIds"); it != j.end()) {
+        if (!it->is_object()) return fail("appStoreIds is not an object");
+        for (auto [key, field] : {std::pair<const char*, std::string*>{"paidEdition", &c.paidEditionAppStoreId},
+                                  {"other", &c.appStoreId}}) {
+            auto v = it->find(key);
+            if (v == it->end()) continue;
+            if (!v->is_string()) return fail("an app store id is not a text");
+            *field = v->get<std::string>();
+        }
+    }
     for (auto [key, field] : {std::pair<const char*, std::string*>{"storePageUrl", &c.storePageUrl},
                               {"makerSiteUrl", &c.makerSiteUrl},
                               {"supportEmail", &c.supportEmail},

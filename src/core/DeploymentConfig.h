@@ -12,6 +12,9 @@ public:
     std::vector<std::string> allowedHosts;  // hosts a server or popup may send the client to
     std::string packageId;                  // this build's package identifier
     std::string currentEditionPackageId;    // the package identifier of the current edition
+    std::string paidEditionPackageId;       // the package identifier of the paid edition
+    // The phone store's application ids: the paid edition's and every other edition's.
+    std::string paidEditionAppStoreId, appStoreId;
     // Games-service ids: five achievements (by eArchivementType) for the current edition and for the
     // others, and four leaderboards: the current edition's, then the other editions' for server groups 1-2,
     // 3-4 and 5 and above. Empty entries where the configuration names none.

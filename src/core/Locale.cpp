@@ -2,7 +2,6 @@
 
 #include <pugixml.hpp>
 
-#include <charconv>
 #include <cstring>
 #include <vector>
 
@@ -21,19 +20,6 @@ constexpr const char* kMissCountKey = "LocaleMissCount";
 constexpr const char* kMissEntryKey = "LocaleMiss";
 
 std::string MissEntryKey(int i) { return kMissEntryKey + std::to_string(i); }
-
-// A signed 32-bit decimal, blanks around it and a leading sign allowed; 0 when it is not one.
-int32_t ParseKey(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
-        s.remove_suffix(1);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    int32_t v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size()) return 0;
-    return v;
-}
 
 void AppendText(pugi::xml_node node, std::string& out) {
     for (pugi::xml_node child : node.children()) {

@@ -5,6 +5,7 @@
 // remembered for the rest of the game-clock day in the key-value store under "Text{day}{key}".
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,6 +52,25 @@ public:
     // The text of each Locale::Text or Locale::Key call on one constant string literal, in order of
     // appearance (escapes resolved).
     static std::vector<std::string> CollectSourceTexts(std::string_view sourceText);
+
+    // Maintenance run by `localedata --update-hash-code` / `--update-locale-data`, each reading the table
+    // file "LocaleData.xml" of the text resources' folder and writing one file beside it.
+    // Re-keys every entry by the hash of its Korean child (after a change of the hash): "ResultUpdate.xml".
+    static bool UpdateHashCode(const std::string& textFolder, std::string* error = nullptr);
+    // Merges the texts of updateLanguage from its merge source ("LocaleDataJp.xml" ...) into the table, each
+    // entry keyed by its Korean text's hash: "LocaleDataUpdate.xml". Nothing happens (true, no file) while
+    // updateLanguage is Korean. `log` receives the dropped children of the merge source.
+    static bool UpdateLocaleData(const std::string& textFolder, std::string* error = nullptr,
+                                 std::vector<std::string>* log = nullptr);
+    // The same on texts: the new document, or none (with a reason) when a text is not XML.
+    static std::optional<std::string> UpdateHashCodeText(std::string_view tableXml, std::string* error = nullptr);
+    static std::optional<std::string> UpdateLocaleDataText(std::string_view tableXml, std::string_view mergeXml,
+                                                           eSupportLanguage language, std::string* error = nullptr,
+                                                           std::vector<std::string>* log = nullptr);
+    // The merge source's resource path of a language ("Text/LocaleDataJp"); empty for Korean.
+    static std::string_view MergeSourcePath(eSupportLanguage language);
+    // A table key: a signed 32-bit decimal, blanks around it and a leading sign allowed; 0 when not one.
+    static int32_t ParseKey(std::string_view s);
 
     static inline Table dictLocale;                                     // filled by Init, read-only after
     static inline eSupportLanguage updateLanguage = eSupportLanguage::Korean;  // the maintenance merge's

@@ -1,6 +1,20 @@
 // The table's key hash, on its own so that the table generator can build it without the engine.
+#include <charconv>
+
 #include "core/Locale.h"
 #include "core/UtilText.h"
+
+int32_t Locale::ParseKey(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    int32_t v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return 0;
+    return v;
+}
 
 int32_t Locale::GetHashCode(std::string_view text) {
     std::u16string units = Util::ToUtf16(text);

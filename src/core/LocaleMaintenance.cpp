@@ -1,7 +1,14 @@
-// Building the table from our own sources (the generator in tools/localedata runs this at build time).
+// Building the table from our own sources (the generator in tools/localedata runs this at build time),
+// and the two maintenance runs on an existing table (the same tool's flags).
+#include <pugixml.hpp>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <unordered_set>
 
+#include "codec/Xml.h"
 #include "core/Locale.h"
 
 namespace {
@@ -121,6 +128,78 @@ void AppendEntry(std::string& out, int32_t key, const Locale::Texts& texts) {
     out += "\t</string>\r\n";
 }
 
+void AppendFullText(pugi::xml_node node, std::string& out) {
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) out += child.value();
+        else if (child.type() == pugi::node_element) AppendFullText(child, out);
+    }
+}
+
+std::string FullText(pugi::xml_node node) {
+    std::string out;
+    AppendFullText(node, out);
+    return out;
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// Every element "string" whose name is a non-zero key, in document order (nested ones included).
+template <class Visit>
+void ForEachEntry(pugi::xml_document& doc, Visit visit) {
+    struct Walker : pugi::xml_tree_walker {
+        Visit& visit;
+        explicit Walker(Visit& v) : visit(v) {}
+        bool for_each(pugi::xml_node& node) override {
+            if (node.type() != pugi::node_element || std::string_view(node.name()) != "string") return true;
+            if (const int32_t key = Locale::ParseKey(node.attribute("name").value()); key != 0) visit(node, key);
+            return true;
+        }
+    } walker(visit);
+    doc.traverse(walker);
+}
+
+bool Parse(std::string_view xml, pugi::xml_document& doc, std::string_view what, std::string* error) {
+    std::string reason;
+    if (codec::LoadXml(xml, doc, &reason)) return true;
+    if (error) *error = std::string(what) + " is not XML: " + reason;
+    return false;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read " + path.string();
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Writes beside the target and moves into place, so that a failed run leaves no half-written result.
+bool WriteFile(const std::filesystem::path& path, const std::string& bytes, std::string* error) {
+    const std::filesystem::path tmp = path.string() + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << bytes;
+        out.close();
+        if (!out) {
+            if (error) *error = "cannot write " + tmp.string();
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    if (ec && error) *error = "cannot write " + path.string() + ": " + ec.message();
+    return !ec;
+}
+
+constexpr const char* kTableFile = "LocaleData.xml";
+
 }  // namespace
 
 std::vector<std::string> Locale::CollectSourceTexts(std::string_view source) {
@@ -171,4 +250,101 @@ std::string Locale::MakeXML(std::string_view sourceText, const Table& table, std
     }
     out += "</resources>\r\n";
     return out;
+}
+
+std::string_view Locale::MergeSourcePath(eSupportLanguage language) {
+    static constexpr std::string_view paths[LANGUAGE_COUNT] = {
+        "Text/LocaleDataEn", "",  "Text/LocaleDataJp", "Text/LocaleDataCn", "Text/LocaleDataDe",
+        "Text/LocaleDataRu", "Text/LocaleDataBr", "Text/LocaleDataPl", "Text/LocaleDataSp", "Text/LocaleDataFr",
+        "Text/LocaleDataIt", "Text/LocaleDataIn", "Text/LocaleDataTh", "Text/LocaleDataDk", "Text/LocaleDataSe",
+        "Text/LocaleDataNo", "Text/LocaleDataNl", "Text/LocaleDataVn", "Text/LocaleDataTr"};
+    const auto i = static_cast<size_t>(language);
+    return i < LANGUAGE_COUNT ? paths[i] : std::string_view();
+}
+
+std::optional<std::string> Locale::UpdateHashCodeText(std::string_view tableXml, std::string* error) {
+    pugi::xml_document doc;
+    if (!Parse(tableXml, doc, kTableFile, error)) return std::nullopt;
+    for (pugi::xml_node entry : doc.document_element().children("string")) {
+        pugi::xml_attribute oldKey = entry.first_attribute();
+        pugi::xml_node korean;  // the second language child
+        int position = 0;
+        for (pugi::xml_node child : entry.children())
+            if (child.type() == pugi::node_element && ++position == 2) korean = child;
+        if (!oldKey || !korean) continue;  // not an entry of the table's layout
+        oldKey.set_value(std::to_string(GetHashCode(ReplaceAll(FullText(korean), "\n", "/r/n"))).c_str());
+    }
+    std::ostringstream out;
+    doc.save(out, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    return out.str();
+}
+
+std::optional<std::string> Locale::UpdateLocaleDataText(std::string_view tableXml, std::string_view mergeXml,
+                                                        eSupportLanguage language, std::string* error,
+                                                        std::vector<std::string>* log) {
+    const auto slot = static_cast<size_t>(language);
+    if (slot >= LANGUAGE_COUNT) {
+        if (error) *error = "no such language";
+        return std::nullopt;
+    }
+    pugi::xml_document merge, table;
+    if (!Parse(mergeXml, merge, MergeSourcePath(language), error)) return std::nullopt;
+    if (!Parse(tableXml, table, kTableFile, error)) return std::nullopt;
+
+    Table translated;  // by the merge source's own keys; the first of two equal keys stays
+    ForEachEntry(merge, [&](pugi::xml_node entry, int32_t key) {
+        auto [at, inserted] = translated.try_emplace(key);
+        size_t i = 0;
+        for (pugi::xml_node child : entry.children()) {
+            if (i >= LANGUAGE_COUNT) {
+                if (log) log->push_back("Over Array Text:" + FullText(child));
+                continue;
+            }
+            const std::string text = FullText(child);
+            if (inserted) at->second[i] = text;
+            ++i;
+        }
+    });
+
+    std::string out = "<resources>\r\n";
+    ForEachEntry(table, [&](pugi::xml_node entry, int32_t) {
+        Texts texts;
+        size_t i = 0;
+        for (pugi::xml_node child : entry.children()) {
+            if (i >= LANGUAGE_COUNT) break;
+            texts[i++] = ReplaceAll(FullText(child), "\\r\\n", "/r/n");
+        }
+        const int32_t key = GetHashCode(texts[static_cast<size_t>(eSupportLanguage::Korean)]);
+        if (auto found = translated.find(key); found != translated.end() && !found->second[slot].empty())
+            texts[slot] = found->second[slot];
+        AppendEntry(out, key, texts);
+    });
+    out += "</resources>\r\n";
+    return out;
+}
+
+bool Locale::UpdateHashCode(const std::string& textFolder, std::string* error) {
+    const std::filesystem::path folder(textFolder);
+    std::optional<std::string> table = ReadFile(folder / kTableFile, error);
+    if (!table) return false;
+    std::optional<std::string> result = UpdateHashCodeText(*table, error);
+    return result && WriteFile(folder / "ResultUpdate.xml", *result, error);
+}
+
+bool Locale::UpdateLocaleData(const std::string& textFolder, std::string* error, std::vector<std::string>* log) {
+    if (updateLanguage == eSupportLanguage::Korean) return true;  // the table's own language: nothing to merge
+    const std::string_view source = MergeSourcePath(updateLanguage);
+    if (source.empty()) {
+        if (error) *error = "no merge source for that language";
+        return false;
+    }
+    const std::filesystem::path folder(textFolder);
+    std::optional<std::string> table = ReadFile(folder / kTableFile, error);
+    if (!table) return false;
+    // The resource "Text/LocaleDataJp" is the file "LocaleDataJp.xml" of the same folder.
+    std::optional<std::string> merge =
+        ReadFile(folder / (std::string(source.substr(source.rfind('/') + 1)) + ".xml"), error);
+    if (!merge) return false;
+    std::optional<std::string> result = UpdateLocaleDataText(*table, *merge, updateLanguage, error, log);
+    return result && WriteFile(folder / "LocaleDataUpdate.xml", *result, error);
 }

@@ -91,10 +91,7 @@ void CharacterInfoItem::UpdateInfo() {
     for (int s = 0; s < UserCharacterInfo::STAT_COUNT; ++s) {
         const auto stat = static_cast<eStatType>(s);
         if (s > 0) values += "\r\n";
-        if (s < 4)
-            values += stats->GetStatValueToString(stat, hero->GetTotalStatLongValue(stat, 0, 1.0f, userInfoType), false, true);
-        else
-            values += stats->GetStatValueToString(stat, hero->GetTotalStatFloatValuePercent(stat, 0, 1.0f, userInfoType), false);
+        values += stats->GetStatString(stat, *hero, eCharacterStatType::All, 0, 1.0f, false, true, userInfoType);
     }
     P::SetText(statValue, values);
     P::SetText(battlePowerValue, BattlePowerText(hero->GetTotalBattlePower(eUserInfoType::Normal)));

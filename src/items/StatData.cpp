@@ -6,8 +6,11 @@
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "core/UnitVocabulary.h"
+#include "combat/Unit.h"
 #include "items/ItemInfo.h"
 #include "player/DataManager.h"
+#include "player/UserCharacterInfo.h"
+#include "server/WireEnums.h"
 
 namespace {
 
@@ -22,6 +25,40 @@ int Decimals(eStatType statType, float v) {
 }
 
 }  // namespace
+
+std::string StatData::GetStatString(eStatType statType, UserCharacterInfo& character,
+                                    eCharacterStatType characterStatType, int increaseLevel, float factor,
+                                    bool applyColor, bool abb, eUserInfoType userInfoType) const {
+    const bool whole = Util::IsLongValueType(statType);
+    switch (characterStatType) {
+        case eCharacterStatType::All:
+            if (whole)
+                return GetStatValueToString(statType,
+                                            character.GetTotalStatLongValue(statType, increaseLevel,
+                                                                            factor == -1.0f ? 1.0f : factor, userInfoType),
+                                            applyColor, abb);
+            return GetStatValueToString(statType,
+                                        character.GetTotalStatFloatValuePercent(
+                                            statType, increaseLevel, factor == -1.0f ? 0.0f : factor, userInfoType),
+                                        applyColor);
+        case eCharacterStatType::HeroAbility:
+            if (whole) return GetStatValueToString(statType, character.GetDefaultStatLongValue(statType), applyColor, abb);
+            return GetStatValueToString(statType, character.GetDefaultStatFloatValue(statType), applyColor);
+        case eCharacterStatType::Equipment:
+            if (whole) return GetStatValueToString(statType, character.GetEquipItemStatLongValue(statType), applyColor, abb);
+            return GetStatValueToString(statType, character.GetEquipItemStatFloatValue(statType), applyColor);
+        case eCharacterStatType::Etc:
+            if (whole) return GetStatValueToString(statType, character.GetEtcStatLongValue(statType), applyColor, abb);
+            return GetStatValueToString(statType, character.GetEtcStatFloatValue(statType), applyColor);
+    }
+    return "";
+}
+
+std::string StatData::GetStatString(eStatType statType, Unit& unit, bool applyColor) const {
+    if (Util::IsLongValueType(statType))
+        return GetStatValueToString(statType, unit.GetStatLongValue(statType), applyColor, false);
+    return GetStatValueToString(statType, unit.GetStatFloatValuePercent(statType), applyColor);
+}
 
 std::string StatData::GetStatString(eStatType statType, const ItemInfo& item, eStatValueCalcType statValueCalcType,
                                     bool applyColor) const {

@@ -9,9 +9,19 @@
 #include "items/ItemVocabulary.h"
 
 class ItemInfo;
+class Unit;
+class UserCharacterInfo;
+enum class eUserInfoType : int;
 
 class StatData : public Singleton<StatData> {
 public:
+    // A hero's stat of one share (All: the total, factor -1 reading as the stat's neutral factor); the
+    // empty text for a share outside All..Etc.
+    std::string GetStatString(eStatType statType, UserCharacterInfo& character, eCharacterStatType characterStatType,
+                              int increaseLevel, float factor, bool applyColor, bool abb,
+                              eUserInfoType userInfoType) const;
+    // A battle unit's current stat.
+    std::string GetStatString(eStatType statType, Unit& unit, bool applyColor) const;
     // An item's stat. An unrolled raid item shows the range of its attack or stamina roll.
     std::string GetStatString(eStatType statType, const ItemInfo& item, eStatValueCalcType statValueCalcType,
                               bool applyColor) const;

@@ -50,6 +50,7 @@
 #include "itemui/ReinforceProgress.h"
 #include "itemui/SynthesisItemSelect.h"
 #include "itemui/UpgradeLimitReinforceLevel.h"
+#include "ui/WindowAssets.h"
 
 namespace ItemUIScene {
 
@@ -63,6 +64,12 @@ void RegisterWindow(const char* kind) {
 }  // namespace
 
 void RegisterTemplates() {
+    // The automatic magic extraction window opens without being filled: a plain window of its kind.
+    if (const std::string path = std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "AutoMagicExtractionItem";
+        !engine::Templates::Exists(path))
+        engine::Templates::Register(path, [](engine::GameObject* parent) {
+            return WindowAssets::MakeWindow(parent, "AutoMagicExtractionItem");
+        });
     InventorySlot::RegisterTemplates();
     ItemSellItem::RegisterTemplate();
     ExcludeItemSettingItem::RegisterTemplate();

@@ -62,6 +62,12 @@ std::vector<A> ListedArchivements(const UserData& user) {
 void Archivement2::RegisterTemplate() {
     ArchivementItem::RegisterTemplate();
     StageArchivementItem::RegisterTemplate();
+    // The kind Archivement keeps its object, but the stack always opens Archivement2 in its place.
+    const std::string plain = std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "Archivement";
+    if (!engine::Templates::Exists(plain))
+        engine::Templates::Register(plain, [](engine::GameObject* parent) {
+            return WindowAssets::MakeWindow(parent, "Archivement");
+        });
     const std::string path = std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "Archivement2";
     if (engine::Templates::Exists(path)) return;
     engine::Templates::Register(path, [](engine::GameObject* parent) {

@@ -8,6 +8,7 @@
 #include "store/StoreCashItem.h"
 #include "store/StoreItem.h"
 #include "store/StoreUI.h"
+#include "store/purchase/BillingProgress.h"
 #include "store/purchase/PurchaseConfirm.h"
 #include "store/ui/RandomBoxOpen.h"
 #include "store/ui/RandomItemInfo.h"
@@ -21,6 +22,7 @@ void RegisterTemplates() {
     StoreItem::RegisterTemplate();
     StoreCashItem::RegisterTemplate();
     PurchaseConfirm::RegisterTemplate();
+    BillingProgress::RegisterTemplate();
     SpecialMarket::RegisterTemplate();
     RandomBoxOpen::RegisterTemplate();
     RandomMaterialBoxOpen::RegisterTemplate();

@@ -162,10 +162,10 @@ TEST_F(StageLadderTest, AStartFromOutsideStopsTheSetUpStillWaiting) {
     EXPECT_EQ(game->currentStage, 9);
 }
 
-TEST_F(StageLadderTest, AModeNotBuiltYetReturnsToTheLadder) {
+TEST_F(StageLadderTest, AnUnknownGameTypeReturnsToTheLadder) {
     Best(20, 20);
-    game->currentGameType = eGameType::Dungeon;
-    game->FinishModeNotBuiltYet(eBattleResult::Win);
+    game->currentGameType = static_cast<eGameType>(42);  // no mode row: a corrupt value
+    game->FinishBattle(eBattleResult::Win);
     EXPECT_EQ(game->currentGameType, eGameType::Stage);
     EXPECT_EQ(game->currentStage, 19);
     ASSERT_TRUE(RunUntilFighting());

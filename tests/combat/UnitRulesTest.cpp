@@ -6,6 +6,7 @@
 #include "battle/BattleFixture.h"
 #include "battlemenu/Raid.h"
 #include "combat/BulletInfo.h"
+#include "items/StatData.h"
 #include "worldmapmodes/WorldMapDungeonBattle.h"
 
 class UnitRulesTest : public BattleTest {
@@ -109,6 +110,18 @@ TEST_F(UnitRulesTest, DefenceReadsThroughTheLivingAllyPenalty) {
         while (spawned < c.allies) Spawn(eUnitTeam::Ally, eUnitID::Fighter, static_cast<eUnitPosition>(++spawned));
         EXPECT_EQ(monster->GetStatLongValue(eStatType::Defence), c.defence) << c.allies;
     }
+}
+
+// The stat text of a unit shows its current value: defence after the fallen-ally penalty, fractions as
+// percentages.
+TEST_F(UnitRulesTest, StatTextShowsTheUnitsCurrentValue) {
+    Unit* monster = Fighter(eUnitTeam::Enemy, eUnitID::Fighter, 250000, 100, 1000, eUnitPosition::A);
+    monster->statFloatValue[static_cast<int>(eStatType::Critical) - 4] = 12.5f;  // held in percent
+    Spawn(eUnitTeam::Ally, eUnitID::Fighter, eUnitPosition::A);
+    const StatData& stats = *StatData::Instance();
+    EXPECT_EQ(stats.GetStatString(eStatType::Defence, *monster, false), "400");
+    EXPECT_EQ(stats.GetStatString(eStatType::Attack, *monster, true), "[00FF00]250,000[-]");  // never shortened
+    EXPECT_EQ(stats.GetStatString(eStatType::Critical, *monster, false), "12.5%");
 }
 
 TEST_F(UnitRulesTest, AttackIntervalFromHasteAndChill) {

@@ -313,3 +313,83 @@ TEST(LocaleMaintenance, CollectsConstantTextsIntoNewEntries) {
             EXPECT_EQ(broken[i], "") << i;
         }
 }
+
+namespace {
+
+// A table entry in the written layout's order: English, then Korean, then the rest as given.
+std::string Block(const std::string& key, const std::string& english, const std::string& korean,
+                  const std::string& japanese = "") {
+    return "<string name=\"" + key + "\"><string name=\"English\">" + english + "</string><string name=\"Korean\">" +
+           korean + "</string><string name=\"Japanese\">" + japanese + "</string></string>";
+}
+
+}  // namespace
+
+TEST(LocaleMaintenance, UpdateHashCodeReKeysEveryEntryByItsKoreanText) {
+    const std::string table = "<resources>" + Block("5", "x", "abc") + Block("-7", "empty", "") + "</resources>";
+    std::string error;
+    std::optional<std::string> out = Locale::UpdateHashCodeText(table, &error);
+    ASSERT_TRUE(out) << error;
+    Locale::Table back;
+    ASSERT_TRUE(Locale::LoadLocaleDataFromText(*out, back));
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back.at(1099313834)[0], "x");     // "abc"
+    EXPECT_EQ(back.at(371857150)[0], "empty");  // the empty text
+    EXPECT_FALSE(Locale::UpdateHashCodeText("<resources><string", &error));
+    EXPECT_NE(error.find("not XML"), std::string::npos);
+}
+
+TEST(LocaleMaintenance, UpdateLocaleDataMergesOneLanguageUnderTheKoreanKeys) {
+    // The table's keys are stale (1, 2); the merge source is keyed by the hash of "abc" and of "a/r/nb".
+    const std::string table = "<resources>" + Block("1", "abc en", "abc", "old") + Block("2", "ab en", "a\\r\\nb") +
+                              Block("3", "kept", "no translation", "kept jp") + "</resources>";
+    std::string twenty = "<string name=\"1099313834\"><string>m0</string><string>m1</string><string>에이비씨</string>";
+    for (int i = 3; i < 19; ++i) twenty += "<string/>";
+    twenty += "<string>extra</string></string>";
+    const std::string merge = "<resources>" + twenty + Block(std::to_string(Locale::GetHashCode("a/r/nb")), "", "", "") +
+                              "</resources>";
+    std::vector<std::string> log;
+    std::string error;
+    std::optional<std::string> out =
+        Locale::UpdateLocaleDataText(table, merge, eSupportLanguage::Japanese, &error, &log);
+    ASSERT_TRUE(out) << error;
+    EXPECT_EQ(log, std::vector<std::string>{"Over Array Text:extra"});
+    EXPECT_EQ(out->rfind("<resources>\r\n\t<string name=\"1099313834\">\r\n\t\t<string name=\"English\">abc en</string>\r\n"
+                         "\t\t<string name=\"Korean\">abc</string>\r\n\t\t<string name=\"Japanese\">에이비씨</string>\r\n",
+                         0),
+              0u);
+    Locale::Table back;
+    ASSERT_TRUE(Locale::LoadLocaleDataFromText(*out, back));
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back.at(1099313834)[0], "abc en");  // other languages untouched
+    const Locale::Texts& broken = back.at(Locale::GetHashCode("a\r\nb"));
+    EXPECT_EQ(broken[1], "a/r/nb");  // the written escape became the table's line break
+    EXPECT_EQ(broken[2], "");        // an empty merged text leaves the slot as it was
+    EXPECT_EQ(back.at(Locale::GetHashCode("no translation"))[2], "kept jp");
+}
+
+TEST(LocaleMaintenance, TheFileRunsWriteBesideTheTableAndKoreanMergesNothing) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("locale-maintenance-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "LocaleData.xml") << "<resources>" << Block("5", "x", "abc") << "</resources>";
+    std::ofstream(folder / "LocaleDataDe.xml") << "<resources>" << Block("1099313834", "", "", "") << "</resources>";
+    std::string error;
+
+    ASSERT_TRUE(Locale::UpdateHashCode(folder.string(), &error)) << error;
+    std::ifstream rekeyed(folder / "ResultUpdate.xml");
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(rekeyed), {}).find("name=\"1099313834\""), std::string::npos);
+
+    const eSupportLanguage before = Locale::updateLanguage;
+    Locale::updateLanguage = eSupportLanguage::Korean;
+    EXPECT_TRUE(Locale::UpdateLocaleData(folder.string(), &error));
+    EXPECT_FALSE(std::filesystem::exists(folder / "LocaleDataUpdate.xml"));
+    Locale::updateLanguage = eSupportLanguage::German;
+    EXPECT_TRUE(Locale::UpdateLocaleData(folder.string(), &error)) << error;
+    EXPECT_TRUE(std::filesystem::exists(folder / "LocaleDataUpdate.xml"));
+    Locale::updateLanguage = eSupportLanguage::French;  // its merge source is missing
+    EXPECT_FALSE(Locale::UpdateLocaleData(folder.string(), &error));
+    EXPECT_NE(error.find("LocaleDataFr.xml"), std::string::npos);
+    Locale::updateLanguage = before;
+    std::filesystem::remove_all(folder);
+}

@@ -1,4 +1,5 @@
 #include "HeroTestSupport.h"
+#include "items/StatData.h"
 #include "player/UserCharacterData.h"
 #include "worldmapmodes/WorldMapBasementDungeon.h"
 #include "worldmapmodes/WorldMapDungeon.h"
@@ -148,4 +149,33 @@ TEST_F(HeroStatsTest, RunesCountOutsideIslandTermsOnly) {
     EXPECT_GT(hero.GetTotalStatFloatValuePercent(eStatType::Critical), 1.0f);
     GameManager::Instance()->currentGameType = eGameType::ResourcesIslandVsPlayer;
     EXPECT_EQ(hero.GetTotalStatLongValue(eStatType::Attack), 11);
+}
+
+// The stat column's text of each share of a new GrandKnight (attack 11 of its own at level 1, 9 + 9 x 0.2,
+// and 11 in total; critical 0.01 of its own, 1 % in total) wearing a ring whose attack line 40001 gives
+// 100002 (2.5 x, halves to even).
+TEST_F(HeroStatsTest, StatTextsByShare) {
+    UserCharacterInfo& hero = Hero(eUnitID::GrandKnight);
+    const StatData& stats = *StatData::Instance();
+    auto text = [&](eStatType stat, int share, bool abb) {
+        return stats.GetStatString(stat, hero, static_cast<eCharacterStatType>(share), 0, 1.0f, false, abb,
+                                   eUserInfoType::Normal);
+    };
+    EXPECT_EQ(text(eStatType::Attack, 0, true), "11");
+    EXPECT_EQ(text(eStatType::Attack, 1, true), "11");
+    EXPECT_EQ(text(eStatType::Attack, 2, true), "0");
+    EXPECT_EQ(text(eStatType::Critical, 0, true), "1.00%");
+    EXPECT_EQ(text(eStatType::Critical, 1, true), "0.01%");
+    EXPECT_EQ(text(eStatType::Critical, 3, true), "0%");
+    EXPECT_EQ(text(eStatType::Attack, 4, true), "");
+    EXPECT_EQ(text(eStatType::Critical, -1, true), "");
+
+    auto ring = MakeItem(eItemType::Equipment, eEquipmentType::Ring);
+    AddLongLine(*ring, eStatType::Attack, eStatValueCalcType::Value, 40001);
+    hero.GetCharacterItemList()[static_cast<int>(eEquipSlotType::Ring1)] = ring;
+    EXPECT_EQ(text(eStatType::Attack, 2, true), "100a");
+    EXPECT_EQ(text(eStatType::Attack, 2, false), "100,002");
+    EXPECT_EQ(stats.GetStatString(eStatType::Attack, hero, eCharacterStatType::Equipment, 0, 1.0f, true, false,
+                                  eUserInfoType::Normal),
+              "[00FF00]100,002[-]");
 }

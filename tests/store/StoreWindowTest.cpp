@@ -13,7 +13,12 @@
 #include "store/StoreItem.h"
 #include "store/StoreScene.h"
 #include "store/StoreUI.h"
+#include "core/LoadingManager.h"
+#include "server/TimeManager.h"
+#include "store/purchase/BillingProgress.h"
 #include "store/purchase/PurchaseConfirm.h"
+#include "widgets/Button.h"
+#include "widgets/Label.h"
 #include "store/ui/RandomBoxOpen.h"
 #include "store/ui/SpecialMarket.h"
 #include "store/ui/SpecialMarketItem.h"
@@ -326,4 +331,45 @@ TEST_F(StoreWindowTest, SpecialMarketBuysADaysOfferIntoMailAndLeavesTheList) {
     EXPECT_EQ(market.GetMarketItemList().size(), 3u);
     EXPECT_EQ(market.purchasedItemList, std::vector<int>{static_cast<int>(offer->marketItemID)});
     EXPECT_FALSE(row->gameObject()->activeSelf());
+}
+
+TEST_F(StoreWindowTest, ThePaymentProgressWindowHoldsTheGameAndItsStopComesAfterThreeMinutes) {
+    engine::GameObject* spinner = engine::GameObject::Create("Spinner");
+    LoadingManager::Instance()->loading = spinner;
+    spinner->SetActive(false);
+    stack->Show(nullptr, K::BillingProgress);
+    auto* window = stack->GetCurrentMessageBoxObject()->GetComponent<BillingProgress>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->message->text(), "결재가 진행 중 입니다.\r\n결제가 정상 종료 될때까지 이창을 닫지 마세요.");
+    EXPECT_EQ(window->buttonLabel->text(), "중지");
+    EXPECT_TRUE(spinner->activeSelf());
+    EXPECT_TRUE(GameManager::Instance()->pause);
+
+    window->OnClick_Stop();  // not yet usable
+    EXPECT_TRUE(stack->IsShowMessageBox(K::BillingProgress));
+    Seconds(179.5);
+    EXPECT_FALSE(window->button->isEnabled());
+    Seconds(1);
+    EXPECT_TRUE(window->button->isEnabled());
+    EXPECT_LT(window->sumTime, 1.0f);  // counted from 0 again
+
+    window->button->OnClick();
+    EXPECT_FALSE(stack->IsShowMessageBox(K::BillingProgress));
+    EXPECT_FALSE(spinner->activeSelf());
+    EXPECT_FALSE(GameManager::Instance()->pause);
+}
+
+TEST_F(StoreWindowTest, NoSyncWindowOverTheOpenStore) {
+    MainMenu::Instance()->Init();  // the tabs take their views, as at start-up
+    MainMenu::Instance()->OnClick_Quest();
+    Seconds(0.2);
+    EXPECT_TRUE(TimeManager::Instance()->CanOpenSyncToServerWindow());
+    MainMenu::Instance()->OnClick_Store();  // a purchase may be under way
+    Seconds(0.2);
+    ASSERT_TRUE(StoreUI::IsShow());
+    EXPECT_FALSE(TimeManager::Instance()->CanOpenSyncToServerWindow());
+    MainMenu::Instance()->OnClick_Quest();
+    Seconds(0.2);
+    EXPECT_FALSE(StoreUI::IsShow());
+    EXPECT_TRUE(TimeManager::Instance()->CanOpenSyncToServerWindow());
 }

@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/SpriteClip.h"
 #include "engine/Time.h"
 #include "items/ItemData.h"
 #include "player/PlayerFixture.h"
@@ -207,8 +208,13 @@ TEST_F(MapObjectsTest, TheWorkerEmptiesAFullObjectAndBringsOneMaterialWhileTheNe
     ASSERT_EQ(objects->moveStack.size(), 1u);
     EXPECT_EQ(objects->moveStack.front().get(), &Item(T::FlowerBox));
 
+    EXPECT_EQ(worker->GetAniName().rfind("Worker0Move", 0), 0u) << worker->GetAniName();
+    EXPECT_TRUE(engine::SpriteClip::Load(worker->GetAniName())) << "the clip timing table holds " << worker->GetAniName();
+
     // At the object: emptied at once, a second's pause.
     ASSERT_TRUE(Until([&] { return worker->GetWorkerState() == eWorkerState::Working; }, 60));
+    EXPECT_EQ(worker->GetAniName(), "Worker1Idle");
+    EXPECT_TRUE(engine::SpriteClip::Load("Worker1Idle"));
     EXPECT_EQ(Item(T::LumberBox).stackAmount, 0);
     EXPECT_FALSE(Item(T::LumberBox).IsRequestedCollecting());
     EXPECT_EQ(worker->GetNPCState(), eNPCState::Idle);

@@ -1,7 +1,8 @@
 // Writes the sprite clip timing table (stand-in data: there are no sprite sheets; the timings are made up,
 // the same on every machine): for every unit id its clips "{id}Idle", "{id}Walk", "{id}AttackSE" and
-// "{id}Skill", and the clips of the sprite projectiles, each with its frame rate, frame count, wrap mode and,
-// for the attack and skill clips, the frame that carries the event "attack".
+// "{id}Skill", the world map's NPC clips, and the clips of the sprite projectiles, each with its frame rate,
+// frame count, wrap mode and, for the battle units' attack and skill clips, the frame that carries the event
+// "attack".
 #include <cstdint>
 #include <cstdio>
 #include <sstream>
@@ -49,6 +50,16 @@ int main(int argc, char** argv) {
         Clip(out, id + "Walk", 10, 14, 6, 8, true, false);
         Clip(out, id + "AttackSE", 10, 14, 6, 10, false, true);
         Clip(out, id + "Skill", 10, 14, 8, 12, false, true);
+    }
+    // The world map's NPCs: the logger, gardener and smith at work, the alchemist and merchant standing, the
+    // worker empty-handed (0) or carrying (1), standing or walking in each of its four directions. All loop.
+    for (const char* working : {"Logger", "Gardener", "Smith"})
+        Clip(out, std::string(working) + "AttackSE", 8, 12, 6, 10, true, false);
+    for (const char* standing : {"Alchemist", "Merchant"}) Clip(out, std::string(standing) + "Idle", 8, 12, 4, 8, true, false);
+    for (const char* load : {"Worker0", "Worker1"}) {
+        Clip(out, std::string(load) + "Idle", 8, 12, 4, 8, true, false);
+        for (const char* direction : {"SE", "SW", "N", "S"})
+            Clip(out, std::string(load) + "Move" + direction, 10, 14, 6, 8, true, false);
     }
     // Sprite projectiles: the flights loop, the arrivals play once.
     for (const char* flight : {"ArrowN", "Magicball2", "Fireball"}) Clip(out, flight, 12, 16, 4, 6, true, false);

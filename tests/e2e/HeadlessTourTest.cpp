@@ -1,0 +1,356 @@
+// The whole game in one headless run against the local game server: the launch, the stage ladder, one
+// battle of every game mode, each started as its window or button starts it and back on the ladder, the
+// menus' main actions (quest, store, mail box, settings), a save and a reload that finds it all again.
+#include <nlohmann/json.hpp>
+
+#include "DevSql.h"
+#include "battlemenu/DungeonInfoUI.h"
+#include "battlemenu/PvPInfoUI.h"
+#include "battlemenu/PvPMenu.h"
+#include "battlemenu/PvPUI.h"
+#include "battlemenu/Raid.h"
+#include "battlemenu/ShowUserInfo.h"
+#include "codec/Json.h"
+#include "combat/Unit.h"
+#include "core/MainMenu.h"
+#include "e2e/LaunchFixture.h"
+#include "guild/GuildMenuBattle.h"
+#include "guild/UserGuildInfo.h"
+#include "quests/ArchivementData.h"
+#include "quests/QuestItem.h"
+#include "quests/QuestUI.h"
+#include "server/GuildRecords.h"
+#include "server/GuildRequests.h"
+#include "server/IslandRecords.h"
+#include "server/IslandStoreRequests.h"
+#include "server/PvPRequests.h"
+#include "server/SaveDataClass.h"
+#include "server/WWWManager.h"
+#include "social/MailBox.h"
+#include "store/StoreItem.h"
+#include "store/StoreUI.h"
+#include "ui/UIManager.h"
+#include "widgets/Button.h"
+#include "widgets/Label.h"
+#include "worldmapmodes/WorldMapDungeonBattle.h"
+
+namespace {
+
+using K = eMessageBoxType;
+
+// One reply, waited for on the game's own loop.
+struct Reply : iWWWResult {
+    bool got = false;
+    eServerResult result = eServerResult::NONE;
+    std::any data;
+    void OnResult(eServerAPIType, eServerResult r, const std::any& d) override {
+        got = true;
+        result = r;
+        data = d;
+    }
+};
+
+class HeadlessTour : public LaunchFixture {
+protected:
+    Reply Call(eServerAPIType type, const std::string& body) {
+        Reply reply;
+        WWWManager::Instance()->CallServerAPI(&reply, type, body);
+        for (int i = 0; i < 100 && !reply.got; ++i) EXPECT_TRUE(run->Play(0.1)) << run->failure();
+        EXPECT_TRUE(reply.got) << static_cast<int>(type);
+        return reply;
+    }
+    void SaveAndWait() {
+        data()->ForceSaveData(true, false, true);
+        ASSERT_TRUE(PlayUntil([&] { return user()->IsFinishedSave(); }, 20));
+    }
+    void FoundGuild(const std::string& name) {
+        RequestCreateGuildClass create;
+        create.userID = DataManager::GetUserID();
+        create.guildName = name;
+        ASSERT_EQ(Call(eServerAPIType::CreateGuild, create.ToJson()).result, eServerResult::OK);
+        RequestGuildInfoClass info;
+        info.userID = DataManager::GetUserID();
+        Reply guild = Call(eServerAPIType::RequestGuildInfo, info.ToJson());
+        ASSERT_EQ(guild.result, eServerResult::OK);
+        const auto* record = WWWRecord<UserGuildInfo>(guild.data);
+        ASSERT_TRUE(record);
+        user()->userGuildData.guildInfo = *record;
+        RequestSetGuildBattleEliteSquad elite;  // the elite battle is squad against squad: the master alone
+        elite.guildNo = record->guildNo;
+        elite.squad = std::vector<int>{static_cast<int>(user()->GetUserNo())};
+        ASSERT_EQ(Call(eServerAPIType::RequestSetGuildBattleEliteSquad, elite.ToJson()).result, eServerResult::OK);
+    }
+    // The island team is the stage formation, as its formation window sets it.
+    void PlaceTheIslandTeam() {
+        for (UserCharacterInfo* hero : user()->userCharacterData.GetAllocatedCharacterList(-1))
+            hero->islandPosition = hero->GetUnitPosition(-1);
+    }
+    // Plays the battle a few seconds with the heroes kept standing, then fells the other side if it still
+    // stands; the battle is decided.
+    void PlayToResult() {
+        for (int i = 0; i < 10 && !game()->finishedBattle; ++i) {
+            for (Unit* ally : roster()->allyList) {
+                ally->SetHP(1'000'000'000);
+                ally->maxHP = 1'000'000'000;  // a hit clamps to the maximum
+            }
+            ASSERT_TRUE(run->Play(0.5)) << run->failure();
+        }
+        if (!game()->finishedBattle)
+            for (Unit* enemy : roster()->enemyList) enemy->SetHP(0);
+        for (int i = 0; i < 40 && !game()->finishedBattle; ++i) ASSERT_TRUE(run->Play(0.1)) << run->failure();
+        ASSERT_TRUE(game()->finishedBattle);
+    }
+    // The mode started, fought to its result, left through `exit` (nothing for a result that closes by
+    // itself) and back on the ladder.
+    void Enter(eGameType type, const std::function<void()>& start) {
+        start();
+        ASSERT_TRUE(PlayUntil([&] { return Fighting(type) && !game()->pause; }, 15)) << log;
+    }
+    void PlayMode(eGameType type, const std::function<void()>& start, const std::function<void()>& exit) {
+        SCOPED_TRACE(codec::EnumName(type));
+        ASSERT_NO_FATAL_FAILURE(Enter(type, start));
+        PlayToResult();
+        EXPECT_EQ(game()->battleResult, eBattleResult::Win);
+        played.push_back(type);
+        if (exit) {
+            ASSERT_TRUE(run->Play(1.5)) << run->failure();  // the result's reports and saves
+            exit();
+        }
+        ASSERT_TRUE(BackOnTheLadder()) << log;
+    }
+    // A floor run (or training) entered and given up through the damage meter's button at its first floor.
+    void GiveUpMode(eGameType type, const std::function<void()>& start) {
+        SCOPED_TRACE(codec::EnumName(type));
+        ASSERT_NO_FATAL_FAILURE(Enter(type, start));
+        game()->GiveUpBattle();
+        played.push_back(type);
+        ASSERT_TRUE(BackOnTheLadder()) << log;  // the result closes by itself
+    }
+    static void CloseTheResult() {
+        if (PvPInfoUI::IsShow()) PvPInfoUI::DoExit();
+        if (DungeonInfoUI::IsShow()) DungeonInfoUI::DoExit();
+    }
+
+    std::vector<eGameType> played;
+};
+
+TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
+    wallLimitSeconds = 180;
+    // ---- a rival on the same main server: a guild with its squad, island 3 held, its record stored
+    device = "rival";
+    LaunchToGame();
+    user()->userSaveData.nickName = "Rival";
+    user()->userSaveData.settingNickname = true;
+    FoundGuild("Wolves");
+    PlaceTheIslandTeam();
+    user()->IncreaseIslandTicket(eIslandTicketType::Battle, true, 1);
+    user()->ConsumeIslandTicket(eIslandTicketType::Battle, true);
+    PlayMode(eGameType::ResourcesIslandVSCom, [] { game()->StartResourcesIslandVsCom(3, true); }, [] {
+        MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);  // the capture box
+        PvPInfoUI::DoExit();
+    });
+    SaveAndWait();
+    const int rivalNo = user()->GetUserNo();
+    played.clear();
+
+    // ---- the launch and the ladder: three stages won
+    device = "client";
+    LaunchToGame();
+    const int userNo = user()->GetUserNo();
+    ASSERT_NE(userNo, rivalNo);
+    user()->userSaveData.settingNickname = true;
+    const int firstStage = game()->GetCurrentStage();
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            WeakenTheEnemies();
+            return game()->GetCurrentStage() >= firstStage + 3;
+        },
+        120))
+        << log;
+    const int best = user()->GetClearedMaxStageLevel(game()->currentStageMode);
+    EXPECT_GE(best, firstStage + 2);
+    data()->UpdateAsset(eAssetType::PvPTicket, 2);
+    data()->UpdateAsset(eAssetType::Jewel, 10);
+
+    // ---- PvP: the battle menu's Normal search finds the rival
+    PlayMode(eGameType::PvP, [] {
+        MainMenu::Instance()->OnClick_PvP();
+        PvPUI::Current()->OnClick_Tab(1);
+        PvPMenu::Instance()->SearchPvP(ePvPType::Normal);
+    }, [] { PvPInfoUI::DoExit(); });
+
+    // ---- the test match: the rival's profile's practice button
+    PlayMode(eGameType::TestMatch, [&] {
+        MessageBoxManager::Instance()->Show(nullptr, K::ShowUserInfo, rivalNo, DataManager::settedMainServer,
+                                            eUserInfoType::Normal);
+        engine::GameObject* window = MessageBoxManager::Instance()->GetCurrentMessageBoxObject();
+        ShowUserInfo* profile = window ? window->GetComponent<ShowUserInfo>() : nullptr;
+        ASSERT_NE(profile, nullptr);
+        ASSERT_TRUE(PlayUntil([&] { return profile->GetShownUser() != nullptr; }, 10));
+        profile->buttonTestMatch->OnClick();
+    }, [] { PvPInfoUI::DoExit(); });
+
+    // ---- the battle-menu dungeon (its result closes by itself), the raid and the infinity dungeon
+    std::shared_ptr<DungeonInfo> swamp = user()->dungeonData.GetDungeon(eDungeonType::Swamp);
+    ASSERT_TRUE(swamp);
+    PlayMode(eGameType::Dungeon, [&] {
+        game()->SetDungeonLevel(swamp, 1);
+        game()->StartDungeon();
+    }, nullptr);
+    EXPECT_EQ(swamp->maxClearLevel, 2);
+    PlayMode(eGameType::Raid, [&] {
+        Raid* raid = Raid::Instance();
+        raid->SetHeroList(user()->userCharacterData.GetAllocatedCharacterList(-1));
+        raid->SetRaid(user()->dungeonData.GetDungeon(eDungeonType::PersonalRaid), 1);
+        raid->DoStartRaid();
+    }, [] { CloseTheResult(); });
+    GiveUpMode(eGameType::InfinityDungeon, [] { game()->StartInfinityDungeon(); });
+
+    // ---- training, which ends only when the player leaves
+    GiveUpMode(eGameType::Training, [] {
+        TrainingPositionInfo slots;
+        slots.position[0] = true;
+        TrainingInfo info;
+        info.stageLevel = 5;
+        game()->StartTraining(info, slots);
+    });
+
+    // ---- the world map's battles: a dungeon monster, island 2 against its guardian, island 3 against
+    // the rival who holds it, and the material and basement floors
+    auto monster = std::make_shared<WorldMapDungeonBattle>();
+    monster->dungeonInfo = std::make_shared<WorldMapDungeonInfo>();
+    monster->dungeonInfo->level = 1;
+    monster->dungeonInfo->unitList = {eUnitID::Minotaur};
+    PlayMode(eGameType::WorldMapDungeon, [&] { game()->StartWorldMapDungeon(monster); },
+             [] { DungeonInfoUI::DoExit(); });
+    EXPECT_EQ(monster->dungeonInfo->clearedCount, 1);
+    PlaceTheIslandTeam();
+    user()->IncreaseIslandTicket(eIslandTicketType::Battle, true, 2);
+    PlayMode(eGameType::ResourcesIslandVSCom, [] {
+        user()->ConsumeIslandTicket(eIslandTicketType::Battle, true);
+        game()->StartResourcesIslandVsCom(2, true);
+    }, [] {
+        MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
+        PvPInfoUI::DoExit();
+    });
+    // Twelve hours on, the rival's first-capture shield has run out.
+    server.store().Locked([&](devserver::DevSql& sql) {
+        return sql.Run("UPDATE island_shields SET until = '2000-01-01 00:00:00' WHERE userNo = ?1", {int64_t{rivalNo}});
+    });
+    PlayMode(eGameType::ResourcesIslandVsPlayer, [&] {
+        // The fight the island window asks for: a battle log opened and the holder's record, its side.
+        RequestIslandCanFightWithPlayer fight;
+        fight.userNo = rivalNo;
+        fight.islandLevel = 3;
+        Reply opened = Call(eServerAPIType::RequestIslandCanFightWithPlayer, fight.ToJson());
+        ASSERT_EQ(opened.result, eServerResult::OK);
+        const auto* battle = WWWRecord<IslandRequestedBattleVsPlayerClass>(opened.data);
+        ASSERT_TRUE(battle && battle->battleLogNo > 0);
+        data()->SetOtherUserData(battle->opponent);
+        game()->StartResourcesIslandVsPlayer(3, rivalNo, battle->battleLogNo, battle->usedPurchasedTicket);
+    }, [] {
+        MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
+        PvPInfoUI::DoExit();
+    });
+    // The head-hero side (which the material floors fight with too) is the guild battle tab's formation;
+    // the tab is not built, so the player stands on it alone, as the tab would place a guild of one.
+    const auto kHeadHero = static_cast<size_t>(eGuildBattleType::RepresentativeHero);
+    GuildMenuBattle::allyList[kHeadHero] = {std::shared_ptr<UserData>(user(), [](UserData*) {})};
+    GiveUpMode(eGameType::MaterialDungeon, [] { game()->StartMaterialDungeon(); });
+    GiveUpMode(eGameType::BasementDungeon, [&] {
+        RequestBasementDungeonEnemy request;  // what the basement window's start asks for
+        request.myRealMaxClearStage = user()->GetClearedRealMaxStageLevel(eStageMode::Forest);
+        request.stage = 1;
+        Reply opponent = Call(eServerAPIType::RequestBasementDungeonEnemy, request.ToJson());
+        ASSERT_EQ(opponent.result, eServerResult::OK);
+        const auto* found = WWWRecord<SearchPvPResultClass>(opponent.data);
+        ASSERT_TRUE(found);
+        game()->StartBasementDungeon(*found);
+    });
+
+    // ---- the guild battles against the rival's guild: the elite squads and the head heroes
+    FoundGuild("Hawks");
+    SaveAndWait();
+    for (eGuildBattleType kind : {eGuildBattleType::Elite, eGuildBattleType::RepresentativeHero}) {
+        RequestSearchGuildBattleClass search;
+        search.battleType = kind;
+        search.guildNo = user()->userGuildData.guildInfo.guildNo;
+        Reply found = Call(eServerAPIType::SearchGuildBattle, search.ToJson());
+        ASSERT_EQ(found.result, eServerResult::OK) << static_cast<int>(kind);
+        const auto* match = WWWRecord<SearchGuildBattleResultClass>(found.data);
+        ASSERT_TRUE(match);
+        EXPECT_EQ(match->guildName, "Wolves");
+        GuildMenuBattle::SetBattleData(kind, *match);
+        if (GuildMenuBattle::allyList[kHeadHero].empty())
+            GuildMenuBattle::allyList[kHeadHero] = {std::shared_ptr<UserData>(user(), [](UserData*) {})};
+        PlayMode(kind == eGuildBattleType::Elite ? eGameType::GuildEliteBattle : eGameType::GuildHeadHeroBattle,
+                 [&] { game()->StartGuildBattle(kind); }, [] { PvPInfoUI::DoExit(); });
+    }
+    EXPECT_EQ(played.size(), 13u) << "every game mode beside the ladder";
+    // The server's side of the battles: the islands the player now holds, the guild battles reported.
+    // One island a player: island 3, taken from the rival, in place of island 2.
+    const auto held = server.store().Locked([&](devserver::DevSql& sql) {
+        return sql.Query("SELECT userNo, islandLevel FROM island_holders ORDER BY userNo", {});
+    });
+    ASSERT_TRUE(held);
+    ASSERT_EQ(held->size(), 1u);
+    EXPECT_EQ((*held)[0].Int(0), userNo);
+    EXPECT_EQ((*held)[0].Int(1), 3);
+    const auto reported = server.store().Locked([&](devserver::DevSql& sql) {
+        return sql.One("SELECT COUNT(*) FROM guild_battle_matches WHERE reported = 1", {});
+    });
+    ASSERT_TRUE(reported);
+    EXPECT_EQ(reported->Int(0), 2);
+
+    // ---- the menus: open a quest, take the store's free gold, collect the mail, open the settings
+    MainMenu::Instance()->OnClick_Quest();
+    QuestUI* quests = QuestUI::Current();
+    ASSERT_NE(quests, nullptr);
+    data()->UpdateAsset(eAssetType::Silver, 1000);
+    quests->questItemList[0]->button[0]->OnClick();
+    EXPECT_TRUE(user()->questData.questList[0].isOpen);
+
+    MainMenu::Instance()->OnClick_Store();
+    ASSERT_TRUE(run->Play(0.3)) << run->failure();
+    StoreItem* coin = nullptr;
+    for (const auto& ref : StoreUI::Current()->storeItem)
+        if (StoreItem* r = ref.get(); r && r->item && r->item->storeItemID == eStoreItemID::FreeCoin) coin = r;
+    ASSERT_NE(coin, nullptr);
+    int64_t gold = data()->GetAssetAmount(eAssetType::Gold);
+    coin->button->OnClick();
+    EXPECT_EQ(data()->GetAssetAmount(eAssetType::Gold), gold + 100);
+
+    ASSERT_FALSE(user()->mailData.mailList.empty()) << "the dungeons' rewards";
+    UIManager::Instance()->OnClick_Mail();
+    ASSERT_TRUE(run->Play(0.3)) << run->failure();
+    auto* box = MessageBoxManager::Instance()->GetPopupObject(K::MailBox)->GetComponent<MailBox>();
+    ASSERT_TRUE(box && box->buttonGetAll);
+    box->buttonGetAll->OnClick();
+    ASSERT_TRUE(run->Play(0.3)) << run->failure();
+    const size_t mailsLeft = user()->mailData.mailList.size();
+    MessageBoxManager::Instance()->OnClick_Close();
+    ASSERT_TRUE(run->Play(0.5)) << run->failure();
+
+    UIManager::Instance()->OnClick_Setting();
+    EXPECT_TRUE(MessageBoxManager::Instance()->IsShowMessageBox(K::Setting));
+    MessageBoxManager::Instance()->OnClick_Close();
+    ASSERT_TRUE(run->Play(0.5)) << run->failure();
+
+    // ---- a save, and the next launch finds it all
+    SaveAndWait();
+    gold = data()->GetAssetAmount(eAssetType::Gold);
+    const std::string guild = user()->userGuildData.guildInfo.guildName;
+    LaunchToGame();
+    EXPECT_EQ(user()->GetUserNo(), userNo);
+    EXPECT_EQ(user()->GetClearedMaxStageLevel(game()->currentStageMode), best);
+    EXPECT_GE(data()->GetAssetAmount(eAssetType::Gold), gold);
+    EXPECT_EQ(user()->dungeonData.GetDungeon(eDungeonType::Swamp)->maxClearLevel, 2);
+    EXPECT_TRUE(user()->questData.questList[0].isOpen);
+    EXPECT_EQ(user()->mailData.mailList.size(), mailsLeft);
+    EXPECT_FALSE(user()->CanEnterInfinityDungeon()) << "the day's run was used";
+    EXPECT_EQ(user()->archivementData.GetAccumulateCount(eArchivementID::NormalPvPWin), 1);
+    EXPECT_TRUE(PlayUntil([&] { return Fighting(eGameType::Stage); }, 15)) << "the ladder goes on";
+    EXPECT_EQ(user()->userGuildData.guildInfo.guildName, guild);
+}
+
+}  // namespace
