@@ -67,9 +67,17 @@ public:
         const engine::Transform* parent = nullptr;  // none: local positions are world positions
         engine::Vector3 position, scale;
         engine::Quaternion rotation;
+        bool moveOnly = false;  // rotation identity and scale one: Apply only adds the position
         engine::Vector3 Apply(engine::Vector3 local) const;  // as parent->TransformPoint(local)
     };
     NodeFrame GetNodeFrame() const;
+    // Per grid row, the box of its nodes' positions (world at no scroll, and local); the nearest-node
+    // queries pass over rows whose box lies too far.
+    struct RowBox {
+        float worldLo[3] = {kFar, kFar, kFar}, worldHi[3] = {-kFar, -kFar, -kFar};
+        float localLo[3] = {kFar, kFar, kFar}, localHi[3] = {-kFar, -kFar, -kFar};
+        static constexpr float kFar = 3.0e38f;
+    };
 
     void AddDungeonPos(engine::Vector3 pos) { dungeonPosList.push_back(pos); }
     void AddNPCPos(engine::Vector3 pos) { npcPosList.push_back(pos); }
@@ -79,6 +87,12 @@ public:
 
 private:
     engine::Routine coCreateNewNodes();
+    engine::Vector3 NodeLocalPos(engine::Vector3 base, int mapIndex, int x, int y) const;
+    // Made from the nodes at the first query after the grid or its positions changed.
+    const std::vector<RowBox>& RowBoxes();
+    std::vector<RowBox> rowBoxes_;
+    const Node* rowBoxesOf_ = nullptr;
+    size_t rowBoxesColumns_ = 0;
     void BuildScreen(int screen);
     // The cells of one grid text, or a run of blocked cells when it is missing or short (logged once).
     std::string LoadGridText(const std::string& path) const;
