@@ -155,11 +155,10 @@ void NodeManager::AddObjectPos(int mapIndex, engine::Vector3 pos) {
 
 namespace {
 
-// The least squared distance (in double) from q to a box of the node positions, per axis; an axis whose box is
-// empty (lo > hi) is left out.
-double BoxGapSquared(const float* q, const float* lo, const float* hi, int axes) {
+// The least squared distance (in double) from q to a box of node positions in x and y.
+double BoxGapSquared(const float* q, const float* lo, const float* hi) {
     double sum = 0;
-    for (int k = 0; k < axes; ++k) {
+    for (int k = 0; k < 2; ++k) {
         const double gap = std::max({0.0, static_cast<double>(lo[k]) - q[k], static_cast<double>(q[k]) - hi[k]});
         sum += gap * gap;
     }
@@ -220,20 +219,17 @@ const std::vector<NodeManager::RowBox>& NodeManager::RowBoxes() {
     const std::vector<Node>& all = nodes.All();
     const size_t rows = static_cast<size_t>(nodes.Rows()), columns = static_cast<size_t>(nodes.Columns());
     if (rowBoxesOf_ == all.data() && rowBoxes_.size() == rows && rowBoxesColumns_ == columns) return rowBoxes_;
-    rowBoxes_.assign(rows, RowBox{});
+    rowBoxes_.resize(rows);
     for (size_t r = 0; r < rows; ++r) {
-        RowBox& box = rowBoxes_[r];
-        for (size_t c = 0; c < columns; ++c) {
-            const Node& n = all[r * columns + c];
-            const engine::Vector3 w = n.GetWorldPosAt(0.0f), l = n.GetLocalPos();
-            const float world[3] = {w.x, w.y, w.z}, local[3] = {l.x, l.y, l.z};
-            for (int k = 0; k < 3; ++k) {
-                box.worldLo[k] = std::min(box.worldLo[k], world[k]);
-                box.worldHi[k] = std::max(box.worldHi[k], world[k]);
-                box.localLo[k] = std::min(box.localLo[k], local[k]);
-                box.localHi[k] = std::max(box.localHi[k], local[k]);
-            }
+        // The heights (z) are left out: a box in x and y alone still bounds the distance from below.
+        float wlx = RowBox::kFar, wly = RowBox::kFar, whx = -RowBox::kFar, why = -RowBox::kFar;
+        float llx = RowBox::kFar, lly = RowBox::kFar, lhx = -RowBox::kFar, lhy = -RowBox::kFar;
+        for (const Node *n = all.data() + r * columns, *end = n + columns; n != end; ++n) {
+            const engine::Vector3 w = n->GetWorldPosAt(0.0f), l = n->GetLocalPos();
+            wlx = std::min(wlx, w.x), wly = std::min(wly, w.y), whx = std::max(whx, w.x), why = std::max(why, w.y);
+            llx = std::min(llx, l.x), lly = std::min(lly, l.y), lhx = std::max(lhx, l.x), lhy = std::max(lhy, l.y);
         }
+        rowBoxes_[r] = RowBox{{wlx, wly}, {whx, why}, {llx, lly}, {lhx, lhy}};
     }
     rowBoxesOf_ = all.data();
     rowBoxesColumns_ = columns;
@@ -244,10 +240,10 @@ namespace {
 
 // A row's box of scrolled positions: the scroll is added to each node's height in float, which keeps the order,
 // so the box's own heights with the scroll added bound them.
-double ScrolledGap(const NodeManager::RowBox& box, const float* q, float offsetY, int axes) {
-    const float lo[3] = {box.worldLo[0], box.worldLo[1] + offsetY, box.worldLo[2]};
-    const float hi[3] = {box.worldHi[0], box.worldHi[1] + offsetY, box.worldHi[2]};
-    return BoxGapSquared(q, lo, hi, axes);
+double ScrolledGap(const NodeManager::RowBox& box, const float* q, float offsetY) {
+    const float lo[2] = {box.worldLo[0], box.worldLo[1] + offsetY};
+    const float hi[2] = {box.worldHi[0], box.worldHi[1] + offsetY};
+    return BoxGapSquared(q, lo, hi);
 }
 
 }  // namespace
@@ -255,19 +251,19 @@ double ScrolledGap(const NodeManager::RowBox& box, const float* q, float offsetY
 Node* NodeManager::GetNearestNode(engine::Vector3 worldPos) {
     const std::vector<RowBox>& boxes = RowBoxes();
     const float offsetY = WorldMap::GetMapOffsetY();
-    const float q[3] = {worldPos.x, worldPos.y, worldPos.z};
+    const float q[2] = {worldPos.x, worldPos.y};
     return Nearest(
         nodes.All().data(), nodes.Rows(), nodes.Columns(),
         [worldPos, offsetY](const Node& n) { return worldPos - n.GetWorldPosAt(offsetY); },
-        [&](int r) { return ScrolledGap(boxes[static_cast<size_t>(r)], q, offsetY, 3); });
+        [&](int r) { return ScrolledGap(boxes[static_cast<size_t>(r)], q, offsetY); });
 }
 
 Node* NodeManager::GetNearestNodeInLocal(engine::Vector3 localPos) {
     const std::vector<RowBox>& boxes = RowBoxes();
-    const float q[3] = {localPos.x, localPos.y, localPos.z};
+    const float q[2] = {localPos.x, localPos.y};
     return Nearest(
         nodes.All().data(), nodes.Rows(), nodes.Columns(), [localPos](const Node& n) { return localPos - n.GetLocalPos(); },
-        [&](int r) { return BoxGapSquared(q, boxes[static_cast<size_t>(r)].localLo, boxes[static_cast<size_t>(r)].localHi, 3); });
+        [&](int r) { return BoxGapSquared(q, boxes[static_cast<size_t>(r)].localLo, boxes[static_cast<size_t>(r)].localHi); });
 }
 
 Node* NodeManager::GetNearestNode(int mapIndex, engine::Vector3 worldPos) {
@@ -277,14 +273,14 @@ Node* NodeManager::GetNearestNode(int mapIndex, engine::Vector3 worldPos) {
     const int rows = std::min(height, nodes.Rows() - firstRow);
     if (rows <= 0) return nullptr;
     const float offsetY = WorldMap::GetMapOffsetY();
-    const float q[3] = {worldPos.x, worldPos.y, worldPos.z};
+    const float q[2] = {worldPos.x, worldPos.y};
     return Nearest(
         &nodes.At(firstRow, 0), rows, nodes.Columns(),
         [worldPos, offsetY](const Node& n) {
             const engine::Vector3 p = n.GetWorldPosAt(offsetY);
             return engine::Vector3(worldPos.x - p.x, worldPos.y - p.y, 0.0f);  // in x and y only
         },
-        [&](int r) { return ScrolledGap(boxes[static_cast<size_t>(firstRow + r)], q, offsetY, 2); });
+        [&](int r) { return ScrolledGap(boxes[static_cast<size_t>(firstRow + r)], q, offsetY); });
 }
 
 void NodeManager::NodesReset() {

@@ -71,11 +71,10 @@ public:
         engine::Vector3 Apply(engine::Vector3 local) const;  // as parent->TransformPoint(local)
     };
     NodeFrame GetNodeFrame() const;
-    // Per grid row, the box of its nodes' positions (world at no scroll, and local); the nearest-node
-    // queries pass over rows whose box lies too far.
+    // Per grid row, the box in x and y of its nodes' positions (world at no scroll, and local); the
+    // nearest-node queries pass over rows whose box lies too far.
     struct RowBox {
-        float worldLo[3] = {kFar, kFar, kFar}, worldHi[3] = {-kFar, -kFar, -kFar};
-        float localLo[3] = {kFar, kFar, kFar}, localHi[3] = {-kFar, -kFar, -kFar};
+        float worldLo[2], worldHi[2], localLo[2], localHi[2];
         static constexpr float kFar = 3.0e38f;
     };
 
