@@ -117,6 +117,13 @@ void RemoveOldMissKeys(const std::string& today) {
 // not one): the general reader then reads that text, so both give the same table.
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// Whether ParseKey could read a number from `s`: its first character past the blanks starts one.
+bool MayBeNumber(std::string_view s) {
+    for (char c : s)
+        if (!IsBlank(c)) return c == '+' || c == '-' || (c >= '0' && c <= '9');
+    return false;
+}
+
 constexpr std::pair<std::string_view, char> kEntities[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
 
 // The length of the named escape `text` starts with; 0 for any other.
@@ -156,7 +163,7 @@ public:
             for (size_t i = 0;; ++i) {
                 Blanks();
                 if (Take("</string>")) break;
-                if (!Take("<string name=\"") || !Value(name) || ParseKey(name) != 0) return false;
+                if (!Take("<string name=\"") || !Value(name) || (MayBeNumber(name) && ParseKey(name) != 0)) return false;
                 std::string_view raw;
                 if (!Take("/>")) {
                     if (!Take(">") || !Content(raw) || !Take("</string>")) return false;
@@ -194,8 +201,10 @@ private:
     // A child's text up to the next tag; blanks alone count as no text, as the general reader drops them.
     bool Content(std::string_view& out) {
         const char* start = p_;
+        const void* tag = std::memchr(p_, '<', static_cast<size_t>(end_ - p_));
+        const char* stop = tag ? static_cast<const char*>(tag) : end_;
         bool blank = true;
-        while (p_ != end_ && *p_ != '<') {
+        while (p_ != stop) {
             const char c = *p_;
             if (c == '\0') return false;
             if (c == '&') {
@@ -239,17 +248,29 @@ void DecodeText(std::string& out, std::string_view raw) {
 
 // The plain layout into dict, as the general reader would fill it; false (dict untouched) for any other text.
 bool ReadPlainTable(std::string_view xml, Locale::Table& dict) {
-    if (!PlainTable(xml).Read([](int32_t) {}, [](size_t, std::string_view) {})) return false;
-    Locale::Texts* texts = nullptr;
-    PlainTable(xml).Read(
-        [&](int32_t key) {
-            auto [entry, inserted] = dict.try_emplace(key);
-            texts = inserted ? &entry->second : nullptr;
-            if (!inserted) engine::Debug::Log("OverlapKey:" + std::to_string(key));
-        },
-        [&](size_t i, std::string_view raw) {
-            if (texts && i < Locale::LANGUAGE_COUNT) DecodeText((*texts)[i], raw);
-        });
+    struct Text {
+        size_t entry, child;
+        std::string_view raw;
+    };
+    std::vector<int32_t> keys;
+    std::vector<Text> texts;  // the children with text; most of a table's are empty
+    keys.reserve(xml.size() / 512);
+    if (!PlainTable(xml).Read([&](int32_t key) { keys.push_back(key); },
+                              [&](size_t child, std::string_view raw) {
+                                  if (!raw.empty() && child < Locale::LANGUAGE_COUNT) texts.push_back({keys.size() - 1, child, raw});
+                              }))
+        return false;
+    std::vector<Locale::Texts*> entries(keys.size());
+    for (size_t e = 0; e < keys.size(); ++e) {
+        auto [entry, inserted] = dict.try_emplace(keys[e]);
+        if (inserted) {
+            entries[e] = &entry->second;
+        } else {
+            engine::Debug::Log("OverlapKey:" + std::to_string(keys[e]));
+        }
+    }
+    for (const Text& t : texts)
+        if (entries[t.entry]) DecodeText((*entries[t.entry])[t.child], t.raw);
     return true;
 }
 
