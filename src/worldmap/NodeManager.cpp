@@ -34,6 +34,8 @@ engine::Routine NodeManager::coCreateNewNodes() {
         ++done;
     }
     std::reverse(baseCampPosList.begin(), baseCampPosList.end());
+    rowBoxesOf_ = nodes.All().data();  // every row's box was taken as its nodes were placed
+    rowBoxesColumns_ = static_cast<size_t>(nodes.Columns());
     transform().SetLocalPosition({0, 0, 0});
     UpdateUnit();
     inited = true;
@@ -56,23 +58,29 @@ void NodeManager::BuildScreen(int s) {
     float lowestY = std::numeric_limits<float>::max();
     float highestY = std::numeric_limits<float>::lowest();
     engine::Vector3 lowest, highest;
-    // A screen is 26,250 nodes: the parents' chain and the pivot are read once.
+    // A screen is 26,250 nodes: the parents' chain, the pivot and the sizes are read once.
     const NodeFrame frame = GetNodeFrame();
     const engine::Vector3 base = GetBaseLocalPos();
-    rowBoxesOf_ = nullptr;  // the positions change
-    for (int r = 0; r < height; ++r) {
-        for (int c = 0; c < width; ++c) {
-            const int g = height * (mapCount - 1 - s) + r;
-            Node& node = nodes.At(g, c);
+    const int columns = width, rows = height, block = height * (mapCount - 1 - s);
+    rowBoxesOf_ = nullptr;  // the positions change; the boxes are whole again when the build ends
+    rowBoxes_.resize(static_cast<size_t>(nodes.Rows()));
+    for (int r = 0; r < rows; ++r) {
+        const int g = block + r;
+        Node* row = &nodes.At(g, 0);
+        const char* walkRow = walk.data() + static_cast<size_t>(r) * columns;
+        const char* markRow = marks.data() + static_cast<size_t>(r) * columns;
+        float wlx = RowBox::kFar, wly = RowBox::kFar, whx = -RowBox::kFar, why = -RowBox::kFar;
+        float llx = RowBox::kFar, lly = RowBox::kFar, lhx = -RowBox::kFar, lhy = -RowBox::kFar;
+        for (int c = 0; c < columns; ++c) {
+            Node& node = row[c];
             node.x = node.nodeX = g;
             node.y = node.nodeY = c;
             const engine::Vector3 local = NodeLocalPos(base, s, c, r);
             const engine::Vector3 world = frame.Apply(local);
             node.SetLocalPos(local);
             node.SetWorldPos(world);
-            const size_t i = static_cast<size_t>(r) * width + c;
-            if (walk[i] == WALKABLE) node.isWalkable = true;
-            switch (marks[i]) {
+            if (walkRow[c] == WALKABLE) node.isWalkable = true;
+            switch (markRow[c]) {
                 case OBJECT_CELL: AddObjectPos(s, world); break;
                 case DUNGEON_CELL: AddDungeonPos(world); break;
                 case NPC_CELL: AddNPCPos(world); break;
@@ -87,7 +95,10 @@ void NodeManager::BuildScreen(int s) {
                 highestY = world.y;
                 highest = world;
             }
+            wlx = std::min(wlx, world.x), wly = std::min(wly, world.y), whx = std::max(whx, world.x), why = std::max(why, world.y);
+            llx = std::min(llx, local.x), lly = std::min(lly, local.y), lhx = std::max(lhx, local.x), lhy = std::max(lhy, local.y);
         }
+        rowBoxes_[static_cast<size_t>(g)] = RowBox{{wlx, wly}, {whx, why}, {llx, lly}, {lhx, lhy}};
     }
     if (s == mapCount - 1) baseCampPosList.push_back(highest);
     baseCampPosList.push_back(lowest);
