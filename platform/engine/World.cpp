@@ -115,7 +115,10 @@ namespace {
 std::vector<Ref<GameObject>> FlipSubtree(GameObject* go, bool active, bool (*changes)(GameObject*, GameObject*),
                                          void (*set)(GameObject*, bool)) {
     std::vector<Ref<GameObject>> changed;
-    std::vector<GameObject*> stack{go};
+    // The walk's own list is kept between calls (no callback runs inside the walk, so no call nests in
+    // another): pooling deactivates thousands of small trees at a launch.
+    thread_local std::vector<GameObject*> stack;
+    stack.assign(1, go);
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();

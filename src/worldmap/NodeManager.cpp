@@ -306,12 +306,6 @@ void NodeManager::NodesReset() {
     searchedSize_ = all.size();
 }
 
-void NodeManager::NoteSearched(const Node* node) {
-    const std::vector<Node>& all = nodes.All();
-    if (all.empty() || node < all.data() || node >= all.data() + all.size()) return;  // a copy: not the grid's
-    searched_.push_back(static_cast<size_t>(node - all.data()));
-}
-
 void NodeManager::UpdateUnit() {
     std::reverse(dungeonPosList.begin(), dungeonPosList.end());
     std::reverse(npcPosList.begin(), npcPosList.end());

@@ -57,7 +57,11 @@ public:
 
     void NodesReset();  // every node's search marks, before each path search
     // A search marked this grid node; the next reset then clears only the nodes so noted, not the whole grid.
-    void NoteSearched(const Node* node);
+    void NoteSearched(const Node* node) {
+        const std::vector<Node>& all = nodes.All();
+        if (node < all.data() || node >= all.data() + all.size()) return;  // a copy: not the grid's
+        searched_.push_back(static_cast<size_t>(node - all.data()));
+    }
     NodeGrid& GetNodes() { return nodes; }
     engine::Vector3 GetBaseLocalPos() const;
     engine::Vector3 GetNodeLocalPos(int mapIndex, int x, int y) const;  // column x, row y of screen mapIndex
