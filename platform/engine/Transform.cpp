@@ -31,6 +31,34 @@ Vector3 Rotate(const Quaternion& q, Vector3 v) { return IsUnturned(q) && !HasNeg
 
 Vector3 ScaleBy(Vector3 scale, Vector3 v) { return IsOne(scale) ? v : Vector3::Scale(scale, v); }  // 1 * x is x
 
+// A transform's world position, rotation and scale, worked from its root down in one pass: each link with
+// the same operations, in the same order, as position(), rotation() and lossyScale() would do them one
+// parent at a time (and so to the same bits), without working every parent's frame again for each child.
+struct WorldFrame {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+
+WorldFrame FrameOf(const Transform& t) {
+    constexpr size_t kMaxDepth = 64;
+    const Transform* chain[kMaxDepth];
+    size_t depth = 0;
+    for (const Transform* link = &t; link; link = link->parent()) {
+        if (depth == kMaxDepth) return {t.position(), t.rotation(), t.lossyScale()};  // deeper than any scene here
+        chain[depth++] = link;
+    }
+    const Transform& root = *chain[depth - 1];
+    WorldFrame f{root.localPosition(), root.localRotation(), root.localScale()};
+    for (size_t i = depth - 1; i-- > 0;) {
+        const Transform& link = *chain[i];
+        f.position = f.position + Rotate(f.rotation, ScaleBy(f.scale, link.localPosition()));
+        f.rotation = Compose(f.rotation, link.localRotation());
+        f.scale = ScaleBy(link.localScale(), f.scale);
+    }
+    return f;
+}
+
 }  // namespace
 
 Transform* Transform::parent() const {
@@ -54,7 +82,8 @@ Vector3 Transform::position() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return position() + Rotate(rotation(), ScaleBy(lossyScale(), local));
+    const WorldFrame f = FrameOf(*this);
+    return f.position + Rotate(f.rotation, ScaleBy(f.scale, local));
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

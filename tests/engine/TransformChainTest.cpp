@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -56,6 +59,48 @@ TEST_F(TransformChain, ANegativeZeroComesOutAsTheFullArithmeticMakesIt) {
     EXPECT_EQ(p, (Vector3{0, 1, 0}));
     EXPECT_FALSE(std::signbit(p.x));
     EXPECT_FALSE(std::signbit(p.z));
+}
+
+// Deep chains of turned, scaled and plain links with zeros of both signs: every link's world values are the
+// ones the plain formulas give link by link (parent position + parent rotation * (parent scale * local)), bit
+// for bit.
+TEST_F(TransformChain, DeepChainsGiveWhatThePlainFormulasGiveBitForBit) {
+    uint32_t seed = 31;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    auto pick = [&next](std::initializer_list<float> values) { return *(values.begin() + next() % values.size()); };
+    auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (int chain = 0; chain < 20; ++chain) {
+        engine::Engine::Reset();
+        GameObject* parent = nullptr;
+        Vector3 position, scale{1, 1, 1};
+        Quaternion rotation;
+        for (int depth = 0; depth < 14; ++depth) {
+            GameObject* link = GameObject::Create("Link", parent);
+            const Vector3 local{pick({0.0f, -0.0f, 3.5f, -12.25f}), pick({0.0f, -0.0f, 1.0f, 640.0f}), pick({0.0f, -0.0f, -2.0f})};
+            link->transform().SetLocalPosition(local);
+            if (next() % 4 == 0) link->transform().SetLocalRotation(Quaternion{0, 0, 0.6f, 0.8f});
+            if (next() % 5 == 0) link->transform().SetLocalScale({pick({2.0f, 0.5f, -1.0f}), 1, pick({1.0f, 0.25f})});
+            // The plain formulas, one link at a time.
+            if (parent) {
+                position = position + rotation * Vector3::Scale(scale, local);
+                rotation = rotation * link->transform().localRotation();
+                scale = Vector3::Scale(scale, link->transform().localScale());
+            } else {
+                position = local;
+                rotation = link->transform().localRotation();
+                scale = link->transform().localScale();
+            }
+            const Vector3 got = link->transform().position();
+            SCOPED_TRACE(testing::Message() << "chain " << chain << " depth " << depth);
+            ASSERT_TRUE(same(got.x, position.x) && same(got.y, position.y) && same(got.z, position.z))
+                << got.x << "," << got.y << "," << got.z << " against " << position.x << "," << position.y << "," << position.z;
+            const Quaternion turned = link->transform().rotation();
+            ASSERT_TRUE(same(turned.x, rotation.x) && same(turned.y, rotation.y) && same(turned.z, rotation.z) && same(turned.w, rotation.w));
+            const Vector3 s = link->transform().lossyScale();
+            ASSERT_TRUE(same(s.x, scale.x) && same(s.y, scale.y) && same(s.z, scale.z));
+            parent = link;
+        }
+    }
 }
 
 }  // namespace
