@@ -7,6 +7,7 @@
 //                              packed and keyed as an upload does it
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -43,12 +44,21 @@ void NewProcess(const std::string& folder) {
     engine::Application::SetIdentifier(DeploymentConfig::Get().packageId);
 }
 
-// One launch to the loaded game; the wall time of the road in *seconds.
-bool LaunchToLoadedGame(HeadlessRun& run, double* seconds, std::string* failure) {
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// One launch to the loaded game; the wall time of the road in *seconds, the main thread's own share of it
+// (its processor time) in *mainSeconds.
+bool LaunchToLoadedGame(HeadlessRun& run, double* seconds, std::string* failure, double* mainSeconds = nullptr) {
     const auto begin = std::chrono::steady_clock::now();
+    const double cpuBegin = ThreadSeconds();
     run.Launch();
     const bool ok = run.RunToLoadedGame();
     *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    if (mainSeconds) *mainSeconds = ThreadSeconds() - cpuBegin;
     if (!ok) *failure = run.failure();
     return ok;
 }
@@ -73,10 +83,11 @@ void BM_LaunchToLoadedGame(benchmark::State& state) {
             return state.SkipWithError(("the first run failed: " + run.failure()).c_str());
     }
     int64_t frames = 0;
+    double mainSeconds = 0, mainTotal = 0;
     for (auto _ : state) {
         NewProcess(returning ? root.string() : "");
         const int64_t before = engine::Time::frameCount();
-        if (!LaunchToLoadedGame(run, &seconds, &error)) {
+        if (!LaunchToLoadedGame(run, &seconds, &error, &mainSeconds)) {
             state.SkipWithError(error.c_str());
             break;
         }
@@ -86,10 +97,13 @@ void BM_LaunchToLoadedGame(benchmark::State& state) {
             break;
         }
         frames += engine::Time::frameCount() - before;
+        mainTotal += mainSeconds;
         state.SetIterationTime(seconds);
     }
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
     state.counters["game_s"] = engine::Time::timeAsDouble();  // game time of the last road
+    // The main thread's processor time on the road: what the wall time comes to when nothing waits.
+    state.counters["main_cpu_ms"] = 1000.0 * mainTotal / static_cast<double>(std::max<int64_t>(1, state.iterations()));
     HeadlessRun::ForgetPreviousLaunch();
     server.Stop();
     testsupport::ResetPlatform();

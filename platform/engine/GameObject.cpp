@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/BehaviourCast.h"
 #include "engine/Debug.h"
 #include "engine/World.h"
 
@@ -36,7 +37,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->gameObject_ = this;
     components_.push_back(std::move(component));
     c->OnAttached();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = AsBehaviour(c)) {
         World::Register(b);
         if (activeInHierarchy_) World::ComponentBecameActive(b);
     }

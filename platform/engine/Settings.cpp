@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <mutex>
+#include <string>
 #include <system_error>
+#include <unordered_map>
 
 #include "engine/Debug.h"
 
@@ -24,8 +27,18 @@ constexpr const char* kSchema =
     " kind INTEGER NOT NULL,"
     " value)";
 
-// One open database with its prepared statements. Only touched under g_mutex.
+// A key's row as last read or written: reads of a key already seen do not go to the file again (a launch
+// reads the same few hundred keys over and over; each read of the file is a transaction with its locks).
+struct Row {
+    bool present = false;
+    Kind kind = Kind::Int;
+    int64_t number = 0;  // Int and Float rows: the value column as a 64-bit integer
+    std::string text;    // String rows: the value column as text
+};
+
+// One open database with its prepared statements and the rows seen through it. Only touched under g_mutex.
 struct Store {
+    std::unordered_map<std::string, Row> rows;
     sqlite3* db = nullptr;
     sqlite3_stmt* get = nullptr;
     sqlite3_stmt* put = nullptr;
@@ -116,44 +129,65 @@ void BindKey(sqlite3_stmt* stmt, std::string_view key) { BindText(stmt, 1, key);
 std::string KeyForLog(std::string_view key) { return "a key of " + std::to_string(key.size()) + " bytes"; }
 
 // Runs a write statement to its end; in autocommit mode that is its own committed transaction.
-void RunWrite(Store& store, sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
+bool RunWrite(Store& store, sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
     int rc = sqlite3_step(stmt);
     if (rc != SQLITE_DONE) LogSqlError(store.db, key.empty() ? std::string(what) : std::string(what) + " " + KeyForLog(key));
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
+    return rc == SQLITE_DONE;
 }
 
-// Looks the key up and, when it holds a value of `kind`, hands the row to `read`. False otherwise.
-template <typename Read>
-bool Lookup(std::string_view key, Kind kind, Read read) {
-    std::lock_guard lock(g_mutex);
-    Store& store = Current();
+// The key's row, from the rows seen or else from the file; none when the file could not be read.
+const Row* Fetch(Store& store, std::string_view key) {
+    std::string name(key);
+    if (auto it = store.rows.find(name); it != store.rows.end()) return &it->second;
     sqlite3_stmt* stmt = store.get;
     BindKey(stmt, key);
-    bool found = false;
+    Row row;
     int rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW) {
-        if (sqlite3_column_int(stmt, 0) == static_cast<int>(kind)) {
-            read(stmt);
-            found = true;
+        row.present = true;
+        row.kind = static_cast<Kind>(sqlite3_column_int(stmt, 0));
+        if (row.kind == Kind::String) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+            row.text.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 1)));
+        } else {
+            row.number = sqlite3_column_int64(stmt, 1);
         }
     } else if (rc != SQLITE_DONE) {
         LogSqlError(store.db, "read " + KeyForLog(key));
     }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    return found;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return nullptr;  // asked of the file again next time
+    return &store.rows.insert_or_assign(std::move(name), std::move(row)).first->second;
 }
 
-template <typename Bind>
-void Put(std::string_view key, Kind kind, Bind bind) {
+// Looks the key up and, when it holds a value of `kind`, hands the row to `read`. False otherwise.
+template <typename Read>
+bool Lookup(std::string_view key, Kind kind, Read read) {
+    std::lock_guard lock(g_mutex);
+    const Row* row = Fetch(Current(), key);
+    if (!row || !row->present || row->kind != kind) return false;
+    read(*row);
+    return true;
+}
+
+// Writes the row, and remembers it only once the file holds it.
+void Put(std::string_view key, Row row, const std::function<void(sqlite3_stmt*)>& bind) {
     std::lock_guard lock(g_mutex);
     Store& store = Current();
     sqlite3_stmt* stmt = store.put;
     BindKey(stmt, key);
-    sqlite3_bind_int(stmt, 2, static_cast<int>(kind));
+    sqlite3_bind_int(stmt, 2, static_cast<int>(row.kind));
     bind(stmt);
-    RunWrite(store, stmt, "write", key);
+    std::string name(key);
+    if (RunWrite(store, stmt, "write", key)) {
+        row.present = true;
+        store.rows.insert_or_assign(std::move(name), std::move(row));
+    } else {
+        store.rows.erase(name);
+    }
 }
 
 }  // namespace
@@ -182,61 +216,58 @@ void Settings::Close() { OpenInMemory(); }
 
 int Settings::GetInt(std::string_view key, int defaultValue) {
     int value = defaultValue;
-    Lookup(key, Kind::Int, [&](sqlite3_stmt* s) { value = sqlite3_column_int(s, 1); });
+    Lookup(key, Kind::Int, [&](const Row& row) { value = static_cast<int>(row.number); });  // as sqlite3_column_int
     return value;
 }
 
 float Settings::GetFloat(std::string_view key, float defaultValue) {
     float value = defaultValue;
-    Lookup(key, Kind::Float, [&](sqlite3_stmt* s) {
-        value = std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(s, 1)));
-    });
+    Lookup(key, Kind::Float, [&](const Row& row) { value = std::bit_cast<float>(static_cast<uint32_t>(row.number)); });
     return value;
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view defaultValue) {
     std::string value(defaultValue);
-    Lookup(key, Kind::String, [&](sqlite3_stmt* s) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-        value.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 1)));
-    });
+    Lookup(key, Kind::String, [&](const Row& row) { value = row.text; });
     return value;
 }
 
 void Settings::SetInt(std::string_view key, int value) {
-    Put(key, Kind::Int, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+    Put(key, Row{true, Kind::Int, value, {}}, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
 }
 
 void Settings::SetFloat(std::string_view key, float value) {
-    Put(key, Kind::Float, [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, std::bit_cast<uint32_t>(value)); });
+    const uint32_t bits = std::bit_cast<uint32_t>(value);
+    Put(key, Row{true, Kind::Float, bits, {}}, [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, bits); });
 }
 
 void Settings::SetString(std::string_view key, std::string_view value) {
-    Put(key, Kind::String, [&](sqlite3_stmt* s) { BindText(s, 3, value); });
+    Put(key, Row{true, Kind::String, 0, std::string(value)}, [&](sqlite3_stmt* s) { BindText(s, 3, value); });
 }
 
 bool Settings::HasKey(std::string_view key) {
     std::lock_guard lock(g_mutex);
-    Store& store = Current();
-    sqlite3_stmt* stmt = store.get;
-    BindKey(stmt, key);
-    bool found = sqlite3_step(stmt) == SQLITE_ROW;
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    return found;
+    const Row* row = Fetch(Current(), key);
+    return row && row->present;
 }
 
 void Settings::DeleteKey(std::string_view key) {
     std::lock_guard lock(g_mutex);
     Store& store = Current();
     BindKey(store.del, key);
-    RunWrite(store, store.del, "delete", key);
+    std::string name(key);
+    if (RunWrite(store, store.del, "delete", key)) {
+        store.rows.insert_or_assign(std::move(name), Row{});
+    } else {
+        store.rows.erase(name);
+    }
 }
 
 void Settings::DeleteAll() {
     std::lock_guard lock(g_mutex);
     Store& store = Current();
     RunWrite(store, store.delAll, "delete all", {});
+    store.rows.clear();
 }
 
 void Settings::Save() {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/BehaviourCast.h"
 #include "engine/Debug.h"
 #include "engine/Escapes.h"
 #include "engine/Time.h"
@@ -114,7 +115,10 @@ namespace {
 std::vector<Ref<GameObject>> FlipSubtree(GameObject* go, bool active, bool (*changes)(GameObject*, GameObject*),
                                          void (*set)(GameObject*, bool)) {
     std::vector<Ref<GameObject>> changed;
-    std::vector<GameObject*> stack{go};
+    // The walk's own list is kept between calls (no callback runs inside the walk, so no call nests in
+    // another): pooling deactivates thousands of small trees at a launch.
+    thread_local std::vector<GameObject*> stack;
+    stack.assign(1, go);
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
@@ -133,7 +137,7 @@ void World::ActivateTree(GameObject* go) {
     for (auto& ref : FlipSubtree(go, true, changes, set)) {
         GameObject* g = ref.get();
         for (size_t i = 0; g && i < g->components_.size() && g->activeInHierarchy_; ++i) {
-            if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get())) ComponentBecameActive(b);
+            if (auto* b = AsBehaviour(g->components_[i].get())) ComponentBecameActive(b);
             g = ref.get();
         }
     }
@@ -145,7 +149,7 @@ void World::DeactivateTree(GameObject* go) {
     for (auto& ref : FlipSubtree(go, false, changes, set)) {
         GameObject* g = ref.get();
         for (size_t i = 0; g && i < g->components_.size(); ++i) {
-            if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get())) {
+            if (auto* b = AsBehaviour(g->components_[i].get())) {
                 StopRoutinesOf(b);
                 ComponentBecameInactive(b);
             }
@@ -188,7 +192,7 @@ void World::DestroyNow(GameObject* go) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             c->destroyPending_ = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = AsBehaviour(c)) {
                 StopRoutinesOf(b);
                 ComponentBecameInactive(b);
                 if (b->awoken_) Escapes::Guard("OnDestroy", [b] { b->OnDestroy(); });
@@ -207,7 +211,7 @@ void World::DestroyComponentNow(Component* c) {
                            [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     if (it == g->components_.end()) return;
     c->destroyPending_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = AsBehaviour(c)) {
         StopRoutinesOf(b);
         ComponentBecameInactive(b);
         if (b->awoken_) Escapes::Guard("OnDestroy", [b] { b->OnDestroy(); });

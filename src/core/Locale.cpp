@@ -95,9 +95,177 @@ void RemoveOldMissKeys(const std::string& today) {
     engine::Settings::SetInt(kMissCountKey, kept);
 }
 
+// The table's own generated layout, read straight from the text: a <resources> root holding entries
+// <string name="key"> whose children are <string name="language">text</string> or <string name="language"/>,
+// with blanks between the elements. `entry(key)` opens an entry, `text(i, raw)` gives its i-th child's text
+// as it stands in the file (DecodeText makes it the XML reader's). False for any other text (a declaration,
+// a comment, an escape other than the five named ones, other names, attributes or nesting, a key that is
+// not one): the general reader then reads that text, so both give the same table.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Whether ParseKey could read a number from `s`: its first character past the blanks starts one.
+bool MayBeNumber(std::string_view s) {
+    for (char c : s)
+        if (!IsBlank(c)) return c == '+' || c == '-' || (c >= '0' && c <= '9');
+    return false;
+}
+
+constexpr std::pair<std::string_view, char> kEntities[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+
+// The length of the named escape `text` starts with; 0 for any other.
+size_t EntityLength(std::string_view text) {
+    for (const auto& [name, c] : kEntities)
+        if (text.substr(0, name.size()) == name) return name.size();
+    return 0;
+}
+
+char EntityChar(std::string_view name) {
+    for (const auto& [entity, c] : kEntities)
+        if (entity == name) return c;
+    return '&';
+}
+
+class PlainTable {
+public:
+    explicit PlainTable(std::string_view xml) : p_(xml.data()), end_(xml.data() + xml.size()) {}
+
+    template <class Entry, class Text>
+    bool Read(Entry entry, Text text) {
+        Blanks();
+        if (!Take("<resources>")) return false;
+        for (;;) {
+            Blanks();
+            if (Take("</resources>")) {
+                Blanks();
+                return p_ == end_;
+            }
+            std::string_view name;
+            if (!Take("<string name=\"") || !Value(name)) return false;
+            const int32_t key = ParseKey(name);
+            if (key == 0) return false;
+            entry(key);
+            if (Take("/>")) continue;
+            if (!Take(">")) return false;
+            for (size_t i = 0;; ++i) {
+                Blanks();
+                if (Take("</string>")) break;
+                if (!Take("<string name=\"") || !Value(name) || (MayBeNumber(name) && ParseKey(name) != 0)) return false;
+                std::string_view raw;
+                if (!Take("/>")) {
+                    if (!Take(">") || !Content(raw) || !Take("</string>")) return false;
+                }
+                text(i, raw);
+            }
+        }
+    }
+
+private:
+    const char* p_;
+    const char* end_;
+
+    bool Take(std::string_view word) {
+        if (static_cast<size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word) return false;
+        p_ += word.size();
+        return true;
+    }
+    void Blanks() {
+        while (p_ != end_ && IsBlank(*p_)) ++p_;
+    }
+    // An attribute value up to its closing quote, with nothing in it the general reader would change.
+    bool Value(std::string_view& out) {
+        const char* start = p_;
+        while (p_ != end_ && *p_ != '"') {
+            const char c = *p_;
+            if (c == '<' || c == '&' || c == '\t' || c == '\n' || c == '\r' || c == '\0') return false;
+            ++p_;
+        }
+        if (p_ == end_) return false;
+        out = std::string_view(start, static_cast<size_t>(p_ - start));
+        ++p_;
+        return true;
+    }
+    // A child's text up to the next tag; blanks alone count as no text, as the general reader drops them.
+    bool Content(std::string_view& out) {
+        const char* start = p_;
+        const void* tag = std::memchr(p_, '<', static_cast<size_t>(end_ - p_));
+        const char* stop = tag ? static_cast<const char*>(tag) : end_;
+        bool blank = true;
+        while (p_ != stop) {
+            const char c = *p_;
+            if (c == '\0') return false;
+            if (c == '&') {
+                const size_t length = EntityLength(std::string_view(p_, static_cast<size_t>(end_ - p_)));
+                if (length == 0) return false;
+                p_ += length;
+                blank = false;
+                continue;
+            }
+            if (!IsBlank(c)) blank = false;
+            ++p_;
+        }
+        out = blank ? std::string_view() : std::string_view(start, static_cast<size_t>(p_ - start));
+        return true;
+    }
+};
+
+// A child's text as the XML reader and InnerText give it: the five named escapes resolved, every line end
+// (CR LF, CR or LF) written as "/r/n".
+void DecodeText(std::string& out, std::string_view raw) {
+    if (raw.find_first_of("\r\n&") == std::string_view::npos) {
+        out.assign(raw);
+        return;
+    }
+    out.clear();
+    out.reserve(raw.size() + 8);
+    for (size_t i = 0; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (c == '\r' || c == '\n') {
+            out += "/r/n";
+            if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
+        } else if (c == '&') {
+            const size_t length = EntityLength(raw.substr(i));
+            out += EntityChar(raw.substr(i, length));
+            i += length - 1;
+        } else {
+            out += c;
+        }
+    }
+}
+
+// The plain layout into dict, as the general reader would fill it; false (dict untouched) for any other text.
+bool ReadPlainTable(std::string_view xml, Locale::Table& dict) {
+    struct Text {
+        size_t entry, child;
+        std::string_view raw;
+    };
+    std::vector<int32_t> keys;
+    std::vector<Text> texts;  // the children with text; most of a table's are empty
+    keys.reserve(xml.size() / 512);
+    if (!PlainTable(xml).Read([&](int32_t key) { keys.push_back(key); },
+                              [&](size_t child, std::string_view raw) {
+                                  if (!raw.empty() && child < Locale::LANGUAGE_COUNT) texts.push_back({keys.size() - 1, child, raw});
+                              }))
+        return false;
+    std::vector<Locale::Texts*> entries(keys.size());
+    for (size_t e = 0; e < keys.size(); ++e) {
+        auto [entry, inserted] = dict.try_emplace(keys[e]);
+        if (inserted) {
+            entries[e] = &entry->second;
+        } else {
+            engine::Debug::Log("OverlapKey:" + std::to_string(keys[e]));
+        }
+    }
+    for (const Text& t : texts)
+        if (entries[t.entry]) DecodeText((*entries[t.entry])[t.child], t.raw);
+    return true;
+}
+
 }  // namespace
 
 bool Locale::LoadLocaleDataFromText(std::string_view xml, Table& dict) {
+    // The generated table is read straight from its text (a tree of 34,000 elements costs a fifth of the
+    // launch); any other layout goes through the XML reader.
+    if (ReadPlainTable(xml, dict)) return true;
     pugi::xml_document doc;
     std::string error;
     if (!codec::LoadXml(xml, doc, &error)) {

@@ -1,8 +1,11 @@
 #include "worldmap/AStar.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/Debug.h"
 #include "worldmap/NodeManager.h"
@@ -64,28 +67,49 @@ std::optional<std::vector<Node>> AStar::FindPath(Node* startNode, Node* endNode)
     startNode->isOpened = true;
     grid->NoteSearched(startNode);
     openList.Enqueue(startNode->F, startNode);
+    const int endX = endNode->nodeX, endY = endNode->nodeY;
+    Node* current = nullptr;
+    auto relax = [&](Node* n, int stepCost) {
+        const int cost = current->G + stepCost;
+        if (n->isOpened && cost >= n->G) return;
+        n->G = cost;
+        n->H = CalcHuristic(std::abs(n->nodeX - endX), std::abs(n->nodeY - endY));
+        n->parent = current;
+        n->F = static_cast<int>(static_cast<float>(n->G) + n->H);
+        if (n->isOpened) {
+            // Its place and priority in the open list stay as they were.
+            engine::Debug::Log("AStar need to update current node");
+        } else {
+            n->isOpened = true;
+            grid->NoteSearched(n);
+            openList.Enqueue(n->F, n);
+        }
+    };
+    // Away from the grid's edges (and from row 0, column 0) every candidate is inside: the eight are
+    // found by their distance in the node block, with no bounds to test.
+    const int rows = nodes.Rows(), columns = nodes.Columns();
+    std::ptrdiff_t offsets[std::size(kSteps)];
+    for (size_t k = 0; k < std::size(kSteps); ++k) offsets[k] = static_cast<std::ptrdiff_t>(kSteps[k].dx) * columns + kSteps[k].dy;
     while (!openList.IsEmpty()) {
-        Node* current = openList.DequeueValue();
+        current = openList.DequeueValue();
         current->isClosed = true;
         if (Node::Equals(current, endNode)) return GetBackTracePath(*endNode);
-        // Listed without a list of their own: a search expands thousands of nodes.
-        ForEachNeighbor(*current, nodes, [&](const Neighbor& step) {
-            Node* n = step.node;
-            const int cost = current->G + step.cost;
-            if (n->isOpened && cost >= n->G) return;
-            n->G = cost;
-            n->H = CalcHuristic(std::abs(n->nodeX - endNode->nodeX), std::abs(n->nodeY - endNode->nodeY));
-            n->parent = current;
-            n->F = static_cast<int>(static_cast<float>(n->G) + n->H);
-            if (n->isOpened) {
-                // Its place and priority in the open list stay as they were.
-                engine::Debug::Log("AStar need to update current node");
-            } else {
-                n->isOpened = true;
-                grid->NoteSearched(n);
-                openList.Enqueue(n->F, n);
+        const int x = current->x, y = current->y;
+        if (x > 1 && x < rows - 1 && y > 0 && y < columns - 1) {
+            Node* const centre = &nodes.At(x, y);
+            // Which of the eight can be stepped to, read in one pass without a branch per candidate.
+            unsigned open = 0;
+            for (unsigned k = 0; k < std::size(kSteps); ++k) {
+                const Node* n = centre + offsets[k];
+                open |= static_cast<unsigned>(n->isWalkable & !n->isClosed) << k;
             }
-        });
+            for (; open != 0; open &= open - 1) {
+                const int k = std::countr_zero(open);
+                relax(centre + offsets[k], kSteps[k].cost);
+            }
+        } else {
+            ForEachNeighbor(*current, nodes, [&](const Neighbor& step) { relax(step.node, step.cost); });
+        }
     }
     return std::nullopt;
 }

@@ -22,6 +22,10 @@ void NodeManager::Init(int width_, int height_, int mapCount_, engine::GameObjec
 
 engine::Routine NodeManager::coCreateNewNodes() {
     nodes = NodeGrid(height * mapCount, width);
+    // New nodes carry no search marks: the first search resets only what it marks itself.
+    searched_.clear();
+    searchedIn_ = nodes.All().data();
+    searchedSize_ = nodes.All().size();
     int done = 0;
     for (int s = mapCount - 1; s >= 0; --s) {
         BuildScreen(s);
@@ -30,6 +34,8 @@ engine::Routine NodeManager::coCreateNewNodes() {
         ++done;
     }
     std::reverse(baseCampPosList.begin(), baseCampPosList.end());
+    rowBoxesOf_ = nodes.All().data();  // every row's box was taken as its nodes were placed
+    rowBoxesColumns_ = static_cast<size_t>(nodes.Columns());
     transform().SetLocalPosition({0, 0, 0});
     UpdateUnit();
     inited = true;
@@ -52,20 +58,29 @@ void NodeManager::BuildScreen(int s) {
     float lowestY = std::numeric_limits<float>::max();
     float highestY = std::numeric_limits<float>::lowest();
     engine::Vector3 lowest, highest;
-    const NodeFrame frame = GetNodeFrame();  // a screen is 26,250 nodes: the parents' chain is read once
-    for (int r = 0; r < height; ++r) {
-        for (int c = 0; c < width; ++c) {
-            const int g = height * (mapCount - 1 - s) + r;
-            Node& node = nodes.At(g, c);
+    // A screen is 26,250 nodes: the parents' chain, the pivot and the sizes are read once.
+    const NodeFrame frame = GetNodeFrame();
+    const engine::Vector3 base = GetBaseLocalPos();
+    const int columns = width, rows = height, block = height * (mapCount - 1 - s);
+    rowBoxesOf_ = nullptr;  // the positions change; the boxes are whole again when the build ends
+    rowBoxes_.resize(static_cast<size_t>(nodes.Rows()));
+    for (int r = 0; r < rows; ++r) {
+        const int g = block + r;
+        Node* row = &nodes.At(g, 0);
+        const char* walkRow = walk.data() + static_cast<size_t>(r) * columns;
+        const char* markRow = marks.data() + static_cast<size_t>(r) * columns;
+        float wlx = RowBox::kFar, wly = RowBox::kFar, whx = -RowBox::kFar, why = -RowBox::kFar;
+        float llx = RowBox::kFar, lly = RowBox::kFar, lhx = -RowBox::kFar, lhy = -RowBox::kFar;
+        for (int c = 0; c < columns; ++c) {
+            Node& node = row[c];
             node.x = node.nodeX = g;
             node.y = node.nodeY = c;
-            const engine::Vector3 local = GetNodeLocalPos(s, c, r);
+            const engine::Vector3 local = NodeLocalPos(base, s, c, r);
             const engine::Vector3 world = frame.Apply(local);
             node.SetLocalPos(local);
             node.SetWorldPos(world);
-            const size_t i = static_cast<size_t>(r) * width + c;
-            if (walk[i] == WALKABLE) node.isWalkable = true;
-            switch (marks[i]) {
+            if (walkRow[c] == WALKABLE) node.isWalkable = true;
+            switch (markRow[c]) {
                 case OBJECT_CELL: AddObjectPos(s, world); break;
                 case DUNGEON_CELL: AddDungeonPos(world); break;
                 case NPC_CELL: AddNPCPos(world); break;
@@ -80,7 +95,10 @@ void NodeManager::BuildScreen(int s) {
                 highestY = world.y;
                 highest = world;
             }
+            wlx = std::min(wlx, world.x), wly = std::min(wly, world.y), whx = std::max(whx, world.x), why = std::max(why, world.y);
+            llx = std::min(llx, local.x), lly = std::min(lly, local.y), lhx = std::max(lhx, local.x), lhy = std::max(lhy, local.y);
         }
+        rowBoxes_[static_cast<size_t>(g)] = RowBox{{wlx, wly}, {whx, why}, {llx, lly}, {lhx, lhy}};
     }
     if (s == mapCount - 1) baseCampPosList.push_back(highest);
     baseCampPosList.push_back(lowest);
@@ -92,7 +110,10 @@ engine::Vector3 NodeManager::GetBaseLocalPos() const {
 }
 
 engine::Vector3 NodeManager::GetNodeLocalPos(int mapIndex, int x, int y) const {
-    const engine::Vector3 base = GetBaseLocalPos();
+    return NodeLocalPos(GetBaseLocalPos(), mapIndex, x, y);
+}
+
+engine::Vector3 NodeManager::NodeLocalPos(engine::Vector3 base, int mapIndex, int x, int y) const {
     // The offsets are whole numbers, added to the base once.
     const int dx = CELL_SIZE * x;
     const int dy = (CELL_SIZE * mapIndex + CELL_SIZE) * height - CELL_SIZE * y;
@@ -113,12 +134,18 @@ NodeManager::NodeFrame NodeManager::GetNodeFrame() const {
         frame.position = frame.parent->position();
         frame.rotation = frame.parent->rotation();
         frame.scale = frame.parent->lossyScale();
+        const engine::Quaternion& q = frame.rotation;
+        frame.moveOnly = q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1 && frame.scale == engine::Vector3::one();
     }
     return frame;
 }
 
 engine::Vector3 NodeManager::NodeFrame::Apply(engine::Vector3 local) const {
-    return parent ? position + rotation * engine::Vector3::Scale(scale, local) : local;
+    if (!parent) return local;
+    // An unrotated, unscaled frame leaves every coordinate of a node's local position as it is (a node's
+    // coordinates are never -0), so the rotation's arithmetic is skipped with the same result.
+    if (moveOnly) return position + local;
+    return position + rotation * engine::Vector3::Scale(scale, local);
 }
 
 engine::Vector3 NodeManager::GetBaseCampPos(int index) const {
@@ -139,24 +166,59 @@ void NodeManager::AddObjectPos(int mapIndex, engine::Vector3 pos) {
 
 namespace {
 
-// The first walkable node of `range` (scan order) nearer than 9999: `offset(n)` is the difference whose
-// length is the distance. The root is taken only where it can win: a squared length not below the best
-// distance squared (exact in double) cannot have a smaller root, so the result is the one a root per node gives.
-template <class Offset>
-Node* Nearest(Node* first, Node* last, Offset offset) {
+// The least squared distance (in double) from q to a box of node positions in x and y.
+double BoxGapSquared(const float* q, const float* lo, const float* hi) {
+    double sum = 0;
+    for (int k = 0; k < 2; ++k) {
+        const double gap = std::max({0.0, static_cast<double>(lo[k]) - q[k], static_cast<double>(q[k]) - hi[k]});
+        sum += gap * gap;
+    }
+    return sum;
+}
+
+// Whether a row whose box lies gapSquared away can hold a node as near as a node at the squared distance
+// `bound` (as the float sum of the node's squares) or nearer, with the float roundings of both on its side.
+bool RowCanHold(double gapSquared, double bound) { return gapSquared * (1.0 - 1e-5) <= bound * (1.0 + 1e-5); }
+
+// The first walkable node, in scan order, nearer than 9999: `offset(n)` is the difference whose length is the
+// distance. The root is taken only where it can win: a squared length not below the best distance squared
+// (exact in double) cannot have a smaller root, so the result is the one a root per node gives.
+//
+// Rows whose box of positions (`gap(row)`) lies farther than a known walkable node are passed over: they hold
+// no node as near as that one, so none of theirs is the nearest nor the first of the nearest.
+template <class Offset, class Gap>
+Node* Nearest(Node* first, int rows, int columns, Offset offset, Gap gap) {
+    if (rows <= 0 || columns <= 0) return nullptr;
+    auto squaredOf = [&offset](const Node& n) {
+        const engine::Vector3 v = offset(n);
+        return v.x * v.x + v.y * v.y + v.z * v.z;
+    };
+    // A bound from the row whose box lies nearest.
+    std::vector<double> gaps(static_cast<size_t>(rows));
+    int closest = 0;
+    for (int r = 0; r < rows; ++r) {
+        gaps[static_cast<size_t>(r)] = gap(r);
+        if (gaps[static_cast<size_t>(r)] < gaps[static_cast<size_t>(closest)]) closest = r;
+    }
+    double bound = static_cast<double>(NodeManager::NO_NODE_DISTANCE) * NodeManager::NO_NODE_DISTANCE;
+    for (const Node* n = first + static_cast<size_t>(closest) * columns, *end = n + columns; n != end; ++n)
+        if (n->isWalkable) bound = std::min(bound, static_cast<double>(squaredOf(*n)));
+
     Node* best = nullptr;
     float bestDistance = NodeManager::NO_NODE_DISTANCE;
     double bestSquared = static_cast<double>(bestDistance) * bestDistance;
-    for (Node* n = first; n != last; ++n) {
-        if (!n->isWalkable) continue;
-        const engine::Vector3 v = offset(*n);
-        const float squared = v.x * v.x + v.y * v.y + v.z * v.z;
-        if (static_cast<double>(squared) >= bestSquared) continue;
-        const float d = std::sqrt(squared);
-        if (d < bestDistance) {
-            bestDistance = d;
-            bestSquared = static_cast<double>(d) * d;
-            best = n;
+    for (int r = 0; r < rows; ++r) {
+        if (!RowCanHold(gaps[static_cast<size_t>(r)], bound)) continue;
+        for (Node *n = first + static_cast<size_t>(r) * columns, *end = n + columns; n != end; ++n) {
+            if (!n->isWalkable) continue;
+            const float squared = squaredOf(*n);
+            if (static_cast<double>(squared) >= bestSquared) continue;
+            const float d = std::sqrt(squared);
+            if (d < bestDistance) {
+                bestDistance = d;
+                bestSquared = static_cast<double>(d) * d;
+                best = n;
+            }
         }
     }
     return best;
@@ -164,25 +226,72 @@ Node* Nearest(Node* first, Node* last, Offset offset) {
 
 }  // namespace
 
+const std::vector<NodeManager::RowBox>& NodeManager::RowBoxes() {
+    const std::vector<Node>& all = nodes.All();
+    const size_t rows = static_cast<size_t>(nodes.Rows()), columns = static_cast<size_t>(nodes.Columns());
+    if (rowBoxesOf_ == all.data() && rowBoxes_.size() == rows && rowBoxesColumns_ == columns) return rowBoxes_;
+    rowBoxes_.resize(rows);
+    for (size_t r = 0; r < rows; ++r) {
+        // The heights (z) are left out: a box in x and y alone still bounds the distance from below.
+        float wlx = RowBox::kFar, wly = RowBox::kFar, whx = -RowBox::kFar, why = -RowBox::kFar;
+        float llx = RowBox::kFar, lly = RowBox::kFar, lhx = -RowBox::kFar, lhy = -RowBox::kFar;
+        for (const Node *n = all.data() + r * columns, *end = n + columns; n != end; ++n) {
+            const engine::Vector3 w = n->GetWorldPosAt(0.0f), l = n->GetLocalPos();
+            wlx = std::min(wlx, w.x), wly = std::min(wly, w.y), whx = std::max(whx, w.x), why = std::max(why, w.y);
+            llx = std::min(llx, l.x), lly = std::min(lly, l.y), lhx = std::max(lhx, l.x), lhy = std::max(lhy, l.y);
+        }
+        rowBoxes_[r] = RowBox{{wlx, wly}, {whx, why}, {llx, lly}, {lhx, lhy}};
+    }
+    rowBoxesOf_ = all.data();
+    rowBoxesColumns_ = columns;
+    return rowBoxes_;
+}
+
+namespace {
+
+// A row's box of scrolled positions: the scroll is added to each node's height in float, which keeps the order,
+// so the box's own heights with the scroll added bound them.
+double ScrolledGap(const NodeManager::RowBox& box, const float* q, float offsetY) {
+    const float lo[2] = {box.worldLo[0], box.worldLo[1] + offsetY};
+    const float hi[2] = {box.worldHi[0], box.worldHi[1] + offsetY};
+    return BoxGapSquared(q, lo, hi);
+}
+
+}  // namespace
+
 Node* NodeManager::GetNearestNode(engine::Vector3 worldPos) {
-    std::vector<Node>& all = nodes.All();
+    const std::vector<RowBox>& boxes = RowBoxes();
     const float offsetY = WorldMap::GetMapOffsetY();
-    return Nearest(all.data(), all.data() + all.size(), [worldPos, offsetY](const Node& n) { return worldPos - n.GetWorldPosAt(offsetY); });
+    const float q[2] = {worldPos.x, worldPos.y};
+    return Nearest(
+        nodes.All().data(), nodes.Rows(), nodes.Columns(),
+        [worldPos, offsetY](const Node& n) { return worldPos - n.GetWorldPosAt(offsetY); },
+        [&](int r) { return ScrolledGap(boxes[static_cast<size_t>(r)], q, offsetY); });
 }
 
 Node* NodeManager::GetNearestNodeInLocal(engine::Vector3 localPos) {
-    std::vector<Node>& all = nodes.All();
-    return Nearest(all.data(), all.data() + all.size(), [localPos](const Node& n) { return localPos - n.GetLocalPos(); });
+    const std::vector<RowBox>& boxes = RowBoxes();
+    const float q[2] = {localPos.x, localPos.y};
+    return Nearest(
+        nodes.All().data(), nodes.Rows(), nodes.Columns(), [localPos](const Node& n) { return localPos - n.GetLocalPos(); },
+        [&](int r) { return BoxGapSquared(q, boxes[static_cast<size_t>(r)].localLo, boxes[static_cast<size_t>(r)].localHi); });
 }
 
 Node* NodeManager::GetNearestNode(int mapIndex, engine::Vector3 worldPos) {
     if (mapIndex < 0 || mapIndex >= mapCount || nodes.Rows() == 0) return nullptr;
-    Node* first = &nodes.At(mapIndex * height, 0);
+    const std::vector<RowBox>& boxes = RowBoxes();
+    const int firstRow = mapIndex * height;
+    const int rows = std::min(height, nodes.Rows() - firstRow);
+    if (rows <= 0) return nullptr;
     const float offsetY = WorldMap::GetMapOffsetY();
-    return Nearest(first, first + static_cast<size_t>(height) * width, [worldPos, offsetY](const Node& n) {
-        const engine::Vector3 p = n.GetWorldPosAt(offsetY);
-        return engine::Vector3(worldPos.x - p.x, worldPos.y - p.y, 0.0f);  // in x and y only
-    });
+    const float q[2] = {worldPos.x, worldPos.y};
+    return Nearest(
+        &nodes.At(firstRow, 0), rows, nodes.Columns(),
+        [worldPos, offsetY](const Node& n) {
+            const engine::Vector3 p = n.GetWorldPosAt(offsetY);
+            return engine::Vector3(worldPos.x - p.x, worldPos.y - p.y, 0.0f);  // in x and y only
+        },
+        [&](int r) { return ScrolledGap(boxes[static_cast<size_t>(firstRow + r)], q, offsetY); });
 }
 
 void NodeManager::NodesReset() {
@@ -195,12 +304,6 @@ void NodeManager::NodesReset() {
     searched_.clear();
     searchedIn_ = all.data();
     searchedSize_ = all.size();
-}
-
-void NodeManager::NoteSearched(const Node* node) {
-    const std::vector<Node>& all = nodes.All();
-    if (all.empty() || node < all.data() || node >= all.data() + all.size()) return;  // a copy: not the grid's
-    searched_.push_back(static_cast<size_t>(node - all.data()));
 }
 
 void NodeManager::UpdateUnit() {

@@ -57,7 +57,11 @@ public:
 
     void NodesReset();  // every node's search marks, before each path search
     // A search marked this grid node; the next reset then clears only the nodes so noted, not the whole grid.
-    void NoteSearched(const Node* node);
+    void NoteSearched(const Node* node) {
+        const std::vector<Node>& all = nodes.All();
+        if (node < all.data() || node >= all.data() + all.size()) return;  // a copy: not the grid's
+        searched_.push_back(static_cast<size_t>(node - all.data()));
+    }
     NodeGrid& GetNodes() { return nodes; }
     engine::Vector3 GetBaseLocalPos() const;
     engine::Vector3 GetNodeLocalPos(int mapIndex, int x, int y) const;  // column x, row y of screen mapIndex
@@ -67,9 +71,16 @@ public:
         const engine::Transform* parent = nullptr;  // none: local positions are world positions
         engine::Vector3 position, scale;
         engine::Quaternion rotation;
+        bool moveOnly = false;  // rotation identity and scale one: Apply only adds the position
         engine::Vector3 Apply(engine::Vector3 local) const;  // as parent->TransformPoint(local)
     };
     NodeFrame GetNodeFrame() const;
+    // Per grid row, the box in x and y of its nodes' positions (world at no scroll, and local); the
+    // nearest-node queries pass over rows whose box lies too far.
+    struct RowBox {
+        float worldLo[2], worldHi[2], localLo[2], localHi[2];
+        static constexpr float kFar = 3.0e38f;
+    };
 
     void AddDungeonPos(engine::Vector3 pos) { dungeonPosList.push_back(pos); }
     void AddNPCPos(engine::Vector3 pos) { npcPosList.push_back(pos); }
@@ -79,6 +90,12 @@ public:
 
 private:
     engine::Routine coCreateNewNodes();
+    engine::Vector3 NodeLocalPos(engine::Vector3 base, int mapIndex, int x, int y) const;
+    // Made from the nodes at the first query after the grid or its positions changed.
+    const std::vector<RowBox>& RowBoxes();
+    std::vector<RowBox> rowBoxes_;
+    const Node* rowBoxesOf_ = nullptr;
+    size_t rowBoxesColumns_ = 0;
     void BuildScreen(int screen);
     // The cells of one grid text, or a run of blocked cells when it is missing or short (logged once).
     std::string LoadGridText(const std::string& path) const;

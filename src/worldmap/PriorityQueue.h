@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -122,48 +123,93 @@ private:
     int ComparePriorities(const TPriority& x, const TPriority& y) const {
         return _ascending ? Comparer<TPriority>::CompareAscending(x, y) : _comparer->Compare(x, y);
     }
-    int Compare(int a, int b) const { return ComparePriorities(_baseHeap[a].first, _baseHeap[b].first); }
     int Find(const Pair& item) const {
         for (int i = 0; i < Count(); ++i)
             if (ComparePriorities(_baseHeap[i].first, item.first) == 0 && _baseHeap[i].second == item.second) return i;
         return -1;
     }
+    // The pair being placed is held aside and the pairs it passes move into the hole it leaves: the same
+    // moves as exchanging at each step, without reading back a pair just written.
     void Insert(TPriority priority, TValue value) {
-        _baseHeap.emplace_back(std::move(priority), std::move(value));
-        HeapifyFromEndToBeginning(Count() - 1);
+        Pair moving(std::move(priority), std::move(value));
+        const int last = Count();
+        if (last > 0 && ComparePriorities(_baseHeap[(last - 1) / 2].first, moving.first) > 0) {
+            const int parent = (last - 1) / 2;
+            Pair down = std::move(_baseHeap[parent]);
+            _baseHeap.push_back(std::move(down));
+            const int pos = RiseFrom(parent, moving.first);
+            _baseHeap[pos] = std::move(moving);
+        } else {
+            _baseHeap.push_back(std::move(moving));
+        }
     }
-    void ExchangeElements(int a, int b) { std::swap(_baseHeap[a], _baseHeap[b]); }
     // Sift up; the final position, or -1 for a position outside the heap.
     int HeapifyFromEndToBeginning(int pos) {
         if (pos >= Count()) return -1;
+        Pair moving = std::move(_baseHeap[pos]);
+        pos = RiseFrom(pos, moving.first);
+        _baseHeap[pos] = std::move(moving);
+        return pos;
+    }
+    // Where a pair of `priority` rises to from the hole at pos; the parents it passes move down.
+    int RiseFrom(int pos, const TPriority& priority) {
         while (pos > 0) {
             const int parent = (pos - 1) / 2;
-            if (Compare(parent, pos) <= 0) break;
-            ExchangeElements(parent, pos);
+            if (ComparePriorities(_baseHeap[parent].first, priority) <= 0) break;
+            _baseHeap[pos] = std::move(_baseHeap[parent]);
             pos = parent;
         }
         return pos;
     }
+    // Sift down.
     void HeapifyFromBeginningToEnd(int pos) {
         if (pos >= Count()) return;
+        Pair moving = std::move(_baseHeap[pos]);
+        SinkFrom(pos, std::move(moving));
+    }
+    // Puts `moving` into the hole at pos, or below it where its children are smaller.
+    void SinkFrom(int pos, Pair moving) {
+        const int count = Count();
+        if constexpr (std::is_integral_v<TPriority>) {
+            if (_ascending) {
+                // The child that would rise, picked without a branch (the left one of two equal): the
+                // search's open list sinks a pair through every level of the heap at each expansion.
+                for (;;) {
+                    const int left = 2 * pos + 1;
+                    if (left >= count) break;
+                    const int right = left + 1;
+                    const int child = right < count && _baseHeap[right].first < _baseHeap[left].first ? right : left;
+                    if (!(_baseHeap[child].first < moving.first)) break;
+                    _baseHeap[pos] = std::move(_baseHeap[child]);
+                    pos = child;
+                }
+                _baseHeap[pos] = std::move(moving);
+                return;
+            }
+        }
         for (;;) {
-            int smallest = pos;
             const int left = 2 * pos + 1, right = 2 * pos + 2;
-            if (left < Count() && Compare(pos, left) > 0) smallest = left;
-            if (right < Count() && Compare(smallest, right) > 0) smallest = right;
+            int smallest = pos;
+            const TPriority* least = &moving.first;
+            if (left < count && ComparePriorities(*least, _baseHeap[left].first) > 0) {
+                smallest = left;
+                least = &_baseHeap[left].first;
+            }
+            if (right < count && ComparePriorities(*least, _baseHeap[right].first) > 0) smallest = right;
             if (smallest == pos) break;
-            ExchangeElements(pos, smallest);
+            _baseHeap[pos] = std::move(_baseHeap[smallest]);
             pos = smallest;
         }
+        _baseHeap[pos] = std::move(moving);
     }
     void DeleteRoot() {
         if (Count() <= 1) {
             _baseHeap.clear();
             return;
         }
-        _baseHeap[0] = _baseHeap.back();
+        Pair last = std::move(_baseHeap.back());
         _baseHeap.pop_back();
-        HeapifyFromBeginningToEnd(0);
+        SinkFrom(0, std::move(last));
     }
 
     std::vector<Pair> _baseHeap;

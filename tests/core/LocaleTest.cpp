@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <vector>
 
@@ -104,6 +105,51 @@ TEST(LocaleLoad, ReadsEntriesAndSkipsTheRest) {
     EXPECT_EQ(dict.at(7)[2], "");
 
     EXPECT_FALSE(Locale::LoadLocaleDataFromText("<resources><string", dict));
+}
+
+// The generated table's plain layout is read without an XML tree; a comment after the root sends the same
+// text through the XML reader. Both must give one table and one log, for the shapes the layout allows and for
+// the game's own table.
+TEST(LocaleLoad, ThePlainLayoutReadsAsTheXmlReaderReadsIt) {
+    std::string children;
+    for (int i = 0; i < 21; ++i) children += "<string name=\"L" + std::to_string(i) + "\">t" + std::to_string(i) + "</string>";
+    const std::string shapes = "<resources>\n\t"
+                               "<string name=\"1\">\n\t\t<string name=\"English\">two\nlines\n</string>\n"
+                               "\t\t<string name=\"Korean\">  \n\t </string><string name=\"Japanese\"/>"
+                               "<string name=\"German\"> padded\t</string><string name=\"Russian\">a > b 사과</string>\r\n"
+                               "<string name=\"Polish\">&lt;b&gt; &amp;&quot;&apos;\r\nx\ry</string>\r\n\t</string>\r\n"
+                               "<string name=\" -12 \"/>"
+                               "<string name=\"2\">" + children + "</string>"
+                               "<string name=\"1\"><string name=\"English\">again</string></string>"
+                               "<string name=\"+3\"><string name=\"English\"></string><string name=\"Korean\">k</string></string>\n"
+                               "</resources>\n";
+    const std::optional<std::string> game = engine::Resources::LoadText("Text/LocaleData");
+    ASSERT_TRUE(game);
+    for (const std::string* xml : {&shapes, &*game}) {
+        Locale::Table plain, general;
+        engine::Debug::Clear();
+        ASSERT_TRUE(Locale::LoadLocaleDataFromText(*xml, plain));
+        const int plainOverlaps = engine::Debug::CountContaining("OverlapKey", engine::LogLevel::Log);
+        engine::Debug::Clear();
+        ASSERT_TRUE(Locale::LoadLocaleDataFromText(*xml + "<!-- read as XML -->", general));
+        EXPECT_EQ(engine::Debug::CountContaining("OverlapKey", engine::LogLevel::Log), plainOverlaps);
+        EXPECT_EQ(plain, general);
+    }
+    // What the shapes give, for the record.
+    Locale::Table dict;
+    ASSERT_TRUE(Locale::LoadLocaleDataFromText(shapes, dict));
+    ASSERT_EQ(dict.size(), 4u);
+    EXPECT_EQ(dict.at(1)[0], "two/r/nlines/r/n");
+    EXPECT_EQ(dict.at(1)[1], "");  // blanks alone are no text
+    EXPECT_EQ(dict.at(1)[3], " padded\t");
+    EXPECT_EQ(dict.at(1)[4], "a > b 사과");
+    EXPECT_EQ(dict.at(1)[5], "<b> &\"'/r/nx/r/ny");
+    EXPECT_EQ(dict.at(-12)[0], "");
+    EXPECT_EQ(dict.at(2)[18], "t18");  // children past the 19 languages are left out
+    EXPECT_EQ(dict.at(3)[1], "k");
+    // A text the plain reading does not take (a numbered escape) is read by the XML reader all the same.
+    ASSERT_TRUE(Locale::LoadLocaleDataFromText("<resources><string name=\"4\"><string name=\"E\">&#65; b\r\nc</string></string></resources>", dict));
+    EXPECT_EQ(dict.at(4)[0], "A b/r/nc");
 }
 
 TEST_F(LocaleTest, PicksTheLanguageAndFallsBackToEnglish) {

@@ -1,11 +1,15 @@
 // Path search on small grids drawn as text ('1' walkable, '0' blocked), and the priority queue's heap.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "support/PlatformReset.h"
 #include "worldmap/AStar.h"
@@ -14,6 +18,53 @@
 namespace {
 
 using Cell = std::pair<int, int>;  // grid row, column
+using Pairs = std::vector<std::pair<int, int>>;
+
+// The heap as the queue's rules state it, exchanging pairs step by step: the model the queue's own moves
+// must match pair for pair, ties included.
+struct ModelHeap {
+    Pairs pairs;
+    void Up(size_t pos) {
+        while (pos > 0) {
+            const size_t parent = (pos - 1) / 2;
+            if (pairs[parent].first <= pairs[pos].first) break;
+            std::swap(pairs[parent], pairs[pos]);
+            pos = parent;
+        }
+    }
+    void Down(size_t pos) {
+        for (;;) {
+            size_t m = pos;
+            const size_t left = 2 * pos + 1, right = 2 * pos + 2;
+            if (left < pairs.size() && pairs[pos].first > pairs[left].first) m = left;
+            if (right < pairs.size() && pairs[m].first > pairs[right].first) m = right;
+            if (m == pos) return;
+            std::swap(pairs[pos], pairs[m]);
+            pos = m;
+        }
+    }
+    void Push(int priority, int value) {
+        pairs.emplace_back(priority, value);
+        Up(pairs.size() - 1);
+    }
+    std::pair<int, int> Pop() {
+        const auto root = pairs[0];
+        pairs[0] = pairs.back();
+        pairs.pop_back();
+        if (!pairs.empty()) Down(0);
+        return root;
+    }
+    void Remove(size_t pos) {
+        pairs[pos] = pairs.back();
+        pairs.pop_back();
+        if (pos == pairs.size()) return;
+        const auto moved = pairs[pos];
+        Up(pos);
+        if (pairs[pos] == moved) Down(pos);
+    }
+};
+
+uint32_t NextRandom(uint32_t& seed) { return seed = seed * 1664525u + 1013904223u; }
 
 class AStarTest : public ::testing::Test {
 protected:
@@ -152,6 +203,102 @@ TEST_F(AStarTest, NeighboursComeDiagonalsFirstAndChangeNothing) {
     EXPECT_EQ(grid.At(1, 0).parent, nullptr);
 }
 
+// A* as its rules state it, over a plain copy of a grid: every node reset, the end made walkable, the
+// model heap as the open list, an open node re-reached more cheaply keeping its place.
+struct ModelSearch {
+    struct Cellmark {
+        bool walkable = false, opened = false, closed = false;
+        int G = 0, F = 0, parent = -1;
+    };
+    int rows, columns;
+    std::vector<Cellmark> cells;
+    int updates = 0;
+
+    std::optional<std::vector<Cell>> Find(Cell from, Cell to) {
+        for (Cellmark& c : cells) c = Cellmark{c.walkable};
+        updates = 0;
+        const int start = from.first * columns + from.second, end = to.first * columns + to.second;
+        cells[end].walkable = true;
+        cells[start].opened = true;
+        ModelHeap open;
+        open.Push(0, start);
+        while (!open.pairs.empty()) {
+            const int current = open.Pop().second;
+            cells[current].closed = true;
+            if (current == end) {
+                std::vector<Cell> path;
+                for (int n = cells[end].parent; n >= 0; n = cells[n].parent) path.insert(path.begin(), {n / columns, n % columns});
+                return path;
+            }
+            const int x = current / columns, y = current % columns;
+            const int steps[8][3] = {{-1, -1, 14}, {0, -1, 10}, {1, -1, 14}, {-1, 0, 10}, {1, 0, 10}, {-1, 1, 14}, {0, 1, 10}, {1, 1, 14}};
+            for (const auto& s : steps) {
+                const int nx = x + s[0], ny = y + s[1];
+                if (nx < 0 || nx >= rows || ny < 0 || ny >= columns || (nx == 0 && ny == 0)) continue;
+                Cellmark& n = cells[nx * columns + ny];
+                if (n.closed || !n.walkable) continue;
+                const int cost = cells[current].G + s[2];
+                if (n.opened && cost >= n.G) continue;
+                n.G = cost;
+                const float h = static_cast<float>(std::abs(nx - to.first) + std::abs(ny - to.second)) * 100.0f;
+                n.F = static_cast<int>(static_cast<float>(n.G) + h);
+                n.parent = current;
+                if (n.opened) {
+                    ++updates;
+                } else {
+                    n.opened = true;
+                    open.Push(n.F, nx * columns + ny);
+                }
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+// A grid large enough for nodes away from every edge, a third of it blocked, searched again and again
+// without a reset of its own: each search's path, its re-reached open nodes and the marks it leaves on
+// every node are the model's.
+TEST_F(AStarTest, SearchesOnALargerGridMatchTheStatedRulesNodeForNode) {
+    const int rows = 37, columns = 53;
+    uint32_t seed = 2024;
+    std::vector<std::string> drawing(rows, std::string(columns, '1'));
+    for (std::string& row : drawing)
+        for (char& c : row)
+            if (NextRandom(seed) % 3 == 0) c = '0';
+    NodeGrid& grid = Draw(drawing);
+    ModelSearch model{rows, columns, {}};
+    model.cells.resize(static_cast<size_t>(rows) * columns);
+    for (int x = 0; x < rows; ++x)
+        for (int y = 0; y < columns; ++y) model.cells[x * columns + y].walkable = drawing[x][y] == '1';
+
+    std::vector<std::pair<Cell, Cell>> searches = {{{36, 52}, {0, 0}}, {{18, 26}, {18, 26}}, {{0, 52}, {36, 0}}, {{1, 1}, {35, 51}}};
+    for (int k = 0; k < 40; ++k) {
+        const Cell from{static_cast<int>(NextRandom(seed) % rows), static_cast<int>(NextRandom(seed) % columns)};
+        searches.push_back({from, {static_cast<int>(NextRandom(seed) % rows), static_cast<int>(NextRandom(seed) % columns)}});
+    }
+    int found = 0;
+    for (const auto& [from, to] : searches) {
+        SCOPED_TRACE(testing::Message() << from.first << "," << from.second << " to " << to.first << "," << to.second);
+        engine::Debug::Clear();
+        const auto path = Find(from, to);
+        const auto expected = model.Find(from, to);
+        ASSERT_EQ(path, expected);
+        found += path && path->size() > 5;
+        EXPECT_EQ(engine::Debug::CountContaining("AStar need to update current node", engine::LogLevel::Log), model.updates);
+        for (int i = 0; i < rows * columns; ++i) {
+            const Node& n = grid.All()[static_cast<size_t>(i)];
+            const ModelSearch::Cellmark& m = model.cells[static_cast<size_t>(i)];
+            ASSERT_EQ(n.isWalkable, m.walkable) << i;
+            ASSERT_EQ(n.isOpened, m.opened) << i;
+            ASSERT_EQ(n.isClosed, m.closed) << i;
+            ASSERT_EQ(n.G, m.G) << i;
+            ASSERT_EQ(n.F, m.F) << i;
+            ASSERT_EQ(n.parent ? static_cast<int>(n.parent - grid.All().data()) : -1, m.parent) << i;
+        }
+    }
+    EXPECT_GT(found, 10);  // the grid is open enough for long paths, not only refusals
+}
+
 // ---- the priority queue
 
 using Queue = PriorityQueue<int, std::string>;
@@ -172,6 +319,41 @@ TEST(PriorityQueueTest, EqualPrioritiesLeaveInTheHeapsOrder) {
     Queue built({{3, "z"}, {2, "left"}, {2, "right"}});
     EXPECT_EQ(built.PeekValue(), "left");
     EXPECT_EQ(Drain(built), (std::vector<std::string>{"left", "right", "z"}));
+}
+
+// Random enqueues, dequeues and removals over few priorities, so that ties are everywhere: the queue's
+// storage after every step is the model heap's, in the default order and through a comparer of its own.
+TEST(PriorityQueueTest, EveryStepStoresThePairsWhereTheHeapRulesPutThem) {
+    for (const bool ownComparer : {false, true}) {
+        SCOPED_TRACE(ownComparer ? "own comparer" : "default order");
+        PriorityQueue<int, int> queue = ownComparer ? PriorityQueue<int, int>(std::make_shared<AStar::NodeComparer>()) : PriorityQueue<int, int>();
+        ModelHeap model;
+        uint32_t seed = 77;
+        int next = 0;
+        for (int step = 0; step < 3000; ++step) {
+            const uint32_t what = NextRandom(seed) % 10;
+            if (what < 5 || model.pairs.empty()) {
+                const int priority = static_cast<int>(NextRandom(seed) % 6);
+                queue.Enqueue(priority, next);
+                model.Push(priority, next++);
+            } else if (what < 9) {
+                ASSERT_EQ(queue.Dequeue(), model.Pop());
+            } else {
+                const size_t pos = NextRandom(seed) % model.pairs.size();
+                ASSERT_TRUE(queue.Remove(model.pairs[pos]));
+                model.Remove(pos);
+            }
+            ASSERT_EQ(Pairs(queue.begin(), queue.end()), model.pairs) << "step " << step;
+        }
+    }
+    // Built from a list: every position sifted down from the middle.
+    uint32_t seed = 5;
+    Pairs pairs;
+    for (int i = 0; i < 200; ++i) pairs.emplace_back(static_cast<int>(NextRandom(seed) % 4), i);
+    ModelHeap model{pairs};
+    for (size_t pos = pairs.size() / 2; pos-- > 0;) model.Down(pos);
+    const PriorityQueue<int, int> built(pairs);
+    EXPECT_EQ(Pairs(built.begin(), built.end()), model.pairs);
 }
 
 TEST(PriorityQueueTest, EmptyQueuesAndMismatchedMergesSayWhy) {

@@ -187,6 +187,77 @@ TEST_F(TinyGrid, NearestNodesTieTowardsTheTopAndTheLeft) {
     EXPECT_EQ(grid->GetNearestNodeInLocal(Vector3{8, 36, 0}), &nodes.At(2, 0));
 }
 
+// The nearest-node queries against a scan of every node by their rule (the first walkable node, in scan
+// order, of the least distance below 9999), on grids under a moved frame and a rotated, scaled one, with and
+// without a scroll: random points, points on cells and points halfway between cells, where ties are.
+TEST_F(WalkGridTest, NearestNodesAreTheFirstOfTheNearestByAScanOfEveryNode) {
+    const int width = 9, height = 4, screens = 3;
+    uint32_t seed = 99;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int s = 0; s < screens; ++s) {
+        std::vector<std::string> walk(height, std::string(width, '1'));
+        for (std::string& row : walk)
+            for (char& c : row)
+                if (next() % 3 == 0) c = '0';
+        Author(s, walk, std::vector<std::string>(height, std::string(width, '0')));
+    }
+    for (const bool turn : {false, true}) {
+        SCOPED_TRACE(turn ? "rotated and scaled frame" : "moved frame");
+        engine::Engine::Reset();
+        engine::GameObject* map = engine::GameObject::Create("Map");
+        map->transform().SetLocalPosition({100, -30, 2});
+        if (turn) {
+            map->transform().SetLocalEulerAngles({0, 0, 30});
+            map->transform().SetLocalScale({1.5f, 0.75f, 1});
+        }
+        NodeManager::Instance()->gameObject()->SetParent(map, false);
+        engine::GameObject* pivot = engine::GameObject::Create("Pivot", map);
+        pivot->transform().SetLocalPosition({8, 20, 5});
+        NodeManager* grid = Build(width, height, screens, pivot);
+        ASSERT_TRUE(grid->inited);
+        std::vector<Node>& all = grid->GetNodes().All();
+
+        auto scan = [&all](size_t first, size_t count, auto offset) -> Node* {
+            Node* best = nullptr;
+            float bestDistance = 9999;
+            for (size_t i = first; i < first + count; ++i) {
+                if (!all[i].isWalkable) continue;
+                const float d = offset(all[i]).Magnitude();
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = &all[i];
+                }
+            }
+            return best;
+        };
+        std::vector<Vector3> points;
+        for (size_t i = 0; i + 1 < all.size(); i += 3) {
+            points.push_back(all[i].GetWorldPos());
+            points.push_back((all[i].GetWorldPos() + all[i + 1].GetWorldPos()) * 0.5f);
+            points.push_back(all[i].GetLocalPos());
+        }
+        for (int k = 0; k < 150; ++k)
+            points.push_back({static_cast<float>(next() % 200) - 20.0f, static_cast<float>(next() % 120) - 40.0f, static_cast<float>(next() % 9) - 4.0f});
+        points.push_back({100, 20000, 0});  // nothing within 9999
+        for (const float scroll : {0.0f, 12.5f}) {
+            WorldMap::mapOffsetY = scroll;
+            for (const Vector3& q : points) {
+                SCOPED_TRACE(testing::Message() << "scroll " << scroll << " at " << q.x << "," << q.y << "," << q.z);
+                ASSERT_EQ(grid->GetNearestNode(q), scan(0, all.size(), [&](const Node& n) { return q - n.GetWorldPos(); }));
+                ASSERT_EQ(grid->GetNearestNodeInLocal(q), scan(0, all.size(), [&](const Node& n) { return q - n.GetLocalPos(); }));
+                for (int block = 0; block < screens; ++block) {
+                    const Node* expected = scan(static_cast<size_t>(block) * height * width, static_cast<size_t>(height) * width, [&](const Node& n) {
+                        const Vector3 p = n.GetWorldPos();
+                        return Vector3(q.x - p.x, q.y - p.y, 0);
+                    });
+                    ASSERT_EQ(grid->GetNearestNode(block, q), expected) << "block " << block;
+                }
+            }
+        }
+        WorldMap::mapOffsetY = 0;
+    }
+}
+
 TEST_F(WalkGridTest, AMissingOrShortTextBlocksTheRestAndTheBuildStillEnds) {
     engine::Debug::Clear();
     Author(0, {"11"}, {"3"});  // 2 of 6 cells, and no text at all for screen 1

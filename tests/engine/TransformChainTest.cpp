@@ -1,0 +1,106 @@
+// World positions through chains of parents: unturned, unscaled links pass values through unchanged, a
+// turned or scaled link does the full arithmetic, and a -0 comes out as the full arithmetic makes it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "support/PlatformReset.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Vector3;
+
+class TransformChain : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::ResetPlatform(); }
+    void TearDown() override { engine::Engine::Reset(); }
+};
+
+TEST_F(TransformChain, PlainLinksAddTheirPositions) {
+    GameObject* root = GameObject::Create("Root");
+    root->transform().SetLocalPosition({10, 20, 0});
+    GameObject* child = GameObject::Create("Child", root);
+    child->transform().SetLocalPosition({1.5f, -2, 0});
+    GameObject* leaf = GameObject::Create("Leaf", child);
+    leaf->transform().SetLocalPosition({0.25f, 0.5f, 3});
+    EXPECT_EQ(leaf->transform().position(), (Vector3{11.75f, 18.5f, 3}));
+    EXPECT_EQ(child->transform().TransformPoint({1, 1, 1}), (Vector3{12.5f, 19, 1}));
+}
+
+TEST_F(TransformChain, ATurnedAndScaledParentTurnsAndScalesWhatIsBelowIt) {
+    GameObject* root = GameObject::Create("Root");
+    root->transform().SetLocalPosition({10, 0, 0});
+    root->transform().SetLocalRotation(Quaternion{0, 0, 1, 0});  // half a turn about z
+    root->transform().SetLocalScale({2, 2, 2});
+    GameObject* child = GameObject::Create("Child", root);
+    child->transform().SetLocalPosition({1, 2, 3});
+    EXPECT_EQ(child->transform().position(), (Vector3{8, -4, 6}));
+    const Quaternion turned = child->transform().rotation();
+    EXPECT_EQ(turned.z, 1.0f);
+    EXPECT_EQ(turned.w, 0.0f);
+    EXPECT_EQ(child->transform().lossyScale(), (Vector3{2, 2, 2}));
+}
+
+TEST_F(TransformChain, ANegativeZeroComesOutAsTheFullArithmeticMakesIt) {
+    // Unturned root at (-0, 0, 0), child at (-0, 1, -0): the rotation's sums give (+0, 1, +0), and the root's
+    // -0 plus that +0 is +0. Passing the child's -0 through unchanged would give -0.
+    GameObject* root = GameObject::Create("Root");
+    root->transform().SetLocalPosition({-0.0f, 0, 0});
+    GameObject* child = GameObject::Create("Child", root);
+    child->transform().SetLocalPosition({-0.0f, 1, -0.0f});
+    const Vector3 p = child->transform().position();
+    EXPECT_EQ(p, (Vector3{0, 1, 0}));
+    EXPECT_FALSE(std::signbit(p.x));
+    EXPECT_FALSE(std::signbit(p.z));
+}
+
+// Deep chains of turned, scaled and plain links with zeros of both signs: every link's world values are the
+// ones the plain formulas give link by link (parent position + parent rotation * (parent scale * local)), bit
+// for bit.
+TEST_F(TransformChain, DeepChainsGiveWhatThePlainFormulasGiveBitForBit) {
+    uint32_t seed = 31;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    auto pick = [&next](std::initializer_list<float> values) { return *(values.begin() + next() % values.size()); };
+    auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (int chain = 0; chain < 20; ++chain) {
+        engine::Engine::Reset();
+        GameObject* parent = nullptr;
+        Vector3 position, scale{1, 1, 1};
+        Quaternion rotation;
+        for (int depth = 0; depth < 14; ++depth) {
+            GameObject* link = GameObject::Create("Link", parent);
+            const Vector3 local{pick({0.0f, -0.0f, 3.5f, -12.25f}), pick({0.0f, -0.0f, 1.0f, 640.0f}), pick({0.0f, -0.0f, -2.0f})};
+            link->transform().SetLocalPosition(local);
+            if (next() % 4 == 0) link->transform().SetLocalRotation(Quaternion{0, 0, 0.6f, 0.8f});
+            if (next() % 5 == 0) link->transform().SetLocalScale({pick({2.0f, 0.5f, -1.0f}), 1, pick({1.0f, 0.25f})});
+            // The plain formulas, one link at a time.
+            if (parent) {
+                position = position + rotation * Vector3::Scale(scale, local);
+                rotation = rotation * link->transform().localRotation();
+                scale = Vector3::Scale(scale, link->transform().localScale());
+            } else {
+                position = local;
+                rotation = link->transform().localRotation();
+                scale = link->transform().localScale();
+            }
+            const Vector3 got = link->transform().position();
+            SCOPED_TRACE(testing::Message() << "chain " << chain << " depth " << depth);
+            ASSERT_TRUE(same(got.x, position.x) && same(got.y, position.y) && same(got.z, position.z))
+                << got.x << "," << got.y << "," << got.z << " against " << position.x << "," << position.y << "," << position.z;
+            const Quaternion turned = link->transform().rotation();
+            ASSERT_TRUE(same(turned.x, rotation.x) && same(turned.y, rotation.y) && same(turned.z, rotation.z) && same(turned.w, rotation.w));
+            const Vector3 s = link->transform().lossyScale();
+            ASSERT_TRUE(same(s.x, scale.x) && same(s.y, scale.y) && same(s.z, scale.z));
+            parent = link;
+        }
+    }
+}
+
+}  // namespace
