@@ -141,7 +141,7 @@ public:
             }
             std::string_view name;
             if (!Take("<string name=\"") || !Value(name)) return false;
-            const int32_t key = ParseKey(name);
+            const int32_t key = Locale::ParseKey(name);
             if (key == 0) return false;
             entry(key);
             if (Take("/>")) continue;
@@ -149,7 +149,7 @@ public:
             for (size_t i = 0;; ++i) {
                 Blanks();
                 if (Take("</string>")) break;
-                if (!Take("<string name=\"") || !Value(name) || (MayBeNumber(name) && ParseKey(name) != 0)) return false;
+                if (!Take("<string name=\"") || !Value(name) || (MayBeNumber(name) && Locale::ParseKey(name) != 0)) return false;
                 std::string_view raw;
                 if (!Take("/>")) {
                     if (!Take(">") || !Content(raw) || !Take("</string>")) return false;

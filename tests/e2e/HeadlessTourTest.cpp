@@ -252,10 +252,9 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
         MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
         PvPInfoUI::DoExit();
     });
-    // The head-hero side (which the material floors fight with too) is the guild battle tab's formation;
-    // the tab is not built, so the player stands on it alone, as the tab would place a guild of one.
-    const auto kHeadHero = static_cast<size_t>(eGuildBattleType::RepresentativeHero);
-    GuildMenuBattle::allyList[kHeadHero] = {std::shared_ptr<UserData>(user(), [](UserData*) {})};
+    // The head-hero side (which the material floors fight with too) stands by the hub's attack formation:
+    // the player alone, as a guild of one places it.
+    GuildMenuBattle::Instance()->allyArmyData.position.positionList = {userNo};
     GiveUpMode(eGameType::MaterialDungeon, [] { game()->StartMaterialDungeon(); });
     GiveUpMode(eGameType::BasementDungeon, [&] {
         RequestBasementDungeonEnemy request;  // what the basement window's start asks for
@@ -280,9 +279,7 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
         const auto* match = WWWRecord<SearchGuildBattleResultClass>(found.data);
         ASSERT_TRUE(match);
         EXPECT_EQ(match->guildName, "Wolves");
-        GuildMenuBattle::SetBattleData(kind, *match);
-        if (GuildMenuBattle::allyList[kHeadHero].empty())
-            GuildMenuBattle::allyList[kHeadHero] = {std::shared_ptr<UserData>(user(), [](UserData*) {})};
+        GuildMenuBattle::Instance()->SetBattleData(kind, *match);
         PlayMode(kind == eGuildBattleType::Elite ? eGameType::GuildEliteBattle : eGameType::GuildHeadHeroBattle,
                  [&] { game()->StartGuildBattle(kind); }, [] { PvPInfoUI::DoExit(); });
     }
