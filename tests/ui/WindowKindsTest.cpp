@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "engine/Engine.h"
 #include "engine/Templates.h"
 #include "scenes/CoreScenes.h"
@@ -24,20 +22,14 @@ TEST(WindowKindsTest, KindsAreConsecutiveAndNamedAsTheirObjects) {
     for (const Case& c : cases) EXPECT_EQ(codec::EnumName(static_cast<eMessageBoxType>(c.value)), c.name);
 }
 
-// The game registers a window of its own for every kind, so the stack never has to make an empty one;
-// the kinds of the resource-island screens and of the guild battles and gifts are still being built.
+// The game registers a window of its own for every kind, so the stack never has to make an empty one.
 TEST(WindowKindsTest, EveryKindHasItsOwnWindow) {
     using K = eMessageBoxType;
-    const std::set<K> comingWithTheirScreens = {
-        K::GuildRanking, K::GuildBattleReward, K::GuildBattleLog, K::GuildBattleSearch, K::GuildBattleFormation,
-        K::SearchGuildBattleProgress, K::GuildBattleHelp, K::GuildBattleActivityLog, K::GuildMemberBattleFormation,
-        K::GuildEliteBattleSelectMember, K::GuildEliteBattleSquad, K::GuildGift, K::IslandBattleFormation,
-        K::WorldMapIslandInformation, K::IslandTempStorage, K::IslandTempBox, K::IslandBattleLog};
     engine::Engine::Reset();
     Scenes::RegisterCoreTemplates();
     Scenes::RegisterGameTemplates();
     for (K kind : codec::EnumValues<K>()) {
-        if (kind == K::None || comingWithTheirScreens.count(kind)) continue;
+        if (kind == K::None) continue;
         const std::string name(codec::EnumName(kind));
         EXPECT_TRUE(engine::Templates::Exists(MessageBoxManager::WINDOW_TEMPLATE_PREFIX + name)) << name;
     }
