@@ -55,6 +55,42 @@ size_t ReadLiteral(std::string_view s, size_t i, std::string& out) {
     return std::string_view::npos;
 }
 
+// Reads the adjacent literals that open at s[i] (a '"'), joined, and the space after them; npos when s[i]
+// opens none or one does not close on its line.
+size_t ReadLiterals(std::string_view s, size_t i, std::string& out) {
+    if (i >= s.size() || s[i] != '"') return std::string_view::npos;
+    while (i < s.size() && s[i] == '"') {
+        i = ReadLiteral(s, i, out);
+        if (i == std::string_view::npos) return i;
+        i = SkipSpace(s, i);
+    }
+    return i;
+}
+
+// The '?' of a call argument that starts at s[i], outside any bracket or literal; npos when the argument
+// (up to its closing ')' or a ',' or ';') has none.
+size_t FindChoice(std::string_view s, size_t i) {
+    int depth = 0;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '"' || c == '\'') {
+            const char quote = c;
+            for (++i; i < s.size() && s[i] != quote && s[i] != '\n'; ++i)
+                if (s[i] == '\\') ++i;
+            if (i >= s.size() || s[i] != quote) return std::string_view::npos;
+        } else if (c == '(' || c == '[' || c == '{') {
+            ++depth;
+        } else if (c == ')' || c == ']' || c == '}') {
+            if (depth-- == 0) return std::string_view::npos;
+        } else if (depth == 0 && (c == ',' || c == ';')) {
+            return std::string_view::npos;
+        } else if (depth == 0 && c == '?') {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
 void AppendEscaped(std::string& out, std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
@@ -94,16 +130,24 @@ std::vector<std::string> Locale::CollectSourceTexts(std::string_view source) {
     };
     for (size_t at = next(0); at != std::string_view::npos; at = next(at + 1)) {
         const size_t callLength = source.compare(at, kCall.size(), kCall) == 0 ? kCall.size() : kKeyCall.size();
-        size_t i = SkipSpace(source, at + callLength);
-        if (i >= source.size() || source[i] != '"') continue;  // not a constant text
+        const size_t i = SkipSpace(source, at + callLength);
+        if (i >= source.size()) continue;
         std::string text;
-        bool ok = true;
-        while (ok && i < source.size() && source[i] == '"') {  // adjacent literals join
-            i = ReadLiteral(source, i, text);
-            ok = i != std::string_view::npos;
-            if (ok) i = SkipSpace(source, i);
+        if (source[i] == '"') {
+            const size_t end = ReadLiterals(source, i, text);
+            if (end < source.size() && source[end] == ')') texts.push_back(std::move(text));
+            continue;
         }
-        if (ok && i < source.size() && source[i] == ')') texts.push_back(std::move(text));
+        // A choice between two constant texts, cond ? "a" : "b", puts both in the table.
+        std::string other;
+        const size_t choice = FindChoice(source, i);
+        if (choice == std::string_view::npos) continue;
+        size_t end = ReadLiterals(source, SkipSpace(source, choice + 1), text);
+        if (end >= source.size() || source[end] != ':') continue;
+        end = ReadLiterals(source, SkipSpace(source, end + 1), other);
+        if (end >= source.size() || source[end] != ')') continue;
+        texts.push_back(std::move(text));
+        texts.push_back(std::move(other));
     }
     return texts;
 }

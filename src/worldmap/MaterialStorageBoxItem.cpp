@@ -7,6 +7,7 @@
 #include "ui/MessageBoxManager.h"
 #include "widgets/Label.h"
 #include "worldmap/MaterialTempStorage.h"
+#include "worldmap/TempStorageParts.h"
 
 void MaterialStorageBoxItem::Init(MaterialTempStorage* storage, std::shared_ptr<UserMaterialStorageInfoClass> box) {
     parent = storage;
@@ -14,12 +15,7 @@ void MaterialStorageBoxItem::Init(MaterialTempStorage* storage, std::shared_ptr<
     UpdateInfo();
 }
 
-void MaterialStorageBoxItem::UpdateInfo() {
-    if (!storageItem) return;
-    const int64_t left = storageItem->remainTime.empty() ? 0 : Util::GetDiffSec(storageItem->remainTime, Util::Now());
-    if (widgets::Label* l = remainTime.get()) l->SetText(Format::Str("{0}", Util::GetRemainTimeInfoShortText2(left, true)));
-    if (widgets::Label* l = count.get()) l->SetText(std::to_string(storageItem->assets.size()));
-}
+void MaterialStorageBoxItem::UpdateInfo() { TempStorageParts::UpdateRow(*this); }
 
 void MaterialStorageBoxItem::OnClick_Item() {
     SoundManager::PlayButtonClick();

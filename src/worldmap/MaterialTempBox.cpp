@@ -11,6 +11,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
 #include "worldmap/MaterialTempStorage.h"
+#include "worldmap/TempStorageParts.h"
 
 namespace P = ItemWindowParts;
 
@@ -25,14 +26,7 @@ void MaterialTempBox::Show(MaterialTempStorage* storage, UserMaterialStorageInfo
             if (MaterialTempBox* w = self.get()) w->UpdatePanelSize();
         });
     }
-    list.SetDepthAbove(gameObject());
-    P::SetText(title, Locale::Text("보관 아이템"));
-    P::SetText(buttonGet, Locale::Text("받기"));
-    if (box) {
-        const int64_t left = box->remainTime.empty() ? 0 : Util::GetDiffSec(box->remainTime, Util::Now());
-        P::SetText(remainTimeInfo, Format::Str("{0}: {1}", Locale::Text("남은 시간"), Util::GetRemainTimeInfoTextType2(left)));
-    }
-    list.Clear();
+    TempStorageParts::ShowBox(*this, Locale::Text("보관 아이템"));
     engine::Ref<MaterialTempBox> self(this);
     Invoke("MaterialTempBox.AddItem", ROWS_DELAY, [self] {
         if (MaterialTempBox* w = self.get()) w->AddItem();
@@ -46,15 +40,7 @@ void MaterialTempBox::UpdatePanelSize() {
 }
 
 void MaterialTempBox::AddItem() {
-    itemList.clear();
-    if (storageItem)
-        for (const AssetInfoClass& reward : storageItem->assets) {
-            engine::GameObject* go = P::MakeRow(list, MailBoxAssetItem::TEMPLATE_NAME);
-            auto* row = go ? go->GetComponent<MailBoxAssetItem>() : nullptr;
-            if (!row) continue;
-            row->Init(reward, list.scrollView.get());
-            itemList.emplace_back(row);
-        }
+    TempStorageParts::AddBoxRows(*this);
     ResetView();
 }
 
@@ -63,19 +49,4 @@ void MaterialTempBox::ResetView() {
     Util::ResetView(list.panel.get());
 }
 
-void MaterialTempBox::OnClick_Get() {
-    SoundManager::PlayButtonClick();
-    if (!storageItem) return;
-    std::vector<bool> taken;
-    const bool emptied = MaterialTempStorage::DoGetTempBox(*storageItem, &taken);
-    for (size_t i = 0; i < taken.size() && i < itemList.size(); ++i)
-        if (MailBoxAssetItem* row = itemList[i].get(); row && taken[i]) row->SetActive(false);
-    if (!emptied) {
-        if (widgets::Grid* g = list.grid.get()) g->Reposition();
-        return;
-    }
-    gameObject()->SetActive(false);
-    if (MaterialTempStorage* storage = parent.get()) storage->RemoveItem(storageItem);
-    storageItem = nullptr;
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
-}
+void MaterialTempBox::OnClick_Get() { TempStorageParts::TakeBox(*this, parent.get(), true); }

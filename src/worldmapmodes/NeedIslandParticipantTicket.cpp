@@ -16,7 +16,7 @@
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
-#include "worldmapmodes/WorldMapIsland.h"
+#include "worldmapmodes/IslandParticipantReply.h"
 
 namespace P = ItemWindowParts;
 
@@ -87,11 +87,5 @@ void NeedIslandParticipantTicket::ShowIconTip(size_t index) {
 void NeedIslandParticipantTicket::OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) {
     if (apiType != eServerAPIType::DoIslandParticipant) return;
     P::SetEnabled(buttonOK, true);
-    const auto* reply = result == eServerResult::OK ? WWWRecord<IslandParticipantResult>(data) : nullptr;
-    if (!reply) {
-        Toast::Show(eToastType::WorldMapMessage, eToastMessage::OccurError, 2.3f);
-        return;
-    }
-    WorldMapIsland::DoSetParticipant(reply->participant, reply->usedPurchasedTicket);
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
+    ApplyIslandParticipantReply(result, data);
 }

@@ -1,5 +1,8 @@
 #include "worldmapmodes/WorldMapDungeonScene.h"
 
+#include "worldmapmodes/IslandBattleFormation.h"
+#include "worldmapmodes/IslandBattleLog.h"
+#include "worldmapmodes/IslandTempStorage.h"
 #include "worldmapmodes/NeedIslandParticipantTicket.h"
 #include "worldmapmodes/SelectPotionUI.h"
 #include "worldmapmodes/TipDetailInfo.h"
@@ -24,4 +27,7 @@ void WorldMapDungeonScene::RegisterTemplates() {
     TipDetailInfo::RegisterTemplate();
     WorldMapIslandCloudItem::RegisterTemplate();
     WorldMapIslandInformation::RegisterTemplate();
+    IslandTempStorage::RegisterTemplate();
+    IslandBattleFormation::RegisterTemplate();
+    IslandBattleLog::RegisterTemplate();
 }

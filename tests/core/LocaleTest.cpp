@@ -268,6 +268,19 @@ TEST(LocaleSources, TablesIndexedIntoLocaleTextMarkTheirTexts) {
     EXPECT_GE(tables, 1);  // the damage meter's tab titles at least
 }
 
+// A choice between two constant texts puts both in the table; a choice with any other side puts neither.
+TEST(LocaleMaintenance, CollectsBothTextsOfAChoice) {
+    const std::string source = R"src(
+        Toast::Show(kind, Locale::Text(wasOn ? "꺼졌습니다." : "켜졌습니다."), 0, 2.3f);
+        split = Locale::Text(a == eKind::B ? "두 " "조각" : "하나");
+        half = Locale::Text(on ? "켜짐" : name);
+        nested = Locale::Text(Pick(on ? "안" : "밖"));
+        quoted = Locale::Text(c == '?' ? "물음" : "답");
+    )src";
+    EXPECT_EQ(Locale::CollectSourceTexts(source),
+              (std::vector<std::string>{"꺼졌습니다.", "켜졌습니다.", "두 조각", "하나", "물음", "답"}));
+}
+
 TEST(LocaleMaintenance, CollectsConstantTextsIntoNewEntries) {
     std::string source = R"src(
         label = Locale::Text("새 글");

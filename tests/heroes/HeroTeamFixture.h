@@ -24,6 +24,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "widgets/Label.h"
+#include "worldmapmodes/WorldMapDungeonScene.h"
 
 class HeroTeamTest : public HudTest {
 protected:
@@ -33,6 +34,7 @@ protected:
         HeroUIScene::RegisterTemplates();
         HeroTeamScene::RegisterTemplates();
         HeroWindowScene::RegisterTemplates();
+        WorldMapDungeonScene::RegisterTemplates();  // the island formation window reads the island team
         engine::GameObject* root = GameUI::Build();
         HeroUIScene::Build(root);
         HeroWindowScene::Build(root);  // the hero info view whose strip a purchase rebuilds
