@@ -163,6 +163,9 @@ void WorldMapIsland::DoSetParticipant(bool participant, bool usedPurchasedTicket
     Toast::Show(eToastType::WorldMapMessage,
                 participant ? Locale::Text("자원섬 점령전에 참가되었습니다.") : Locale::Text("자원섬 점령전에 참가 취소 되었습니다."),
                 0, 2.3f);
+    // The server has changed the participation (and may have spent a ticket): kept at once, so that a game
+    // closed before the next timed save does not send the toggling request again and undo it.
+    DataManager::Instance()->ForceSaveData(true, false, true);
     user->islandData.UpdateIslandInfo();
     // Island heroes become locked or free.
     if (auto* inventory = engine::FindObjectOfType<CharacterInventoryList>(true)) inventory->UpdateInfo();
