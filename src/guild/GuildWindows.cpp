@@ -1,6 +1,7 @@
 #include "guild/GuildWindows.h"
 
 #include "guild/CreateGuild.h"
+#include "guild/battle/GuildBattleWindows.h"
 #include "guild/GuildDetailInfo.h"
 #include "guild/GuildExpLog.h"
 #include "guild/GuildChatItem.h"
@@ -10,6 +11,7 @@
 #include "guild/battle/SearchGuildBattleProgress.h"
 
 void GuildWindows::RegisterTemplates() {
+    GuildBattleWindows::RegisterTemplates();  // formations, the elite squad, the logs
     CreateGuild::RegisterTemplate();
     GuildList::RegisterTemplate();
     SearchGuild::RegisterTemplate();

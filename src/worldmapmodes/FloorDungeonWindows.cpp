@@ -18,6 +18,7 @@
 #include "worldmapmodes/WorldMapBasementDungeon.h"
 #include "worldmapmodes/WorldMapInfinityDungeon.h"
 #include "worldmapmodes/WorldMapMaterialDungeon.h"
+#include "guild/battle/eGuildBattleSearchType.h"
 
 namespace P = ItemWindowParts;
 
@@ -116,7 +117,7 @@ void WorldMapMaterialDungeon::OnClick_Help() {
 
 void WorldMapMaterialDungeon::OnClick_BattleStart() {
     SoundManager::PlayButtonClick();
-    MessageBoxManager::Instance()->Show(this, eMessageBoxType::GuildBattleSearch, static_cast<eGuildBattleSearchType>(1));
+    MessageBoxManager::Instance()->Show(this, eMessageBoxType::GuildBattleSearch, eGuildBattleSearchType::MaterialDungeon);
 }
 
 void WorldMapMaterialDungeon::StartBattle() {
