@@ -14,7 +14,6 @@
 #include "player/UserData.h"
 #include "social/chat/ChatText.h"
 #include "ui/MessageBoxManager.h"
-#include "ui/Toast.h"
 #include "worldmap/WorldMap.h"
 
 namespace P = ItemWindowParts;
@@ -129,7 +128,7 @@ void GuildMenuInfo::OnClick_Gift() {
     if (MessageBoxManager::Instance()->IsActiveMessageBox()) return;
     if (!InGuildOrReturn()) return;
     SoundManager::PlayButtonClick();
-    Toast::Show(eToastType::WorldMapMessage, Locale::Text("준비중입니다."), 0, 2.3f);
+    MessageBoxManager::Instance()->Show(this, eMessageBoxType::GuildGift);
 }
 
 void GuildMenuInfo::OnClick_ExpLog() {

@@ -4,11 +4,15 @@
 #include "guild/battle/GuildBattleWindows.h"
 #include "guild/GuildDetailInfo.h"
 #include "guild/GuildExpLog.h"
+#include "guild/GuildGift.h"
 #include "guild/GuildChatItem.h"
 #include "guild/Guildlnfo.h"
 #include "guild/GuildList.h"
 #include "guild/SearchGuild.h"
 #include "guild/battle/SearchGuildBattleProgress.h"
+#include "guild/battle/GuildBattleHelp.h"
+#include "guild/battle/GuildBattleReward.h"
+#include "guild/battle/GuildRanking.h"
 
 void GuildWindows::RegisterTemplates() {
     GuildBattleWindows::RegisterTemplates();  // formations, the elite squad, the logs
@@ -20,4 +24,8 @@ void GuildWindows::RegisterTemplates() {
     GuildExpLog::RegisterTemplate();
     GuildChatItem::RegisterTemplate();  // the guild hub's chat lines
     SearchGuildBattleProgress::RegisterTemplate();
+    GuildBattleReward::RegisterTemplate();
+    GuildBattleHelp::RegisterTemplate();
+    GuildRanking::RegisterTemplate();
+    GuildGift::RegisterTemplate();
 }

@@ -6,6 +6,7 @@
 #include "core/UtilLevel.h"
 #include "core/UtilTime.h"
 #include "engine/Time.h"
+#include "guild/GuildGiftOutbox.h"
 #include "guild/GuildMenuBattle.h"
 #include "guild/WorldMapGuild.h"
 #include "player/DataManager.h"
@@ -65,6 +66,7 @@ void UserGuildData::OnResult(eServerAPIType apiType, eServerResult result, const
                 const bool changed = n != prevGuildMember;
                 prevGuildMember = n;
                 RequestGuildResearchInfo();
+                GuildGiftOutbox::Instance()->SendPending();  // gifts of earlier tries, until confirmed
                 if (!inited) {
                     inited = true;
                     WorldMapGuild::GetAllyData();

@@ -6,6 +6,8 @@
 #include "core/SoundManager.h"
 #include "core/UtilScene.h"
 #include "engine/Settings.h"
+#include "guild/battle/GuildBattleReward.h"
+#include "guild/battle/GuildRanking.h"
 #include "player/DataManager.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
@@ -92,8 +94,14 @@ void SelectUI::SetSelect(SelectUIItem* item) {
             rankingUI->ShowStageClearRanking();
         else
             rankingUI->ShowRanking(static_cast<ePvPType>(value));
+    } else if (guildBattleRewardUI) {
+        guildBattleRewardUI->ShowPvPRewardData(static_cast<eGuildBattleType>(index));
+    } else if (guildRankingUI) {
+        if (isPvPType)
+            guildRankingUI->ShowRanking(static_cast<eGuildBattleType>(index));
+        else
+            guildRankingUI->ShowRanking(value);
     }
-    // The guild windows take their picks once they are built.
     Hide();
 }
 

@@ -9,6 +9,7 @@
 #include "guild/GuildWindows.h"
 #include "guild/WorldMapGuild.h"
 #include "heroes/HeroUIScene.h"
+#include "store/purchase/PurchaseConfirm.h"
 #include "support/Missions.h"
 #include "ui/GameUI.h"
 #include "ui/HudFixture.h"
@@ -24,6 +25,7 @@ protected:
         HeroUIScene::RegisterTemplates();
         GuildScene::RegisterTemplates();
         GuildWindows::RegisterTemplates();
+        PurchaseConfirm::RegisterTemplate();  // the gift window's purchase
         root = GameUI::Build();
         stack = MessageBoxManager::Instance();
         testsupport::SetCurrentMission(eMissionID::Max);

@@ -6,6 +6,7 @@
 
 #include "ServerFixture.h"
 #include "engine/Application.h"
+#include "guild/GuildGiftOutbox.h"
 #include "guild/UserGuildInfo.h"
 #include "server/AccountRecords.h"
 #include "server/ArmyUserDataClass.h"
@@ -1251,6 +1252,65 @@ TEST_F(TwoClientsTest, GuildBattleSidesLeaveOutTheCallerAndTheEliteFightsTheSqua
         return row ? static_cast<int>(row->Int(0)) : -1;
     }),
               2);
+}
+
+// A gift the server did not confirm stays kept on the phone and goes again, naming its purchase, with the
+// guild record's refresh of a later run, until the server answers OK; the member gets the share once.
+TEST_F(TwoClientsTest, AnUnconfirmedGuildGiftIsSentAgainUntilTheServerConfirmsIt) {
+    const int guildNo = Found(bea, "Knights");
+    Use(ann);
+    RequestGuildJoinClass join;
+    join.userID = ann.id;
+    join.guildNo = guildNo;
+    ASSERT_EQ(Typed<RequestGuildJoinResultClass>(T::RequestGuildJoin, join.ToJson()).result,
+              eRequestGuildJoinResult::SuccessJoinImmediately);
+    ann.guildNo = guildNo;
+    Use(ann);
+    const int sends = static_cast<int>(T::SendGuildGift);
+    auto jewelsMailedToBea = [&] {
+        return server.store().Locked([&](devserver::DevSql& sql) {
+            int total = 0;
+            for (const auto& row : sql.Query("SELECT mail FROM mails WHERE userNo = ?1", {static_cast<int64_t>(bea.userNo)})
+                                       .value_or(std::vector<devserver::SqlRow>{})) {
+                const nlohmann::json mail = nlohmann::json::parse(row.Text(0));
+                for (const auto& asset : mail["assetList"]) total += asset["amount"].get<int>();
+            }
+            return total;
+        });
+    };
+
+    RequestSendGuildGiftClass gift;
+    gift.billingNo = Bought("jewel3", "G1");
+    gift.sendGuildGiftList = std::vector<SendGuildGiftInfo>{{bea.userNo, eAssetType::Jewel, 550}};
+    server.SetFault(sends, Fault(devserver::FaultKind::ErrorStatus, 500));
+    Recorder window;
+    GuildGiftOutbox::Instance()->Send(gift, &window);
+    ASSERT_TRUE(Wait(window));
+    EXPECT_EQ(window.calls[0].result, eServerResult::ERROR);
+    ASSERT_EQ(GuildGiftOutbox::Instance()->GetPending().size(), 1u);
+    EXPECT_EQ(jewelsMailedToBea(), 0);
+
+    // Still failing at the next refresh; then the run ends and the next one's refresh gets it through.
+    UserGuildData& guild = DataManager::Instance()->userData->userGuildData;
+    auto refresh = [&] {
+        const int64_t asked = server.Count(static_cast<int>(T::RequestGuildInfo));
+        guild.sumTime = 60;
+        guild.RequestGuildInfo(true);
+        ASSERT_TRUE(RunUntil([&] { return server.Count(static_cast<int>(T::RequestGuildInfo)) > asked && guild.sumTime == 0; }));
+        ASSERT_TRUE(RunUntil([] { return !GuildGiftOutbox::Instance()->IsSending(); }));
+    };
+    refresh();
+    EXPECT_EQ(server.Count(sends), 2);
+    ASSERT_EQ(GuildGiftOutbox::Instance()->GetPending().size(), 1u);
+    server.ClearFaults();
+    engine::Engine::Reset();
+    refresh();
+    EXPECT_EQ(server.Count(sends), 3);
+    EXPECT_TRUE(GuildGiftOutbox::Instance()->GetPending().empty());
+    EXPECT_EQ(jewelsMailedToBea(), 550);
+
+    refresh();
+    EXPECT_EQ(server.Count(sends), 3) << "confirmed: nothing more goes";
 }
 
 // A guild gift is shared from the buyer's own verified purchase of a gift package, once: the server gives each

@@ -55,6 +55,7 @@ public:
     void OnResult(eMessageBoxType, eMessageBoxResult, engine::GameObject*) override {}
     void SetEnableTouch() { touch = false; }
     void ResetComma() { sumTime = 0, commaCount = 0; }
+    int GetBillingNo() const { return billingNo_; }  // the server's number of the last paid purchase
 
     static void RegisterTemplate();
 
