@@ -138,17 +138,31 @@ void GuildMenuBattle::GetAllyData() {
 }
 
 void GuildMenuBattle::SetDefaultDefencePosition(const std::vector<int>& position) {
-    allyArmyData.guildDefaultDefencePosition.positionList = position;
-    GuildArmyPositionInfoClass body;
-    body.positionList = position;
-    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::SaveGuildDefaultBattlePosition, body.ToJson());
+    Save(defenceSave_, allyArmyData.guildDefaultDefencePosition.positionList, position,
+         eServerAPIType::SaveGuildDefaultBattlePosition);
 }
 
 void GuildMenuBattle::SetPosition(const std::vector<int>& position) {
-    allyArmyData.position.positionList = position;
+    Save(attackSave_, allyArmyData.position.positionList, position, eServerAPIType::SaveGuildBattlePosition);
+}
+
+void GuildMenuBattle::Save(GuildFormationSave& save, std::vector<int>& live, const std::vector<int>& position,
+                           eServerAPIType api) {
+    save.Sent(live, position);
     GuildArmyPositionInfoClass body;
     body.positionList = position;
-    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::SaveGuildBattlePosition, body.ToJson());
+    WWWManager::Instance()->CallServerAPI(this, api, body.ToJson());
+}
+
+void GuildMenuBattle::SetArmy(const GuildArmyInfoClass& reply) {
+    ForgetMeterGuildHeroes();  // the material dungeon's meter points into the records replaced here
+    allyArmyData = reply;
+    allyUserList.clear();
+    for (const SaveDataClass& record : reply.ally) allyUserList.push_back(std::make_shared<UserData>(record));
+    defenceSave_.Arrived(allyArmyData.guildDefaultDefencePosition.positionList, reply.guildDefaultDefencePosition.positionList);
+    attackSave_.Arrived(allyArmyData.position.positionList, reply.position.positionList);
+    hasAllyData = true;
+    WorldMapGuild::SetEnableBattleMenu();
 }
 
 // ---- readers
@@ -248,6 +262,8 @@ void GuildMenuBattle::Clear() {
     allyUserList.clear();
     allyArmyData = GuildArmyInfoClass{};
     hasAllyData = false;
+    defenceSave_ = {};
+    attackSave_ = {};
     for (const auto& row : battleItem)
         if (GuildBattleItem* r = row.get()) r->ClearBattleData();
     if (PvPUI* menu = PvPUI::Current())
@@ -279,35 +295,41 @@ void GuildMenuBattle::FixedUpdate() {
 // ---- replies
 
 void GuildMenuBattle::OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) {
-    if (apiType != eServerAPIType::RequestGuildCurrentBattleInfo && apiType != eServerAPIType::RequestGuildArmy) return;
     const bool ok = result == eServerResult::OK;
-    if (apiType == eServerAPIType::RequestGuildCurrentBattleInfo) {
-        const auto* info = ok ? WWWRecord<GuildCurrentBattleInfoClass>(data) : nullptr;
-        if (!info) {
-            Toast::Show(eToastType::CenterMessage, eToastMessage::OccurError, Toast::DEFAULT_TIME);
+    switch (apiType) {
+        case eServerAPIType::RequestGuildCurrentBattleInfo: {
+            const auto* info = ok ? WWWRecord<GuildCurrentBattleInfoClass>(data) : nullptr;
+            if (!info) {
+                Toast::Show(eToastType::CenterMessage, eToastMessage::OccurError, Toast::DEFAULT_TIME);
+                return;
+            }
+            guildCurrentBattleInfo = *info;
+            if (!GameManager::inited) return;
+            BattleInfoSetInited();
+            BattleInfoUpdate();
+            if (PvPUI* menu = PvPUI::Current())
+                if (GuildBattleMenu* tab = menu->guildBattle.get()) tab->UpdateInfo();
+            engine::Ref<GuildMenuBattle> self(this);
+            Invoke("GuildMenuBattle.SetEnableRefreshButton", REFRESH_BUTTON_REST_SECONDS, [self] {
+                if (GuildMenuBattle* hub = self.get()) hub->SetEnableRefreshButton();
+            });
             return;
         }
-        guildCurrentBattleInfo = *info;
-        if (!GameManager::inited) return;
-        BattleInfoSetInited();
-        BattleInfoUpdate();
-        if (PvPUI* menu = PvPUI::Current())
-            if (GuildBattleMenu* tab = menu->guildBattle.get()) tab->UpdateInfo();
-        engine::Ref<GuildMenuBattle> self(this);
-        Invoke("GuildMenuBattle.SetEnableRefreshButton", REFRESH_BUTTON_REST_SECONDS, [self] {
-            if (GuildMenuBattle* hub = self.get()) hub->SetEnableRefreshButton();
-        });
-        return;
+        case eServerAPIType::RequestGuildArmy:
+            if (const auto* army = ok ? WWWRecord<GuildArmyInfoClass>(data) : nullptr)
+                SetArmy(*army);
+            else
+                Toast::Show(eToastType::CenterMessage, eToastMessage::OccurError, Toast::DEFAULT_TIME);
+            return;
+        case eServerAPIType::SaveGuildDefaultBattlePosition:
+        case eServerAPIType::SaveGuildBattlePosition: {
+            const bool defence = apiType == eServerAPIType::SaveGuildDefaultBattlePosition;
+            std::vector<int>& live = defence ? allyArmyData.guildDefaultDefencePosition.positionList
+                                             : allyArmyData.position.positionList;
+            if ((defence ? defenceSave_ : attackSave_).Answered(live, ok))
+                Toast::Show(eToastType::CenterMessage, eToastMessage::OccurError, Toast::DEFAULT_TIME);
+            return;
+        }
+        default: return;
     }
-    const auto* army = ok ? WWWRecord<GuildArmyInfoClass>(data) : nullptr;
-    if (!army) {
-        Toast::Show(eToastType::CenterMessage, eToastMessage::OccurError, Toast::DEFAULT_TIME);
-        return;
-    }
-    ForgetMeterGuildHeroes();  // the material dungeon's meter points into the records replaced here
-    allyArmyData = *army;
-    allyUserList.clear();
-    for (const SaveDataClass& record : allyArmyData.ally) allyUserList.push_back(std::make_shared<UserData>(record));
-    hasAllyData = true;
-    WorldMapGuild::SetEnableBattleMenu();
 }

@@ -16,6 +16,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "guild/battle/GuildBattleHeroInfo.h"
+#include "guild/battle/GuildFormationSave.h"
 #include "guild/eWhereFromBattleData.h"
 #include "server/GuildRecords.h"
 #include "server/WireEnums.h"
@@ -70,8 +71,13 @@ public:
     // ---- server requests
     void RefreshCurrentBattleInfo();
     void GetAllyData();
+    // Each formation is kept at once and saved; a save the server refuses is reported (the error toast)
+    // and the formation goes back to the one the server holds.
     void SetDefaultDefencePosition(const std::vector<int>& position);
     void SetPosition(const std::vector<int>& position);
+    // An army reply: the members' states rebuilt (the damage meter's guild heroes dropped first), the
+    // formations as the server holds them (saves still on their way kept), the battle tab opened.
+    void SetArmy(const GuildArmyInfoClass& reply);
 
     // ---- readers
     const std::vector<int>& GetDefaultDefencePosition() const { return allyArmyData.guildDefaultDefencePosition.positionList; }
@@ -115,6 +121,8 @@ protected:
 
 private:
     static inline engine::Ref<GuildMenuBattle> live_;
+    GuildFormationSave defenceSave_, attackSave_;
+    void Save(GuildFormationSave& save, std::vector<int>& live, const std::vector<int>& position, eServerAPIType api);
     bool followScreen_ = false;
     void MakeMissingParts();
     void Open(eMessageBoxType window);

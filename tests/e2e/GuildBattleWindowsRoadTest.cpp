@@ -9,7 +9,7 @@
 #include "e2e/GuildRoadFixture.h"
 #include "guild/battle/GuildBattleActivityLog.h"
 #include "guild/battle/GuildBattleActivityLogItem.h"
-#include "guild/battle/GuildBattleArmy.h"
+#include "guild/GuildMenuBattle.h"
 #include "guild/battle/GuildBattleFormation.h"
 #include "guild/battle/GuildBattleLog.h"
 #include "guild/battle/GuildBattleSearch.h"
@@ -37,10 +37,6 @@ struct Reply : iWWWResult {
 
 class GuildBattleWindowsRoad : public GuildRoadFixture {
 protected:
-    void TearDown() override {
-        GuildBattleArmy::Instance()->Clear();
-        GuildRoadFixture::TearDown();
-    }
     Reply Call(eServerAPIType type, const std::string& body) {
         Reply reply;
         WWWManager::Instance()->CallServerAPI(&reply, type, body);
@@ -65,11 +61,7 @@ protected:
         ASSERT_TRUE(record);
         user()->userGuildData.guildInfo = *record;
     }
-    // Every launch starts with no army of the previous one.
-    void Launch(const std::string& who, const std::string& nickname) {
-        GuildBattleArmy::Instance()->Clear();
-        LaunchAs(who, nickname);
-    }
+    void Launch(const std::string& who, const std::string& nickname) { LaunchAs(who, nickname); }
     template <class W>
     W* Open(eMessageBoxType kind) {
         MessageBoxManager::Instance()->CloseAll();
@@ -154,7 +146,7 @@ TEST_F(GuildBattleWindowsRoad, FormationsSquadAndLogsOfWolves) {
     std::sort(everyone.begin(), everyone.end());
     EXPECT_EQ(sortedSaved, everyone) << "the five members in the first five slots";
     ASSERT_TRUE(run->Play(0.5));
-    EXPECT_EQ(GuildBattleArmy::Instance()->GetDefaultDefencePosition(), saved) << "accepted: kept";
+    EXPECT_EQ(GuildMenuBattle::Instance()->GetDefaultDefencePosition(), saved) << "accepted: kept";
 
     // ---- the attack formation: the master and three members, then the member view shows it
     MessageBoxManager::Instance()->Show(nullptr, eMessageBoxType::GuildBattleSearch, eGuildBattleSearchType::GuildBattle);
@@ -165,7 +157,7 @@ TEST_F(GuildBattleWindowsRoad, FormationsSquadAndLogsOfWolves) {
     attack->OnClick_Search();
     EXPECT_FALSE(MessageBoxManager::Instance()->IsShowInAllMessageBox(eMessageBoxType::GuildBattleSearch));
     ASSERT_TRUE(PlayUntil([&] { return !StoredPositions(guildNo, bNo).empty(); }, 10, 0.1));
-    const std::vector<int> attackFormation = GuildBattleArmy::Instance()->GetAllyPosition();
+    const std::vector<int> attackFormation = GuildMenuBattle::Instance()->GetAllyPosition();
     std::vector<int> head(attackFormation.begin(), attackFormation.begin() + 5);
     EXPECT_EQ(StoredPositions(guildNo, bNo), Json(head));
 
@@ -238,7 +230,7 @@ TEST_F(GuildBattleWindowsRoad, FormationsSquadAndLogsOfWolves) {
     EXPECT_NE(defence->GetFormation(), saved);
     defence->OnClick_Setting();
     ASSERT_TRUE(PlayUntil([] { return CenterToast() == "에러가 발생했습니다."; }, 10, 0.05));
-    EXPECT_EQ(GuildBattleArmy::Instance()->GetDefaultDefencePosition(), saved);
+    EXPECT_EQ(GuildMenuBattle::Instance()->GetDefaultDefencePosition(), saved);
     EXPECT_EQ(StoredPositions(guildNo, 0), Json({saved.begin(), saved.begin() + 5}));
 }
 

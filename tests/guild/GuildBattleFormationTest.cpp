@@ -5,7 +5,7 @@
 
 #include "core/Format.h"
 #include "guild/GuildWindowsFixture.h"
-#include "guild/battle/GuildBattleArmy.h"
+#include "guild/GuildMenuBattle.h"
 #include "guild/battle/GuildBattleFormation.h"
 #include "guild/battle/GuildBattleHeroItem.h"
 #include "guild/battle/GuildBattleHeroPositionItem.h"
@@ -47,16 +47,16 @@ class GuildBattleFormationTest : public GuildWindowsTest {
 protected:
     void SetUp() override {
         GuildWindowsTest::SetUp();
-        GuildBattleArmy::Instance()->Clear();
+        GuildMenuBattle::Instance()->Clear();
         OneHero(*user, J::Range);
     }
     void TearDown() override {
-        GuildBattleArmy::Instance()->Clear();
+        GuildMenuBattle::Instance()->Clear();
         GuildWindowsTest::TearDown();
     }
     // The army's other members, in reply order, each with one hero of its job.
     static void Army(const std::vector<std::pair<int, eUnitJob>>& members) {
-        GuildBattleArmy* army = GuildBattleArmy::Instance();
+        GuildMenuBattle* army = GuildMenuBattle::Instance();
         army->allyUserList.clear();
         for (const auto& [userNo, job] : members) {
             auto member = std::make_shared<UserData>();
@@ -65,7 +65,7 @@ protected:
             OneHero(*member, job);
             army->allyUserList.push_back(member);
         }
-        army->hasArmy = true;
+        army->hasAllyData = true;
     }
     template <class W>
     W* Open(K kind) {
@@ -107,7 +107,7 @@ TEST_F(GuildBattleFormationTest, AutomaticPlacingGoesByJobWhateverTheArmysOrder)
     w->OnClick_Auto();
     EXPECT_EQ(w->GetFormation(), Zeros({108, 103, 109, 106, 107, 104, 102, 105, 101, 77}));
     for (const auto& row : w->heroList) EXPECT_TRUE(row->activeFrame->activeSelf()) << row->GetHero().userNo;
-    EXPECT_TRUE(GuildBattleArmy::Instance()->GetAllyPosition().empty()) << "nothing saved before the confirm";
+    EXPECT_TRUE(GuildMenuBattle::Instance()->GetAllyPosition().empty()) << "nothing saved before the confirm";
 }
 
 TEST_F(GuildBattleFormationTest, ATouchPlacesThePickedCandidateMovesItAndEmptiesASlot) {
@@ -137,7 +137,7 @@ TEST_F(GuildBattleFormationTest, ATouchPlacesThePickedCandidateMovesItAndEmpties
 
 TEST_F(GuildBattleFormationTest, EverySlotIsFilledFromTheStoredFormationAsFarAsBothReach) {
     Army({{101, J::Mage}, {102, J::Knight}, {103, J::Healer}, {104, J::Buffer}, {105, J::Assassin}});
-    GuildBattleArmy* army = GuildBattleArmy::Instance();
+    GuildMenuBattle* army = GuildMenuBattle::Instance();
     // Longer than the slots, naming a member who has left (999): the 21st and 22nd entries reach no slot.
     std::vector<int> stored = Zeros({102, 999, 77});
     stored.push_back(101);
@@ -176,12 +176,12 @@ TEST_F(GuildBattleFormationTest, TheDefenceNeedsTheMasterAndFivePlaced) {
     }
     EXPECT_TRUE(stack->IsShowMessageBox(K::GuildBattleFormation));
     EXPECT_TRUE(opener.results.empty());
-    EXPECT_TRUE(GuildBattleArmy::Instance()->GetDefaultDefencePosition().empty());
+    EXPECT_TRUE(GuildMenuBattle::Instance()->GetDefaultDefencePosition().empty());
 }
 
 TEST_F(GuildBattleFormationTest, ARefusedSaveIsReportedAndTheServersFormationStays) {
     Army({{101, J::Mage}, {102, J::Knight}, {103, J::Healer}, {104, J::Buffer}, {105, J::Assassin}});
-    GuildBattleArmy* army = GuildBattleArmy::Instance();
+    GuildMenuBattle* army = GuildMenuBattle::Instance();
     GuildArmyInfoClass reply;  // what the server holds
     reply.position.positionList = {101, 102, 103, 104, 105};
     army->SetArmy(reply);
@@ -244,7 +244,7 @@ TEST_F(GuildBattleFormationTest, TheMaterialDungeonsFormationStartsItsBattle) {
     EXPECT_EQ(w->GetFormation(), Zeros({102, 104, 103, 101, 77}));
     w->OnClick_Search();
     EXPECT_EQ(CenterToastText(), "에러가 발생했습니다.") << "no connection: the save is refused";
-    EXPECT_TRUE(GuildBattleArmy::Instance()->GetAllyPosition().empty());
+    EXPECT_TRUE(GuildMenuBattle::Instance()->GetAllyPosition().empty());
     EXPECT_FALSE(stack->IsShowInAllMessageBox(K::GuildBattleSearch));
     EXPECT_EQ(GameManager::Instance()->currentGameType, eGameType::MaterialDungeon);
 }

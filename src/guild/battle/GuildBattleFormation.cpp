@@ -4,7 +4,7 @@
 #include "core/SoundManager.h"
 #include "core/UtilFont.h"
 #include "engine/Templates.h"
-#include "guild/battle/GuildBattleArmy.h"
+#include "guild/GuildMenuBattle.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "ui/MessageBoxManager.h"
@@ -50,9 +50,9 @@ void GuildBattleFormation::OnClick_Setting() {
 }
 
 const std::vector<int>& GuildBattleFormation::StoredFormation() const {
-    return GuildBattleArmy::Instance()->GetDefaultDefencePosition();
+    return GuildMenuBattle::Instance()->GetDefaultDefencePosition();
 }
 
 void GuildBattleFormation::Save(const std::vector<int>& formation) {
-    GuildBattleArmy::Instance()->SetDefaultDefencePosition(formation);
+    GuildMenuBattle::Instance()->SetDefaultDefencePosition(formation);
 }

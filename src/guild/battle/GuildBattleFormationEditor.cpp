@@ -4,7 +4,7 @@
 
 #include "core/Locale.h"
 #include "core/SoundManager.h"
-#include "guild/battle/GuildBattleArmy.h"
+#include "guild/GuildMenuBattle.h"
 #include "guild/battle/GuildBattleHeroItem.h"
 #include "guild/battle/GuildBattleHeroPositionItem.h"
 #include "player/DataManager.h"
@@ -52,7 +52,7 @@ void GuildBattleFormationEditor::Init() {
 
 void GuildBattleFormationEditor::Open() {
     panel.SetDepthAbove(gameObject());
-    guildMenuBattle = GuildBattleArmy::Instance();
+    guildMenuBattle = GuildMenuBattle::Instance();
     selectedHero.reset();
     StopActiveEffect();
     panel.Clear();

@@ -14,7 +14,7 @@
 
 class GuildBattleHeroItem;
 class GuildBattleHeroPositionItem;
-class GuildBattleArmy;
+class GuildMenuBattle;
 
 class GuildBattleFormationEditor : public engine::Behaviour, public iWWWResult {
 public:
@@ -26,7 +26,7 @@ public:
     ItemWindowParts::List panel;  // the candidates
     engine::Ref<widgets::Label> title, autoLabel;
     std::vector<engine::Ref<GuildBattleHeroPositionItem>> positionList;
-    GuildBattleArmy* guildMenuBattle = nullptr;
+    engine::Ref<GuildMenuBattle> guildMenuBattle;  // the hub that holds the army
     std::vector<engine::Ref<GuildBattleHeroItem>> heroList;
     std::vector<GuildBattleHeroInfo> allyHeroList;
     std::optional<GuildBattleHeroInfo> selectedHero;

@@ -4,7 +4,7 @@
 #include "core/SoundManager.h"
 #include "core/UtilFont.h"
 #include "engine/Templates.h"
-#include "guild/battle/GuildBattleArmy.h"
+#include "guild/GuildMenuBattle.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
 
@@ -55,7 +55,7 @@ void GuildBattleSearch::OnClick_Search() {
 }
 
 const std::vector<int>& GuildBattleSearch::StoredFormation() const {
-    return GuildBattleArmy::Instance()->GetAllyPosition();
+    return GuildMenuBattle::Instance()->GetAllyPosition();
 }
 
-void GuildBattleSearch::Save(const std::vector<int>& formation) { GuildBattleArmy::Instance()->SetPosition(formation); }
+void GuildBattleSearch::Save(const std::vector<int>& formation) { GuildMenuBattle::Instance()->SetPosition(formation); }

@@ -3,7 +3,7 @@
 #include "core/Locale.h"
 #include "core/UtilFont.h"
 #include "engine/Templates.h"
-#include "guild/battle/GuildBattleArmy.h"
+#include "guild/GuildMenuBattle.h"
 #include "guild/battle/GuildBattleHeroPositionItem.h"
 #include "itemui/ItemWindowParts.h"
 #include "player/DataManager.h"
@@ -55,13 +55,13 @@ void GuildMemberBattleFormation::Show(int userNo) {
 
 void GuildMemberBattleFormation::SetFormation() {
     const std::vector<int> none;
-    GuildBattleHeroPositionItem::Place(positionList, GuildBattleArmy::Instance()->GetAllyHeroList(),
+    GuildBattleHeroPositionItem::Place(positionList, GuildMenuBattle::Instance()->GetAllyHeroList(),
                                        formationData ? formationData->position.positionList : none);
 }
 
 void GuildMemberBattleFormation::OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) {
     if (apiType == eServerAPIType::RequestGuildArmy) {
-        GuildBattleArmy::Instance()->OnResult(apiType, result, data);
+        GuildMenuBattle::Instance()->OnResult(apiType, result, data);
         if (formationData) SetFormation();
         return;
     }
