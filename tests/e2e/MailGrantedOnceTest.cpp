@@ -121,7 +121,9 @@ TEST_F(MailGrantedOnce, AProcessEndedBeforeAnySaveKeptThemGrantsThemAgainOnce) {
         SaveDataClass record;
         ASSERT_TRUE(codec::FromJsonText(*stored, record, nullptr));
         MailData storedMails;
-        if (record._mailData) ASSERT_TRUE(storedMails.SetData(*record._mailData));
+        if (record._mailData) {
+            ASSERT_TRUE(storedMails.SetData(*record._mailData));
+        }
         for (const MailInfo& m : storedMails.mailList) storedA += m.title == "보상 A";
     }
     EXPECT_EQ(storedA, 0);
