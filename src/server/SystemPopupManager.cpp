@@ -56,11 +56,18 @@ void SystemPopupManager::Init() {
     finishCheck = false;
     checkConnectCount = 0;
     failedCheckConnects = 0;
+    beatInPlay_ = false;
 }
 
 void SystemPopupManager::FixedUpdate() {
     SettleMails(false);
     if (engine::SceneManager::ActiveSceneName() == "Bridge" || isShow || !GameManager::inited) return;
+    // The start screen's heartbeats carry no user number, so their island tickets are not the player's:
+    // the loaded game asks for its own at once rather than showing none for the first period.
+    if (!beatInPlay_) {
+        CheckConnect(false);
+        return;
+    }
     if (sumTimeForCheckConnect < CHECK_CONNECT_DELAY) {
         sumTimeForCheckConnect += engine::Time::deltaTime();
         return;
@@ -89,6 +96,7 @@ void SystemPopupManager::CheckConnect(bool forceCheck) {
     request.lastGuildChatNo = engine::Settings::GetInt(GuildMessageKey(), 0);
     if (GameManager::inited) request.communityLang = ChatManager::GetSavedActiveLanguage();
     WWWManager::Instance()->CallServerAPI(this, eServerAPIType::CheckConnect, request.ToJson());
+    if (GameManager::inited) beatInPlay_ = true;
     if (finishCheck) ++checkConnectCount;
 }
 

@@ -83,5 +83,6 @@ private:
     void SettleMails(bool onReply);
     void DecidePopup(const CheckConnectClass& reply);
 
+    bool beatInPlay_ = false;          // a heartbeat with the player's user number has gone out since Init
     bool raisedConnectPopup_ = false;  // the open connection popup is this manager's, for failed heartbeats
 };

@@ -24,7 +24,6 @@ void IslandBattleLog::RegisterTemplate() {
             });
             item->portrait = P::Sprite(go, "Portrait");
             item->nickname = P::Label(go, "Nickname");
-            item->nickname->SetSupportEncoding(false);  // another player's text: no markup
             item->description = P::Label(go, "Description");
             item->result = P::Label(go, "Result");
             return go;

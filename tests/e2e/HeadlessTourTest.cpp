@@ -21,18 +21,22 @@
 #include "quests/QuestUI.h"
 #include "server/GuildRecords.h"
 #include "server/GuildRequests.h"
-#include "server/IslandRecords.h"
-#include "server/IslandStoreRequests.h"
 #include "server/PvPRequests.h"
 #include "server/SaveDataClass.h"
 #include "server/WWWManager.h"
 #include "social/MailBox.h"
 #include "store/StoreItem.h"
 #include "store/StoreUI.h"
+#include "support/Missions.h"
 #include "ui/UIManager.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "worldmap/WorldMap.h"
+#include "worldmap/WorldMapScroll.h"
+#include "worldmapmodes/IslandBattleFormation.h"
 #include "worldmapmodes/WorldMapDungeonBattle.h"
+#include "worldmapmodes/WorldMapIsland.h"
+#include "worldmapmodes/WorldMapIslandInformation.h"
 
 namespace {
 
@@ -84,6 +88,82 @@ protected:
     void PlaceTheIslandTeam() {
         for (UserCharacterInfo* hero : user()->userCharacterData.GetAllocatedCharacterList(-1))
             hero->islandPosition = hero->GetUnitPosition(-1);
+    }
+    template <typename W>
+    static W* Shown(K kind) {
+        MessageBoxManager* stack = MessageBoxManager::Instance();
+        engine::GameObject* go = stack->IsShowMessageBox(kind) ? stack->GetPopupObject(kind) : nullptr;
+        return go ? go->GetComponent<W>() : nullptr;
+    }
+    // The world map tab and its region picker's island; the first time, the participation through the
+    // formation window, the free tickets having come with the loaded game's first heartbeat.
+    WorldMapIsland* GoToTheIsland() {
+        MessageBoxManager::Instance()->CloseAll();
+        MainMenu::Instance()->OnClick_WorldMap();
+        WorldMap* map = WorldMap::Live();
+        EXPECT_TRUE(map && WorldMap::IsShow());
+        if (!map) return nullptr;
+        map->OnClick_WorldMapScroll();
+        WorldMapScroll* picker = Shown<WorldMapScroll>(K::WorldMapScroll);
+        EXPECT_TRUE(picker);
+        if (!picker) return nullptr;
+        picker->OnClick_Island();
+        EXPECT_EQ(WorldMap::currentMapMode, eWorldMapMode::Island);
+        WorldMapIsland* screen = WorldMapIsland::Current();
+        EXPECT_TRUE(screen);
+        if (!screen || user()->userSaveData.participateIsland) return screen;
+        testsupport::SetCurrentMission(eMissionID::Max);  // past the beginner missions, which the season asks
+        EXPECT_TRUE(PlayUntil([] { return user()->GetTotalIslandTicketCount(eIslandTicketType::Battle) == 3; }, 10));
+        screen->OnClick_Participant();
+        IslandBattleFormation* formation = Shown<IslandBattleFormation>(K::IslandBattleFormation);
+        EXPECT_TRUE(formation);
+        if (!formation) return nullptr;
+        formation->OnClick_Apply();
+        EXPECT_TRUE(PlayUntil([] { return user()->userSaveData.participateIsland; }, 10));
+        return screen;
+    }
+    // Island `level`'s window from its button on the island screen, on its occupation tab (the guardian's
+    // button and the occupants' rows) once the first page is in.
+    WorldMapIslandInformation* OpenIsland(int level) {
+        WorldMapIsland* screen = GoToTheIsland();
+        if (!screen) return nullptr;
+        MessageBoxManager::Instance()->CloseAll();
+        screen->islandButtons[static_cast<size_t>(level - 1)]->OnClick();
+        auto* w = Shown<WorldMapIslandInformation>(K::WorldMapIslandInformation);
+        EXPECT_TRUE(w);
+        if (!w || !PlayUntil([w] { return w->isEnable; }, 10)) return nullptr;
+        w->tabBorder[1]->gameObject()->GetComponent<widgets::Button>()->OnClick();  // the occupation tab
+        EXPECT_TRUE(run->Play(0.2)) << run->failure();  // the rows come 0.1 s later
+        return w;
+    }
+    // The guardian of island `level`, fought through its window's button with one free ticket.
+    void FightTheGuardian(int level) {
+        WorldMapIslandInformation* island = OpenIsland(level);
+        ASSERT_TRUE(island);
+        const int tickets = user()->userSaveData.islandTicket;
+        ASSERT_TRUE(island->buttonFightWithMonster->isEnabled());
+        island->buttonFightWithMonster->OnClick();
+        ASSERT_TRUE(PlayUntil([] { return Fighting(eGameType::ResourcesIslandVSCom); }, 10)) << log;
+        EXPECT_EQ(user()->userSaveData.islandTicket, tickets - 1);
+        EXPECT_EQ(game()->islandLevel, level);
+    }
+    // The holder `holderNo` of island `level`, fought through its occupant row's button.
+    void FightTheHolder(int level, int holderNo) {
+        WorldMapIslandInformation* island = OpenIsland(level);
+        ASSERT_TRUE(island);
+        WorldMapIslandInformationUserItem* holder = nullptr;
+        for (const auto& child : island->tabList[1].GridObject()->children())
+            if (auto* row = child->GetComponent<WorldMapIslandInformationUserItem>(); row && row->userInfo.userNo == holderNo)
+                holder = row;
+        ASSERT_TRUE(holder);
+        ASSERT_TRUE(holder->buttonFightContainer->activeSelf());  // no shield left
+        ASSERT_TRUE(holder->fightButton->isEnabled());
+        const int tickets = user()->userSaveData.islandTicket;
+        holder->fightButton->OnClick();
+        ASSERT_TRUE(PlayUntil([] { return Fighting(eGameType::ResourcesIslandVsPlayer); }, 10));
+        EXPECT_EQ(game()->islandBattleOpponentUserNo, holderNo);
+        EXPECT_GT(game()->islandBattleLogNo, 0);  // the fight's battle log, opened by the server
+        EXPECT_EQ(user()->userSaveData.islandTicket, tickets - 1);
     }
     // Plays the battle a few seconds with the heroes kept standing, then fells the other side if it still
     // stands; the battle is decided.
@@ -143,9 +223,7 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
     user()->userSaveData.settingNickname = true;
     FoundGuild("Wolves");
     PlaceTheIslandTeam();
-    user()->IncreaseIslandTicket(eIslandTicketType::Battle, true, 1);
-    user()->ConsumeIslandTicket(eIslandTicketType::Battle, true);
-    PlayMode(eGameType::ResourcesIslandVSCom, [] { game()->StartResourcesIslandVsCom(3, true); }, [] {
+    PlayMode(eGameType::ResourcesIslandVSCom, [&] { FightTheGuardian(3); }, [] {
         MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);  // the capture box
         PvPInfoUI::DoExit();
     });
@@ -225,11 +303,7 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
              [] { DungeonInfoUI::DoExit(); });
     EXPECT_EQ(monster->dungeonInfo->clearedCount, 1);
     PlaceTheIslandTeam();
-    user()->IncreaseIslandTicket(eIslandTicketType::Battle, true, 2);
-    PlayMode(eGameType::ResourcesIslandVSCom, [] {
-        user()->ConsumeIslandTicket(eIslandTicketType::Battle, true);
-        game()->StartResourcesIslandVsCom(2, true);
-    }, [] {
+    PlayMode(eGameType::ResourcesIslandVSCom, [&] { FightTheGuardian(2); }, [] {
         MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
         PvPInfoUI::DoExit();
     });
@@ -237,18 +311,7 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
     server.store().Locked([&](devserver::DevSql& sql) {
         return sql.Run("UPDATE island_shields SET until = '2000-01-01 00:00:00' WHERE userNo = ?1", {int64_t{rivalNo}});
     });
-    PlayMode(eGameType::ResourcesIslandVsPlayer, [&] {
-        // The fight the island window asks for: a battle log opened and the holder's record, its side.
-        RequestIslandCanFightWithPlayer fight;
-        fight.userNo = rivalNo;
-        fight.islandLevel = 3;
-        Reply opened = Call(eServerAPIType::RequestIslandCanFightWithPlayer, fight.ToJson());
-        ASSERT_EQ(opened.result, eServerResult::OK);
-        const auto* battle = WWWRecord<IslandRequestedBattleVsPlayerClass>(opened.data);
-        ASSERT_TRUE(battle && battle->battleLogNo > 0);
-        data()->SetOtherUserData(battle->opponent);
-        game()->StartResourcesIslandVsPlayer(3, rivalNo, battle->battleLogNo, battle->usedPurchasedTicket);
-    }, [] {
+    PlayMode(eGameType::ResourcesIslandVsPlayer, [&] { FightTheHolder(3, rivalNo); }, [] {
         MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
         PvPInfoUI::DoExit();
     });

@@ -77,7 +77,6 @@ protected:
         HoldTheLadder();
         GameOption::SetOptionValue(eOptionType::GameLanguage, 1);  // Korean: the texts are their keys
         testsupport::SetCurrentMission(eMissionID::Max);
-        Heartbeat();  // the first one of the loaded game brings the island fields
     }
 
     // The encyclopedia sells the player a hero, and the team panel's island tab puts it on place A.

@@ -1,8 +1,13 @@
 // The heartbeat's mails are granted exactly once whatever fails between granting and deleting (the save,
 // the delete, the process), and a mail the server receives meanwhile is granted too, once.
 #include <functional>
+#include <optional>
+#include <string>
 
+#include "codec/Json.h"
 #include "e2e/LaunchFixture.h"
+#include "server/SaveDataClass.h"
+#include "social/MailData.h"
 #include "server/SystemPopupManager.h"
 
 namespace {
@@ -109,9 +114,22 @@ TEST_F(MailGrantedOnce, AProcessEndedBeforeAnySaveKeptThemGrantsThemAgainOnce) {
     EXPECT_EQ(State(), eMailHandoverState::Granted);
 
     // The grant dies with its process: the stored record never had the mail, the server still has it.
+    // (The loaded game's first heartbeat goes at once, so the stored record is looked at, not the loaded one.)
+    const std::optional<std::string> stored = server.store().LoadSave(userNo);
+    int storedA = 0;  // no record stored at all holds none either
+    if (stored) {
+        SaveDataClass record;
+        ASSERT_TRUE(codec::FromJsonText(*stored, record, nullptr));
+        MailData storedMails;
+        if (record._mailData) {
+            ASSERT_TRUE(storedMails.SetData(*record._mailData));
+        }
+        for (const MailInfo& m : storedMails.mailList) storedA += m.title == "보상 A";
+    }
+    EXPECT_EQ(storedA, 0);
+    EXPECT_EQ(OnServer(), 1);
     server.ClearFaults();
     LaunchToGame();
-    EXPECT_EQ(Granted("보상 A"), 0);
     ASSERT_TRUE(PlayUntil([&] { return Granted("보상 A") == 1 && OnServer() == 0 && State() == eMailHandoverState::None; }));
     EXPECT_EQ(Granted("보상 A"), 1);
 }

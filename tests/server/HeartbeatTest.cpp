@@ -1,7 +1,11 @@
+#include <atomic>
+#include <memory>
+
 #include "ServerFixture.h"
 #include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/Escapes.h"
+#include "engine/Time.h"
 #include "server/CheckConnectClass.h"
 #include "core/StartManager.h"
 #include "server/TimeManager.h"
@@ -252,6 +256,36 @@ TEST_F(HeartbeatTest, HeartbeatCarriesTheSavedChatLanguage) {
     ASSERT_TRUE(RunUntil([&] { return popups->canSendCheckConnect; }));
     EXPECT_EQ(sent, "JP");
 
+}
+
+// The start screen's heartbeat names no player and brings no tickets; the loaded game's first one goes at once
+// instead of after a whole period, so the island counts are there when the player looks.
+TEST_F(HeartbeatTest, TheLoadedGameAsksForItsIslandTicketsAtOnce) {
+    auto lastSender = std::make_shared<std::atomic<int64_t>>(-1);  // the hook runs on the server's thread
+    server.SetCheckConnectHook([lastSender](CheckConnectClass& reply, const RequestCheckConnectClass& request) {
+        lastSender->store(request.userNo);
+        if (request.userNo == 0) return;
+        reply.islandTicket = 3;
+        reply.islandParticipantTicket = 1;
+    });
+    popups->CheckConnect(false);
+    ASSERT_TRUE(RunUntil([&] { return popups->canSendCheckConnect; }));
+    ASSERT_EQ(lastSender->load(), 0);
+
+    auto account = server.store().FindOrCreateAccount(1, 0, 0, DataManager::GetUserID(), "2024-01-01 00:00:00");
+    ASSERT_TRUE(account);
+    MakePlayer(static_cast<int>(account->userNo));
+    GameManager::inited = true;
+    UserData* user = DataManager::Instance()->userData.get();
+    const double loaded = engine::Time::realtimeAsDouble();
+    ASSERT_TRUE(RunUntil([&] { return user->userSaveData.islandTicket == 3; }));
+    EXPECT_LT(engine::Time::realtimeAsDouble() - loaded, 3.0) << "well within the 6 s period";
+    EXPECT_EQ(lastSender->load(), account->userNo);
+    EXPECT_EQ(user->userSaveData.islandParticipantTicket, 1);
+    EXPECT_EQ(server.Count(1), 2);
+
+    engine::Engine::RunSeconds(4.0);  // then the period holds again
+    EXPECT_EQ(server.Count(1), 2);
 }
 
 TEST_F(HeartbeatTest, BeforePlayTheReplySetsTheServerClock) {

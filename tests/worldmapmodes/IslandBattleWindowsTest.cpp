@@ -134,7 +134,7 @@ TEST_F(IslandBattleWindowsTest, TheDefenceLogListsTheServersFightsAndOpensTheOth
     IslandBattleLogInfoClass lost;
     lost.islandLevel = 1;
     lost.userNo = 42;
-    lost.nickname = "[ff0000]Bea[-]";
+    lost.nickname = "[ff[-]0000]B[b]e[/b]a[-]";  // taking out [-] puts a colour code together
     lost.portraitIndex = 3;
     lost.result = eBattleResult::Lose;
     lost.date = "2026-12-27 10:00:00";
@@ -150,8 +150,7 @@ TEST_F(IslandBattleWindowsTest, TheDefenceLogListsTheServersFightsAndOpensTheOth
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->result->text(), "패배");
     EXPECT_EQ(rows[0]->description->text(), "자원섬 레벨: 1(2026-12-27 10:00:00)");
-    EXPECT_EQ(rows[0]->nickname->text(), "[ff0000]Bea[-]");
-    EXPECT_FALSE(rows[0]->nickname->supportEncoding());  // shown as typed, no colour
+    EXPECT_EQ(rows[0]->nickname->text(), "Bea");  // the codes taken out, as on the occupant rows
     EXPECT_EQ(rows[1]->result->text(), "승리");
 
     rows[0]->OnClick_Item();
