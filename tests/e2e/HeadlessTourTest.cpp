@@ -40,6 +40,8 @@
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Toggle.h"
+#include "worldmap/WorldMap.h"
+#include "worldmap/WorldMapIceKingdom.h"
 #include "worldmapmodes/WorldMapDungeonBattle.h"
 #include "worldmapmodes/WorldMapMaterialDungeon.h"
 
@@ -368,9 +370,26 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
     EXPECT_EQ(user()->userGuildData.guildInfo.battleTicketCount, 3);
 
     const std::vector<int> attack = Hub()->GetAllyPosition();
+    const int realBest = user()->GetClearedRealMaxStageLevel(eStageMode::Forest);
+    user()->SetClearedRealMaxStageLevel(eStageMode::Forest, 3000);  // the ice kingdom open for its visit
     GiveUpMode(eGameType::MaterialDungeon, [&] {
+        // The ice kingdom's dungeon building, past the world map's region picker.
         MessageBoxManager::Instance()->CloseAll();
-        MessageBoxManager::Instance()->Show(nullptr, K::WorldMapMaterialDungeon);  // the ice kingdom's dungeon
+        MainMenu::Instance()->OnClick_WorldMap();
+        ASSERT_TRUE(run->Play(0.1)) << run->failure();
+        ASSERT_TRUE(WorldMap::IsShow());
+        engine::GameObject* region = WorldMap::Instance()->worldMapTitleContainer->FindChild("Region");
+        ASSERT_TRUE(region);
+        region->GetComponent<widgets::Button>()->OnClick();
+        engine::GameObject* picker = MessageBoxManager::Instance()->GetPopupObject(K::WorldMapScroll);
+        engine::GameObject* ice = picker ? picker->FindChild("Body") : nullptr;
+        ice = ice ? ice->FindChild("IceLand") : nullptr;
+        ASSERT_TRUE(ice);
+        ice->GetComponent<widgets::Button>()->OnClick();
+        ASSERT_EQ(WorldMap::currentMapMode, eWorldMapMode::IceKingdom);
+        ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 2));
+        ASSERT_TRUE(WorldMapIceKingdom::Current());
+        WorldMapIceKingdom::Current()->OnClick_Dungeon();
         auto* window = Shown<WorldMapMaterialDungeon>(K::WorldMapMaterialDungeon);
         ASSERT_TRUE(window);
         window->OnClick_BattleStart();
@@ -380,6 +399,7 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
         EXPECT_EQ(formation->GetFormation(), attack) << "filled from the attack formation";
         ASSERT_NO_FATAL_FAILURE(PlaceTheAttackAndConfirm(eGuildBattleSearchType::MaterialDungeon));
     });
+    user()->SetClearedRealMaxStageLevel(eStageMode::Forest, realBest);  // the store's free gold goes by it
     EXPECT_EQ(played.size(), 13u) << "every game mode beside the ladder";
     // The server's side of the battles: the islands the player now holds, the guild battles reported.
     // One island a player: island 3, taken from the rival, in place of island 2.
