@@ -1,6 +1,8 @@
 // The whole game in one headless run against the local game server: the launch, the stage ladder, one
 // battle of every game mode, each started as its window or button starts it and back on the ladder, the
 // menus' main actions (quest, store, mail box, settings), a save and a reload that finds it all again.
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "DevSql.h"
@@ -15,6 +17,11 @@
 #include "core/MainMenu.h"
 #include "e2e/LaunchFixture.h"
 #include "guild/GuildMenuBattle.h"
+#include "guild/battle/GuildBattleItem.h"
+#include "guild/battle/GuildBattleMenu.h"
+#include "guild/battle/GuildBattleSearch.h"
+#include "guild/battle/GuildEliteBattleSelectMember.h"
+#include "guild/battle/GuildEliteBattleSelectMemberItem.h"
 #include "guild/UserGuildInfo.h"
 #include "quests/ArchivementData.h"
 #include "quests/QuestItem.h"
@@ -37,6 +44,11 @@
 #include "worldmapmodes/WorldMapDungeonBattle.h"
 #include "worldmapmodes/WorldMapIsland.h"
 #include "worldmapmodes/WorldMapIslandInformation.h"
+#include "widgets/Toggle.h"
+#include "worldmap/WorldMap.h"
+#include "worldmap/WorldMapIceKingdom.h"
+#include "worldmapmodes/WorldMapDungeonBattle.h"
+#include "worldmapmodes/WorldMapMaterialDungeon.h"
 
 namespace {
 
@@ -72,17 +84,57 @@ protected:
         create.userID = DataManager::GetUserID();
         create.guildName = name;
         ASSERT_EQ(Call(eServerAPIType::CreateGuild, create.ToJson()).result, eServerResult::OK);
+        RefreshGuild();
+    }
+    void RefreshGuild() {
         RequestGuildInfoClass info;
         info.userID = DataManager::GetUserID();
         Reply guild = Call(eServerAPIType::RequestGuildInfo, info.ToJson());
         ASSERT_EQ(guild.result, eServerResult::OK);
         const auto* record = WWWRecord<UserGuildInfo>(guild.data);
         ASSERT_TRUE(record);
-        user()->userGuildData.guildInfo = *record;
-        RequestSetGuildBattleEliteSquad elite;  // the elite battle is squad against squad: the master alone
-        elite.guildNo = record->guildNo;
-        elite.squad = std::vector<int>{static_cast<int>(user()->GetUserNo())};
-        ASSERT_EQ(Call(eServerAPIType::RequestSetGuildBattleEliteSquad, elite.ToJson()).result, eServerResult::OK);
+        user()->userGuildData.UpdateGuildInfo(*record);
+    }
+    // A stored player of its own device who joins the guild through the server.
+    void JoinAs(const std::string& who, int guildNo) {
+        device = who;
+        LaunchToGame();
+        user()->userSaveData.nickName = "Member" + who;
+        user()->userSaveData.settingNickname = true;
+        SaveAndWait();
+        RequestGuildJoinClass join;
+        join.userID = DataManager::GetUserID();
+        join.guildNo = guildNo;
+        Reply joined = Call(eServerAPIType::RequestGuildJoin, join.ToJson());
+        const auto* result = WWWRecord<RequestGuildJoinResultClass>(joined.data);
+        ASSERT_TRUE(result && result->result == eRequestGuildJoinResult::SuccessJoinImmediately) << who;
+    }
+    template <class W>
+    static W* Shown(eMessageBoxType kind) {
+        MessageBoxManager* stack = MessageBoxManager::Instance();
+        engine::GameObject* go = stack->IsShowMessageBox(kind) ? stack->GetPopupObject(kind) : nullptr;
+        return go ? go->GetComponent<W>() : nullptr;
+    }
+    static GuildMenuBattle* Hub() { return GuildMenuBattle::Instance(); }
+    // The battle menu's guild war tab, opened by its tab button.
+    static GuildBattleMenu* GuildWarTab() {
+        MessageBoxManager::Instance()->CloseAll();
+        MainMenu::Instance()->OnClick_PvP();
+        PvPUI* menu = PvPUI::Current();
+        if (!menu) return nullptr;
+        menu->tabButton[3]->OnClick();
+        return menu->guildBattle.get();
+    }
+    // The attack formation window, once its rows are in: placed automatically and confirmed.
+    void PlaceTheAttackAndConfirm(eGuildBattleSearchType mode) {
+        auto* attack = Shown<GuildBattleSearch>(K::GuildBattleSearch);
+        ASSERT_TRUE(attack);
+        ASSERT_EQ(attack->guildBattleSearchType, mode);
+        ASSERT_TRUE(PlayUntil([&] { return attack->heroList.size() == 5; }, 10)) << "the army never came";
+        attack->OnClick_Auto();
+        EXPECT_EQ(attack->GetSetPositionCount(), 5);
+        attack->OnClick_Search();
+        EXPECT_FALSE(MessageBoxManager::Instance()->IsShowInAllMessageBox(K::GuildBattleSearch));
     }
     // The island team is the stage formation, as its formation window sets it.
     void PlaceTheIslandTeam() {
@@ -222,6 +274,12 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
     user()->userSaveData.nickName = "Rival";
     user()->userSaveData.settingNickname = true;
     FoundGuild("Wolves");
+    {
+        RequestSetGuildBattleEliteSquad elite;  // the elite battle is squad against squad: the master alone
+        elite.guildNo = user()->userGuildData.guildInfo.guildNo;
+        elite.squad = std::vector<int>{static_cast<int>(user()->GetUserNo())};
+        ASSERT_EQ(Call(eServerAPIType::RequestSetGuildBattleEliteSquad, elite.ToJson()).result, eServerResult::OK);
+    }
     PlaceTheIslandTeam();
     PlayMode(eGameType::ResourcesIslandVSCom, [&] { FightTheGuardian(3); }, [] {
         MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);  // the capture box
@@ -315,10 +373,6 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
         MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
         PvPInfoUI::DoExit();
     });
-    // The head-hero side (which the material floors fight with too) stands by the hub's attack formation:
-    // the player alone, as a guild of one places it.
-    GuildMenuBattle::Instance()->allyArmyData.position.positionList = {userNo};
-    GiveUpMode(eGameType::MaterialDungeon, [] { game()->StartMaterialDungeon(); });
     GiveUpMode(eGameType::BasementDungeon, [&] {
         RequestBasementDungeonEnemy request;  // what the basement window's start asks for
         request.myRealMaxClearStage = user()->GetClearedRealMaxStageLevel(eStageMode::Forest);
@@ -330,22 +384,86 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
         game()->StartBasementDungeon(*found);
     });
 
-    // ---- the guild battles against the rival's guild: the elite squads and the head heroes
+    // ---- the guild battles against the rival's guild, from the battle menu's guild war tab: Hawks of the
+    // player and four stored members; the head heroes by the attack formation, the elite squads by the
+    // squad the master picks; then the material floors, by the same attack formation
     FoundGuild("Hawks");
+    const int hawks = user()->userGuildData.guildInfo.guildNo;
     SaveAndWait();
-    for (eGuildBattleType kind : {eGuildBattleType::Elite, eGuildBattleType::RepresentativeHero}) {
-        RequestSearchGuildBattleClass search;
-        search.battleType = kind;
-        search.guildNo = user()->userGuildData.guildInfo.guildNo;
-        Reply found = Call(eServerAPIType::SearchGuildBattle, search.ToJson());
-        ASSERT_EQ(found.result, eServerResult::OK) << static_cast<int>(kind);
-        const auto* match = WWWRecord<SearchGuildBattleResultClass>(found.data);
-        ASSERT_TRUE(match);
-        EXPECT_EQ(match->guildName, "Wolves");
-        GuildMenuBattle::Instance()->SetBattleData(kind, *match);
-        PlayMode(kind == eGuildBattleType::Elite ? eGameType::GuildEliteBattle : eGameType::GuildHeadHeroBattle,
-                 [&] { game()->StartGuildBattle(kind); }, [] { PvPInfoUI::DoExit(); });
-    }
+    for (const char* who : {"h1", "h2", "h3", "h4"}) ASSERT_NO_FATAL_FAILURE(JoinAs(who, hawks));
+    device = "client";
+    LaunchToGame();
+    ASSERT_EQ(user()->GetUserNo(), userNo);
+    ASSERT_NO_FATAL_FAILURE(RefreshGuild());
+    ASSERT_EQ(user()->userGuildData.guildInfo.guildNo, hawks);
+    ASSERT_EQ(user()->userGuildData.GetGuildMemberList().size(), 5u);
+    ASSERT_EQ(user()->userGuildData.guildInfo.battleTicketCount, 5);
+
+    PlayMode(eGameType::GuildHeadHeroBattle, [&] {
+        GuildBattleMenu* tab = GuildWarTab();
+        ASSERT_TRUE(tab);
+        tab->battleItem[0]->searchButton->OnClick();
+        ASSERT_NO_FATAL_FAILURE(PlaceTheAttackAndConfirm(eGuildBattleSearchType::GuildBattle));
+        const std::vector<int>& attack = Hub()->GetAllyPosition();
+        EXPECT_EQ(std::count_if(attack.begin(), attack.end(), [](int n) { return n != 0; }), 5);
+    }, [] { PvPInfoUI::DoExit(); });
+    const SearchGuildBattleResultClass* match = Hub()->GetBattleData(eGuildBattleType::RepresentativeHero);
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->guildName, "Wolves");
+    EXPECT_EQ(user()->userGuildData.guildInfo.battleTicketCount, 4);
+
+    ASSERT_TRUE(user()->userGuildData.guildInfo.eliteSquad.empty());
+    PlayMode(eGameType::GuildEliteBattle, [&] {
+        GuildBattleMenu* tab = GuildWarTab();
+        ASSERT_TRUE(tab);
+        tab->battleItem[1]->searchButton->OnClick();  // no squad yet: the master's picker first
+        auto* picker = Shown<GuildEliteBattleSelectMember>(K::GuildEliteBattleSelectMember);
+        ASSERT_TRUE(picker);
+        ASSERT_TRUE(PlayUntil([&] { return picker->memberList.size() == 4; }, 5));
+        for (size_t i = 0; i < 3; ++i) picker->memberList[i]->toggle->Set(true);
+        picker->OnClick_Setting();
+        ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsShowInAllMessageBox(K::GuildEliteBattleSelectMember); }, 10));
+        const std::vector<int>& squad = user()->userGuildData.guildInfo.eliteSquad;
+        ASSERT_EQ(squad.size(), 4u);
+        EXPECT_EQ(squad[0], userNo);
+    }, [] { PvPInfoUI::DoExit(); });
+    match = Hub()->GetBattleData(eGuildBattleType::Elite);
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->guildName, "Wolves");
+    EXPECT_EQ(Hub()->GetAllyList(eGuildBattleType::Elite).size(), 4u) << "the squad fights";
+    EXPECT_EQ(user()->userGuildData.guildInfo.battleTicketCount, 3);
+
+    const std::vector<int> attack = Hub()->GetAllyPosition();
+    const int realBest = user()->GetClearedRealMaxStageLevel(eStageMode::Forest);
+    user()->SetClearedRealMaxStageLevel(eStageMode::Forest, 3000);  // the ice kingdom open for its visit
+    GiveUpMode(eGameType::MaterialDungeon, [&] {
+        // The ice kingdom's dungeon building, past the world map's region picker.
+        MessageBoxManager::Instance()->CloseAll();
+        MainMenu::Instance()->OnClick_WorldMap();
+        ASSERT_TRUE(run->Play(0.1)) << run->failure();
+        ASSERT_TRUE(WorldMap::IsShow());
+        engine::GameObject* region = WorldMap::Instance()->worldMapTitleContainer->FindChild("Region");
+        ASSERT_TRUE(region);
+        region->GetComponent<widgets::Button>()->OnClick();
+        engine::GameObject* picker = MessageBoxManager::Instance()->GetPopupObject(K::WorldMapScroll);
+        engine::GameObject* ice = picker ? picker->FindChild("Body") : nullptr;
+        ice = ice ? ice->FindChild("IceLand") : nullptr;
+        ASSERT_TRUE(ice);
+        ice->GetComponent<widgets::Button>()->OnClick();
+        ASSERT_EQ(WorldMap::currentMapMode, eWorldMapMode::IceKingdom);
+        ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 2));
+        ASSERT_TRUE(WorldMapIceKingdom::Current());
+        WorldMapIceKingdom::Current()->OnClick_Dungeon();
+        auto* window = Shown<WorldMapMaterialDungeon>(K::WorldMapMaterialDungeon);
+        ASSERT_TRUE(window);
+        window->OnClick_BattleStart();
+        auto* formation = Shown<GuildBattleSearch>(K::GuildBattleSearch);
+        ASSERT_TRUE(formation);
+        ASSERT_TRUE(PlayUntil([&] { return formation->heroList.size() == 5; }, 10));
+        EXPECT_EQ(formation->GetFormation(), attack) << "filled from the attack formation";
+        ASSERT_NO_FATAL_FAILURE(PlaceTheAttackAndConfirm(eGuildBattleSearchType::MaterialDungeon));
+    });
+    user()->SetClearedRealMaxStageLevel(eStageMode::Forest, realBest);  // the store's free gold goes by it
     EXPECT_EQ(played.size(), 13u) << "every game mode beside the ladder";
     // The server's side of the battles: the islands the player now holds, the guild battles reported.
     // One island a player: island 3, taken from the rival, in place of island 2.
