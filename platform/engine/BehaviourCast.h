@@ -3,8 +3,7 @@
 // tree on every call. The engine asks it of every component whenever an object is attached to, turned on or
 // off, or destroyed (thousands of times at a launch).
 //
-// The answer depends only on the component's complete type and on where its Component part sits in that
-// type, so it is worked out once for each such pair (per thread) and then read back.
+// The answers are remembered as ComponentAs (engine/ComponentCast.h) remembers them.
 #include "engine/Component.h"
 
 namespace engine {
