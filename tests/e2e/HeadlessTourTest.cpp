@@ -38,16 +38,14 @@
 #include "ui/UIManager.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Toggle.h"
 #include "worldmap/WorldMap.h"
+#include "worldmap/WorldMapIceKingdom.h"
 #include "worldmap/WorldMapScroll.h"
 #include "worldmapmodes/IslandBattleFormation.h"
 #include "worldmapmodes/WorldMapDungeonBattle.h"
 #include "worldmapmodes/WorldMapIsland.h"
 #include "worldmapmodes/WorldMapIslandInformation.h"
-#include "widgets/Toggle.h"
-#include "worldmap/WorldMap.h"
-#include "worldmap/WorldMapIceKingdom.h"
-#include "worldmapmodes/WorldMapDungeonBattle.h"
 #include "worldmapmodes/WorldMapMaterialDungeon.h"
 
 namespace {
