@@ -139,12 +139,6 @@ protected:
         for (UserCharacterInfo* hero : user()->userCharacterData.GetAllocatedCharacterList(-1))
             hero->islandPosition = hero->GetUnitPosition(-1);
     }
-    template <typename W>
-    static W* Shown(K kind) {
-        MessageBoxManager* stack = MessageBoxManager::Instance();
-        engine::GameObject* go = stack->IsShowMessageBox(kind) ? stack->GetPopupObject(kind) : nullptr;
-        return go ? go->GetComponent<W>() : nullptr;
-    }
     // The world map tab and its region picker's island; the first time, the participation through the
     // formation window, the free tickets having come with the loaded game's first heartbeat.
     WorldMapIsland* GoToTheIsland() {
