@@ -24,25 +24,8 @@
 
 namespace {
 
-struct Reply : iWWWResult {
-    bool got = false;
-    eServerResult result = eServerResult::NONE;
-    std::any data;
-    void OnResult(eServerAPIType, eServerResult r, const std::any& d) override {
-        got = true;
-        result = r;
-        data = d;
-    }
-};
-
 class GuildBattleWindowsRoad : public GuildRoadFixture {
 protected:
-    Reply Call(eServerAPIType type, const std::string& body) {
-        Reply reply;
-        WWWManager::Instance()->CallServerAPI(&reply, type, body);
-        EXPECT_TRUE(PlayUntil([&] { return reply.got; }, 10, 0.1)) << static_cast<int>(type);
-        return reply;
-    }
     void Found(const std::string& name) {
         RequestCreateGuildClass create;
         create.userID = DataManager::GetUserID();
@@ -52,14 +35,6 @@ protected:
         ASSERT_EQ(Call(eServerAPIType::CreateGuild, create.ToJson()).result, eServerResult::OK);
         RefreshGuild();
         ASSERT_GT(user()->userGuildData.guildInfo.guildNo, 0);
-    }
-    void RefreshGuild() {
-        RequestGuildInfoClass info;
-        info.userID = DataManager::GetUserID();
-        Reply guild = Call(eServerAPIType::RequestGuildInfo, info.ToJson());
-        const auto* record = WWWRecord<UserGuildInfo>(guild.data);
-        ASSERT_TRUE(record);
-        user()->userGuildData.guildInfo = *record;
     }
     void Launch(const std::string& who, const std::string& nickname) { LaunchAs(who, nickname); }
     template <class W>

@@ -38,33 +38,8 @@ namespace {
 
 using K = eMessageBoxType;
 
-struct Reply : iWWWResult {
-    bool got = false;
-    eServerResult result = eServerResult::NONE;
-    std::any data;
-    void OnResult(eServerAPIType, eServerResult r, const std::any& d) override {
-        got = true;
-        result = r;
-        data = d;
-    }
-};
-
 class GuildBattlesRoad : public GuildRoadFixture {
 protected:
-    Reply Call(eServerAPIType type, const std::string& body) {
-        Reply reply;
-        WWWManager::Instance()->CallServerAPI(&reply, type, body);
-        EXPECT_TRUE(PlayUntil([&] { return reply.got; }, 10, 0.1)) << static_cast<int>(type);
-        return reply;
-    }
-    void RefreshGuild() {
-        RequestGuildInfoClass info;
-        info.userID = DataManager::GetUserID();
-        Reply guild = Call(eServerAPIType::RequestGuildInfo, info.ToJson());
-        const auto* record = WWWRecord<UserGuildInfo>(guild.data);
-        ASSERT_TRUE(record);
-        user()->userGuildData.UpdateGuildInfo(*record);
-    }
     int Found(const std::string& name) {
         RequestCreateGuildClass create;
         create.userID = DataManager::GetUserID();

@@ -1,6 +1,7 @@
 #pragma once
 // Two devices on one local game server reaching the guild windows through the world map's guild button:
 // each launched as a named player with stage 100 cleared, the texts read in Korean.
+#include <any>
 #include <string>
 
 #include "DevSql.h"
@@ -8,6 +9,9 @@
 #include "core/MainMenu.h"
 #include "e2e/LaunchFixture.h"
 #include "guild/GuildList.h"
+#include "guild/UserGuildInfo.h"
+#include "server/GuildRequests.h"
+#include "server/WWWManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "widgets/Label.h"
@@ -15,6 +19,32 @@
 
 class GuildRoadFixture : public LaunchFixture {
 protected:
+    // One server request's outcome, for the requests a test sends itself.
+    struct Reply : iWWWResult {
+        bool got = false;
+        eServerResult result = eServerResult::NONE;
+        std::any data;
+        void OnResult(eServerAPIType, eServerResult r, const std::any& d) override {
+            got = true;
+            result = r;
+            data = d;
+        }
+    };
+    Reply Call(eServerAPIType type, const std::string& body) {
+        Reply reply;
+        WWWManager::Instance()->CallServerAPI(&reply, type, body);
+        EXPECT_TRUE(PlayUntil([&] { return reply.got; }, 10, 0.1)) << static_cast<int>(type);
+        return reply;
+    }
+    // The player's guild record as the server has it now.
+    void RefreshGuild() {
+        RequestGuildInfoClass info;
+        info.userID = DataManager::GetUserID();
+        Reply guild = Call(eServerAPIType::RequestGuildInfo, info.ToJson());
+        const auto* record = WWWRecord<UserGuildInfo>(guild.data);
+        ASSERT_TRUE(record);
+        user()->userGuildData.UpdateGuildInfo(*record);
+    }
     void SaveAndWait() {
         data()->ForceSaveData(true, false, true);
         ASSERT_TRUE(PlayUntil([&] { return user()->IsFinishedSave(); }, 20));
