@@ -90,6 +90,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         World::RemoveRoot(this);
     }
     parent_ = newParent;
+    transform_.ParentChanged();
     if (newParent) {
         newParent->children_.push_back(this);
     } else {

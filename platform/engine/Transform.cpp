@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/GameObject.h"
 
@@ -31,32 +32,10 @@ Vector3 Rotate(const Quaternion& q, Vector3 v) { return IsUnturned(q) && !HasNeg
 
 Vector3 ScaleBy(Vector3 scale, Vector3 v) { return IsOne(scale) ? v : Vector3::Scale(scale, v); }  // 1 * x is x
 
-// A transform's world position, rotation and scale, worked from its root down in one pass: each link with
-// the same operations, in the same order, as position(), rotation() and lossyScale() would do them one
-// parent at a time (and so to the same bits), without working every parent's frame again for each child.
-struct WorldFrame {
-    Vector3 position;
-    Quaternion rotation;
-    Vector3 scale;
-};
-
-WorldFrame FrameOf(const Transform& t) {
-    constexpr size_t kMaxDepth = 64;
-    const Transform* chain[kMaxDepth];
-    size_t depth = 0;
-    for (const Transform* link = &t; link; link = link->parent()) {
-        if (depth == kMaxDepth) return {t.position(), t.rotation(), t.lossyScale()};  // deeper than any scene here
-        chain[depth++] = link;
-    }
-    const Transform& root = *chain[depth - 1];
-    WorldFrame f{root.localPosition(), root.localRotation(), root.localScale()};
-    for (size_t i = depth - 1; i-- > 0;) {
-        const Transform& link = *chain[i];
-        f.position = f.position + Rotate(f.rotation, ScaleBy(f.scale, link.localPosition()));
-        f.rotation = Compose(f.rotation, link.localRotation());
-        f.scale = ScaleBy(link.localScale(), f.scale);
-    }
-    return f;
+// A value set again with the same bits changes no world value, so nothing below goes stale.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -66,23 +45,59 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-Quaternion Transform::rotation() const {
-    Transform* p = parent();
-    return p ? Compose(p->rotation(), localRotation_) : localRotation_;
+// The parent's frame with this transform's local values applied: the same operations in the same order as
+// working the chain from the root down one link at a time, so a kept frame has the bits of a fresh one.
+const Transform::WorldFrame& Transform::Frame() const {
+    if (!stale_) return frame_;
+    if (const Transform* p = parent()) {
+        const WorldFrame& f = p->Frame();
+        frame_.position = f.position + Rotate(f.rotation, ScaleBy(f.scale, localPosition_));
+        frame_.rotation = Compose(f.rotation, localRotation_);
+        frame_.scale = ScaleBy(localScale_, f.scale);
+    } else {
+        frame_ = {localPosition_, localRotation_, localScale_};
+    }
+    stale_ = false;
+    return frame_;
 }
 
-Vector3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? ScaleBy(localScale_, p->lossyScale()) : localScale_;
+void Transform::MarkStale() {
+    if (stale_) return;
+    stale_ = true;
+    for (GameObject* child : owner_->children()) child->transform().MarkStale();
 }
 
-Vector3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+void Transform::ParentChanged() {
+    stale_ = false;  // so the marking reaches the children
+    MarkStale();
 }
+
+void Transform::SetLocalPosition(Vector3 v) {
+    if (SameBits(v, localPosition_)) return;
+    localPosition_ = v;
+    MarkStale();
+}
+
+void Transform::SetLocalScale(Vector3 v) {
+    if (SameBits(v, localScale_)) return;
+    localScale_ = v;
+    MarkStale();
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+    if (SameBits(q, localRotation_)) return;
+    localRotation_ = q;
+    MarkStale();
+}
+
+Quaternion Transform::rotation() const { return Frame().rotation; }
+
+Vector3 Transform::lossyScale() const { return Frame().scale; }
+
+Vector3 Transform::position() const { return Frame().position; }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const WorldFrame f = FrameOf(*this);
+    const WorldFrame& f = Frame();
     return f.position + Rotate(f.rotation, ScaleBy(f.scale, local));
 }
 
@@ -95,12 +110,12 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 void Transform::SetPosition(Vector3 world) {
     Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
     Transform* p = parent();
-    localRotation_ = p ? p->rotation().Inverse() * world : world;
+    SetLocalRotation(p ? p->rotation().Inverse() * world : world);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Position, rotation and scale of a scene object, local to its parent; world values are derived on demand.
+// Position, rotation and scale of a scene object, local to its parent. World values are derived on demand
+// and kept until this transform or one above it changes (a change marks the subtree below it stale).
 #include "engine/Math.h"
 
 namespace engine {
@@ -14,13 +15,13 @@ public:
     Transform* parent() const;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 v) { localPosition_ = v; }
+    void SetLocalPosition(Vector3 v);
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 v) { localScale_ = v; }
+    void SetLocalScale(Vector3 v);
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    void SetLocalRotation(Quaternion q);
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     Vector3 position() const;  // world
     void SetPosition(Vector3 world);
@@ -32,11 +33,25 @@ public:
     Vector3 TransformPoint(Vector3 local) const;         // local point -> world
     Vector3 InverseTransformPoint(Vector3 world) const;  // world point -> local
 
+    // The world values below this transform no longer hold (its parent changed); GameObject and World call it.
+    void ParentChanged();
+
 private:
+    struct WorldFrame {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const WorldFrame& Frame() const;
+    void MarkStale();
+
     GameObject* owner_;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    // Stale here means stale in every transform below too, so marking stops at the first stale one.
+    mutable WorldFrame frame_{};
+    mutable bool stale_ = true;
 };
 
 }  // namespace engine

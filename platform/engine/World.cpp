@@ -185,6 +185,7 @@ void World::DestroyNow(GameObject* go) {
         auto& sib = go->parent_->children_;
         sib.erase(std::find(sib.begin(), sib.end(), go));
         go->parent_ = nullptr;
+        go->transform().ParentChanged();
     } else {
         RemoveRoot(go);
     }

@@ -61,6 +61,40 @@ TEST_F(TransformChain, ANegativeZeroComesOutAsTheFullArithmeticMakesIt) {
     EXPECT_FALSE(std::signbit(p.z));
 }
 
+// World values are kept between reads; every change above a transform reaches it: a parent's position,
+// turn or scale, a new parent, an object taken out of its parent, and a -0 set over a +0.
+TEST_F(TransformChain, KeptWorldValuesFollowEveryChangeAbove) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* mid = GameObject::Create("Mid", root);
+    mid->transform().SetLocalPosition({1, 0, 0});
+    GameObject* leaf = GameObject::Create("Leaf", mid);
+    leaf->transform().SetLocalPosition({0, 2, 0});
+    EXPECT_EQ(leaf->transform().position(), (Vector3{1, 2, 0}));
+
+    root->transform().SetLocalPosition({10, 0, 0});
+    EXPECT_EQ(leaf->transform().position(), (Vector3{11, 2, 0}));
+    mid->transform().SetLocalScale({3, 3, 1});
+    EXPECT_EQ(leaf->transform().position(), (Vector3{11, 6, 0}));
+    EXPECT_EQ(leaf->transform().lossyScale(), (Vector3{3, 3, 1}));
+    root->transform().SetLocalRotation(Quaternion{0, 0, 1, 0});  // half a turn about z
+    EXPECT_EQ(leaf->transform().position(), (Vector3{9, -6, 0}));
+    EXPECT_EQ(leaf->transform().rotation().z, 1.0f);
+
+    GameObject* other = GameObject::Create("Other");
+    other->transform().SetLocalPosition({0, 100, 0});
+    mid->SetParent(other, false);
+    EXPECT_EQ(leaf->transform().position(), (Vector3{1, 106, 0}));
+    EXPECT_EQ(leaf->transform().rotation().w, 1.0f);
+    mid->SetParent(nullptr, false);
+    EXPECT_EQ(leaf->transform().position(), (Vector3{1, 6, 0}));
+    engine::DestroyImmediate(other);
+
+    GameObject* lone = GameObject::Create("Lone");
+    EXPECT_FALSE(std::signbit(lone->transform().position().x));
+    lone->transform().SetLocalPosition({-0.0f, 0, 0});
+    EXPECT_TRUE(std::signbit(lone->transform().position().x)) << "a -0 is a new value, though it equals +0";
+}
+
 // Deep chains of turned, scaled and plain links with zeros of both signs: every link's world values are the
 // ones the plain formulas give link by link (parent position + parent rotation * (parent scale * local)), bit
 // for bit.
