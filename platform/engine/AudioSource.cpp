@@ -17,26 +17,31 @@ void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1
 void AudioSource::Play() {
     if (!clip_ || !isActiveAndEnabled()) return;
     if (playing_) time_ = 0;
-    playing_ = true;
+    SetPlaying(true);
     paused_ = false;
 }
 
 void AudioSource::Stop() {
-    playing_ = false;
+    SetPlaying(false);
     paused_ = false;
     time_ = 0;
 }
 
 void AudioSource::Pause() {
     if (!playing_) return;
-    playing_ = false;
+    SetPlaying(false);
     paused_ = true;
 }
 
 void AudioSource::UnPause() {
     if (!paused_) return;
     paused_ = false;
-    playing_ = true;
+    SetPlaying(true);
+}
+
+void AudioSource::SetPlaying(bool playing) {
+    playing_ = playing;
+    SetCallbackIdle(eBehaviourCallback::Update, !playing);
 }
 
 void AudioSource::SetTime(float seconds) { time_ = std::clamp(seconds, 0.0f, clip_ ? clip_->length() : 0.0f); }

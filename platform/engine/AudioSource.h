@@ -11,6 +11,8 @@ namespace engine {
 
 class AudioSource : public Behaviour {
 public:
+    AudioSource() { SetCallbackIdle(eBehaviourCallback::Update, true); }  // a silent channel has no frame work
+
     bool loop = false;
     bool mute = false;
     float pitch = 1;  // speed of the position
@@ -36,6 +38,8 @@ protected:
     void Update() override;
 
 private:
+    void SetPlaying(bool playing);
+
     std::shared_ptr<const AudioClip> clip_;
     float volume_ = 1;
     float time_ = 0;

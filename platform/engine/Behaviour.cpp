@@ -15,6 +15,18 @@ void Behaviour::SetEnabled(bool enabled) {
         World::ComponentBecameInactive(this);
 }
 
+void Behaviour::SetCallbackIdle(eBehaviourCallback callback, bool idle) {
+    const uint8_t bit = CallbackBit(callback);
+    if (((idle_ & bit) != 0) == idle) return;
+    idle_ = idle ? static_cast<uint8_t>(idle_ | bit) : static_cast<uint8_t>(idle_ & ~bit);
+    if (!enabledCalled_ || !(callbacks_ & bit)) return;  // listed only while enabled
+    CallbackList& list = World::CallbacksFor(callback);
+    if (idle)
+        list.Remove(this);
+    else
+        list.Add(this);
+}
+
 RoutineHandle Behaviour::StartCoroutine(Routine routine) { return World::StartRoutine(this, routine.Release()); }
 
 void Behaviour::StopCoroutine(RoutineHandle handle) {

@@ -46,6 +46,11 @@ protected:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // A behaviour with nothing to do in a per-frame callback for a while leaves that callback's pass and
+    // costs nothing there. It comes back, at its own place in the order, as soon as it has work again: a
+    // pass under way then reaches it if it lies ahead, as it would any behaviour added then.
+    void SetCallbackIdle(eBehaviourCallback callback, bool idle);
+
 private:
     friend class World;
     friend class GameObject;
@@ -75,6 +80,8 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool startQueued_ = false;
     uint8_t callbacks_ = kAllCallbacks;  // set from the type when added to an object
+    uint8_t idle_ = 0;                   // callbacks left out for now (SetCallbackIdle)
+    uint8_t listedCallbacks() const { return callbacks_ & static_cast<uint8_t>(~idle_); }
     uint32_t registryIndex_ = 0;
     uint64_t serial_ = 0;  // order of registration: the order every callback visits behaviours in
 };

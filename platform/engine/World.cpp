@@ -60,7 +60,7 @@ void World::Register(Behaviour* b) {
 }
 
 void World::Unregister(Behaviour* b) {
-    List(b, b->callbacks_, false);
+    List(b, b->listedCallbacks(), false);
     if (b->registryIndex_ < behaviours.size() && behaviours[b->registryIndex_] == b) {
         behaviours[b->registryIndex_] = nullptr;
         behavioursDirty = true;
@@ -91,7 +91,7 @@ void World::ComponentBecameActive(Behaviour* b) {
     }
     if (b->enabled_ && !b->enabledCalled_) {
         b->enabledCalled_ = true;
-        List(b, b->callbacks_, true);
+        List(b, b->listedCallbacks(), true);
         Escapes::Guard("OnEnable", [b] { b->OnEnable(); });
         if (!ref) return;
         if (!b->started_ && !b->startQueued_) {
@@ -104,7 +104,7 @@ void World::ComponentBecameActive(Behaviour* b) {
 void World::ComponentBecameInactive(Behaviour* b) {
     if (b->enabledCalled_) {
         b->enabledCalled_ = false;
-        List(b, b->callbacks_, false);
+        List(b, b->listedCallbacks(), false);
         Escapes::Guard("OnDisable", [b] { b->OnDisable(); });
     }
 }

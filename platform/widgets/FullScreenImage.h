@@ -7,6 +7,7 @@ namespace widgets {
 
 class FullScreenImage : public Widget {
 public:
+    FullScreenImage() { UpdateEveryFrame(); }
     void FitToScreen();
 
 protected:

@@ -111,17 +111,27 @@ int Widget::raycastDepth() const {
     return p ? p->depth * 1000 + depth_ : depth_;
 }
 
-void Widget::SetAnchor(GameObject* target, float left, float bottom, float right, float top) {
-    leftAnchor = {target, 0, left};
-    bottomAnchor = {target, 0, bottom};
-    rightAnchor = {target, 1, right};
-    topAnchor = {target, 1, top};
+void Widget::SetAnchors(const AnchorPoint& left, const AnchorPoint& bottom, const AnchorPoint& right, const AnchorPoint& top) {
+    leftAnchor_ = left;
+    bottomAnchor_ = bottom;
+    rightAnchor_ = right;
+    topAnchor_ = top;
+    SetCallbackIdle(engine::eBehaviourCallback::Update, !updatesEveryFrame_ && !isAnchored());
 }
 
-void Widget::ResetAnchors() { leftAnchor = bottomAnchor = rightAnchor = topAnchor = AnchorPoint{}; }
+void Widget::SetAnchor(GameObject* target, float left, float bottom, float right, float top) {
+    SetAnchors({target, 0, left}, {target, 0, bottom}, {target, 1, right}, {target, 1, top});
+}
+
+void Widget::ResetAnchors() { SetAnchors({}, {}, {}, {}); }
+
+void Widget::UpdateEveryFrame() {
+    updatesEveryFrame_ = true;
+    SetCallbackIdle(engine::eBehaviourCallback::Update, false);
+}
 
 bool Widget::isAnchored() const {
-    return leftAnchor.target || bottomAnchor.target || rightAnchor.target || topAnchor.target;
+    return leftAnchor_.target || bottomAnchor_.target || rightAnchor_.target || topAnchor_.target;
 }
 
 void Widget::UpdateAnchors() {
@@ -152,10 +162,10 @@ void Widget::UpdateAnchors() {
         if (!haveRect) return;
         out = horizontal ? lo.x + (hi.x - lo.x) * a.relative + a.absolute : lo.y + (hi.y - lo.y) * a.relative + a.absolute;
     };
-    side(leftAnchor, true, left);
-    side(rightAnchor, true, right);
-    side(bottomAnchor, false, bottom);
-    side(topAnchor, false, top);
+    side(leftAnchor_, true, left);
+    side(rightAnchor_, true, right);
+    side(bottomAnchor_, false, bottom);
+    side(topAnchor_, false, top);
 
     int w = static_cast<int>(std::lround((right - left) / sx));
     int h = static_cast<int>(std::lround((top - bottom) / sy));

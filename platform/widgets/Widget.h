@@ -5,7 +5,8 @@
 //
 // A widget may be anchored: each side follows a side of a target (another widget, a clipping panel, or
 // the UI root's screen) at a relative position plus an absolute offset in units. Anchors are applied by
-// UpdateAnchors(), and by the widget itself on enable or every frame as `anchorUpdate` says.
+// UpdateAnchors(), and by the widget itself on enable or every frame as `anchorUpdate` says. An unanchored
+// widget has no frame work and stays out of the frame's update pass.
 #include <array>
 
 #include "engine/Behaviour.h"
@@ -56,16 +57,22 @@ public:
         float absolute = 0;  // units added to that
     };
     enum class AnchorUpdate { OnEnable, OnUpdate };
-    AnchorPoint leftAnchor, bottomAnchor, rightAnchor, topAnchor;
     AnchorUpdate anchorUpdate = AnchorUpdate::OnUpdate;
+    void SetAnchors(const AnchorPoint& left, const AnchorPoint& bottom, const AnchorPoint& right, const AnchorPoint& top);
     // All four sides to `target` (relative 0, 0, 1, 1) with these offsets.
     void SetAnchor(engine::GameObject* target, float left, float bottom, float right, float top);
     void ResetAnchors();  // no anchors
     bool isAnchored() const;
+    const AnchorPoint& leftAnchor() const { return leftAnchor_; }
+    const AnchorPoint& bottomAnchor() const { return bottomAnchor_; }
+    const AnchorPoint& rightAnchor() const { return rightAnchor_; }
+    const AnchorPoint& topAnchor() const { return topAnchor_; }
     void UpdateAnchors();
 
 protected:
-    Widget() = default;
+    Widget() { SetCallbackIdle(engine::eBehaviourCallback::Update, true); }
+    // A widget kind with its own work in every frame's update (not only anchors) calls this once.
+    void UpdateEveryFrame();
     // A widget whose size follows its content (a label) sets it through this without re-entering.
     void SetDimensionsQuietly(int width, int height);
     virtual void OnDimensionsChanged() {}
@@ -78,6 +85,8 @@ private:
     int width_ = 100;
     int height_ = 100;
     Pivot pivot_ = Pivot::Center;
+    AnchorPoint leftAnchor_, bottomAnchor_, rightAnchor_, topAnchor_;
+    bool updatesEveryFrame_ = false;
 };
 
 }  // namespace widgets

@@ -79,10 +79,7 @@ engine::GameObject* Build() {
 
     const ScreenFrames::Frame& content = ScreenFrames::COMMON_CONTENT_FRAME;
     auto* frame = Child(main, "CommonContentFrame")->AddComponent<widgets::Sprite>();
-    frame->leftAnchor = {root, 0, 0};
-    frame->rightAnchor = {root, 1, 0};
-    frame->bottomAnchor = {root, 0, static_cast<float>(content.bottom)};
-    frame->topAnchor = {root, 1, -static_cast<float>(content.top)};
+    frame->SetAnchor(root, 0, static_cast<float>(content.bottom), 0, -static_cast<float>(content.top));
     ui->commonContentFrame = frame;
 
     engine::GameObject* save = Child(topMenu, "SaveIcon");

@@ -29,6 +29,12 @@ public:
 
 class InheritsUpdate : public Actor {};
 
+// An actor that can leave the update pass while it has nothing to do there.
+class Resting : public Actor {
+public:
+    void Rest(bool idle) { SetCallbackIdle(eBehaviourCallback::Update, idle); }
+};
+
 class LateOnly : public Behaviour {
     void LateUpdate() override { g_log.push_back("late"); }  // private: still an override
 };
@@ -171,4 +177,40 @@ TEST_F(FrameCallbacksTest, AChangeInOnePassHoldsForTheFramesLaterPasses) {
     EXPECT_EQ(Frame(), (std::vector<std::string>{"p.fixed", "r.fixed", "p.update", "q.update", "p.late", "q.late"}));
     EXPECT_EQ(Listed(eBehaviourCallback::LateUpdate), 2u);
     EXPECT_EQ(Listed(eBehaviourCallback::OnGUI), 0u);
+}
+
+TEST_F(FrameCallbacksTest, AnIdleBehaviourLeavesThePassAndComesBackAtItsOwnPlace) {
+    Resting* a = Make<Resting>("a");
+    Resting* b = Make<Resting>("b");
+    Resting* c = Make<Resting>("c");
+    Resting* d = Make<Resting>("d");
+    Engine::Step();
+    b->Rest(true);
+    EXPECT_EQ(Listed(eBehaviourCallback::Update), 3u);
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "c", "d"}));
+    b->Rest(false);
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "b", "c", "d"}));
+
+    // Idle stays idle through a disable and an enable; back from idle while disabled, it is listed on enable.
+    b->Rest(true);
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "c", "d"}));
+    b->SetEnabled(false);
+    b->Rest(false);
+    EXPECT_EQ(Listed(eBehaviourCallback::Update), 3u);
+    b->SetEnabled(true);
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "b", "c", "d"}));
+
+    // During a pass: back ahead of the pass is reached, back behind it waits a frame, idle ahead is not reached.
+    c->Rest(true);
+    b->onUpdate = [&] {
+        c->Rest(false);
+        d->Rest(true);
+    };
+    a->Rest(true);
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"b", "c"}));
+    c->onUpdate = [&] { a->Rest(false); };
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "b", "c"}));
 }
