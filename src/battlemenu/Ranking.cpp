@@ -1,25 +1,18 @@
 #include "battlemenu/Ranking.h"
 
-#include <algorithm>
-
 #include "battlemenu/CommonData.h"
 #include "battlemenu/RankingItem.h"
 #include "core/AssetVocabulary.h"
 #include "core/Format.h"
-#include "core/LoadingManager.h"
 #include "core/Locale.h"
-#include "core/SoundManager.h"
-#include "core/UtilFont.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "server/PvPRequests.h"
 #include "server/SystemPopupManager.h"
-#include "server/WWWManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/SelectUI.h"
-#include "ui/WindowAssets.h"
 
 namespace P = ItemWindowParts;
 
@@ -35,15 +28,6 @@ int LatestSeason(ePvPType type) {
     return common ? common->pvpInfo.GetCurrentSeasonCount(type) : 0;
 }
 
-SelectUI* MakeSelect(engine::GameObject* parent, const char* name) {
-    engine::GameObject* go = P::Object(parent, name);
-    auto* s = go->AddComponent<SelectUI>();
-    s->frame = P::Sprite(go, "Frame");
-    s->grid = P::Object(go, "Grid")->AddComponent<widgets::Grid>();
-    go->SetActive(false);
-    return s;
-}
-
 }  // namespace
 
 void Ranking::RegisterTemplate() {
@@ -51,32 +35,13 @@ void Ranking::RegisterTemplate() {
     const std::string path = std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "Ranking";
     if (engine::Templates::Exists(path)) return;
     engine::Templates::Register(path, [](engine::GameObject* parent) {
-        engine::GameObject* go = WindowAssets::MakeWindow(parent, "Ranking");
-        engine::GameObject* body = WindowAssets::Body(go);
-        auto* w = go->AddComponent<Ranking>();
-        engine::Ref<Ranking> self(w);
-        auto tap = [self](void (Ranking::*handler)()) {
-            return [self, handler] {
-                if (Ranking* r = self.get()) (r->*handler)();
-            };
-        };
-        w->title = P::Label(body, "Title");
-        w->info = P::Label(body, "Info");
-        w->list = P::MakeList(body, "Scroll", 1);
-        engine::GameObject* top = P::Object(body, "TopMenu");
-        top->AddComponent<widgets::Panel>();
-        w->topMenu = top;
-        P::Button(top, "SelectPvPType", tap(&Ranking::OnClick_SelecePvPType));
-        w->pvpTypeLabel = P::Label(top, "PvPType");
-        w->selectSeasonButton = P::Button(top, "SelectSeason", tap(&Ranking::OnClick_SelecePvPSeason));
-        w->pvpSeasonLabel = P::Label(top, "Season");
-        w->prevButton = P::Button(top, "Prev", tap(&Ranking::OnClick_Prev));
-        w->prevLabel = P::Label(w->prevButton->gameObject(), "Label");
-        w->nextButton = P::Button(top, "Next", tap(&Ranking::OnClick_Next));
-        w->nextLabel = P::Label(w->nextButton->gameObject(), "Label");
-        w->selectPvP = MakeSelect(top, "SelectPvP");
-        w->selectSeason = MakeSelect(top, "SelectSeasonList");
-        P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        Built built;
+        engine::GameObject* go = Build<Ranking>(parent, {"Ranking", "SelectPvPType", "PvPType", "SelectPvP"},
+                                                &Ranking::OnClick_SelecePvPType, &Ranking::OnClick_SelecePvPSeason, built);
+        auto* w = go->GetComponent<Ranking>();
+        w->list = built.rows;
+        w->topMenu = built.topMenu;
+        w->selectPvP = built.typeList;
         return go;
     });
 }
@@ -96,22 +61,8 @@ bool Ranking::IsStageRanking() const {
 }
 
 void Ranking::Show() {
-    requested = false;
-    if (widgets::Grid* g = list.grid.get()) g->gameObject()->SetActive(false);
-    if (widgets::Label* l = info.get()) l->gameObject()->SetActive(true);
-    list.SetDepthAbove(gameObject());
-    if (widgets::Panel* own = gameObject()->GetComponent<widgets::Panel>())
-        if (engine::GameObject* top = topMenu.get())
-            if (auto* p = top->GetComponent<widgets::Panel>()) p->depth = own->depth + 2;
+    ShowFrame(Locale::Text("랭킹"));
     const int stored = engine::Settings::GetInt(GetKey(), 0);
-    if (widgets::Label* l = title.get()) {
-        Util::SetTitleFont(l);
-        l->SetText(Locale::Text("랭킹"));
-    }
-    P::SetText(pvpSeasonLabel, Locale::Text("현재 시즌"));
-    P::SetText(prevLabel, Locale::Text("이전"));
-    P::SetText(nextLabel, Locale::Text("다음"));
-    P::SetText(info, "Loading..");
     SelectUI* pick = selectPvP.get();
     if (pick && !builtRows) {
         builtRows = true;
@@ -144,11 +95,15 @@ void Ranking::GetStageRankingData(int page) { StartRequest(true, ePvPType::Norma
 
 void Ranking::GetData(ePvPType pvpType, int page) { StartRequest(false, pvpType, page); }
 
+void Ranking::GetPage(int page) {
+    if (IsStageRanking())
+        GetStageRankingData(page);
+    else
+        GetData(currentPvPType, page);
+}
+
 void Ranking::StartRequest(bool stage, ePvPType pvpType, int page) {
-    if (requested) return;
-    requested = true;
-    list.Clear();
-    P::SetText(info, "Loading..");
+    if (!BeginRequest()) return;
     StopCoroutine(ieRequest);
     ieRequest = StartCoroutine(stage ? coGetStageRankingData(page) : coGetData(pvpType, page));
 }
@@ -163,8 +118,7 @@ engine::Routine Ranking::coGetStageRankingData(int page) {
     request.userID = DataManager::GetUserID();
     request.page = page;
     co_await engine::NextFrame{};
-    LoadingManager::Instance()->SetShowIndicator(true);
-    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::StageClearRankingList, request.ToJson());
+    CallPage(eServerAPIType::StageClearRankingList, request.ToJson());
     ieRequest = {};
 }
 
@@ -173,22 +127,12 @@ engine::Routine Ranking::coGetData(ePvPType pvpType, int page) {
     currentPage = page;
     P::SetEnabled(selectSeasonButton, false);
     P::SetText(pvpSeasonLabel, Locale::Text("현재 시즌"));
-    const int latest = LatestSeason(pvpType);
-    SelectUI* seasons = selectSeason.get();
-    if (pvpType != ePvPType::Normal && latest > 1 && seasons) {
-        P::SetEnabled(selectSeasonButton, true);
+    const int latest = pvpType == ePvPType::Normal ? 0 : LatestSeason(pvpType);
+    if (SelectUI* seasons = SeasonsToFill(latest)) {
         seasons->Init(this, SEASON_LIST_WIDTH, false);
         seasons->Clear();
         co_await engine::NextFrame{};
-        seasons = selectSeason.get();
-        if (seasons) {
-            seasons->AddItem(0, Locale::Text("현재 시즌"), latest);
-            int index = 1;
-            for (int s = latest - 1; s >= std::max(latest - EARLIER_SEASONS, 1); --s)
-                seasons->AddItem(index++, Format::Str("{0} {1}", Locale::Text("시즌"), s), s);
-            seasons->SetSelectValue(currentSeason);
-            P::SetText(pvpSeasonLabel, seasons->GetSelectedText());
-        }
+        FillSeasons(latest);
     }
     P::SetText(pvpTypeLabel, Util::GetPvPName(currentPvPType));
     P::SetEnabled(prevButton, false);
@@ -199,40 +143,18 @@ engine::Routine Ranking::coGetData(ePvPType pvpType, int page) {
     request.seasonCount = currentSeason;
     request.page = page;
     co_await engine::NextFrame{};
-    LoadingManager::Instance()->SetShowIndicator(true);
-    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::RankingList, request.ToJson());
+    CallPage(eServerAPIType::RankingList, request.ToJson());
     ieRequest = {};
 }
 
 void Ranking::OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) {
     if (apiType != eServerAPIType::StageClearRankingList && apiType != eServerAPIType::RankingList) return;
-    requested = false;
-    const auto* reply = result == eServerResult::OK ? WWWRecord<RankingDataClass>(data) : nullptr;
-    if (reply) {
-        rankingData = *reply;
-        AddItem();
-    } else {
-        ShowEmpty();  // a failed page says so rather than loading for ever
-    }
-    LoadingManager::Instance()->SetShowIndicator(false);
-}
-
-void Ranking::ShowEmpty() {
-    P::SetText(info, Locale::Text("랭킹 데이터가 없습니다."));
-    if (widgets::Label* l = info.get()) l->gameObject()->SetActive(true);
-    if (widgets::Grid* g = list.grid.get()) g->gameObject()->SetActive(false);
+    TakeReply(result, data, rankingData);
 }
 
 void Ranking::AddItem() {
     const RankingDataClass& reply = rankingData;
-    P::SetEnabled(nextButton, reply.paging > 0 && static_cast<int>(reply.rankingList.size()) >= reply.paging);
-    P::SetEnabled(prevButton, currentPage > 0);
-    if (reply.rankingList.empty()) {
-        ShowEmpty();
-        return;
-    }
-    if (widgets::Grid* g = list.grid.get()) g->gameObject()->SetActive(true);
-    if (widgets::Label* l = info.get()) l->gameObject()->SetActive(false);
+    if (!ShowPage(reply.paging, reply.rankingList.size())) return;
     const bool stage = IsStageRanking();
     UserData* user = DataManager::Instance()->userData.get();
     const int myNo = user ? user->GetUserNo() : 0;
@@ -262,37 +184,12 @@ void Ranking::AddItem() {
     }
     for (const RankingInfoClass& entry : reply.rankingList)
         if (entry.userNo != myNo) addRow(entry, false);
-    list.ResetView({0, -261.4f, 0}, {0, -140.4f});
-    requested = false;
+    EndPage();
 }
 
-void Ranking::OnClick_SelecePvPType() {
-    SoundManager::PlayButtonClick();
-    if (SelectUI* s = selectSeason.get()) s->Hide();
-    if (SelectUI* s = selectPvP.get()) s->IsShow() ? s->Hide() : s->Show();
-}
+void Ranking::OnClick_SelecePvPType() { ToggleList(selectPvP.get(), selectSeason.get()); }
 
-void Ranking::OnClick_SelecePvPSeason() {
-    SoundManager::PlayButtonClick();
-    if (SelectUI* s = selectPvP.get()) s->Hide();
-    if (SelectUI* s = selectSeason.get()) s->IsShow() ? s->Hide() : s->Show();
-}
-
-void Ranking::OnClick_Prev() {
-    SoundManager::PlayButtonClick();
-    if (IsStageRanking())
-        GetStageRankingData(currentPage - 1);
-    else
-        GetData(currentPvPType, currentPage - 1);
-}
-
-void Ranking::OnClick_Next() {
-    SoundManager::PlayButtonClick();
-    if (IsStageRanking())
-        GetStageRankingData(currentPage + 1);
-    else
-        GetData(currentPvPType, currentPage + 1);
-}
+void Ranking::OnClick_SelecePvPSeason() { ToggleList(selectSeason.get(), selectPvP.get()); }
 
 void Ranking::ShowStageClearRanking() {
     if (SelectUI* s = selectPvP.get()) P::SetText(pvpTypeLabel, s->GetSelectedText());

@@ -4,34 +4,19 @@
 // and account), a second one the season, two buttons page. Rows open the player's profile.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
-#include "itemui/ItemWindowParts.h"
+#include "battlemenu/RankingWindow.h"
 #include "server/PvPRecords.h"
-#include "server/WireEnums.h"
-#include "server/iWWWResult.h"
-#include "ui/iWindowShow.h"
 
-class SelectUI;
-
-class Ranking : public engine::Behaviour, public iWindowShow<>, public iWWWResult {
+class Ranking : public RankingWindow {
 public:
     static constexpr int STAGE_CLEAR_SLOT = 8;  // the own ranking record's entry of the stage-clear ranking
-    static constexpr int NOT_RANKED = 9999;
-    static constexpr int EARLIER_SEASONS = 5;  // offered besides the current one
-    static constexpr int PVP_LIST_WIDTH = 196, SEASON_LIST_WIDTH = 185;
+    static constexpr int PVP_LIST_WIDTH = 196;
 
     ItemWindowParts::List list;
     engine::Ref<engine::GameObject> topMenu;
-    engine::Ref<widgets::Label> title, pvpTypeLabel, pvpSeasonLabel, prevLabel, nextLabel, info;
-    engine::Ref<widgets::Button> prevButton, nextButton, selectSeasonButton;
-    engine::Ref<SelectUI> selectPvP, selectSeason;
-    int currentPage = 0;
+    engine::Ref<SelectUI> selectPvP;
     RankingDataClass rankingData;  // the last reply
-    bool requested = false;        // a request is under way; others are ignored until it ends
     ePvPType currentPvPType = ePvPType::Normal;
-    int currentSeason = 0;
     engine::RoutineHandle ieRequest;
 
     void Show() override;
@@ -47,18 +32,18 @@ public:
 
     void OnClick_SelecePvPType();
     void OnClick_SelecePvPSeason();
-    void OnClick_Prev();
-    void OnClick_Next();
 
     bool IsStageRanking() const;  // the ranking drop-down's selected position is 0
 
     static void RegisterTemplate();  // "Prefabs/MessageBox/Ranking" and its row "RankingItem"
 
 private:
+    ItemWindowParts::List& Rows() override { return list; }
+    engine::GameObject* TopMenu() const override { return topMenu.get(); }
+    void GetPage(int page) override;
     engine::Routine coGetStageRankingData(int page);
     engine::Routine coGetData(ePvPType pvpType, int page);
     void StartRequest(bool stage, ePvPType pvpType, int page);
-    void AddItem();
-    void ShowEmpty();
+    void AddItem() override;
     bool builtRows = false;  // the ranking drop-down's rows are made once per run
 };

@@ -8,10 +8,20 @@
 #include "engine/Settings.h"
 #include "guild/battle/GuildBattleReward.h"
 #include "guild/battle/GuildRanking.h"
+#include "itemui/ItemWindowParts.h"
 #include "player/DataManager.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+
+SelectUI* SelectUI::Make(engine::GameObject* parent, const std::string& name) {
+    engine::GameObject* go = ItemWindowParts::Object(parent, name);
+    auto* s = go->AddComponent<SelectUI>();
+    s->frame = ItemWindowParts::Sprite(go, "Frame");
+    s->grid = ItemWindowParts::Object(go, "Grid")->AddComponent<widgets::Grid>();
+    go->SetActive(false);
+    return s;
+}
 
 void SelectUI::Bind(Ranking* ranking, PvPReward* pvpReward, GuildBattleReward* guildBattleReward, GuildRanking* guildRanking) {
     rankingUI = ranking;

@@ -35,6 +35,8 @@ public:
     bool isPvPType = false;
     int frameWidth = 0;
 
+    // A closed drop-down named `name` under `parent`: its frame and its grid of rows.
+    static SelectUI* Make(engine::GameObject* parent, const std::string& name);
     // Binding to the owner; only the first call stores the width (and the kind) and clears the rows.
     void Init(GuildRanking* guildRankingUI, int frameWidth, bool isPvPType);
     void Init(Ranking* rankingUI, int frameWidth, bool isPvPType);

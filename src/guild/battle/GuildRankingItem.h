@@ -1,29 +1,22 @@
 #pragma once
 // One row of the guild ranking: rank, mark, name (shown as typed), rating and grade icon; the player's own
 // guild is tinted. A tap opens the guild's detail window, the grade icon a tooltip with the grade's name.
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
+#include "battlemenu/RankingRow.h"
 #include "server/GuildRecords.h"
-#include "ui/iMessageBox.h"
 
-namespace widgets {
-class Label;
-class Sprite;
-}  // namespace widgets
-
-class GuildRankingItem : public engine::Behaviour, public iMessageBox {
+class GuildRankingItem : public RankingRow {
 public:
     static constexpr const char* TEMPLATE_NAME = "GuildRankingItem";
 
-    engine::Ref<widgets::Label> rank, guildName, rating;
-    engine::Ref<widgets::Sprite> guildMark, gradeIcon, frame;
+    engine::Ref<widgets::Label> guildName;
+    engine::Ref<widgets::Sprite> guildMark;
     GuildRankingInfoClass item;
-    bool isMine = false;
 
     void Init(const GuildRankingInfoClass& item, bool isMine);
-    void OnClick_Item();
-    void OnClick_GradeInfo();
-    void OnResult(eMessageBoxType, eMessageBoxResult, engine::GameObject*) override {}
+    void OnClick_Item() override;
 
     static void RegisterTemplate();
+
+private:
+    eRankGrade Grade() const override { return item.rankGrade; }
 };
