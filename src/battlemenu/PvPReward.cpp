@@ -4,8 +4,6 @@
 #include "core/AssetVocabulary.h"
 #include "core/Format.h"
 #include "core/Locale.h"
-#include "core/SoundManager.h"
-#include "core/UtilFont.h"
 #include "core/UtilScene.h"
 #include "engine/Templates.h"
 #include "player/DataManager.h"
@@ -13,7 +11,6 @@
 #include "ui/HudScene.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/SelectUI.h"
-#include "ui/WindowAssets.h"
 
 namespace P = ItemWindowParts;
 
@@ -33,43 +30,16 @@ void PvPReward::RegisterTemplate() {
     const std::string path = std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "PvPReward";
     if (engine::Templates::Exists(path)) return;
     engine::Templates::Register(path, [](engine::GameObject* parent) {
-        engine::GameObject* go = WindowAssets::MakeWindow(parent, "PvPReward");
-        engine::GameObject* body = WindowAssets::Body(go);
-        auto* w = go->AddComponent<PvPReward>();
-        engine::Ref<PvPReward> self(w);
-        w->title = P::Label(body, "Title");
-        w->info = P::Label(body, "Info");
-        w->list = P::MakeList(body, "Scroll", 1);
-        engine::GameObject* top = P::Object(body, "TopPanel");
-        top->AddComponent<widgets::Panel>();
-        w->topPanel = top;
-        w->currentPvPReward = P::Label(top, "CurrentPvPReward");
-        P::Button(top, "SelectPvP", [self] {
-            if (PvPReward* r = self.get()) r->OnClick_SelectPvP();
-        });
-        engine::GameObject* drop = P::Object(top, "SelectUI");
-        auto* s = drop->AddComponent<SelectUI>();
-        s->frame = P::Sprite(drop, "Frame");
-        s->grid = P::Object(drop, "Grid")->AddComponent<widgets::Grid>();
-        drop->SetActive(false);
-        w->selectPvPType = s;
-        P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        ItemWindowParts::List rows;
+        engine::GameObject* go = Build<PvPReward>(parent, "PvPReward", rows);
+        go->GetComponent<PvPReward>()->list = rows;
         return go;
     });
 }
 
 void PvPReward::Show() {
-    if (widgets::Panel* own = gameObject()->GetComponent<widgets::Panel>())
-        if (engine::GameObject* top = topPanel.get())
-            if (auto* p = top->GetComponent<widgets::Panel>()) p->depth = own->depth + 1;
-    if (widgets::Label* l = title.get()) {
-        Util::SetTitleFont(l);
-        l->SetText(Locale::Text("PvP 보상"));
-    }
-    P::SetText(info, Locale::Text("시즌 종료 후 보상은 우편함으로 자동 발송됩니다."));
-    SelectUI* pick = selectPvPType.get();
-    if (pick && !builtRows) {
-        builtRows = true;
+    ShowFrame(Locale::Text("PvP 보상"));
+    if (SelectUI* pick = DropDownToFill()) {
         pick->Init(this, LIST_WIDTH);
         pick->Clear();
         for (ePvPType t : {ePvPType::Season, ePvPType::BeginnerDaily, ePvPType::IntermediateDaily, ePvPType::ExpertDaily,
@@ -83,12 +53,7 @@ void PvPReward::Show() {
 
 void PvPReward::ShowPvPRewardData(ePvPType type) {
     pvpType = type;
-    P::SetText(currentPvPReward, Util::GetPvPName(type));
-    list.Clear();
-    engine::Ref<PvPReward> self(this);
-    Invoke("PvPReward.AddItem", ROWS_DELAY, [self] {
-        if (PvPReward* r = self.get()) r->AddItem();
-    });
+    ShowTable(Util::GetPvPName(type));
 }
 
 void PvPReward::AddItem() {
@@ -98,12 +63,7 @@ void PvPReward::AddItem() {
         engine::GameObject* go = P::MakeRow(list, PvPRewardItem::TEMPLATE_NAME);
         if (auto* row = go ? go->GetComponent<PvPRewardItem>() : nullptr) row->Init(reward);
     }
-    if (widgets::Grid* g = list.grid.get()) g->Reposition();
-}
-
-void PvPReward::OnClick_SelectPvP() {
-    SoundManager::PlayButtonClick();
-    if (SelectUI* s = selectPvPType.get()) s->Show();
+    EndTable();
 }
 
 void PvPRewardItem::Init(const PvPRewardAsset& r) {

@@ -3,35 +3,25 @@
 // ladder. The rewards themselves come by mail after the season.
 #include <array>
 
+#include "battlemenu/SeasonRewardWindow.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
-#include "itemui/ItemWindowParts.h"
 #include "server/PvPRecords.h"
 #include "server/WireEnums.h"
-#include "ui/iWindowShow.h"
 
-class SelectUI;
-
-class PvPReward : public engine::Behaviour, public iWindowShow<> {
+class PvPReward : public SeasonRewardWindow {
 public:
-    static constexpr int LIST_WIDTH = 263;
-    static constexpr float ROWS_DELAY = 0.1f;
-
-    engine::Ref<engine::GameObject> topPanel;
-    engine::Ref<widgets::Label> title, currentPvPReward, info;
     ItemWindowParts::List list;
-    engine::Ref<SelectUI> selectPvPType;
     ePvPType pvpType = ePvPType::Season;
 
     void Show() override;
     void ShowPvPRewardData(ePvPType pvpType);
-    void OnClick_SelectPvP();
-    void AddItem();
+    void AddItem() override;
 
     static void RegisterTemplate();  // the window and its row "PvPRewardItem"
 
 private:
-    bool builtRows = false;
+    ItemWindowParts::List& Rows() override { return list; }
 };
 
 class PvPRewardItem : public engine::Behaviour {

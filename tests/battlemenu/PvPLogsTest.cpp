@@ -131,6 +131,20 @@ TEST_F(PvPLogsTest, TheRewardTableShowsTheLaddersTiers) {
     EXPECT_EQ(engine::Settings::GetInt(SelectUI::GetKey(), -1), -1);
 }
 
+TEST_F(PvPLogsTest, APickBeforeTheTableIsBuiltBuildsOnlyThePickedTable) {
+    PvPRewardRanking season, beginner;
+    season.rewardItem = {{1, {eAssetType::Jewel}, {1000}}, {2, {eAssetType::Jewel}, {900}}};
+    beginner.rewardItem = {{4, {eAssetType::Gold}, {300}}};
+    data->commonData->pvpRewardInfo.rankingList = {season, beginner};
+    auto* w = Open<PvPReward>(eMessageBoxType::PvPReward);
+    ASSERT_NE(w, nullptr);
+    w->selectPvPType->list[1]->OnClick_Item();  // within the 0.1 s of the Season table
+    engine::Engine::RunSeconds(0.3);
+    const auto rows = Rows<PvPRewardItem>(w->list);
+    ASSERT_EQ(rows.size(), 1u) << "the Season build is dropped, not run on the picked ladder";
+    EXPECT_EQ(rows[0]->title[0]->text(), "골드 300");
+}
+
 TEST_F(PvPLogsTest, TheSeasonBestOpensItsPlayerOnceKnown) {
     SeasonPvPBest* best = SeasonPvPBest::Instance();
     best->OnClick_UserInfo();
