@@ -1,12 +1,10 @@
 #include "itemui/ItemSell.h"
 
-#include "battle/GameManager.h"
 #include "core/AssetVocabulary.h"
 #include "core/ExtensionMethods.h"
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "core/SoundManager.h"
-#include "core/UtilFont.h"
 #include "core/UtilReward.h"
 #include "engine/Templates.h"
 #include "itemui/InventoryUI.h"
@@ -28,43 +26,15 @@ namespace P = ItemWindowParts;
 void ItemSell::RegisterTemplate() {
     engine::Templates::Register(std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "ItemSell",
                                 [](engine::GameObject* parent) {
-                                    engine::GameObject* go = WindowAssets::MakeWindow(parent, "ItemSell");
-                                    engine::GameObject* body = WindowAssets::Body(go);
-                                    auto* w = go->AddComponent<ItemSell>();
-                                    engine::Ref<ItemSell> self(w);
-                                    w->title = P::Label(body, "Title");
-                                    w->list = P::MakeList(body, "ScrollView", 1);
-                                    widgets::Button* sell = P::Button(body, "ButtonSell", [self] {
-                                        if (ItemSell* s = self.get()) s->OnClick_Sell();
-                                    });
-                                    w->sellButton = sell;
-                                    w->itemExtractFrame = sell->gameObject();
-                                    w->sellLabel = P::Label(sell->gameObject(), "Label");
-                                    widgets::Button* setting = P::Button(body, "ButtonSetting", [self] {
-                                        if (ItemSell* s = self.get()) s->OnClick_SetupFilter();
-                                    });
-                                    w->settingLabel = P::Label(setting->gameObject(), "Label");
-                                    return go;
+                                    ItemSell* w = Build<ItemSell>(parent, "ItemSell");
+                                    if (widgets::Button* sell = w->sellButton.get()) w->itemExtractFrame = sell->gameObject();
+                                    return w->gameObject();
                                 });
 }
 
 void ItemSell::Show() {
-    GameManager::Instance()->pause_ = true;
-    Util::SetTitleFont(title.get());
-    P::SetText(title, Locale::Text("아이템 분해"));
-    P::SetText(sellLabel, Locale::Text("아이템 분해"));
-    P::SetText(settingLabel, Locale::Text("필터 설정"));
-    list.SetDepthAbove(gameObject());
-    for (const auto& ref : sellItemList)
-        if (ItemSellItem* row = ref.get())
-            if (Item* w = row->GetItem()) w->Unsubscribe(this);
-    sellItemList.clear();
-    list.Clear();
-    P::SetEnabled(sellButton, false);
+    SellWindowFrame::Show();
     engine::Ref<ItemSell> self(this);
-    Invoke("AddItem", 0.1f, [self] {
-        if (ItemSell* s = self.get()) s->AddItem();
-    });
     Invoke("ShowItemExtractQuestArrow", 0.5f, [self] {
         if (ItemSell* s = self.get()) s->ShowItemExtractQuestArrow();
     });
@@ -72,30 +42,14 @@ void ItemSell::Show() {
 
 void ItemSell::AddItem() {
     sellItemList.clear();
-    widgets::ScrollView* scroll = list.scrollView.get();
     for (const auto& ref : InventoryManager::Instance()->GetSellItemList()) {
         Item* candidate = ref.get();
         if (!candidate || !candidate->itemInfo) continue;
-        ItemSellItem* row = ItemSellItem::Create(list.GridObject());
-        if (!row) continue;
-        Item* widget = Item::Create(row->itemContainer ? row->itemContainer.get() : row->gameObject());
-        if (!widget) continue;
-        widget->SetItem(candidate->itemInfo, false, false, false, true, false);
-        widget->SetDragScrollView(scroll);
-        engine::Ref<ItemSell> self(this);
-        widget->Subscribe(this, [self](Item* changed) {
-            if (ItemSell* s = self.get()) s->Item_itemUpdateEvent(changed);
-        });
-        sellItemList.emplace_back(row);
-        row->Init(widget);
+        if (ItemSellItem* row = ItemSellItem::Create(list.GridObject())) AddRow(row, candidate->itemInfo);
     }
     UpdateSellButton();
     ResetView();
 }
-
-void ItemSell::ResetView() { list.ResetView({0, -106.3f, 0}, {0, 0}); }
-
-void ItemSell::UpdateSellButton() { P::UpdateSellRows(list, sellItemList, sellButton); }
 
 void ItemSell::ShowItemExtractQuestArrow() {
     if (MissionManager::GetCurrentMissionID() == eMissionID::ItemExtract && itemExtractFrame)
@@ -139,7 +93,7 @@ void ItemSell::OnClick_Sell() {
         ItemSellItem* row = ref.get();
         Item* w = row ? row->GetItem() : nullptr;
         if (!w) continue;
-        w->Unsubscribe(this);
+        Unfollow(w);
         if (w->itemInfo) gold += Extract(w->itemInfo, toMail);
     }
     if (MissionManager::GetCurrentMissionID() == eMissionID::ItemExtract) {
@@ -157,13 +111,4 @@ void ItemSell::OnClick_Sell() {
                     0, 2.3f);
     else
         Toast::Show(eToastType::NormalMessage, Locale::Text("아이템을 분해 했습니다."), 0, 2.3f);
-}
-
-void ItemSell::OnClick_SetupFilter() {
-    SoundManager::PlayButtonClick();
-    MessageBoxManager::Instance()->Show(this, eMessageBoxType::ItemSellFilter);
-}
-
-void ItemSell::OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject*) {
-    if (messageBoxType == eMessageBoxType::ItemSellFilter && result == eMessageBoxResult::Confirm) Show();
 }

@@ -4,36 +4,20 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "itemui/ItemWindowParts.h"
+#include "itemui/ItemSellItem.h"
+#include "itemui/SellWindow.h"
 #include "server/AssetInfoClass.h"
-#include "ui/iMessageBox.h"
-#include "ui/iWindowShow.h"
 
-class Item;
-class ItemInfo;
-class ItemSellItem;
-
-class ItemSell : public engine::Behaviour, public iWindowShow<>, public iMessageBox {
+class ItemSell : public SellWindow<ItemSellItem> {
 public:
     static constexpr int GUIDE_ARROW_DEPTH = 3000;
 
-    ItemWindowParts::List list;
-    engine::Ref<widgets::Label> title, sellLabel, settingLabel;
-    engine::Ref<widgets::Button> sellButton;
     engine::Ref<engine::GameObject> itemExtractFrame;
-    std::vector<engine::Ref<ItemSellItem>> sellItemList;
 
     void Show() override;
-    void AddItem();
-    void UpdateSellButton();
-    void ResetView();
+    void AddItem() override;
     void ShowItemExtractQuestArrow();
-    void Item_itemUpdateEvent(Item*) { UpdateSellButton(); }
-    void OnClick_SetupFilter();
-    void OnClick_Sell();
-    void OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject* go) override;
+    void OnClick_Sell() override;
 
     // Extracts one record: it leaves the bag (a storage record only loses its widget) before its reward is
     // added, so its cell can take the reward; a gold reward is returned, the item units that still find no
@@ -43,4 +27,7 @@ public:
     static bool MailRest(const std::vector<AssetInfoClass>& toMail);
 
     static void RegisterTemplate();  // "Prefabs/MessageBox/ItemSell"
+
+private:
+    eMessageBoxType FilterWindow() const override { return eMessageBoxType::ItemSellFilter; }
 };

@@ -295,6 +295,18 @@ TEST_F(ItemWindowsTest, BulkExtractionPaysEssenceAndGoldAndKeepsRemovedRows) {
     EXPECT_EQ(ToastText(), "아이템을 분해 했습니다. 골드: 4");
 }
 
+TEST_F(ItemWindowsTest, AFilterConfirmedBeforeTheListIsBuiltBuildsItOnce) {
+    AddToBag(Make(eItemID::Sword, Q::C));
+    AddToBag(Make(eItemID::Sword, Q::C));
+    stack->Show(bag, K::ItemSell);
+    ItemSell* window = Window<ItemSell>(K::ItemSell);
+    ASSERT_NE(window, nullptr);
+    window->OnResult(K::ItemSellFilter, eMessageBoxResult::Confirm, nullptr);  // within the first 0.1 s
+    Seconds(0.3);
+    EXPECT_EQ(window->sellItemList.size(), 2u);
+    EXPECT_EQ(window->list.GridObject()->children().size(), 2u) << "one row per sword, not two";
+}
+
 TEST_F(ItemWindowsTest, ExtractionRewardWithoutRoomGoesToMail) {
     // A storage record extracted while the bag is full of swords: its essence finds no cell and is mailed
     // rather than lost.
