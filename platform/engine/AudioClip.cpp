@@ -1,29 +1,15 @@
 #include "engine/AudioClip.h"
 
 #include <cstdlib>
-#include <map>
-#include <sstream>
 
-#include "engine/Debug.h"
-#include "engine/Resources.h"
+#include "engine/ClipTable.h"
 
 namespace engine {
 
 namespace {
-struct Table {
-    bool loaded = false;
-    std::map<std::string, std::shared_ptr<const AudioClip>> clips;
-};
-Table& T() {
-    static Table t;
+detail::ClipTable<AudioClip>& T() {
+    static detail::ClipTable<AudioClip> t("Sound/ClipLengths", &AudioClip::LoadLengthTable);
     return t;
-}
-
-void EnsureLoaded() {
-    Table& t = T();
-    if (t.loaded) return;
-    t.loaded = true;
-    if (auto text = Resources::LoadText("Sound/ClipLengths")) AudioClip::LoadLengthTable(*text);
 }
 }  // namespace
 
@@ -32,45 +18,29 @@ std::string AudioClip::name() const {
     return slash == std::string::npos ? path_ : path_.substr(slash + 1);
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
-    EnsureLoaded();
-    auto it = T().clips.find(path);
-    return it == T().clips.end() ? nullptr : it->second;
-}
+std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) { return T().Find(path); }
 
 int AudioClip::LoadLengthTable(const std::string& text) {
-    Table& t = T();
-    t.loaded = true;
-    t.clips.clear();
-    std::istringstream in(text);
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
+    auto& t = T();
+    t.Reset();
+    detail::ReadTableLines(text, "clip-length table", [&t](std::string_view view) {
+        const std::string line(view);  // strtod reads up to a terminator
         size_t tab = line.find('\t');
         const char* begin = tab == std::string::npos ? nullptr : line.c_str() + tab + 1;
         char* end = nullptr;
         double seconds = begin ? std::strtod(begin, &end) : 0;
-        if (!begin || tab == 0 || end == begin || *end != '\0' || !(seconds >= 0)) {
-            Debug::LogWarning("clip-length table line " + std::to_string(lineNo) + " skipped: " + line);
-            continue;
-        }
+        if (!begin || tab == 0 || end == begin || *end != '\0' || !(seconds >= 0)) return false;
         std::string path = line.substr(0, tab);
-        t.clips[path] = std::make_shared<const AudioClip>(path, static_cast<float>(seconds));
-    }
-    return static_cast<int>(t.clips.size());
+        t.Put(path, std::make_shared<const AudioClip>(path, static_cast<float>(seconds)));
+        return true;
+    });
+    return t.Size();
 }
 
 void AudioClip::SetLength(const std::string& path, float seconds) {
-    EnsureLoaded();
-    T().clips[path] = std::make_shared<const AudioClip>(path, seconds);
+    T().Set(path, std::make_shared<const AudioClip>(path, seconds));
 }
 
-void AudioClip::ClearTable() {
-    T().loaded = true;
-    T().clips.clear();
-}
+void AudioClip::ClearTable() { T().Reset(); }
 
 }  // namespace engine

@@ -2,28 +2,16 @@
 
 #include <cstdlib>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
-#include "engine/Debug.h"
-#include "engine/Resources.h"
+#include "engine/ClipTable.h"
 
 namespace engine {
 
 namespace {
-struct Table {
-    bool loaded = false;
-    std::unordered_map<std::string, std::shared_ptr<const SpriteClip>> clips;
-};
-Table& T() {
-    static Table t;
+detail::ClipTable<SpriteClip>& T() {
+    static detail::ClipTable<SpriteClip> t("Animation/ClipTimings", &SpriteClip::LoadTimingTable);
     return t;
-}
-
-void EnsureLoaded() {
-    Table& t = T();
-    if (t.loaded) return;
-    t.loaded = true;
-    if (auto text = Resources::LoadText("Animation/ClipTimings")) SpriteClip::LoadTimingTable(*text);
 }
 
 // The tab-separated parts of a line, into `parts` (kept between lines, so a table of thousands of lines
@@ -71,45 +59,26 @@ std::shared_ptr<const SpriteClip> ParseLine(std::string_view line, std::vector<s
 }
 }  // namespace
 
-std::shared_ptr<const SpriteClip> SpriteClip::Load(const std::string& name) {
-    EnsureLoaded();
-    auto it = T().clips.find(name);
-    return it == T().clips.end() ? nullptr : it->second;
-}
+std::shared_ptr<const SpriteClip> SpriteClip::Load(const std::string& name) { return T().Find(name); }
 
 int SpriteClip::LoadTimingTable(const std::string& text) {
-    Table& t = T();
-    t.loaded = true;
-    t.clips.clear();
+    auto& t = T();
+    t.Reset();
     std::vector<std::string_view> parts;
-    int lineNo = 0;
-    // Line by line as getline would give them: the last line needs no line end.
-    for (size_t at = 0; at < text.size();) {
-        const size_t next = text.find('\n', at);
-        std::string_view line(text.data() + at, (next == std::string::npos ? text.size() : next) - at);
-        at = next == std::string::npos ? text.size() : next + 1;
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty() || line[0] == '#') continue;
+    detail::ReadTableLines(text, "clip timing table", [&t, &parts](std::string_view line) {
         auto clip = ParseLine(line, parts);
-        if (!clip) {
-            Debug::LogWarning("clip timing table line " + std::to_string(lineNo) + " skipped: " + std::string(line));
-            continue;
-        }
-        t.clips[clip->name()] = std::move(clip);
-    }
-    return static_cast<int>(t.clips.size());
+        if (!clip) return false;
+        t.Put(clip->name(), std::move(clip));
+        return true;
+    });
+    return t.Size();
 }
 
 void SpriteClip::Set(SpriteClip clip) {
-    EnsureLoaded();
     std::string name = clip.name();
-    T().clips[name] = std::make_shared<const SpriteClip>(std::move(clip));
+    T().Set(name, std::make_shared<const SpriteClip>(std::move(clip)));
 }
 
-void SpriteClip::ClearTable() {
-    T().loaded = true;
-    T().clips.clear();
-}
+void SpriteClip::ClearTable() { T().Reset(); }
 
 }  // namespace engine
