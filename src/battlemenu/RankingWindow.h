@@ -43,8 +43,8 @@ protected:
     };
     struct Built {
         ItemWindowParts::List rows;
-        engine::GameObject* topMenu;
-        SelectUI* typeList;
+        engine::GameObject* topMenu = nullptr;
+        SelectUI* typeList = nullptr;
     };
 
     // The window object with W on it and the shared parts set; W's own parts come back in `built`.
