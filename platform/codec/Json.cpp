@@ -11,28 +11,6 @@ namespace {
 // Deeper documents are refused: the writer and tree copies recurse once per level.
 constexpr int kMaxDepth = 512;
 
-void AppendDouble(std::string& out, double d) {
-    if (!std::isfinite(d)) {  // JSON has no spelling for these
-        out += "null";
-        return;
-    }
-    char buf[40];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d);
-    if (ec != std::errc()) {
-        out += "null";
-        return;
-    }
-    out.append(buf, end);
-    // Keep a fraction mark so that readers see a floating-point value.
-    if (std::find_if(buf, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) out += ".0";
-}
-
-template <class Integer>
-void AppendInteger(std::string& out, Integer v) {
-    char buf[24];
-    out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
-}
-
 // Length of the well-formed UTF-8 sequence at s[i], or the length of its longest valid prefix negated
 // (at least one byte) when it is ill-formed.
 int Utf8Sequence(const unsigned char* s, std::size_t n, std::size_t i) {
@@ -61,99 +39,25 @@ int Utf8Sequence(const unsigned char* s, std::size_t n, std::size_t i) {
     return len;
 }
 
-void AppendString(std::string& out, const std::string& text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    out.reserve(out.size() + n + 2);
-    out += '"';
-    std::size_t i = 0;
-    while (i < n) {
-        // Plain characters go over in runs: a save record carries its parts as long texts.
-        std::size_t run = i;
-        while (run < n && s[run] >= 0x20 && s[run] < 0x80 && s[run] != '"' && s[run] != '\\') ++run;
-        if (run > i) {
-            out.append(text, i, run - i);
-            i = run;
-            continue;
-        }
-        unsigned char c = s[i];
-        if (c >= 0x80) {
-            int len = Utf8Sequence(s, n, i);
-            if (len > 0) {
-                out.append(text, i, static_cast<std::size_t>(len));
-                i += static_cast<std::size_t>(len);
-            } else {
-                out += "\xEF\xBF\xBD";  // U+FFFD for the ill-formed part
-                i += static_cast<std::size_t>(-len);
-            }
-            continue;
-        }
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += kHex[c >> 4];
-                    out += kHex[c & 15];
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-        ++i;
-    }
-    out += '"';
+// What a text byte needs: 0 goes over as it is, 1 a two-character escape, 2 a \u00XX escape, 3 is the
+// lead of a UTF-8 sequence (or an ill-formed byte).
+constexpr std::array<unsigned char, 256> MakeTextClasses() {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 0x20; ++c) t[c] = 2;
+    for (unsigned char c : {'"', '\\', '\b', '\f', '\n', '\r', '\t'}) t[c] = 1;
+    for (int c = 0x80; c < 0x100; ++c) t[c] = 3;
+    return t;
 }
+constexpr auto kTextClass = MakeTextClasses();
 
-void AppendJson(std::string& out, const Json& j) {
-    switch (j.type()) {
-        case Json::value_t::boolean:
-            out += j.get<bool>() ? "true" : "false";
-            break;
-        case Json::value_t::number_integer:
-            AppendInteger(out, j.get<std::int64_t>());
-            break;
-        case Json::value_t::number_unsigned:
-            AppendInteger(out, j.get<std::uint64_t>());
-            break;
-        case Json::value_t::number_float:
-            AppendDouble(out, j.get<double>());
-            break;
-        case Json::value_t::string:
-            AppendString(out, j.get_ref<const std::string&>());
-            break;
-        case Json::value_t::array: {
-            out += '[';
-            bool first = true;
-            for (const Json& e : j.get_ref<const Json::array_t&>()) {
-                if (!first) out += ',';
-                first = false;
-                AppendJson(out, e);
-            }
-            out += ']';
-            break;
-        }
-        case Json::value_t::object: {
-            out += '{';
-            bool first = true;
-            for (const auto& [key, value] : j.get_ref<const Json::object_t&>()) {
-                if (!first) out += ',';
-                first = false;
-                AppendString(out, key);
-                out += ':';
-                AppendJson(out, value);
-            }
-            out += '}';
-            break;
-        }
-        default:  // null, and kinds that never come from text
-            out += "null";
+char ShortEscape(unsigned char c) {
+    switch (c) {
+        case '\b': return 'b';
+        case '\f': return 'f';
+        case '\n': return 'n';
+        case '\r': return 'r';
+        case '\t': return 't';
+        default: return static_cast<char>(c);  // '"' and '\\' stand for themselves
     }
 }
 
@@ -183,7 +87,7 @@ int NestingDepth(std::string_view text) {
 
 std::string DumpJson(const Json& json) {
     std::string out;
-    AppendJson(out, json);
+    detail::AppendTree(out, json);
     return out;
 }
 
@@ -211,6 +115,120 @@ bool ParseJson(std::string_view text, Json& out, std::string* error) {
 }
 
 namespace detail {
+
+// A save record carries its parts as texts full of quotes: the bytes go through a small buffer, one
+// table look-up each, rather than one string append per escape.
+void AppendText(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    out.reserve(out.size() + n + 2);
+    char buf[512];
+    constexpr std::size_t kRoom = sizeof buf - 8;  // the longest piece written at once is 6 bytes
+    std::size_t k = 0;
+    buf[k++] = '"';
+    std::size_t i = 0;
+    while (i < n) {
+        if (k >= kRoom) {
+            out.append(buf, k);
+            k = 0;
+        }
+        const unsigned char c = s[i];
+        switch (kTextClass[c]) {
+            case 0:
+                buf[k++] = static_cast<char>(c);
+                ++i;
+                break;
+            case 1:
+                buf[k++] = '\\';
+                buf[k++] = ShortEscape(c);
+                ++i;
+                break;
+            case 2:
+                std::memcpy(buf + k, "\\u00", 4);
+                buf[k + 4] = kHex[c >> 4];
+                buf[k + 5] = kHex[c & 15];
+                k += 6;
+                ++i;
+                break;
+            default: {
+                const int len = Utf8Sequence(s, n, i);
+                if (len > 0) {
+                    for (int b = 0; b < len; ++b) buf[k++] = static_cast<char>(s[i + static_cast<std::size_t>(b)]);
+                    i += static_cast<std::size_t>(len);
+                } else {
+                    std::memcpy(buf + k, "\xEF\xBF\xBD", 3);  // U+FFFD for the ill-formed part
+                    k += 3;
+                    i += static_cast<std::size_t>(-len);
+                }
+            }
+        }
+    }
+    buf[k++] = '"';
+    out.append(buf, k);
+}
+
+void AppendNumber(std::string& out, double d) {
+    if (!std::isfinite(d)) {  // JSON has no spelling for these
+        out += "null";
+        return;
+    }
+    char buf[40];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d);
+    if (ec != std::errc()) {
+        out += "null";
+        return;
+    }
+    out.append(buf, end);
+    // Keep a fraction mark so that readers see a floating-point value.
+    if (std::find_if(buf, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) out += ".0";
+}
+
+void AppendTree(std::string& out, const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::boolean:
+            out += j.get<bool>() ? "true" : "false";
+            break;
+        case Json::value_t::number_integer:
+            AppendDigits(out, j.get<std::int64_t>());
+            break;
+        case Json::value_t::number_unsigned:
+            AppendDigits(out, j.get<std::uint64_t>());
+            break;
+        case Json::value_t::number_float:
+            AppendNumber(out, j.get<double>());
+            break;
+        case Json::value_t::string:
+            AppendText(out, j.get_ref<const std::string&>());
+            break;
+        case Json::value_t::array: {
+            out += '[';
+            bool first = true;
+            for (const Json& e : j.get_ref<const Json::array_t&>()) {
+                if (!first) out += ',';
+                first = false;
+                AppendTree(out, e);
+            }
+            out += ']';
+            break;
+        }
+        case Json::value_t::object: {
+            out += '{';
+            bool first = true;
+            for (const auto& [key, value] : j.get_ref<const Json::object_t&>()) {
+                if (!first) out += ',';
+                first = false;
+                AppendText(out, key);
+                out += ':';
+                AppendTree(out, value);
+            }
+            out += '}';
+            break;
+        }
+        default:  // null, and kinds that never come from text
+            out += "null";
+    }
+}
 
 std::string ReadContext::Describe() const {
     std::string where;
