@@ -1,6 +1,8 @@
 #include "codec/Json.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 
@@ -39,8 +41,8 @@ int Utf8Sequence(const unsigned char* s, std::size_t n, std::size_t i) {
     return len;
 }
 
-// What a text byte needs: 0 goes over as it is, 1 a two-character escape, 2 a \u00XX escape, 3 is the
-// lead of a UTF-8 sequence (or an ill-formed byte).
+// What a text byte needs: 0 goes over as it is, 1 a backslash and kEscaped's character, 2 a \u00XX
+// escape, 3 is the lead of a UTF-8 sequence (or an ill-formed byte).
 constexpr std::array<unsigned char, 256> MakeTextClasses() {
     std::array<unsigned char, 256> t{};
     for (int c = 0; c < 0x20; ++c) t[c] = 2;
@@ -50,15 +52,53 @@ constexpr std::array<unsigned char, 256> MakeTextClasses() {
 }
 constexpr auto kTextClass = MakeTextClasses();
 
-char ShortEscape(unsigned char c) {
-    switch (c) {
-        case '\b': return 'b';
-        case '\f': return 'f';
-        case '\n': return 'n';
-        case '\r': return 'r';
-        case '\t': return 't';
-        default: return static_cast<char>(c);  // '"' and '\\' stand for themselves
-    }
+// The character after the backslash for class 1, the byte itself otherwise.
+constexpr std::array<char, 256> MakeEscaped() {
+    std::array<char, 256> t{};
+    for (int c = 0; c < 0x100; ++c) t[c] = static_cast<char>(c);
+    t['\b'] = 'b';
+    t['\f'] = 'f';
+    t['\n'] = 'n';
+    t['\r'] = 'r';
+    t['\t'] = 't';
+    return t;
+}
+constexpr auto kEscaped = MakeEscaped();
+
+// 0x80 in each byte of `v` that is zero, exactly (no carry crosses a byte).
+constexpr std::uint64_t ZeroBytes(std::uint64_t v) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    return ~(((v & kLow7) + kLow7) | v) & ~kLow7;
+}
+
+// 0x80 in each byte of a block of text that is not of class 0: a quote, a backslash, below 0x20 or
+// from 0x80 up.
+constexpr std::uint64_t NeedsAttention(std::uint64_t block) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    return ZeroBytes(block ^ (kOnes * '"')) | ZeroBytes(block ^ (kOnes * '\\')) | ZeroBytes(block & (kOnes * 0xE0)) |
+           (block & (kOnes * 0x80));
+}
+
+// The block test agrees with the table for every byte value in every place of a block.
+constexpr bool BlockTestMatchesTheTable() {
+    for (int place = 0; place < 8; ++place)
+        for (int c = 0; c < 0x100; ++c) {
+            std::uint64_t block = 0x6161616161616161ULL;  // "aaaaaaaa"
+            block &= ~(0xFFULL << (8 * place));
+            block |= static_cast<std::uint64_t>(c) << (8 * place);
+            if (NeedsAttention(block) != (kTextClass[static_cast<std::size_t>(c)] ? 0x80ULL << (8 * place) : 0)) return false;
+        }
+    return true;
+}
+static_assert(BlockTestMatchesTheTable());
+
+// Index in memory order of the first byte marked in a NeedsAttention mask (not 0) of a block loaded with
+// memcpy.
+std::size_t FirstMarked(std::uint64_t mask) {
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<std::size_t>(std::countr_zero(mask)) / 8;
+    else
+        return static_cast<std::size_t>(std::countl_zero(mask)) / 8;
 }
 
 int NestingDepth(std::string_view text) {
@@ -116,15 +156,15 @@ bool ParseJson(std::string_view text, Json& out, std::string* error) {
 
 namespace detail {
 
-// A save record carries its parts as texts full of quotes: the bytes go through a small buffer, one
-// table look-up each, rather than one string append per escape.
+// A save record carries its parts as texts full of quotes: eight bytes are tested at once, the plain ones
+// go through a small buffer and only the bytes that need something are looked at one by one.
 void AppendText(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     out.reserve(out.size() + n + 2);
     char buf[512];
-    constexpr std::size_t kRoom = sizeof buf - 8;  // the longest piece written at once is 6 bytes
+    constexpr std::size_t kRoom = sizeof buf - 16;  // the longest piece written at once is 8 bytes
     std::size_t k = 0;
     buf[k++] = '"';
     std::size_t i = 0;
@@ -133,34 +173,43 @@ void AppendText(std::string& out, std::string_view text) {
             out.append(buf, k);
             k = 0;
         }
+        if (i + 8 <= n) {
+            std::uint64_t block;
+            std::memcpy(&block, s + i, 8);
+            const std::uint64_t mask = NeedsAttention(block);
+            std::memcpy(buf + k, &block, 8);  // the plain bytes before the first that needs attention
+            if (mask == 0) {
+                k += 8;
+                i += 8;
+                continue;
+            }
+            const std::size_t plain = FirstMarked(mask);
+            k += plain;
+            i += plain;
+        }
         const unsigned char c = s[i];
-        switch (kTextClass[c]) {
-            case 0:
-                buf[k++] = static_cast<char>(c);
-                ++i;
-                break;
-            case 1:
-                buf[k++] = '\\';
-                buf[k++] = ShortEscape(c);
-                ++i;
-                break;
-            case 2:
-                std::memcpy(buf + k, "\\u00", 4);
-                buf[k + 4] = kHex[c >> 4];
-                buf[k + 5] = kHex[c & 15];
-                k += 6;
-                ++i;
-                break;
-            default: {
-                const int len = Utf8Sequence(s, n, i);
-                if (len > 0) {
-                    for (int b = 0; b < len; ++b) buf[k++] = static_cast<char>(s[i + static_cast<std::size_t>(b)]);
-                    i += static_cast<std::size_t>(len);
-                } else {
-                    std::memcpy(buf + k, "\xEF\xBF\xBD", 3);  // U+FFFD for the ill-formed part
-                    k += 3;
-                    i += static_cast<std::size_t>(-len);
-                }
+        const unsigned char kind = kTextClass[c];
+        if (kind <= 1) {  // without a branch on which
+            buf[k] = kind ? '\\' : static_cast<char>(c);
+            buf[k + 1] = kEscaped[c];
+            k += 1u + kind;
+            ++i;
+        } else if (kind == 2) {
+            std::memcpy(buf + k, "\\u00", 4);
+            buf[k + 4] = kHex[c >> 4];
+            buf[k + 5] = kHex[c & 15];
+            k += 6;
+            ++i;
+        } else {
+            const int len = Utf8Sequence(s, n, i);
+            if (len > 0) {
+                std::memcpy(buf + k, s + i, static_cast<std::size_t>(len));
+                k += static_cast<std::size_t>(len);
+                i += static_cast<std::size_t>(len);
+            } else {
+                std::memcpy(buf + k, "\xEF\xBF\xBD", 3);  // U+FFFD for the ill-formed part
+                k += 3;
+                i += static_cast<std::size_t>(-len);
             }
         }
     }

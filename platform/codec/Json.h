@@ -272,8 +272,9 @@ struct RecordAppender {
     bool operator()(std::string_view name, const M& m) {
         if (!first) out += ',';
         first = false;
-        AppendText(out, name);
-        out += ':';
+        out += '"';  // a member's name is its identifier: nothing in it to escape
+        out += name;
+        out += "\":";
         Append(out, m);
         return true;
     }
