@@ -164,7 +164,7 @@ void AppendText(std::string& out, std::string_view text) {
     const std::size_t n = text.size();
     out.reserve(out.size() + n + 2);
     char buf[512];
-    constexpr std::size_t kRoom = sizeof buf - 16;  // the longest piece written at once is 8 bytes
+    constexpr std::size_t kRoom = sizeof buf - 16;  // one step adds at most 13 bytes (7 plain, a 6-byte escape)
     std::size_t k = 0;
     buf[k++] = '"';
     std::size_t i = 0;
