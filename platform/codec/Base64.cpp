@@ -19,25 +19,26 @@ constexpr auto kDecode = MakeDecodeTable();
 }  // namespace
 
 std::string Base64Encode(std::string_view data) {
-    std::string out;
-    out.reserve((data.size() + 2) / 3 * 4);
+    std::string out((data.size() + 2) / 3 * 4, '\0');
     const auto* s = reinterpret_cast<const unsigned char*>(data.data());
+    char* w = out.data();
     std::size_t i = 0;
     for (; i + 3 <= data.size(); i += 3) {
         unsigned v = (s[i] << 16) | (s[i + 1] << 8) | s[i + 2];
-        out += kAlphabet[v >> 18];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += kAlphabet[v & 63];
+        w[0] = kAlphabet[v >> 18];
+        w[1] = kAlphabet[(v >> 12) & 63];
+        w[2] = kAlphabet[(v >> 6) & 63];
+        w[3] = kAlphabet[v & 63];
+        w += 4;
     }
     std::size_t rest = data.size() - i;
     if (rest > 0) {
         unsigned v = s[i] << 16;
         if (rest == 2) v |= s[i + 1] << 8;
-        out += kAlphabet[v >> 18];
-        out += kAlphabet[(v >> 12) & 63];
-        out += rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
-        out += '=';
+        w[0] = kAlphabet[v >> 18];
+        w[1] = kAlphabet[(v >> 12) & 63];
+        w[2] = rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
+        w[3] = '=';
     }
     return out;
 }

@@ -115,13 +115,17 @@ struct DeflaterLease {
 
 }  // namespace
 
-std::string GzipCompress(std::string_view data, int level) {
+bool GzipCompressAppend(std::string& out, std::string_view data, int level) {
+    const std::size_t start = out.size();
     DeflaterLease lease{Deflaters().Take(std::clamp(level, 0, 9), MemLevelFor(data.size()))};
-    if (!lease.d) return {};
+    if (!lease.d) return false;
     z_stream& zs = lease.d->zs;
-    std::string out;
-    out.resize(std::min<uLong>(deflateBound(&zs, static_cast<uLong>(std::min(data.size(), kMaxStep))), kMaxStep) + 64);
-    std::size_t inPos = 0, outPos = 0;
+    // Room for the worst case of a small text; a large one starts at a quarter of its size (the game's
+    // texts pack to a tenth) and grows if it must, so the pages never written are never touched.
+    std::size_t room0 = std::min<uLong>(deflateBound(&zs, static_cast<uLong>(std::min(data.size(), kMaxStep))), kMaxStep) + 64;
+    room0 = std::min(room0, data.size() / 4 + 4096);
+    out.resize(start + room0);
+    std::size_t inPos = 0, outPos = start;
     int rc = Z_OK;
     while (rc != Z_STREAM_END) {
         if (zs.avail_in == 0 && inPos < data.size()) {
@@ -130,7 +134,7 @@ std::string GzipCompress(std::string_view data, int level) {
             zs.avail_in = static_cast<uInt>(step);
             inPos += step;
         }
-        if (outPos == out.size()) out.resize(out.size() * 2);
+        if (outPos == out.size()) out.resize(start + (out.size() - start) * 2);
         std::size_t room = std::min(out.size() - outPos, kMaxStep);
         zs.next_out = reinterpret_cast<Bytef*>(out.data() + outPos);
         zs.avail_out = static_cast<uInt>(room);
@@ -138,8 +142,13 @@ std::string GzipCompress(std::string_view data, int level) {
         outPos += room - zs.avail_out;
         if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) break;
     }
-    if (rc != Z_STREAM_END) return {};
-    out.resize(outPos);
+    out.resize(rc == Z_STREAM_END ? outPos : start);
+    return rc == Z_STREAM_END;
+}
+
+std::string GzipCompress(std::string_view data, int level) {
+    std::string out;
+    GzipCompressAppend(out, data, level);
     return out;
 }
 

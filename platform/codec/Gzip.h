@@ -9,6 +9,8 @@
 namespace codec {
 
 std::string GzipCompress(std::string_view data, int level = 6);
+// The same stream added to the end of `out`; false (out as it was) when zlib fails.
+bool GzipCompressAppend(std::string& out, std::string_view data, int level = 6);
 
 // False (with a reason in *error) on a corrupt or truncated stream, or when the output would pass maxOutput.
 bool GzipDecompress(std::string_view gz, size_t maxOutput, std::string& out, std::string* error = nullptr);

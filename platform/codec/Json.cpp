@@ -1,6 +1,8 @@
 #include "codec/Json.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 
@@ -10,28 +12,6 @@ namespace {
 
 // Deeper documents are refused: the writer and tree copies recurse once per level.
 constexpr int kMaxDepth = 512;
-
-void AppendDouble(std::string& out, double d) {
-    if (!std::isfinite(d)) {  // JSON has no spelling for these
-        out += "null";
-        return;
-    }
-    char buf[40];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d);
-    if (ec != std::errc()) {
-        out += "null";
-        return;
-    }
-    out.append(buf, end);
-    // Keep a fraction mark so that readers see a floating-point value.
-    if (std::find_if(buf, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) out += ".0";
-}
-
-template <class Integer>
-void AppendInteger(std::string& out, Integer v) {
-    char buf[24];
-    out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
-}
 
 // Length of the well-formed UTF-8 sequence at s[i], or the length of its longest valid prefix negated
 // (at least one byte) when it is ill-formed.
@@ -61,100 +41,64 @@ int Utf8Sequence(const unsigned char* s, std::size_t n, std::size_t i) {
     return len;
 }
 
-void AppendString(std::string& out, const std::string& text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    out.reserve(out.size() + n + 2);
-    out += '"';
-    std::size_t i = 0;
-    while (i < n) {
-        // Plain characters go over in runs: a save record carries its parts as long texts.
-        std::size_t run = i;
-        while (run < n && s[run] >= 0x20 && s[run] < 0x80 && s[run] != '"' && s[run] != '\\') ++run;
-        if (run > i) {
-            out.append(text, i, run - i);
-            i = run;
-            continue;
-        }
-        unsigned char c = s[i];
-        if (c >= 0x80) {
-            int len = Utf8Sequence(s, n, i);
-            if (len > 0) {
-                out.append(text, i, static_cast<std::size_t>(len));
-                i += static_cast<std::size_t>(len);
-            } else {
-                out += "\xEF\xBF\xBD";  // U+FFFD for the ill-formed part
-                i += static_cast<std::size_t>(-len);
-            }
-            continue;
-        }
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += kHex[c >> 4];
-                    out += kHex[c & 15];
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-        ++i;
-    }
-    out += '"';
+// What a text byte needs: 0 goes over as it is, 1 a backslash and kEscaped's character, 2 a \u00XX
+// escape, 3 is the lead of a UTF-8 sequence (or an ill-formed byte).
+constexpr std::array<unsigned char, 256> MakeTextClasses() {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 0x20; ++c) t[c] = 2;
+    for (unsigned char c : {'"', '\\', '\b', '\f', '\n', '\r', '\t'}) t[c] = 1;
+    for (int c = 0x80; c < 0x100; ++c) t[c] = 3;
+    return t;
+}
+constexpr auto kTextClass = MakeTextClasses();
+
+// The character after the backslash for class 1, the byte itself otherwise.
+constexpr std::array<char, 256> MakeEscaped() {
+    std::array<char, 256> t{};
+    for (int c = 0; c < 0x100; ++c) t[c] = static_cast<char>(c);
+    t['\b'] = 'b';
+    t['\f'] = 'f';
+    t['\n'] = 'n';
+    t['\r'] = 'r';
+    t['\t'] = 't';
+    return t;
+}
+constexpr auto kEscaped = MakeEscaped();
+
+// 0x80 in each byte of `v` that is zero, exactly (no carry crosses a byte).
+constexpr std::uint64_t ZeroBytes(std::uint64_t v) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    return ~(((v & kLow7) + kLow7) | v) & ~kLow7;
 }
 
-void AppendJson(std::string& out, const Json& j) {
-    switch (j.type()) {
-        case Json::value_t::boolean:
-            out += j.get<bool>() ? "true" : "false";
-            break;
-        case Json::value_t::number_integer:
-            AppendInteger(out, j.get<std::int64_t>());
-            break;
-        case Json::value_t::number_unsigned:
-            AppendInteger(out, j.get<std::uint64_t>());
-            break;
-        case Json::value_t::number_float:
-            AppendDouble(out, j.get<double>());
-            break;
-        case Json::value_t::string:
-            AppendString(out, j.get_ref<const std::string&>());
-            break;
-        case Json::value_t::array: {
-            out += '[';
-            bool first = true;
-            for (const Json& e : j.get_ref<const Json::array_t&>()) {
-                if (!first) out += ',';
-                first = false;
-                AppendJson(out, e);
-            }
-            out += ']';
-            break;
+// 0x80 in each byte of a block of text that is not of class 0: a quote, a backslash, below 0x20 or
+// from 0x80 up.
+constexpr std::uint64_t NeedsAttention(std::uint64_t block) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    return ZeroBytes(block ^ (kOnes * '"')) | ZeroBytes(block ^ (kOnes * '\\')) | ZeroBytes(block & (kOnes * 0xE0)) |
+           (block & (kOnes * 0x80));
+}
+
+// The block test agrees with the table for every byte value in every place of a block.
+constexpr bool BlockTestMatchesTheTable() {
+    for (int place = 0; place < 8; ++place)
+        for (int c = 0; c < 0x100; ++c) {
+            std::uint64_t block = 0x6161616161616161ULL;  // "aaaaaaaa"
+            block &= ~(0xFFULL << (8 * place));
+            block |= static_cast<std::uint64_t>(c) << (8 * place);
+            if (NeedsAttention(block) != (kTextClass[static_cast<std::size_t>(c)] ? 0x80ULL << (8 * place) : 0)) return false;
         }
-        case Json::value_t::object: {
-            out += '{';
-            bool first = true;
-            for (const auto& [key, value] : j.get_ref<const Json::object_t&>()) {
-                if (!first) out += ',';
-                first = false;
-                AppendString(out, key);
-                out += ':';
-                AppendJson(out, value);
-            }
-            out += '}';
-            break;
-        }
-        default:  // null, and kinds that never come from text
-            out += "null";
-    }
+    return true;
+}
+static_assert(BlockTestMatchesTheTable());
+
+// Index in memory order of the first byte marked in a NeedsAttention mask (not 0) of a block loaded with
+// memcpy.
+std::size_t FirstMarked(std::uint64_t mask) {
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<std::size_t>(std::countr_zero(mask)) / 8;
+    else
+        return static_cast<std::size_t>(std::countl_zero(mask)) / 8;
 }
 
 int NestingDepth(std::string_view text) {
@@ -183,7 +127,7 @@ int NestingDepth(std::string_view text) {
 
 std::string DumpJson(const Json& json) {
     std::string out;
-    AppendJson(out, json);
+    detail::AppendTree(out, json);
     return out;
 }
 
@@ -211,6 +155,129 @@ bool ParseJson(std::string_view text, Json& out, std::string* error) {
 }
 
 namespace detail {
+
+// A save record carries its parts as texts full of quotes: eight bytes are tested at once, the plain ones
+// go through a small buffer and only the bytes that need something are looked at one by one.
+void AppendText(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    out.reserve(out.size() + n + 2);
+    char buf[512];
+    constexpr std::size_t kRoom = sizeof buf - 16;  // one step adds at most 13 bytes (7 plain, a 6-byte escape)
+    std::size_t k = 0;
+    buf[k++] = '"';
+    std::size_t i = 0;
+    while (i < n) {
+        if (k >= kRoom) {
+            out.append(buf, k);
+            k = 0;
+        }
+        if (i + 8 <= n) {
+            std::uint64_t block;
+            std::memcpy(&block, s + i, 8);
+            const std::uint64_t mask = NeedsAttention(block);
+            std::memcpy(buf + k, &block, 8);  // the plain bytes before the first that needs attention
+            if (mask == 0) {
+                k += 8;
+                i += 8;
+                continue;
+            }
+            const std::size_t plain = FirstMarked(mask);
+            k += plain;
+            i += plain;
+        }
+        const unsigned char c = s[i];
+        const unsigned char kind = kTextClass[c];
+        if (kind <= 1) {  // without a branch on which
+            buf[k] = kind ? '\\' : static_cast<char>(c);
+            buf[k + 1] = kEscaped[c];
+            k += 1u + kind;
+            ++i;
+        } else if (kind == 2) {
+            std::memcpy(buf + k, "\\u00", 4);
+            buf[k + 4] = kHex[c >> 4];
+            buf[k + 5] = kHex[c & 15];
+            k += 6;
+            ++i;
+        } else {
+            const int len = Utf8Sequence(s, n, i);
+            if (len > 0) {
+                std::memcpy(buf + k, s + i, static_cast<std::size_t>(len));
+                k += static_cast<std::size_t>(len);
+                i += static_cast<std::size_t>(len);
+            } else {
+                std::memcpy(buf + k, "\xEF\xBF\xBD", 3);  // U+FFFD for the ill-formed part
+                k += 3;
+                i += static_cast<std::size_t>(-len);
+            }
+        }
+    }
+    buf[k++] = '"';
+    out.append(buf, k);
+}
+
+void AppendNumber(std::string& out, double d) {
+    if (!std::isfinite(d)) {  // JSON has no spelling for these
+        out += "null";
+        return;
+    }
+    char buf[40];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d);
+    if (ec != std::errc()) {
+        out += "null";
+        return;
+    }
+    out.append(buf, end);
+    // Keep a fraction mark so that readers see a floating-point value.
+    if (std::find_if(buf, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) out += ".0";
+}
+
+void AppendTree(std::string& out, const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::boolean:
+            out += j.get<bool>() ? "true" : "false";
+            break;
+        case Json::value_t::number_integer:
+            AppendDigits(out, j.get<std::int64_t>());
+            break;
+        case Json::value_t::number_unsigned:
+            AppendDigits(out, j.get<std::uint64_t>());
+            break;
+        case Json::value_t::number_float:
+            AppendNumber(out, j.get<double>());
+            break;
+        case Json::value_t::string:
+            AppendText(out, j.get_ref<const std::string&>());
+            break;
+        case Json::value_t::array: {
+            out += '[';
+            bool first = true;
+            for (const Json& e : j.get_ref<const Json::array_t&>()) {
+                if (!first) out += ',';
+                first = false;
+                AppendTree(out, e);
+            }
+            out += ']';
+            break;
+        }
+        case Json::value_t::object: {
+            out += '{';
+            bool first = true;
+            for (const auto& [key, value] : j.get_ref<const Json::object_t&>()) {
+                if (!first) out += ',';
+                first = false;
+                AppendText(out, key);
+                out += ':';
+                AppendTree(out, value);
+            }
+            out += '}';
+            break;
+        }
+        default:  // null, and kinds that never come from text
+            out += "null";
+    }
+}
 
 std::string ReadContext::Describe() const {
     std::string where;

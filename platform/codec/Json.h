@@ -239,6 +239,109 @@ void Write(Json& j, const T& v) {
     }
 }
 
+// ---- Text writer: the text DumpJson(ToJson(v)) gives, written straight out without the tree ----------
+
+void AppendText(std::string& out, std::string_view text);  // a JSON string, escaped
+void AppendNumber(std::string& out, double d);
+void AppendTree(std::string& out, const Json& j);
+
+template <class T>
+void AppendDigits(std::string& out, T v) {
+    char buf[24];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+template <class T>
+void AppendInteger(std::string& out, T v) {
+    if (ExactInDouble(v)) {
+        AppendDigits(out, v);
+    } else {  // as WriteInteger's digit string
+        out += '"';
+        AppendDigits(out, v);
+        out += '"';
+    }
+}
+
+template <class T>
+void Append(std::string& out, const T& v);
+
+struct RecordAppender {
+    std::string& out;
+    bool first = true;
+    template <class M>
+    bool operator()(std::string_view name, const M& m) {
+        if (!first) out += ',';
+        first = false;
+        out += '"';  // a member's name is its identifier: nothing in it to escape
+        out += name;
+        out += "\":";
+        Append(out, m);
+        return true;
+    }
+};
+
+// Each branch writes what the same branch of Write puts in the tree, as DumpJson spells it.
+template <class T>
+void Append(std::string& out, const T& v) {
+    if constexpr (CustomWrite<T>) {
+        Json j;
+        codecWrite(j, v);
+        AppendTree(out, j);
+    } else if constexpr (std::is_same_v<T, Json>) {
+        AppendTree(out, v);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out += v ? "true" : "false";
+    } else if constexpr (NamedEnum<T>) {
+        std::string_view name = EnumName(v);
+        if (name.empty())
+            AppendInteger(out, static_cast<std::underlying_type_t<T>>(v));
+        else
+            AppendText(out, name);
+    } else if constexpr (std::is_enum_v<T>) {
+        static_assert(NamedEnum<T>, "declare the enumeration with CODEC_ENUM");
+    } else if constexpr (std::is_integral_v<T>) {
+        AppendInteger(out, v);
+    } else if constexpr (std::is_same_v<T, float>) {
+        AppendNumber(out, FloatAsDouble(v));
+    } else if constexpr (std::is_same_v<T, double>) {
+        AppendNumber(out, v);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        AppendText(out, v);
+    } else if constexpr (Record<T>) {
+        out += '{';
+        RecordAppender appender{out};
+        T::codecVisitMembers(v, appender);
+        out += '}';
+    } else if constexpr (IsVector<T>::value) {
+        out += '[';
+        bool first = true;
+        for (const auto& e : v) {
+            if (!first) out += ',';
+            first = false;
+            Append(out, static_cast<const typename T::value_type&>(e));
+        }
+        out += ']';
+    } else if constexpr (IsMap<T>::value) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, value] : v) {
+            if (!first) out += ',';
+            first = false;
+            AppendText(out, MapKey(key));
+            out += ':';
+            Append(out, value);
+        }
+        out += '}';
+    } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value || IsUniquePtr<T>::value) {
+        if (v)
+            Append(out, *v);
+        else
+            out += "null";
+    } else {
+        static_assert(sizeof(T) == 0, "no JSON mapping for this type: add CODEC_RECORD or codecWrite/codecRead");
+    }
+}
+
 template <class T>
 bool ParseDigits(std::string_view s, T& out) {
     if (s.empty()) return false;
@@ -466,12 +569,18 @@ Json ToJson(const T& value) {
     return j;
 }
 
+// The compact text of ToJson(value), written without building the tree.
 template <class T>
 std::string ToJsonText(const T& value) {
-    if constexpr (std::is_same_v<T, Json>)
-        return DumpJson(value);
-    else
-        return DumpJson(ToJson(value));
+    std::string out;
+    detail::Append(out, value);
+    return out;
+}
+
+// ToJsonText(value) added to the end of `out`.
+template <class T>
+void AppendJsonText(std::string& out, const T& value) {
+    detail::Append(out, value);
 }
 
 // False with the failing member's path in *error; value is left as it was when T can be copied.

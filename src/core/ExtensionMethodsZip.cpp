@@ -116,12 +116,10 @@ bool DecodeBase64(std::string_view s, std::string& out) {
 
 std::string ToZipByte(std::string_view s) {
     if (s.size() > static_cast<size_t>(INT32_MAX)) throw std::length_error("ToZip: text longer than 2 GiB");
-    std::string gz = codec::GzipCompress(s);
     std::string out;
-    out.reserve(4 + gz.size());
     uint32_t length = static_cast<uint32_t>(s.size());
     for (int i = 0; i < 4; ++i) out += static_cast<char>((length >> (8 * i)) & 0xFF);
-    out += gz;
+    codec::GzipCompressAppend(out, s);
     return out;
 }
 

@@ -12,7 +12,7 @@ std::string Write(const std::vector<ItemInfo::Ptr>& items, bool resetAfterWrite)
         if (!item) continue;
         item->SetSaveData();
         if (!first) text += ",";
-        text += codec::ToJsonText(static_cast<const ItemInfoClass&>(*item));
+        codec::AppendJsonText(text, static_cast<const ItemInfoClass&>(*item));
         first = false;
         if (resetAfterWrite) item->ResetData();
     }

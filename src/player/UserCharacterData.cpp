@@ -359,7 +359,7 @@ std::string UserCharacterData::ToJson() {
     for (size_t i = 0; i < characterList.size(); ++i) {
         UserCharacterInfo& hero = *characterList[i];
         hero.PrepareSaveData();
-        text += codec::ToJsonText(static_cast<const UserCharacterInfoClass&>(hero));
+        codec::AppendJsonText(text, static_cast<const UserCharacterInfoClass&>(hero));
         if (i + 1 < characterList.size()) text += ",";
     }
     text += "]";

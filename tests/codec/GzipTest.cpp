@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <thread>
 #include <vector>
@@ -35,6 +36,37 @@ TEST(Gzip, RoundTrips) {
             ASSERT_TRUE(codec::GzipDecompress(gz, in.size(), out, &error)) << error << " size " << in.size();
             EXPECT_TRUE(out == in);
         }
+    }
+}
+
+std::uint32_t Fnv1a(const std::string& bytes) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+// Stored records and the server's reader rely on the packed bytes: a text whose packed form outgrows the
+// writer's first buffer packs to the bytes taken from the writer before its buffer handling changed.
+TEST(Gzip, PackedBytesDoNotDependOnTheOutputBuffer) {
+    std::string half;
+    for (int i = 0; i < 30000; ++i) half += "스테이지 " + std::to_string(i * 7919 % 100003) + "\n";
+    const std::string mixed = Noise(150000, 9) + half;
+    ASSERT_EQ(mixed.size(), 716672u);
+    struct Case {
+        int level;
+        std::size_t size;
+        std::uint32_t hash;
+    };
+    for (const Case& c : {Case{1, 264666, 559103781u}, Case{6, 242363, 2174015653u}, Case{9, 241271, 1313475658u}}) {
+        const std::string gz = codec::GzipCompress(mixed, c.level);
+        EXPECT_EQ(gz.size(), c.size) << c.level;
+        EXPECT_EQ(Fnv1a(gz), c.hash) << c.level;
+        std::string appended = "len:";
+        ASSERT_TRUE(codec::GzipCompressAppend(appended, mixed, c.level));
+        EXPECT_TRUE(appended == "len:" + gz) << c.level;
     }
 }
 

@@ -289,6 +289,16 @@ TEST(CodecJsonWrite, InvalidUtf8IsReplacedNotThrown) {
         {"{\"a\":\"b\\c\"}\n", "\"{\\\"a\\\":\\\"b\\\\c\\\"}\\n\""},  // a part's text inside the record
     };
     for (const Case& c : cases) EXPECT_EQ(codec::ToJsonText(c.in), c.out);
+    // Long texts (a save part inside the record) are written in pieces: each case 300 times over, so the
+    // writer's buffer fills up next to every kind of sequence.
+    for (const Case& c : cases) {
+        std::string in, out = "\"";
+        for (int i = 0; i < 300; ++i) {
+            in += c.in;
+            out += c.out.substr(1, c.out.size() - 2);
+        }
+        EXPECT_EQ(codec::ToJsonText(in), out + "\"") << c.in;
+    }
     // The output is always text that parses.
     Json back;
     EXPECT_TRUE(codec::ParseJson(codec::ToJsonText(std::string("x\xFF\xFEy")), back));

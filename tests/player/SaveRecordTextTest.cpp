@@ -1,0 +1,72 @@
+// The whole save record's bytes: the server keeps them and older clients read them, so a faster writer
+// or packer must produce exactly the text and the packed form it produced before.
+#include <string>
+
+#include "PlayerFixture.h"
+#include "core/ExtensionMethods.h"
+#include "items/ItemData.h"
+#include "server/WWWManager.h"
+
+namespace {
+
+// `count` equipment items from the catalogue in its order, each with its own seeds and reinforce level,
+// and a seeded jewel in every other one that can take a socket.
+std::vector<ItemInfo::Ptr> Equipment(size_t count, int salt) {
+    std::vector<ItemInfo::Ptr> items;
+    const ItemData& catalogue = *ItemData::Instance();
+    int n = 0;
+    for (const auto& t : catalogue.itemList) {
+        if (items.size() == count) break;
+        if (!t->IsEquipmentItem()) continue;
+        ItemInfo::Ptr item = t->ShallowCopy(true);
+        ++n;
+        item->reinforceLevel = (n * 7 + salt) % 81;
+        item->randomSeed = 100 * n + salt;
+        item->randomSeed2 = 9999 - n;
+        item->itemLock = n % 3 == 0;
+        if (n % 2 == 0 && item->CanHasSocket()) {
+            item->DoMakeSocket();
+            if (auto jewel = catalogue.GetItem(static_cast<eItemID>(4000 + n), true)) {
+                jewel->randomSeed = n;
+                item->socketItem = jewel;
+            }
+        }
+        item->SetData();
+        items.push_back(item);
+    }
+    return items;
+}
+
+// The device identifier is made afresh per run; it is swapped for a fixed one so the text can be pinned.
+std::string WithFixedDevice(std::string text, const std::string& id) {
+    for (size_t at = text.find(id); at != std::string::npos; at = text.find(id, at)) text.replace(at, id.size(), "DEVICE");
+    return text;
+}
+
+}  // namespace
+
+class SaveRecordText : public PlayerTest {};
+
+TEST_F(SaveRecordText, RecordAndItsPackedFormKeepTheirBytes) {
+    ItemData::Instance()->Init();
+    UserData& u = *user;
+    u.userSaveData.no = 7;
+    u.userSaveData.nickName = "용사 \"큰\"\\\n\t\x01";  // every kind of escape, twice over inside the record
+    u.userSaveData.dataVer = 9007199254740993;         // wider than a double: a digit string
+    u.userSaveData.asset[1] = 1234;
+    u.userInventoryData.itemList = Equipment(24, 1);
+    u.userStorageData.itemList = Equipment(9, 5);
+    ASSERT_EQ(u.userInventoryData.itemList.size(), 24u);
+
+    const std::string json = WithFixedDevice(u.saveData.ToJson(u), DataManager::GetUserID());
+    const std::string packed = ExtensionMethods::ToZip(json);
+    // Taken from the writer and packer as they were before either was made faster.
+    EXPECT_EQ(json.size(), 71963u);
+    EXPECT_EQ(WWWManager::HashCode(json), 1983182623);
+    EXPECT_EQ(packed.size(), 5016u);
+    EXPECT_EQ(WWWManager::HashCode(packed), -2016760184);
+    EXPECT_NE(json.find(R"(\"nickName\":\"용사 \\\"큰\\\"\\\\\\n\\t\\u0001\")"), std::string::npos);
+    EXPECT_NE(json.find(R"(\"dataVer\":\"9007199254740993\")"), std::string::npos);
+    // A second write of the same state is the same text: the bag's scratch arrays are cleared between saves.
+    EXPECT_EQ(WithFixedDevice(u.saveData.ToJson(u), DataManager::GetUserID()), json);
+}
