@@ -68,7 +68,8 @@ int SpriteClip::LoadTimingTable(const std::string& text) {
     detail::ReadTableLines(text, "clip timing table", [&t, &parts](std::string_view line) {
         auto clip = ParseLine(line, parts);
         if (!clip) return false;
-        t.Put(clip->name(), std::move(clip));
+        std::string name = clip->name();  // before the move: arguments have no order
+        t.Put(name, std::move(clip));
         return true;
     });
     return t.Size();
