@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # CI's check, as a developer runs it: one sanitizer build (scripts/sanitize-build.sh) of the tests and the
-# fuzz targets, warnings as errors; the whole suite under the sanitizers, then each fuzz target for a short
-# bounded time. Extra arguments go to ctest. Prints each phase's time at the end, also when one failed.
+# fuzz targets, warnings as errors; the whole suite under the sanitizers; the suite again in an optimised
+# build by the other compiler (what the game ships as: the compilers differ in what the language leaves
+# open, such as the order of a call's arguments); then each fuzz target for a short bounded time. Extra arguments go to ctest. Prints each phase's time at the end, also when one failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -66,6 +67,12 @@ fi
 begin_phase tests
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build_dir" --output-on-failure -j "$JOBS" "$@"
+
+begin_phase release
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWERROR=ON -DBUILD_BENCH=OFF \
+  -DCMAKE_JOB_POOLS="link=$LINK_JOBS" -DCMAKE_JOB_POOL_LINK=link >/dev/null
+cmake --build build-release --target tests -j "$JOBS"
+ctest --test-dir build-release --output-on-failure -j "$JOBS" "$@"
 
 begin_phase fuzz
 FUZZ_BUILT=1 ./scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
