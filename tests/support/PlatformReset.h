@@ -10,6 +10,7 @@
 #include "engine/Screen.h"
 #include "engine/Settings.h"
 #include "engine/SystemInfo.h"
+#include "net/Reachability.h"
 #include "phone/ActivityIndicator.h"
 #include "phone/Clipboard.h"
 #include "phone/GamesService.h"
@@ -23,7 +24,7 @@
 
 namespace testsupport {
 
-// A fresh world, fresh input and screen, fresh phone services and an empty in-memory settings store.
+// A fresh world, fresh input and screen, a connection, fresh phone services and an empty in-memory settings store.
 inline void ResetPlatform() {
     engine::Engine::Reset();
     engine::Application::Reset();
@@ -33,6 +34,7 @@ inline void ResetPlatform() {
     engine::Screen::Reset();
     engine::SystemInfo::Reset();
     engine::Settings::OpenInMemory();
+    net::Reachability::SetReachable(true);
     widgets::UICamera::Reset();
     phone::ActivityIndicator::Reset();
     phone::Clipboard::Reset();
