@@ -19,23 +19,6 @@
 
 class GuildRoadFixture : public LaunchFixture {
 protected:
-    // One server request's outcome, for the requests a test sends itself.
-    struct Reply : iWWWResult {
-        bool got = false;
-        eServerResult result = eServerResult::NONE;
-        std::any data;
-        void OnResult(eServerAPIType, eServerResult r, const std::any& d) override {
-            got = true;
-            result = r;
-            data = d;
-        }
-    };
-    Reply Call(eServerAPIType type, const std::string& body) {
-        Reply reply;
-        WWWManager::Instance()->CallServerAPI(&reply, type, body);
-        EXPECT_TRUE(PlayUntil([&] { return reply.got; }, 10, 0.1)) << static_cast<int>(type);
-        return reply;
-    }
     // The player's guild record as the server has it now.
     void RefreshGuild() {
         RequestGuildInfoClass info;

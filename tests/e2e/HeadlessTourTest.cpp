@@ -52,27 +52,8 @@ namespace {
 
 using K = eMessageBoxType;
 
-// One reply, waited for on the game's own loop.
-struct Reply : iWWWResult {
-    bool got = false;
-    eServerResult result = eServerResult::NONE;
-    std::any data;
-    void OnResult(eServerAPIType, eServerResult r, const std::any& d) override {
-        got = true;
-        result = r;
-        data = d;
-    }
-};
-
 class HeadlessTour : public LaunchFixture {
 protected:
-    Reply Call(eServerAPIType type, const std::string& body) {
-        Reply reply;
-        WWWManager::Instance()->CallServerAPI(&reply, type, body);
-        for (int i = 0; i < 100 && !reply.got; ++i) EXPECT_TRUE(run->Play(0.1)) << run->failure();
-        EXPECT_TRUE(reply.got) << static_cast<int>(type);
-        return reply;
-    }
     void SaveAndWait() {
         data()->ForceSaveData(true, false, true);
         ASSERT_TRUE(PlayUntil([&] { return user()->IsFinishedSave(); }, 20));

@@ -4,6 +4,7 @@
 // loaded game by the headless loop.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,8 @@
 #include "player/UserData.h"
 #include "quests/GuideManager.h"
 #include "scenes/HeadlessRun.h"
+#include "server/WWWManager.h"
+#include "server/iWWWResult.h"
 #include "store/AttendanceReward.h"
 #include "ui/MessageBoxManager.h"
 #include "support/PlatformReset.h"
@@ -112,6 +115,33 @@ protected:
             if (!run->Play(step)) return false;
         }
         return done();
+    }
+
+    // One server request's outcome, for the requests a test sends itself, waited for on the game's own loop.
+    struct Reply : iWWWResult {
+        bool got = false;
+        eServerResult result = eServerResult::NONE;
+        std::any data;
+        void OnResult(eServerAPIType, eServerResult r, const std::any& d) override {
+            got = true;
+            result = r;
+            data = d;
+        }
+    };
+    Reply Call(eServerAPIType type, const std::string& body) {
+        Reply reply;
+        WWWManager::Instance()->CallServerAPI(&reply, type, body);
+        AwaitReply(reply, type);
+        return reply;
+    }
+    Reply Call(eServerAPIType type) {
+        Reply reply;
+        WWWManager::Instance()->CallServerAPI(&reply, type);
+        AwaitReply(reply, type);
+        return reply;
+    }
+    void AwaitReply(const Reply& reply, eServerAPIType type) {
+        EXPECT_TRUE(PlayUntil([&] { return reply.got; }, 10, 0.1)) << static_cast<int>(type) << " " << run->failure();
     }
 
     static GameManager* game() { return GameManager::Instance(); }

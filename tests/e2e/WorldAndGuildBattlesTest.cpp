@@ -38,36 +38,10 @@ void ServerClockAt(std::chrono::sys_seconds at) {
     devserver::DevServer::SetClockOffset((at - now).count());
 }
 
-// One reply, waited for on the game's own loop.
-struct Reply : iWWWResult {
-    bool got = false;
-    eServerResult result = eServerResult::NONE;
-    std::any data;
-    void OnResult(eServerAPIType, eServerResult r, const std::any& d) override {
-        got = true;
-        result = r;
-        data = d;
-    }
-};
-
 }  // namespace
 
 class WorldAndGuildBattles : public LaunchFixture {
 protected:
-    Reply Call(eServerAPIType type, const std::string& body) {
-        Reply reply;
-        WWWManager::Instance()->CallServerAPI(&reply, type, body);
-        for (int i = 0; i < 100 && !reply.got; ++i) EXPECT_TRUE(run->Play(0.1)) << run->failure();
-        EXPECT_TRUE(reply.got) << static_cast<int>(type);
-        return reply;
-    }
-    Reply Call(eServerAPIType type) {
-        Reply reply;
-        WWWManager::Instance()->CallServerAPI(&reply, type);
-        for (int i = 0; i < 100 && !reply.got; ++i) EXPECT_TRUE(run->Play(0.1)) << run->failure();
-        EXPECT_TRUE(reply.got) << static_cast<int>(type);
-        return reply;
-    }
     void SaveNow() {
         data()->ForceSaveData(true, false, true);
         for (int i = 0; i < 100 && !user()->IsFinishedSave(); ++i) ASSERT_TRUE(run->Play(0.1)) << run->failure();
