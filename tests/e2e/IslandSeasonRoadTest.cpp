@@ -46,12 +46,6 @@ namespace {
 
 using K = eMessageBoxType;
 
-// The local server's clock moved to that UTC time (whole seconds), from now on.
-void ServerClockAt(std::chrono::sys_seconds at) {
-    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    devserver::DevServer::SetClockOffset((at - now).count());
-}
-
 class IslandSeasonRoad : public LaunchFixture {
 protected:
     static MessageBoxManager* Stack() { return MessageBoxManager::Instance(); }
@@ -197,9 +191,6 @@ TEST_F(IslandSeasonRoad, TwoPlayersFightForIslandOneAndTheLoserCollectsAndLeaves
     // Mid-month: the local server's island season is a calendar month and must not end in between.
     const sys_seconds start = sys_days{year{2031} / 5 / 10} + hours{8};
     ServerClockAt(start);
-    struct ClockBack {
-        ~ClockBack() { devserver::DevServer::SetClockOffset(0); }
-    } clockBack;
 
     // ---- A: island hero, the region picker, participation
     LaunchAs("clientA");

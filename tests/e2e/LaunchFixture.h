@@ -6,6 +6,7 @@
 
 #include <any>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -50,6 +51,7 @@ protected:
     void TearDown() override {
         HeadlessRun::ForgetPreviousLaunch();  // routines and requests go before the server does
         server.Stop();
+        devserver::DevServer::SetClockOffset(0);
         testsupport::ResetPlatform();
         DeploymentConfig::Reset();
         std::error_code ec;
@@ -105,6 +107,12 @@ protected:
         };
         run = std::make_unique<HeadlessRun>(options);
         run->Launch();
+    }
+
+    // The local server's clock moved to that UTC time (whole seconds), until the test ends.
+    static void ServerClockAt(std::chrono::sys_seconds at) {
+        const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+        devserver::DevServer::SetClockOffset((at - now).count());
     }
 
     // Plays in steps of `step` game seconds until `done` holds, for at most `seconds`; false when it never

@@ -30,16 +30,6 @@
 #include "worldmapmodes/WorldMapDungeon.h"
 #include "worldmapmodes/WorldMapDungeonBattle.h"
 
-namespace {
-
-// The local server's clock moved to that UTC time (whole seconds), from now on.
-void ServerClockAt(std::chrono::sys_seconds at) {
-    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    devserver::DevServer::SetClockOffset((at - now).count());
-}
-
-}  // namespace
-
 class WorldAndGuildBattles : public LaunchFixture {
 protected:
     void SaveNow() {
@@ -252,9 +242,6 @@ TEST_F(WorldAndGuildBattles, HeldIslandHoursBecomeBoxesAndDungeonRecordsSurviveR
     // Mid-month: the local server's island season is a calendar month and must not end in between.
     const sys_seconds start = sys_days{year{2031} / 5 / 10} + hours{8};
     ServerClockAt(start);
-    struct ClockBack {
-        ~ClockBack() { devserver::DevServer::SetClockOffset(0); }
-    } clockBack;
     LaunchToGame();
     GameManager* game = GameManager::Instance();
     ASSERT_EQ(DataManager::settedMainServer, 99);
