@@ -33,10 +33,12 @@ public:
     Vector3 TransformPoint(Vector3 local) const;         // local point -> world
     Vector3 InverseTransformPoint(Vector3 world) const;  // world point -> local
 
-    // The world values below this transform no longer hold (its parent changed); GameObject and World call it.
+private:
+    friend class GameObject;
+    friend class World;
+    // The world values here and below no longer hold: the object has a new parent, or none.
     void ParentChanged();
 
-private:
     struct WorldFrame {
         Vector3 position;
         Quaternion rotation;

@@ -63,10 +63,6 @@ public:
     void SetAnchor(engine::GameObject* target, float left, float bottom, float right, float top);
     void ResetAnchors();  // no anchors
     bool isAnchored() const;
-    const AnchorPoint& leftAnchor() const { return leftAnchor_; }
-    const AnchorPoint& bottomAnchor() const { return bottomAnchor_; }
-    const AnchorPoint& rightAnchor() const { return rightAnchor_; }
-    const AnchorPoint& topAnchor() const { return topAnchor_; }
     void UpdateAnchors();
 
 protected:
