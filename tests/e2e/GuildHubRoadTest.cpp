@@ -41,10 +41,7 @@ protected:
     // A launch of that device, past its guild record's first reply.
     void LaunchAs(const std::string& who, const std::string& nickname) {
         GuildRoadFixture::LaunchAs(who, nickname);
-        const int64_t asked = server.Count(static_cast<int>(eServerAPIType::RequestGuildInfo));
-        user()->userGuildData.RequestGuildInfo(true);
-        ASSERT_TRUE(PlayUntil([&] { return server.Count(static_cast<int>(eServerAPIType::RequestGuildInfo)) > asked &&
-                                           user()->userGuildData.sumTime < 1; }, 10));
+        AwaitGuildRecord();
         ASSERT_TRUE(run->Play(0.5));
     }
     static WorldMapGuild* Area() { return WorldMapGuild::Live(); }

@@ -19,6 +19,13 @@
 
 class GuildRoadFixture : public LaunchFixture {
 protected:
+    // The guild record asked for as the game asks, and its reply taken in.
+    void AwaitGuildRecord() {
+        const int64_t asked = server.Count(static_cast<int>(eServerAPIType::RequestGuildInfo));
+        user()->userGuildData.RequestGuildInfo(true);
+        ASSERT_TRUE(PlayUntil([&] { return server.Count(static_cast<int>(eServerAPIType::RequestGuildInfo)) > asked &&
+                                           user()->userGuildData.sumTime < 1; }, 10));
+    }
     // The player's guild record as the server has it now.
     void RefreshGuild() {
         RequestGuildInfoClass info;
