@@ -154,7 +154,8 @@ void MapArmy::IncreaseCount(int count) {
 
 int64_t MapArmy::GetGoldAmount() const {
     const int64_t reward = GameManager::Instance()->GetRewardGoldAmount(GetMaxCount());
-    return std::max<int64_t>(100, Util::ToLong(static_cast<float>(reward) / 60.0f));
+    // A whole division: the reward is a whole number of gold, and a sixtieth of it is never rounded up.
+    return std::max<int64_t>(100, reward / 60);
 }
 
 int64_t MapArmy::GetGiftGoldAmount() const { return IsShowGold() ? GetGoldAmount() : 0; }

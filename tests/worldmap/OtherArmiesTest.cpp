@@ -108,6 +108,26 @@ TEST_F(OtherArmiesTest, TheGaugeHoldsATenthOfTheBestStageAndAFullOnePaysItsGold)
     EXPECT_TRUE(two->GetNeedToUpdate());
 }
 
+// A sixtieth of the reward in whole gold: the remainder is dropped, never rounded up.
+TEST_F(OtherArmiesTest, AFullGaugePaysAWholeSixtiethOfItsReward) {
+    struct Case {
+        int stage, best;
+        int64_t gold;  // reward = gauge stages x one stage's share
+    };
+    const Case cases[] = {
+        {1000, 1234, 243},  // 124 x 118 = 14,632: 243.87
+        {310, 1420, 236},   // 142 x 100 = 14,200: 236.67
+        {310, 70, 100},     // 7 x 100 = 700: below the floor
+    };
+    for (const Case& c : cases) {
+        map->UpdateStageUser({Row(101, 3, c.best)});
+        game->currentStage = c.stage;
+        MapArmy* army = Army(0);
+        army->IncreaseCount(army->GetMaxCount());
+        EXPECT_EQ(army->GetGiftGoldAmount(), c.gold) << c.stage << " " << c.best;
+    }
+}
+
 TEST_F(OtherArmiesTest, ArmiesDrawByRankUnderTheOwnArmyWithTheirPlatesOnAlternateSides) {
     map->UpdateStageUser({Row(103, 30, 50), Row(101, 10, 50), Row(102, 20, 50)});
     ASSERT_EQ(map->stageOtherUserList.size(), 3u);
