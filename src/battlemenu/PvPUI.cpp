@@ -337,6 +337,7 @@ void PvPUI::OnClick_PurchaseDungeonTicket() {
     const int64_t n = GetCanPurchaseDungeonTicketAmount();
     if (n <= 0) return;
     pricedTickets_ = n;
+    pricedAsset_ = GetDungeonAssetType();
     MessageBoxManager::Instance()->Show(this, eMessageBoxType::NeedAssetQuestion, GetDungeonAssetType(),
                                         n * DUNGEON_TICKET_PRICE, Locale::Text("던전 티켓 구입"),
                                         Format::Str(Locale::Text("던전 티켓 {0}장을 구입할까요?"), n),
@@ -345,9 +346,13 @@ void PvPUI::OnClick_PurchaseDungeonTicket() {
 
 void PvPUI::OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject*) {
     if (messageBoxType != eMessageBoxType::NeedAssetQuestion || result != eMessageBoxResult::Confirm) return;
-    // The tickets paid for, but never past the cap: tickets made while the question was open take room.
-    const int64_t granted = std::min(pricedTickets_, GetCanPurchaseDungeonTicketAmount());
+    // The tickets paid for, but never past the cap: tickets made while the question was open take room, and
+    // the price of those not given goes back, so the purchase costs what it grants.
+    const int64_t granted = std::clamp<int64_t>(GetCanPurchaseDungeonTicketAmount(), 0, pricedTickets_);
+    const int64_t refund = (pricedTickets_ - granted) * DUNGEON_TICKET_PRICE;
     pricedTickets_ = 0;
-    if (granted > 0) DataManager::Instance()->UpdateAsset(eAssetType::DungeonTicket, granted);
+    DataManager* data = DataManager::Instance();
+    if (refund > 0) data->UpdateAsset(pricedAsset_, refund);
+    if (granted > 0) data->UpdateAsset(eAssetType::DungeonTicket, granted);
     UpdateTicketInfo();
 }

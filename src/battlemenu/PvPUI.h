@@ -82,5 +82,6 @@ protected:
 private:
     static inline engine::Ref<PvPUI> live_;
     int64_t pricedTickets_ = 0;  // the tickets the open purchase question priced
+    eAssetType pricedAsset_ = eAssetType::Jewel;  // and what they were priced in
     void MakeMissingParts();
 };

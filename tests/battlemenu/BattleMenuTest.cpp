@@ -140,18 +140,27 @@ TEST_F(BattleMenuTest, ThePurchaseGrantsThePricedTicketsWithinTheRoomLeft) {
     EXPECT_EQ(Counter(), "8/8");
     EXPECT_FALSE(BuyShown());
 
-    // A ticket made while the question is open takes one of the three places.
+    // A ticket made while the question is open takes one of the two places; the other's price comes back.
     SetHeld(A::DungeonTicket, 6);
     menu->OnClick_PurchaseDungeonTicket();
     SetHeld(A::DungeonTicket, 7);
     Question()->OnClick_Purchase();
     EXPECT_EQ(data->GetAssetAmount(A::DungeonTicket), 8);
+    EXPECT_EQ(data->GetAssetAmount(A::Jewel), 600) << "200 asked, 100 given back for the ticket not granted";
+    // Two made meanwhile: nothing granted, nothing charged.
+    SetHeld(A::DungeonTicket, 6);
+    menu->OnClick_PurchaseDungeonTicket();
+    SetHeld(A::DungeonTicket, 8);
+    Question()->OnClick_Purchase();
+    EXPECT_EQ(data->GetAssetAmount(A::DungeonTicket), 8);
+    EXPECT_EQ(data->GetAssetAmount(A::Jewel), 600);
     // Two tickets priced, the cap reached: the count stays at the cap and more are not added.
     SetHeld(A::DungeonTicket, 6);
     menu->OnClick_PurchaseDungeonTicket();
     data->userData->userSaveData.maxDungeonTicketCount = 20;
     Question()->OnClick_Purchase();
     EXPECT_EQ(data->GetAssetAmount(A::DungeonTicket), 8) << "only the two tickets priced";
+    EXPECT_EQ(data->GetAssetAmount(A::Jewel), 400);
 }
 
 }  // namespace
