@@ -1,5 +1,7 @@
 #include "store/StoreCashItem.h"
 
+#include "store/EventGift.h"
+
 #include "core/ExtensionMethods.h"
 #include "core/Format.h"
 #include "core/Locale.h"
@@ -213,7 +215,7 @@ void StoreCashItem::UpdateMonthlyItemInfo() {
     const auto& package = item->packageItemList;
     for (size_t i = 0; i < itemPackage.size() && i < package.size(); ++i)
         if (MailBoxAssetItem* cell = itemPackage[i].get()) cell->Init(package[i], nullptr);
-    const std::string& last = lastMonthlyPurchaseDate;
+    const std::string last = EventGift::Instance()->GetGiftInfo().lastPurchaseDate;
     if (last.empty() || Util::GetDiffDay(Util::Now(), last) > 27) return;
     P::SetActive(unknowItemContainer, true);
     if (widgets::Label* l = remainTimeForRepurchase.get()) {
@@ -351,7 +353,7 @@ std::string StoreCashItem::DoProvide(bool needToForceSave, bool showToolTip, boo
                 std::vector<AssetInfoClass> second(p.begin() + std::min<size_t>(3, p.size()), p.end());
                 Util::SendMail(rowTitle, first);
                 Util::SendMail(rowTitle, second);
-                lastMonthlyPurchaseDate = Util::Now();
+                EventGift::Instance()->GetGiftInfo().lastPurchaseDate = Util::Now();
                 UpdateMonthlyItemInfo();
             } else if (item->storeItemID == ID::RandomMaterialBoxB || item->storeItemID == ID::RandomMaterialBoxC) {
                 MessageBoxManager::Instance()->Show(this, eMessageBoxType::RandomMaterialBoxOpen, item, true);

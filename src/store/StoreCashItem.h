@@ -40,8 +40,6 @@ public:
     bool isSale = false;
     int salePercentage = 0;
     std::string purchaseTitle;
-    // The last monthly package purchase; stands for the event gift state's date until that state is kept.
-    static inline std::string lastMonthlyPurchaseDate;
 
     void Init(StoreInfo* info);
     void OnClick_Item();

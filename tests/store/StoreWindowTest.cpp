@@ -9,6 +9,8 @@
 #include "engine/Settings.h"
 #include "quests/ProgressWindowsFixture.h"
 #include "store/ADMobManager.h"
+#include "core/UtilTime.h"
+#include "store/EventGift.h"
 #include "store/StoreCashItem.h"
 #include "store/StoreItem.h"
 #include "store/StoreScene.h"
@@ -40,7 +42,7 @@ protected:
     void SetUp() override {
         ProgressWindowsTest::SetUp();
         StoreUI::restorePurchase.reset();
-        StoreCashItem::lastMonthlyPurchaseDate.clear();
+        EventGift::Instance()->giftInfo = {};
         StoreScene::RegisterTemplates();
         // The store's windows join the stack that the fixture built before they were registered.
         engine::DestroyImmediate(stack->gameObject());
@@ -53,6 +55,7 @@ protected:
     }
     void TearDown() override {
         StoreUI::restorePurchase.reset();
+        EventGift::Instance()->giftInfo = {};
         ProgressWindowsTest::TearDown();
     }
     // The tab shown and its rows made.
@@ -187,6 +190,30 @@ TEST_F(StoreWindowTest, CashJewelsPayTwoPlusOneAndSaveEachTime) {
     Seconds(1.1);
     EXPECT_EQ(row->circle[0]->color().a, 0.0f);
     EXPECT_EQ(row->circle[1]->color().a, 0.0f);
+}
+
+// The monthly package's 28-day wait runs from the event gift state's last purchase date, which the
+// server sends with the gift dates, and the package's delivery writes that date.
+TEST_F(StoreWindowTest, TheMonthlyPackageWaitsTwentyEightDaysFromTheEventGiftsDate) {
+    DataManager::settedMainServer = 3;
+    user->storeData.UpdateStoreData();
+    LastGetGiftDate& dates = EventGift::Instance()->giftInfo;
+    dates.lastPurchaseDate = Util::GetAddTime(Util::Now(), -10 * 86400);  // bought 10 days ago
+    ShowTab(StoreUI::CASH_TAB);
+    StoreCashItem* row = store->FindStoreCashItemByOffer(ID::MonthlyPackage);
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->button->isEnabled());
+    EXPECT_TRUE(row->unknowItemContainer->activeSelf());
+    EXPECT_EQ(Text(row->remainTimeForRepurchase), "재구매 남은 시간: 18일");
+
+    dates.lastPurchaseDate = Util::GetAddTime(Util::Now(), -28 * 86400);
+    row->UpdateMonthlyItemInfo();
+    EXPECT_TRUE(row->button->isEnabled()) << "28 days on, it can be bought again";
+    EXPECT_FALSE(row->unknowItemContainer->activeSelf());
+
+    row->DoProvide(false, false, false);
+    EXPECT_EQ(dates.lastPurchaseDate, Util::Now());
+    EXPECT_FALSE(row->button->isEnabled()) << "the row waits again";
 }
 
 TEST_F(StoreWindowTest, APaidRandomBoxIsSavedAndAnEmptyRollOpensNoWindow) {
