@@ -14,6 +14,7 @@
 #include "server/CommonDefinition.h"
 #include "server/GuildRequests.h"
 #include "server/WWWManager.h"
+#include "ui/CloseOwnWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/UITemplate.h"
@@ -200,6 +201,6 @@ void CreateGuild::OnResult(eServerAPIType apiType, eServerResult result, const s
         return;
     }
     user->userGuildData.UpdateGuildInfo(*record);
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
+    CloseOwnMessageBox(eMessageBoxType::CreateGuild, eMessageBoxResult::Confirm);
     CenterToast(Locale::Text("길드 생성을 완료했습니다."));
 }

@@ -18,6 +18,7 @@
 #include "server/GuildRequests.h"
 #include "server/WWWManager.h"
 #include "social/chat/ChatText.h"
+#include "ui/CloseOwnWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
@@ -84,7 +85,7 @@ void GuildDetailInfo::RegisterTemplate() {
 bool GuildDetailInfo::CloseWithoutSpots() {
     if (heroSpots && heroSpots()) return false;
     Toast::Show(eToastType::CenterMessage, eToastMessage::OccurError, 2.3f);
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Close);
+    CloseOwnMessageBox(eMessageBoxType::GuildDetailInfo, eMessageBoxResult::Close);
     return true;
 }
 

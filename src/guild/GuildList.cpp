@@ -18,6 +18,7 @@
 #include "server/SystemPopupManager.h"
 #include "server/WWWManager.h"
 #include "social/chat/ChatText.h"
+#include "ui/CloseOwnWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
@@ -139,7 +140,7 @@ void GuildListItem::OnResult(eServerAPIType apiType, eServerResult result, const
         return;
     }
     guild->UpdateGuildInfo(*record);
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
+    CloseOwnMessageBox(eMessageBoxType::GuildList, eMessageBoxResult::Confirm);
     CenterToast(Locale::Text("길드 가입이 완료되었습니다."));
     WorldMapGuild::GetAllyData();
 }
@@ -259,7 +260,7 @@ void GuildList::FixedUpdate() {
     sumTime = 0;
 }
 
-void GuildList::Close() { MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm); }
+void GuildList::Close() { CloseOwnMessageBox(eMessageBoxType::GuildList, eMessageBoxResult::Confirm); }
 
 void GuildList::OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) {
     if (apiType != eServerAPIType::RequestGuildList) return;

@@ -18,6 +18,7 @@
 #include "server/GuildRequests.h"
 #include "server/WWWManager.h"
 #include "social/chat/ChatText.h"
+#include "ui/CloseOwnWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 
@@ -209,5 +210,5 @@ void GuildMemberItem::OnResult(eServerAPIType apiType, eServerResult result, con
 }
 
 void GuildMemberItem::Close() {
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
+    CloseOwnMessageBox(eMessageBoxType::GuildManage, eMessageBoxResult::Confirm);
 }

@@ -12,6 +12,7 @@
 #include "player/UserData.h"
 #include "server/GuildRequests.h"
 #include "server/WWWManager.h"
+#include "ui/CloseOwnWindow.h"
 #include "ui/MessageBoxManager.h"
 
 namespace P = ItemWindowParts;
@@ -66,5 +67,5 @@ void ChangeRepresentationHeroItem::OnClick_Select() {
 void ChangeRepresentationHeroItem::OnResult(eServerAPIType apiType, eServerResult result, const std::any&) {
     if (apiType != eServerAPIType::RequestChangeRepresentationHero || result != eServerResult::OK) return;
     changedRepHeroID = unitID;
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
+    CloseOwnMessageBox(eMessageBoxType::ChangeRepresentationHero, eMessageBoxResult::Confirm);
 }

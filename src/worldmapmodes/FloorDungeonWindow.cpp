@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
+#include "ui/CloseOwnWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
 
@@ -102,4 +103,6 @@ void FloorDungeonWindow::BeginEntry() {
     UsePortion();
 }
 
-void FloorDungeonWindow::EndEntry() { MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm); }
+void FloorDungeonWindow::EndEntry() {
+    CloseOwnMessageBox(gameObject(), eMessageBoxResult::Confirm);
+}

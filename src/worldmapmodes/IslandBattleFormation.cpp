@@ -118,5 +118,5 @@ void IslandBattleFormation::OnClick_Apply() {
 void IslandBattleFormation::OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) {
     if (apiType != eServerAPIType::DoIslandParticipant) return;
     P::SetEnabled(applyButton, true);
-    ApplyIslandParticipantReply(result, data);
+    ApplyIslandParticipantReply(eMessageBoxType::IslandBattleFormation, result, data);
 }

@@ -87,5 +87,5 @@ void NeedIslandParticipantTicket::ShowIconTip(size_t index) {
 void NeedIslandParticipantTicket::OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) {
     if (apiType != eServerAPIType::DoIslandParticipant) return;
     P::SetEnabled(buttonOK, true);
-    ApplyIslandParticipantReply(result, data);
+    ApplyIslandParticipantReply(eMessageBoxType::NeedIslandParticipantTicket, result, data);
 }

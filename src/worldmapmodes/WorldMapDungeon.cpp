@@ -17,6 +17,7 @@
 #include "server/EventRequests.h"
 #include "server/SaveDataClass.h"
 #include "server/WWWManager.h"
+#include "ui/CloseOwnWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/ToolTip.h"
@@ -423,7 +424,7 @@ void WorldMapDungeon::OnResult(eServerAPIType apiType, eServerResult result, con
     dataManager->UpdateAsset(eAssetType::DungeonTicket, -1);
     dataManager->ForceSaveData(true, false, false);
     startBattle = false;
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
+    CloseOwnMessageBox(eMessageBoxType::WorldMapDungeon, eMessageBoxResult::Confirm);
 }
 
 void WorldMapDungeon::OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject* go) {

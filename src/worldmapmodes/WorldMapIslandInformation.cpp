@@ -22,6 +22,7 @@
 #include "server/WWWManager.h"
 #include "server/WireEnums.h"
 #include "social/chat/ChatText.h"
+#include "ui/CloseOwnWindow.h"
 #include "ui/HudScene.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
@@ -340,8 +341,9 @@ void WorldMapIslandInformation::OnClick_Next() {
     UpdateInfo(currentPage + 1);
 }
 
+// The ticket is spent: the fight starts, and only this window closes, if it is still on top.
 void WorldMapIslandInformation::DoFinghtWithMonster(bool usedPurchasedTicket) {
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Close);
+    CloseOwnMessageBox(eMessageBoxType::WorldMapIslandInformation, eMessageBoxResult::Close);
     GameManager::Instance()->StartResourcesIslandVsCom(islandLevel, usedPurchasedTicket);
 }
 
@@ -480,7 +482,7 @@ void WorldMapIslandInformationUserItem::OnClick_Shield() {
 }
 
 void WorldMapIslandInformationUserItem::DoFight(int opponentUserNo, int battleLogNo, bool usedPurchasedTicket) {
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
+    CloseOwnMessageBox(eMessageBoxType::WorldMapIslandInformation, eMessageBoxResult::Confirm);
     GameManager::Instance()->StartResourcesIslandVsPlayer(islandLevel, opponentUserNo, battleLogNo, usedPurchasedTicket);
 }
 

@@ -2,6 +2,7 @@
 // server: the slots by island place, the participation request and its refusal, and the log's rows.
 #include "core/GameOption.h"
 #include "heroes/HeroTeamFixture.h"
+#include "player/StorageManager.h"
 #include "core/Locale.h"
 #include "server/ServerFixture.h"
 #include "ui/MessageBoxManager.h"
@@ -117,6 +118,23 @@ TEST_F(IslandBattleWindowsTest, ApplyJoinsTheSeasonThroughTheServer) {
     EXPECT_EQ(WorldToast(), "자원섬 점령전에 참가되었습니다.");
     EXPECT_FALSE(stack->IsActiveMessageBox());
     EXPECT_TRUE(w->applyButton->isEnabled());
+}
+
+// A late answer closes only the window that asked: a storage expansion question opened over the formation
+// window while the request was out is neither confirmed (a free row) nor closed by it.
+TEST_F(IslandBattleWindowsTest, ALateParticipationAnswerLeavesTheWindowOpenedOverIt) {
+    PlaceTwo(U::B, U::C);
+    auto* w = Open<IslandBattleFormation>(K::IslandBattleFormation);
+    ASSERT_TRUE(w);
+    const int rows = user()->userSaveData.expandedStorageRow;
+    w->applyButton->OnClick();
+    StorageManager::Instance()->DoExpand();
+    ASSERT_TRUE(stack->IsShowMessageBox(K::NeedAssetQuestion));
+    ASSERT_TRUE(RunUntil([] { return user()->userSaveData.participateIsland; }));
+    EXPECT_TRUE(stack->IsShowMessageBox(K::NeedAssetQuestion)) << "the question stays open";
+    EXPECT_EQ(user()->userSaveData.expandedStorageRow, rows) << "no row for nothing";
+    stack->CloseMessageBox(eMessageBoxResult::Cancel);
+    EXPECT_TRUE(stack->IsShowMessageBox(K::IslandBattleFormation)) << "under it, the window that asked";
 }
 
 TEST_F(IslandBattleWindowsTest, TheDefenceLogListsTheServersFightsAndOpensTheOtherPlayer) {

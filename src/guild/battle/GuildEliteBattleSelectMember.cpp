@@ -11,6 +11,7 @@
 #include "player/UserData.h"
 #include "server/GuildRequests.h"
 #include "server/WWWManager.h"
+#include "ui/CloseOwnWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
@@ -119,5 +120,5 @@ void GuildEliteBattleSelectMember::OnResult(eServerAPIType apiType, eServerResul
         return;
     }
     guild->guildInfo.eliteSquad = squad;
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
+    CloseOwnMessageBox(eMessageBoxType::GuildEliteBattleSelectMember, eMessageBoxResult::Confirm);
 }

@@ -7,6 +7,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "itemui/ItemWindowParts.h"
+#include "ui/CloseOwnWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Label.h"
@@ -68,7 +69,7 @@ void SearchGuildBattleProgress::OnClick_Close() {
 void SearchGuildBattleProgress::DoClose() {
     isShow = false;
     GameManager::Instance()->pause = false;
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Close);
+    CloseOwnMessageBox(eMessageBoxType::SearchGuildBattleProgress, eMessageBoxResult::Close);
 }
 
 void SearchGuildBattleProgress::FixedUpdate() {

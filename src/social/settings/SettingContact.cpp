@@ -15,6 +15,7 @@
 #include "server/EventRequests.h"
 #include "server/SystemPopupManager.h"
 #include "server/WWWManager.h"
+#include "ui/CloseOwnWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
@@ -154,7 +155,7 @@ void SettingContact::OnResult(eServerAPIType apiType, eServerResult result, cons
         return;
     }
     CenterToast(Locale::Text("문의가 발송되었습니다."));
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
+    CloseOwnMessageBox(eMessageBoxType::SettingContact, eMessageBoxResult::Confirm);
 }
 
 std::string SettingContact::MailLink() {
