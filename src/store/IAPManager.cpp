@@ -1,6 +1,8 @@
 #include "store/IAPManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 #include "core/AppInfo.h"
 #include "core/AssetVocabulary.h"
@@ -65,6 +67,66 @@ const R kCurrentEditionOrder[] = {R::DailyJewelPackage, R::StarterPackage1, R::S
                                   R::IslandTicket,      R::IslandParticipantCancelTicket};
 
 eMarketType Market() { return Util::GetOS() == eSystemOS::iOS ? eMarketType::AppStore : eMarketType::GooglePlay; }
+
+// Billing numbers whose platform purchase started and has no verdict yet, oldest first, kept across runs:
+// a purchase the store hands over later without its pending key (the game died before it reached us, or
+// the payment was deferred) is checked under the billing it was bought with.
+constexpr const char* kOpenBillingsKey = "OpenBillings";
+constexpr size_t kMaxOpenBillings = 16;
+
+struct OpenBilling {
+    int billingNo;
+    std::string productID;
+};
+
+std::vector<OpenBilling> LoadOpenBillings() {
+    std::vector<OpenBilling> list;
+    const std::string text = engine::Settings::GetString(kOpenBillingsKey);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string entry = text.substr(start, end - start);
+        const size_t colon = entry.find(':');
+        if (colon != std::string::npos && colon > 0) {
+            char* rest = nullptr;
+            const long no = std::strtol(entry.c_str(), &rest, 10);
+            if (rest == entry.c_str() + colon && no > 0 && no <= INT32_MAX)
+                list.push_back({static_cast<int>(no), entry.substr(colon + 1)});
+        }
+        start = end + 1;
+    }
+    return list;
+}
+
+void StoreOpenBillings(const std::vector<OpenBilling>& list) {
+    std::string text;
+    for (const OpenBilling& b : list) text += (text.empty() ? "" : ",") + std::to_string(b.billingNo) + ":" + b.productID;
+    if (text.empty()) engine::Settings::DeleteKey(kOpenBillingsKey);
+    else engine::Settings::SetString(kOpenBillingsKey, text);
+}
+
+void ForgetOpenBilling(int billingNo) {
+    std::vector<OpenBilling> list = LoadOpenBillings();
+    const size_t before = list.size();
+    std::erase_if(list, [&](const OpenBilling& b) { return b.billingNo == billingNo; });
+    if (list.size() != before) StoreOpenBillings(list);
+}
+
+void AddOpenBilling(int billingNo, const std::string& productID) {
+    std::vector<OpenBilling> list = LoadOpenBillings();
+    std::erase_if(list, [&](const OpenBilling& b) { return b.billingNo == billingNo; });
+    list.push_back({billingNo, productID});
+    if (list.size() > kMaxOpenBillings) list.erase(list.begin());
+    StoreOpenBillings(list);
+}
+
+// The oldest open billing of this product other than `except`; 0 when there is none.
+int OpenBillingFor(const std::string& productID, int except) {
+    for (const OpenBilling& b : LoadOpenBillings())
+        if (b.productID == productID && b.billingNo != except) return b.billingNo;
+    return 0;
+}
 
 }  // namespace
 
@@ -163,6 +225,8 @@ void IAPManager::BuyProductID(const std::string& productId) {
         return;
     }
     engine::Debug::Log(Format::Str("Purchasing product asychronously: '{0}'", product->storeId));
+    purchasing_ = true;
+    if (billingNo > 0) AddOpenBilling(billingNo, productId);
     phone::PlatformStore::Purchase(productId);
 }
 
@@ -225,9 +289,19 @@ phone::ePurchaseProcessing IAPManager::ProcessPurchase(const phone::StorePurchas
     if (engine::Settings::HasKey(key)) {
         // Handed again by the store: its receipt check got no answer in an earlier run.
         billing = engine::Settings::GetInt(key);
-    } else {
+    } else if (purchasing_ && transactionID.empty() && purchase.product.storeId == productID) {
         billing = billingNo;
         transactionID = purchase.transactionId;
+        engine::Settings::SetInt(key, billing);
+    } else {
+        // Not the purchase in progress: one bought earlier whose pending key was never written. It is
+        // checked under its own billing and its goods come through the restore; without one it stays
+        // with the store, unconsumed.
+        billing = OpenBillingFor(purchase.product.storeId, purchasing_ ? billingNo : 0);
+        if (billing == 0) {
+            engine::Debug::Log("Purchase without a billing kept pending: " + purchase.transactionId);
+            return phone::ePurchaseProcessing::Pending;
+        }
         engine::Settings::SetInt(key, billing);
     }
     WWWManager::Instance()->CallServerAPI(this, eServerAPIType::VertifyBilling,
@@ -238,6 +312,8 @@ phone::ePurchaseProcessing IAPManager::ProcessPurchase(const phone::StorePurchas
 void IAPManager::OnPurchaseFailed(const phone::StoreProduct& product, const std::string& reason) {
     engine::Debug::Log(
         Format::Str("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", product.storeId, reason));
+    if (purchasing_) ForgetOpenBilling(billingNo);
+    purchasing_ = false;
     Report(ProductIDToStoreID(productID), eStorePurchaseResult::Cancelled);
 }
 
@@ -276,15 +352,20 @@ void IAPManager::OnVertifyBilling(eServerResult result, const std::any& data) {
     const std::string product = reply->productID.value_or("");
     phone::PlatformStore::ConfirmPendingPurchase(transaction);
     engine::Settings::DeleteKey(PendingBillingKey(transaction));
+    ForgetOpenBilling(reply->billingNo);
     const bool purchased = reply->purchasedResult == ePurchaseResult::Purchased;
     if (transaction.empty() || transaction != transactionID) {
-        // A purchase of an earlier run: its goods come through the store window's restore.
+        // A purchase of an earlier run: its goods come through the store window's restore, asked again
+        // when this run's has gone already.
         engine::Debug::Log("VertifyBilling of an earlier purchase: " + transaction + (purchased ? " passed" : " refused"));
+        if (purchased) StoreUI::RestoreAgain();
         return;
     }
     transactionID.clear();
+    purchasing_ = false;
+    // The receiver grants the goods and lists the billing as granted; a receiver that is gone leaves the
+    // verified billing to the restore.
     if (purchased) {
-        StoreUI::AddRestorePurchase(reply->billingNo, product);
         Report(ProductIDToStoreID(product), eStorePurchaseResult::Purchased);
     } else {
         Report(ProductIDToStoreID(product), eStorePurchaseResult::Failed);

@@ -11,7 +11,10 @@
 // A paid purchase stays pending on the platform until the server has given its verdict on the receipt, and
 // is confirmed only then: when the check gets no answer (the money is taken, nothing is granted), the store
 // hands the purchase again at the next start and the check is sent again. The goods of such a purchase come
-// through the store window's restore, which lists what the server verified and no save acknowledged.
+// through the store window's restore, which lists what the server verified and no save acknowledged; so do
+// those of a purchase the store hands over without its pending key, checked under the billing it was bought
+// with (kept until its verdict). The receiver of a Purchased result lists the billing as granted once it has
+// delivered the goods; this service lists nothing itself.
 // It also gives the store's price texts, uploads local prices when the server asks and keeps the sale list.
 #include <optional>
 #include <string>
@@ -80,4 +83,5 @@ private:
     void OnVertifyBilling(eServerResult result, const std::any& data);
     void OnNeedToUpdatePrice(const NeedToUpdatePriceDataResult& reply);
     double RegularPrice(eRealStoreItemID itemID) const;
+    bool purchasing_ = false;  // a platform purchase was started and has no end yet
 };

@@ -170,6 +170,16 @@ void StoreUI::ClearRestorePurchase() {
     carried_.clear();
 }
 
+bool StoreUI::IsGranted(int billingNo) {
+    if (!restorePurchase) return false;
+    const auto& list = restorePurchase->restorePurchaseList;
+    return std::any_of(list.begin(), list.end(), [&](const RestorePurchaseInfo& e) { return e.billingNo == billingNo; });
+}
+
+void StoreUI::RestoreAgain() {
+    if (StoreUI* ui = Current(); ui && ui->restoreSent) ui->RequestRestorePurchase();
+}
+
 void StoreUI::RememberOffer(int billingNo, int offer) { engine::Settings::SetInt(OfferKey(billingNo), offer); }
 
 int StoreUI::RecallOffer(int billingNo) { return engine::Settings::GetInt(OfferKey(billingNo), -1); }
@@ -395,11 +405,7 @@ void StoreUI::OnResult(eServerAPIType apiType, eServerResult result, const std::
     std::string lines;
     bool delivered = false;
     for (const RestorePurchaseInfo& entry : reply->restorePurchaseList) {
-        // Already granted and waiting for its save: not again.
-        if (restorePurchase && std::any_of(restorePurchase->restorePurchaseList.begin(),
-                                           restorePurchase->restorePurchaseList.end(),
-                                           [&](const RestorePurchaseInfo& e) { return e.billingNo == entry.billingNo; }))
-            continue;
+        if (IsGranted(entry.billingNo)) continue;  // already granted and waiting for its save: not again
         if (!IsKnownProduct(entry.productID)) continue;  // not a product of ours: nothing is delivered for it
         const int offer = RecallOffer(entry.billingNo);
         std::string title;

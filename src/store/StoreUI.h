@@ -86,6 +86,9 @@ public:
     static void AddRestorePurchase(int billingNo, const std::string& productID);
     static std::string GetRestorePurchaseJSON();
     static void ClearRestorePurchase();
+    // A verified purchase whose goods nobody delivered: the restore is asked again when this run's has gone.
+    static void RestoreAgain();
+    static bool IsGranted(int billingNo);  // delivered and waiting for its save
 
     // The offer a billing number was asked for, kept until its goods are delivered, so that a restore
     // delivers the offer bought when two offers share a product. Special-market offers are kept as

@@ -22,6 +22,7 @@
 #include "ui/WindowAssets.h"
 #include "ui/iWindowShow.h"
 #include "itemui/ShowResultItem.h"
+#include "store/purchase/PurchaseConfirm.h"  // a paid purchase in flight holds off the back key
 #include "widgets/Panel.h"
 
 namespace {
@@ -212,6 +213,10 @@ void MessageBoxManager::CloseMessageBox() {
          currentMessageBoxType == K::WorldMapItemConvertProgress) &&
         PromotionProgress::IsFilling())
         return;
+    // Money is on its way: the verdict must find the purchase's window and its opener.
+    if (currentMessageBoxType == K::PurchaseConfirm)
+        if (engine::GameObject* box = currentMessageBox.get())
+            if (const auto* confirm = box->GetComponent<PurchaseConfirm>(); confirm && confirm->IsPurchaseInFlight()) return;
     CloseMessageBox(eMessageBoxResult::Close);
 }
 

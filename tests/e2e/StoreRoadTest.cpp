@@ -1,9 +1,13 @@
 // The store on the headless run's road, against the local game server (main server 99, group 5, current
 // edition), through the game's own buttons: the free, gold and cash tabs, a purchase whose receipt reply is
-// lost and comes by the restore of the next launch, a watched ad, and the world map's special market.
+// lost and comes by the restore of the next launch, a paid purchase in flight against the back key and the
+// windows opened over it, a purchase handed over after a crash, a watched ad, and the world map's special
+// market.
 #include <algorithm>
 
+#include "core/DeviceManager.h"
 #include "core/GameOption.h"
+#include "engine/Input.h"
 #include "core/MainMenu.h"
 #include "e2e/LaunchFixture.h"
 #include "phone/PlatformStore.h"
@@ -22,6 +26,7 @@ using ID = eStoreItemID;
 constexpr int kSave = static_cast<int>(eServerAPIType::SaveUserData);
 constexpr int kReceipt = static_cast<int>(eServerAPIType::VertifyBilling);
 constexpr int kRestore = static_cast<int>(eServerAPIType::RequestRestorePurchase);
+constexpr int kBilling = static_cast<int>(eServerAPIType::RequestBilling);
 
 int Mails(const std::string& title) {
     const UserData* u = DataManager::Instance()->userData.get();
@@ -62,6 +67,13 @@ protected:
         if (Stack()->GetCurrentMessageBoxType() != eMessageBoxType::PurchaseConfirm) return nullptr;
         return Stack()->GetCurrentMessageBoxObject()->GetComponent<PurchaseConfirm>();
     }
+    // The loaded game's store on its cash tab, this run's restore asked for.
+    void OpenCashTab() {
+        LaunchKorean();
+        OpenStore();
+        PressTab(4);
+        ASSERT_TRUE(run->Play(2.5)) << run->failure();
+    }
     // The cash tab's "보석 A" row, bought through its confirmation.
     void BuyJewelA() {
         StoreCashItem* row = Store()->FindStoreCashItem(eRealStoreItemID::Jewel1);
@@ -72,6 +84,24 @@ protected:
         Press(Confirmation()->button[0].get(), 0.1);
     }
     int64_t Saves() { return server.Count(kSave); }
+    static PurchaseConfirm* Dialog() {
+        return Stack()->GetPopupObject(eMessageBoxType::PurchaseConfirm)->GetComponent<PurchaseConfirm>();
+    }
+    void BackKey() {
+        DeviceManager::Instance()->canClose = true;  // past the key's cooldown
+        engine::Input::InjectBackKey();
+        ASSERT_TRUE(run->Play(1.0 / 60)) << run->failure();
+    }
+    // Presses the cash row of Jewel1 and its dialog's buy button, without playing on.
+    void StartJewelA() {
+        StoreCashItem* row = Store()->FindStoreCashItem(eRealStoreItemID::Jewel1);
+        ASSERT_TRUE(row);
+        row->button->OnClick();
+        ASSERT_TRUE(run->Play(1.0 / 60)) << run->failure();
+        ASSERT_TRUE(Confirmation());
+        Confirmation()->button[0]->OnClick();
+    }
+    bool Paying() { return !Dialog()->button[0]->isEnabled(); }
 };
 
 TEST_F(StoreRoad, FreeGoldAndCashTabsThroughTheirButtons) {
@@ -117,10 +147,7 @@ TEST_F(StoreRoad, FreeGoldAndCashTabsThroughTheirButtons) {
 }
 
 TEST_F(StoreRoad, APurchaseWhoseReceiptReplyIsLostComesOnceByTheNextLaunchsRestore) {
-    LaunchKorean();
-    OpenStore();
-    PressTab(4);
-    ASSERT_TRUE(run->Play(2.5)) << run->failure();  // this run's restore has been asked for
+    OpenCashTab();
     server.SetFault(kReceipt, {devserver::FaultKind::Empty});
     BuyJewelA();
     // No verdict: the connection popup takes over, where the run stops; the money is taken, nothing granted.
@@ -152,6 +179,62 @@ TEST_F(StoreRoad, APurchaseWhoseReceiptReplyIsLostComesOnceByTheNextLaunchsResto
     LaunchKorean();
     ASSERT_TRUE(run->Play(6)) << run->failure();
     EXPECT_EQ(Mails("보석 A"), 1) << "not again";
+}
+
+// Money on its way: the back key cannot drop the purchase, and the verdict delivers the goods to the row
+// whichever window is on top by then, which is neither closed nor confirmed. A row rebuilt meanwhile
+// leaves the verified purchase to the restore, asked again at once, which delivers it once.
+TEST_F(StoreRoad, APaidPurchaseInFlightIsDeliveredWhateverWindowIsOnTop) {
+    OpenCashTab();
+    StartJewelA();
+    BackKey();  // while the billing number is asked for
+    ASSERT_TRUE(Confirmation()) << "the back key left the purchase";
+    ASSERT_TRUE(PlayUntil([&] { return Paying(); }, 5, 1.0 / 60)) << log;
+    BackKey();  // while the store takes the payment
+    ASSERT_TRUE(Confirmation()) << "the back key left the purchase";
+    Stack()->Show(nullptr, eMessageBoxType::SimpleOK, "other");
+    ASSERT_TRUE(PlayUntil([&] { return Mails("보석 A") == 1; }, 10, 1.0 / 60)) << log;
+    EXPECT_EQ(Stack()->GetCurrentMessageBoxType(), eMessageBoxType::SimpleOK) << "the window over the dialog stays";
+    ASSERT_TRUE(PlayUntil([&] { return data()->savedDataResult == eServerResult::OK; }, 5)) << log;
+    Stack()->CloseAll();
+
+    // The second: the cash rows are rebuilt while it pays, so its verdict finds no row to deliver it.
+    ASSERT_TRUE(run->Play(2.5)) << run->failure();  // the dialog's press guard
+    const int64_t restores = server.Count(kRestore);
+    StartJewelA();
+    ASSERT_TRUE(PlayUntil([&] { return Paying(); }, 5, 1.0 / 60)) << log;
+    Store()->tabButton[0]->OnClick();
+    Store()->tabButton[4]->OnClick();
+    ASSERT_TRUE(PlayUntil([&] { return Mails("보석 A") == 2; }, 10)) << log;
+    EXPECT_EQ(Mails("보석 A(보너스)"), 1) << "the second purchase's 2+1 bonus";
+    EXPECT_EQ(server.Count(kRestore), restores + 1) << "delivered by the restore asked again";
+    ASSERT_TRUE(PlayUntil([&] { return data()->savedDataResult == eServerResult::OK; }, 5)) << log;
+    ASSERT_TRUE(run->Play(3)) << run->failure();
+    EXPECT_EQ(Mails("보석 A"), 2) << "once";
+}
+
+// The app died between the payment and its processing: the store hands the purchase over at the next start
+// without its pending key. It is checked under the billing it was bought with, and the restore brings it.
+TEST_F(StoreRoad, APurchaseHandedOverWithoutItsPendingKeyComesByTheRestore) {
+    OpenCashTab();
+    phone::PlatformStore::SetPurchaseOutcome(phone::Outcome{phone::Result::Succeed, 1000000});  // not in this run
+    StartJewelA();
+    ASSERT_TRUE(PlayUntil([&] { return Paying(); }, 5, 1.0 / 60)) << log;
+    EXPECT_EQ(server.Count(kBilling), 1);
+
+    phone::StorePurchase bought;  // what the store completed meanwhile
+    bought.product.storeId = "jewel1";
+    bought.transactionId = "T-after-the-crash";
+    bought.receipt = R"({"store":"standin","productId":"jewel1","transactionId":"T-after-the-crash","purchaseToken":"t"})";
+    phone::PlatformStore::HoldPending({bought});
+    LaunchKorean();
+    ASSERT_TRUE(PlayUntil([&] { return Mails("보석 A") == 1; }, 15))
+        << "receipts " << server.Count(kReceipt) << ", restores " << server.Count(kRestore) << "\n" << log;
+    EXPECT_TRUE(phone::PlatformStore::PendingPurchases().empty()) << "confirmed once the server passed it";
+    EXPECT_EQ(server.Count(kReceipt), 1);
+    ASSERT_TRUE(PlayUntil([&] { return data()->savedDataResult == eServerResult::OK; }, 5)) << log;
+    ASSERT_TRUE(run->Play(3)) << run->failure();
+    EXPECT_EQ(Mails("보석 A"), 1) << "once";
 }
 
 TEST_F(StoreRoad, AWatchedJewelAdPaysThirtyJewelsOnce) {

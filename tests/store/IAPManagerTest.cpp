@@ -1,6 +1,6 @@
-// Paid purchases against the local game server: each purchase's end as the caller sees it, the granted list
-// the next save carries, and a purchase whose receipt check got no answer kept on the platform until the
-// server has judged it.
+// Paid purchases against the local game server: each purchase's end as the caller sees it (the caller, not
+// this service, lists what it delivered as granted), and a purchase whose receipt check got no answer kept on
+// the platform until the server has judged it.
 #include <utility>
 #include <vector>
 
@@ -120,7 +120,7 @@ TEST_F(IAPManagerTest, EachPurchaseEndsOnceForItsCaller) {
         const char* billed;  // the product the billing number was asked for
         phone::Outcome platform;
         P result;
-        size_t granted;  // entries of the granted list afterwards
+        size_t verified;  // purchases the server lists to restore afterwards
     };
     const Case cases[] = {
         {"bought and verified", "jewel1", phone::Outcome{}, P::Purchased, 1},
@@ -139,12 +139,14 @@ TEST_F(IAPManagerTest, EachPurchaseEndsOnceForItsCaller) {
         ASSERT_TRUE(RunUntil([&] { return !buyer.results.empty(); }));
         RunUntil([] { return false; }, 0.2);  // nothing more comes
         EXPECT_EQ(buyer.results, (std::vector<std::pair<R, P>>{{R::Jewel1, c.result}}));
-        EXPECT_EQ(Granted().size(), c.granted);
+        EXPECT_TRUE(Granted().empty()) << "granted by the receiver once it has delivered";
+        EXPECT_EQ(ToRestore().size(), c.verified);
         EXPECT_TRUE(phone::PlatformStore::PendingPurchases().empty()) << "judged, so confirmed";
     }
-    ASSERT_EQ(Granted().size(), 2u);
-    EXPECT_EQ(Granted()[0].productID, "jewel1");
-    EXPECT_NE(Granted()[0].billingNo, Granted()[1].billingNo);
+    const auto verified = ToRestore();
+    ASSERT_EQ(verified.size(), 2u);
+    EXPECT_EQ(verified[0].productID, "jewel1");
+    EXPECT_NE(verified[0].billingNo, verified[1].billingNo);
 }
 
 // The money is taken and the receipt check's answer is lost: nothing is granted, the purchase stays with

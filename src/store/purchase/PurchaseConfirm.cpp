@@ -6,6 +6,7 @@
 #include "core/LoadingManager.h"
 #include "core/SoundManager.h"
 #include "core/UtilFont.h"
+#include "engine/Debug.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "player/DataManager.h"
@@ -16,6 +17,7 @@
 #include "store/StoreInfo.h"
 #include "store/StoreUI.h"
 #include "store/IAPManager.h"
+#include "ui/CloseOwnWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
@@ -66,6 +68,8 @@ std::string PurchaseConfirm::Question() const {
 }
 
 void PurchaseConfirm::Show(StoreInfo* item, bool isNormalShop) {
+    opener_ = MessageBoxManager::Instance()->currentCaller;
+    inFlight_ = false;
     storeItem = item;
     IsNormalShop = isNormalShop;
     touch = false;
@@ -84,6 +88,8 @@ void PurchaseConfirm::Show(StoreInfo* item, bool isNormalShop) {
 }
 
 void PurchaseConfirm::Show(SpecialMarketInfo* item) {
+    opener_ = MessageBoxManager::Instance()->currentCaller;
+    inFlight_ = false;
     specialMarketItem = item;
     isSpecialShopItem = true;
     result = eStorePurchaseResult::Failed;
@@ -155,6 +161,7 @@ void PurchaseConfirm::OnClick_Purchase() {
     request.productID = IAPManager::StoreIDToProductID(product);
     request.market = Util::GetOS() == eSystemOS::iOS ? eMarketType::AppStore : eMarketType::GooglePlay;
     LoadingManager::Instance()->SetShowIndicator(true);
+    inFlight_ = true;
     WWWManager::Instance()->CallServerAPI(this, eServerAPIType::RequestBilling, request.ToJson());
     SetButtons(true);
 }
@@ -163,6 +170,7 @@ void PurchaseConfirm::OnResult(eServerAPIType apiType, eServerResult serverResul
     if (apiType != eServerAPIType::RequestBilling) return;
     const auto* reply = WWWRecord<BillingInfoClass>(data);
     if (serverResult != eServerResult::OK || !reply) {
+        inFlight_ = false;
         LoadingManager::Instance()->SetShowIndicator(false);
         Toast::Show(eToastType::CenterMessage, eToastMessage::OccurError, 2.3f);
         SetButtons(true);
@@ -191,24 +199,55 @@ void PurchaseConfirm::PurchaseSpecial() {
     IAPManager::Instance()->BuyConsumable(this, specialMarketItem->realStoreItemID);
 }
 
-void PurchaseConfirm::OnResult(eRealStoreItemID /*itemID*/, eStorePurchaseResult purchaseResult) {
-    result = purchaseResult;
-    LoadingManager::Instance()->SetShowIndicator(false);
+// Only this dialog closes, and only when it is on top: a window opened over it meanwhile is not its own.
+void PurchaseConfirm::CloseOwn(eMessageBoxResult closeResult) {
+    CloseOwnMessageBox(eMessageBoxType::PurchaseConfirm, closeResult);
+}
+
+// The goods go to whoever opened the purchase, whichever window is on top now. The billing joins the granted
+// list only when that opener is there to grant them (it does so within this call, before its save); with no
+// opener the server keeps the billing for the restore, which finds the offer it was asked for.
+void PurchaseConfirm::Deliver(eRealStoreItemID itemID) {
     MessageBoxManager* stack = MessageBoxManager::Instance();
+    iMessageBox* receiver = opener_.get();
+    if (StoreUI::IsGranted(billingNo_)) {  // a restore that answered first has delivered it
+        CloseOwn(eMessageBoxResult::Close);
+        return;
+    }
+    if (!receiver) {
+        engine::Debug::Log(Format::Str("Purchase {0} verified with no opener: left for the restore", billingNo_));
+        CloseOwn(eMessageBoxResult::Close);
+        StoreUI::RestoreAgain();
+        return;
+    }
+    StoreUI::AddRestorePurchase(billingNo_, IAPManager::StoreIDToProductID(itemID));
+    StoreUI::ForgetOffer(billingNo_);
+    const bool onTop = stack->IsShowMessageBox(eMessageBoxType::PurchaseConfirm) &&
+                       stack->GetCurrentMessageBoxObject() == gameObject() && stack->currentCaller == opener_;
+    if (onTop) {
+        stack->CloseMessageBox(eMessageBoxResult::Confirm);  // the stack hands the result to the opener
+        return;
+    }
+    SetButtons(true);  // the dialog, if still open under another window, is idle again
+    receiver->OnResult(eMessageBoxType::PurchaseConfirm, eMessageBoxResult::Confirm, gameObject());
+}
+
+void PurchaseConfirm::OnResult(eRealStoreItemID itemID, eStorePurchaseResult purchaseResult) {
+    result = purchaseResult;
+    inFlight_ = false;
+    LoadingManager::Instance()->SetShowIndicator(false);
     switch (purchaseResult) {
         case eStorePurchaseResult::Cancelled:
             StoreUI::ForgetOffer(billingNo_);
-            stack->CloseMessageBox(eMessageBoxResult::Cancel);
+            CloseOwn(eMessageBoxResult::Cancel);
             SetButtons(true);
             break;
         case eStorePurchaseResult::Failed:
-            stack->CloseMessageBox(eMessageBoxResult::Cancel);
+            CloseOwn(eMessageBoxResult::Cancel);
             Toast::Show(eToastType::CenterMessage, eToastMessage::OccurError, 2.3f);
             break;
         case eStorePurchaseResult::Purchased:
-            // The opener delivers within this close; a restore later finds it among the granted ones.
-            stack->CloseMessageBox(eMessageBoxResult::Confirm);
-            StoreUI::ForgetOffer(billingNo_);
+            Deliver(itemID);
             break;
         default: break;
     }

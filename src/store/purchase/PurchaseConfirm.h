@@ -2,7 +2,9 @@
 // The confirmation before anything is bought: a store offer (any tab, or a guild gift package) or a
 // special-market offer. A game-currency price is checked and taken here; a real-money price runs the paid
 // purchase (a billing number from the game server, the platform purchase, the server's receipt check).
-// The window closes with Confirm once the goods are paid for, else with Cancel; the opener grants them.
+// The window closes with Confirm once the goods are paid for, else with Cancel; the opener grants them. A
+// paid purchase in flight cannot be dropped by the player, and its verdict reaches the opener whichever
+// window is on top by then.
 #include <array>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "server/iWWWResult.h"
 #include "store/eGameMarketType.h"
 #include "store/iStoreResult.h"
+#include "ui/MessageBoxManager.h"
 #include "ui/iMessageBox.h"
 #include "ui/iWindowShow.h"
 
@@ -56,6 +59,8 @@ public:
     void SetEnableTouch() { touch = false; }
     void ResetComma() { sumTime = 0, commaCount = 0; }
     int GetBillingNo() const { return billingNo_; }  // the server's number of the last paid purchase
+    // From the billing request to the platform's verdict: the player cannot drop the purchase meanwhile.
+    bool IsPurchaseInFlight() const { return inFlight_; }
 
     static void RegisterTemplate();
 
@@ -66,5 +71,9 @@ private:
     std::string Question() const;
     void SetButtons(bool enabled);
     bool Paying() const;
+    void Deliver(eRealStoreItemID itemID);
+    void CloseOwn(eMessageBoxResult closeResult);
     int billingNo_ = 0;
+    bool inFlight_ = false;
+    MessageBoxCaller opener_;  // who opened this purchase: it grants the goods
 };
