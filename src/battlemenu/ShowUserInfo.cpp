@@ -371,7 +371,7 @@ void ShowUserInfo::SetUserInfo() {
     const UserData* user = GetShownUser();
     if (!user) return;
     const bool own = IsOwnProfile();
-    P::SetEnabled(buttonTestMatch, !own);
+    P::SetEnabled(buttonTestMatch, !own && !OtherBattleRuns());
     P::SetText(testMatchNeedAmount, std::to_string(GetNeedAmountForTestMatch()));
     if (widgets::Sprite* s = userPortrait.get()) s->SetSpriteName(user->GetPortrait());
 
@@ -554,6 +554,10 @@ void ShowUserInfo::OnClick_UserBadgeInfo() {
 
 // ---- actions
 
+// A profile opened from a running battle (the PvP banner, the team flags, the basement opponent): a practice
+// match would stop that battle, whose ticket is spent, and it would never be finished or reported.
+bool ShowUserInfo::OtherBattleRuns() { return GameManager::Instance()->currentGameType != eGameType::Stage; }
+
 void ShowUserInfo::OnClick_TestMatch() {
     SoundManager::PlayButtonClick();
     DataManager* data = DataManager::Instance();
@@ -562,7 +566,7 @@ void ShowUserInfo::OnClick_TestMatch() {
         Toast::Show(eToastType::CenterMessage, eToastMessage::NotEnoughAsset, 2.3f);
         return;
     }
-    if (!GetShownUser() || IsOwnProfile()) return;
+    if (!GetShownUser() || IsOwnProfile() || OtherBattleRuns()) return;
     data->UpdateAsset(eAssetType::Jewel, -price);
     // The match fights the data manager's other player; the record that held keeps living here.
     if (source_ == eSource::Fetched) {

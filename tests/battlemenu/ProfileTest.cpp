@@ -163,6 +163,31 @@ TEST_F(ProfileTest, ThePracticeMatchIsPricedByTheViewersOwnForestStage) {
     EXPECT_EQ(data->otherUserData->GetUserNo(), 60) << "the match fights the shown player";
 }
 
+// A practice match from a profile opened during another battle would drop that battle unfinished.
+TEST_F(ProfileTest, NoPracticeMatchWhileABattleOtherThanTheLadderRuns) {
+    GameManager* game = GameManager::Instance();
+    SetHeld(eAssetType::Jewel, 100);
+    const struct {
+        eGameType running;
+        bool enabled;
+    } cases[] = {{eGameType::PvP, false}, {eGameType::BasementDungeon, false}, {eGameType::GuildHeadHeroBattle, false},
+                 {eGameType::Stage, true}};
+    for (const auto& c : cases) {
+        game->currentGameType = c.running;
+        ShowUserInfo* w = OpenOther(60, "Rival");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->buttonTestMatch->isEnabled(), c.enabled) << static_cast<int>(c.running);
+        if (!c.enabled) {
+            w->buttonTestMatch->OnClick();
+            w->OnClick_TestMatch();  // nor through the handler itself
+            EXPECT_EQ(game->currentGameType, c.running);
+            EXPECT_EQ(data->GetAssetAmount(eAssetType::Jewel), 100);
+        }
+        MessageBoxManager::Instance()->CloseAll();
+    }
+    game->currentGameType = eGameType::Stage;
+}
+
 TEST_F(ProfileTest, RespectIsOncePerDayAndPaysTenHonorPoints) {
     ShowUserInfo* w = OpenOther(60, "Rival");
     ASSERT_NE(w, nullptr);
