@@ -64,6 +64,24 @@ void GuildMenuBattle::ForgetMeterGuildHeroes() {
     if (DPSUI* panel = DPSUI::Current()) panel->ResetGuildAllyList();
 }
 
+bool GuildMenuBattle::BattleReadsHubRecords() {
+    const eGameType mode = GameManager::Instance()->currentGameType;
+    return mode == eGameType::GuildHeadHeroBattle || mode == eGameType::GuildEliteBattle ||
+           mode == eGameType::MaterialDungeon;
+}
+
+void GuildMenuBattle::Release(std::vector<std::shared_ptr<UserData>>& records) {
+    GuildMenuBattle* hub = live_.get();
+    if (BattleReadsHubRecords() && hub) {
+        hub->battleHeld_.insert(hub->battleHeld_.end(), records.begin(), records.end());
+        records.clear();
+        return;
+    }
+    ForgetMeterGuildHeroes();  // the meter's raw pointers go before the records they point into
+    if (hub) hub->battleHeld_.clear();
+    records.clear();
+}
+
 void GuildMenuBattle::OnAttached() {
     live_ = this;
     MakeMissingParts();
@@ -155,9 +173,8 @@ void GuildMenuBattle::Save(GuildFormationSave& save, std::vector<int>& live, con
 }
 
 void GuildMenuBattle::SetArmy(const GuildArmyInfoClass& reply) {
-    ForgetMeterGuildHeroes();  // the material dungeon's meter points into the records replaced here
+    Release(allyUserList);  // a guild battle's units and meter may still read them
     allyArmyData = reply;
-    allyUserList.clear();
     for (const SaveDataClass& record : reply.ally) allyUserList.push_back(std::make_shared<UserData>(record));
     defenceSave_.Arrived(allyArmyData.guildDefaultDefencePosition.positionList, reply.guildDefaultDefencePosition.positionList);
     attackSave_.Arrived(allyArmyData.position.positionList, reply.position.positionList);
@@ -258,8 +275,7 @@ void GuildMenuBattle::SetBattleData(eGuildBattleType type, const SearchGuildBatt
 }
 
 void GuildMenuBattle::Clear() {
-    ForgetMeterGuildHeroes();
-    allyUserList.clear();
+    Release(allyUserList);
     allyArmyData = GuildArmyInfoClass{};
     hasAllyData = false;
     defenceSave_ = {};

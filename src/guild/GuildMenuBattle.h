@@ -112,6 +112,10 @@ public:
     // The damage meter's guild group and ally list hold raw pointers to the heroes of the hub's records
     // (the army's and the searches' players): dropped before any of those records is replaced or dropped.
     static void ForgetMeterGuildHeroes();
+    // Lets go of records of the hub (the army's, a search's): a battle that reads them (its units' stats,
+    // nicknames, the meter) keeps them until it has ended, and they go at the first release after it.
+    static void Release(std::vector<std::shared_ptr<UserData>>& records);
+    static bool BattleReadsHubRecords();  // a head-hero, elite or guild material dungeon battle runs
     void OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) override;
     void OnResult(eMessageBoxType, eMessageBoxResult, engine::GameObject*) override {}
 
@@ -121,6 +125,7 @@ protected:
 
 private:
     static inline engine::Ref<GuildMenuBattle> live_;
+    std::vector<std::shared_ptr<UserData>> battleHeld_;  // released during a battle that still reads them
     GuildFormationSave defenceSave_, attackSave_;
     void Save(GuildFormationSave& save, std::vector<int>& live, const std::vector<int>& position, eServerAPIType api);
     bool followScreen_ = false;

@@ -399,12 +399,48 @@ TEST_F(WorldModesTest, TheDamageMetersGuildHeroesLiveNoLongerThanTheirRecords) {
     Run(0.5f);
     EXPECT_TRUE(meter->dpsItemList.empty());
 
-    // The material dungeon's start takes its allies into the list as well; Clear drops it again.
+    // The material dungeon's start takes its allies into the list as well. Clear during that battle keeps
+    // the records and the list the battle reads; once it has ended, the next release drops both.
     palInTheArmy();
     game->StartMaterialDungeon();
     RunToBattle();
     ASSERT_FALSE(roster->allyList.empty());
     EXPECT_EQ(meter->guildAllyList, allyHeroes());
     Hub()->Clear();
+    EXPECT_EQ(meter->guildAllyList, allyHeroes());
+    Run(0.5f);
+    Decide(eBattleResult::Win);
+    Run(8.0f);
+    ASSERT_EQ(game->currentGameType, eGameType::Stage);
+    Hub()->Clear();
     EXPECT_TRUE(meter->guildAllyList.empty());
+}
+
+// The guild refresh runs during battles: an army reply that replaces the members' records while a
+// head-hero battle fights leaves the records its units read alive until the battle has ended (the
+// sanitizer build reports any read of a freed one).
+TEST_F(WorldModesTest, AnArmyReplyDuringAGuildBattleKeepsTheRecordsItsUnitsRead) {
+    Hub()->allyUserList = {Other("Pal", 101)};
+    Hub()->allyArmyData.position.positionList = {101, 100};  // Pal, then the player
+    Row(0).opponentList = {Other("Rival", 200)};
+    ServerNeverAnswers();
+    game->StartGuildBattle(eGuildBattleType::RepresentativeHero);
+    RunToBattle();
+    DropRequests();
+    ASSERT_EQ(roster->allyList.size(), 2u);
+    Unit* pal = roster->allyList[0];
+    ASSERT_EQ(pal->characterInfo->GetUserNickname(), "Pal");
+    const int64_t attack = pal->GetStatLongValue(eStatType::Attack);
+
+    GuildArmyInfoClass changed;  // a member left: the army comes without Pal
+    changed.position.positionList = {100};
+    Hub()->OnResult(eServerAPIType::RequestGuildArmy, eServerResult::OK, std::any(changed));
+    EXPECT_TRUE(Hub()->allyUserList.empty());
+    Run(1.0f);  // every step reads the allies' stats
+    EXPECT_EQ(pal->characterInfo->GetUserNickname(), "Pal");
+    EXPECT_EQ(pal->GetStatLongValue(eStatType::Attack), attack);
+    Decide(eBattleResult::Win);
+    PvPInfoUI::DoExit();
+    Run(4.0f);
+    ASSERT_EQ(game->currentGameType, eGameType::Stage);
 }

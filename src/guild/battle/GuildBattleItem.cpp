@@ -138,17 +138,17 @@ std::vector<int> GuildBattleItem::GetOpponentPositionList() const {
 }
 
 void GuildBattleItem::SetBattleData(const SearchGuildBattleResultClass& result) {
-    GuildMenuBattle::ForgetMeterGuildHeroes();
+    GuildMenuBattle::Release(opponentList);
+    GuildMenuBattle::Release(allyList);
     battleData = result;
     opponentList = Players(result.opponent);
     if (battleType == eGuildBattleType::Elite) allyList = Players(result.ally);
 }
 
 void GuildBattleItem::ClearBattleData() {
-    GuildMenuBattle::ForgetMeterGuildHeroes();
+    GuildMenuBattle::Release(allyList);
+    GuildMenuBattle::Release(opponentList);
     battleData.reset();
-    allyList.clear();
-    opponentList.clear();
 }
 
 // ---- buttons
