@@ -104,6 +104,10 @@ void GuildResearchMasterItem::OnClick_LevelUp() {
         return;
     }
     if (GuildMenuResearch* window = parent.get()) window->SetMasterEnable(false);
+    levelAtSend_ = research->level;
+    EndLevelUp();
+    sentIndex_ = static_cast<int>(research->researchType);
+    levelUpsOut_.insert(sentIndex_);
     RequestGuildResearchLevelUpClass request;
     request.userID = DataManager::GetUserID();
     request.guildNo = guildData->guildInfo.guildNo;
@@ -114,8 +118,16 @@ void GuildResearchMasterItem::OnClick_LevelUp() {
                                           request.ToJson());
 }
 
+void GuildResearchMasterItem::EndLevelUp() {
+    if (sentIndex_ >= 0) levelUpsOut_.erase(sentIndex_);
+    sentIndex_ = -1;
+}
+
+void GuildResearchMasterItem::OnDestroy() { EndLevelUp(); }
+
 void GuildResearchMasterItem::OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) {
     if (apiType != eServerAPIType::RequestGuildResearchLevelUp) return;
+    EndLevelUp();
     const auto* reply =
         result == eServerResult::OK ? WWWRecord<GuildResearchLevelUpResultClass>(data) : nullptr;
     if (!reply) {
@@ -123,7 +135,8 @@ void GuildResearchMasterItem::OnResult(eServerAPIType apiType, eServerResult res
     } else {
         switch (reply->result) {
             case eResultLevelUpResult::Ok:
-                if (research) research->IncreaseLevel();
+                // One level above the one it was asked from, whatever research list came in meanwhile.
+                if (research) research->level = levelAtSend_ + 1;
                 if (guildData) guildData->SetGuildPoint(reply->remainGuildPoint);
                 UpdateLevel();
                 break;

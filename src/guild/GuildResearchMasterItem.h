@@ -1,6 +1,8 @@
 #pragma once
 // One guild-master research row: its icon, level, effect, the guild points of its next level and the
 // button that opens or levels it (the master's only). The read-only form serves another guild's detail.
+#include <set>
+
 #include "engine/GameObject.h"
 #include "guild/iGuildDetailRows.h"
 #include "server/iWWWResult.h"
@@ -36,4 +38,16 @@ public:
     void SetEnable(bool enable);
     void OnClick_LevelUp();
     void OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) override;
+    // A level-up of that master line is out: its answer, not a research list, sets the line's level (a
+    // list handed over meanwhile may have been read before or after the server stored the level-up).
+    static bool LevelUpOut(int researchIndex) { return levelUpsOut_.count(researchIndex) != 0; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void EndLevelUp();
+    int levelAtSend_ = 0;  // the level the last level-up request was sent from
+    int sentIndex_ = -1;   // the line of the level-up that is out; -1 when none
+    static inline std::set<int> levelUpsOut_;
 };

@@ -7,6 +7,7 @@
 #include "core/UtilTime.h"
 #include "engine/Time.h"
 #include "guild/GuildGiftOutbox.h"
+#include "guild/GuildResearchMasterItem.h"
 #include "guild/GuildMenuBattle.h"
 #include "guild/WorldMapGuild.h"
 #include "player/DataManager.h"
@@ -87,7 +88,8 @@ void UserGuildData::OnResult(eServerAPIType apiType, eServerResult result, const
         if (entry.index < 0 || static_cast<size_t>(entry.index) >= masterResearchList.size()) continue;
         UserGuildMasterResearchInfo& research = masterResearchList[static_cast<size_t>(entry.index)];
         research.index = entry.index;
-        research.level = entry.level;
+        // A list read before or after a level-up that is still out cannot tell which: that answer decides.
+        if (!GuildResearchMasterItem::LevelUpOut(entry.index)) research.level = entry.level;
     }
     for (const UserGuildResearchUserInfoClass& entry : reply->userResearchList) {
         if (entry.index < 0 || static_cast<size_t>(entry.index) >= userResearchList.size()) continue;

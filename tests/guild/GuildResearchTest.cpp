@@ -105,6 +105,35 @@ TEST_F(GuildResearchTest, TheMastersLevelUpPaysFromTheGuildPointsOrIsRefused) {
     EXPECT_EQ(WorldToast(), "필요한 재화가 부족합니다.");
 }
 
+// The guild's research list is asked for on every guild refresh (each 120 s of play, which a slow reply
+// lets pass): a list handed over while a level-up is out may have been read before or after the server
+// stored it. Neither moves that line; the level-up's answer raises it by exactly one.
+TEST_F(GuildResearchTest, AResearchListArrivingDuringALevelUpNeitherDoublesNorUndoesIt) {
+    tab->Show();
+    engine::Engine::RunSeconds(0.2);
+    GuildResearchMasterItem* first = tab->masterList[0].get();
+    SetPoints(guild().masterResearchList[0].GetAmountForLevelUp() + 5);
+    first->OnClick_LevelUp();
+    auto listAt = [](int level) {
+        UserGuildResearchInfoClass list;
+        list.masterResearchList.push_back({});
+        list.masterResearchList[0].index = 0;
+        list.masterResearchList[0].level = level;
+        return std::any(list);
+    };
+    guild().OnResult(T::RequestGuildResearchInfo, eServerResult::OK, listAt(1));  // read after the level-up
+    EXPECT_EQ(guild().masterResearchList[0].GetLevel(), 0);
+    guild().OnResult(T::RequestGuildResearchInfo, eServerResult::OK, listAt(0));  // read before it
+    ASSERT_TRUE(RunUntil([&] { return first->button->isEnabled(); }));
+    EXPECT_EQ(guild().masterResearchList[0].GetLevel(), 1);
+    EXPECT_EQ(Text(first->level), "Lv. 1");
+    EXPECT_EQ(Sent(T::RequestGuildResearchLevelUp), 1);
+
+    // With nothing out, the server's list stands again.
+    guild().OnResult(T::RequestGuildResearchInfo, eServerResult::OK, listAt(3));
+    EXPECT_EQ(guild().masterResearchList[0].GetLevel(), 3);
+}
+
 TEST_F(GuildResearchTest, AMemberResearchStartsOnceAndAborts) {
     engine::Settings::SetInt("1GuildMenuResearchTab", 1);
     tab->Show();
