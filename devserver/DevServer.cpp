@@ -384,12 +384,14 @@ struct Handlers {
         if (!account) return {500, "storage error"};
         KeepGamesPlayer(s.store_, account->userNo, request.userGID);
         if (auto saved = s.store_.LoadSave(account->userNo)) return Packed(*saved);
-        // A new account: an empty record whose profile carries the account's number and owner.
+        // A new account: an empty record whose profile carries the account's number and owner, and an empty
+        // list of region mines, which the client reads as a first start: the first mine of each town open.
         nlohmann::ordered_json profile;
         profile["no"] = account->userNo;
         profile["userID"] = account->userID;
         SaveDataClass fresh;
         fresh._userSaveData = profile.dump();
+        fresh._iceKingdomMineData = "[]";
         return Packed(codec::ToJsonText(fresh));
     }
 

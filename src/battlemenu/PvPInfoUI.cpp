@@ -19,6 +19,7 @@
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "social/chat/ChatText.h"
 
 namespace {
 void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
@@ -111,7 +112,7 @@ void PvPInfoUI::Show() {
             p->SetSpriteName(other->GetPortrait());
         }
     }
-    if (widgets::Label* l = ui->nickname.get()) l->SetText(opponentNickname);
+    if (widgets::Label* l = ui->nickname.get()) l->SetText(ChatText::NoMarkup(opponentNickname));
     if (widgets::Sprite* f = ui->frame.get()) f->SetColor(colour);
     ui->SetShown();
 }

@@ -11,6 +11,7 @@
 #include "core/UtilTime.h"
 #include "engine/Templates.h"
 #include "guild/GuildManage.h"
+#include "guild/GuildMenuBattle.h"
 #include "guild/UserGuildData.h"
 #include "itemui/ItemWindowParts.h"
 #include "player/DataManager.h"
@@ -190,6 +191,7 @@ void GuildMemberItem::OnResult(eServerAPIType apiType, eServerResult result, con
         data->guildInfo.guildMemerList.clear();
         data->guildInfo.guildNo = 0;
         data->guildInfo.joinOrCreateTime = Util::Now();  // the wait before the next join starts now
+        if (GuildMenuBattle* hub = GuildMenuBattle::Live()) hub->Clear();  // the old guild's army goes
         Toast::Show(eToastType::CenterMessage, Locale::Text("길드 탈퇴를 완료했습니다."), 0, 2.3f);
         engine::Ref<GuildMemberItem> self(this);
         Invoke("GuildMemberItem.Close", CLOSE_DELAY, [self] {

@@ -8,6 +8,7 @@
 #include "combat/DPSManager.h"
 #include "combat/DPSUI.h"
 #include "core/SoundManager.h"
+#include "core/UtilPanel.h"
 #include "core/UtilTime.h"
 #include "engine/Time.h"
 #include "guild/WorldMapGuild.h"
@@ -24,6 +25,7 @@
 #include "ui/Toast.h"
 #include "widgets/Label.h"
 #include "widgets/Panel.h"
+#include "widgets/ScrollView.h"
 #include "widgets/Sprite.h"
 #include "worldmap/WorldMap.h"
 
@@ -90,6 +92,8 @@ void GuildMenuBattle::OnAttached() {
 void GuildMenuBattle::MakeMissingParts() {
     engine::GameObject* root = gameObject();
     if (!panel) panel = root->AddComponent<widgets::Panel>();
+    if (!root->GetComponent<widgets::ScrollView>())
+        root->AddComponent<widgets::ScrollView>()->movement = widgets::ScrollView::Movement::Vertical;
     engine::GameObject* rows = root->FindChild("Grid") ? root->FindChild("Grid") : P::Object(root, "Grid");
     for (int i = 0; i < ROW_COUNT; ++i)
         if (!battleItem[static_cast<size_t>(i)])
@@ -112,6 +116,7 @@ void GuildMenuBattle::Show() {
         return;
     }
     ContentPanel::Fit(panel.get());
+    Util::ResetView(panel.get());  // the rows from their start
     whereFromBattleData = eWhereFromBattleData::GuildBattleMenu;
     RefreshCurrentBattleInfo();
     ContentPanel::Update(panel.get());

@@ -57,7 +57,11 @@ void UserGuildData::OnResult(eServerAPIType apiType, eServerResult result, const
     if (apiType == eServerAPIType::RequestGuildInfo) {
         const UserGuildInfo* reply = result == eServerResult::OK ? WWWRecord<UserGuildInfo>(data) : nullptr;
         if (reply) {
+            const bool wasJoined = IsJoinedGuild();
             guildInfo = *reply;
+            // Left or sent away: the old guild's army and searches go with it.
+            if (wasJoined && !IsJoinedGuild())
+                if (GuildMenuBattle* hub = GuildMenuBattle::Live()) hub->Clear();
             if (guildInfo.guildNo != 0) {
                 if (UserData* user = DataManager::Instance()->userData.get()) {
                     user->userSaveData.guildName = guildInfo.guildName;

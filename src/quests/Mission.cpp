@@ -39,12 +39,12 @@ void Mission::RegisterTemplate() {
 
 void Mission::Show() {
     panel.SetDepthAbove(gameObject());
-    if (!MissionManager::CanPassableQuest()) {
-        P::SetActive(buttonContainer, false);
-        if (widgets::Sprite* f = frame.get()) f->SetHeight(FRAME_HEIGHT_WITHOUT_PASS);
-    } else {
-        P::SetActive(buttonContainer, true);
-    }
+    widgets::Sprite* f = frame.get();
+    if (f && frameHeightWithPass == 0) frameHeightWithPass = f->height();  // the layout's, before any change
+    const bool pass = MissionManager::CanPassableQuest();
+    P::SetActive(buttonContainer, pass);
+    // A pass allowed later in the run gets its room back.
+    if (f) f->SetHeight(pass ? frameHeightWithPass : FRAME_HEIGHT_WITHOUT_PASS);
     Util::SetTitleFont(title.get());
     P::SetText(title, Locale::Text("초보자 미션"));
     P::SetText(missionPassTitle, Locale::Text("미션 패스"));

@@ -25,6 +25,7 @@ public:
     std::vector<std::shared_ptr<PoolingObjectInfo>> poolingList;
     std::vector<engine::Ref<MissionItem>> missionList;
     bool inited = false;
+    int frameHeightWithPass = 0;  // the frame's height with the pass button; 0 until first shown
 
     void Show() override;
     void AddItem();

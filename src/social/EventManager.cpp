@@ -52,8 +52,10 @@ void EventManager::OnResult(eServerAPIType apiType, eServerResult result, const 
 std::optional<std::string> EventManager::GetMessage(const EventInfoClass& info) {
     const std::string nickname = ChatText::NoMarkup(info.userNickName);
     auto itemName = [&]() -> std::optional<std::string> {
-        ItemInfo::Ptr item = ItemData::Instance()->GetItem(info.itemID, info.itemQuality);
+        // The id's catalogue item with the entry's quality: an event may name a quality the catalogue lacks.
+        ItemInfo::Ptr item = ItemData::Instance()->GetItem(info.itemID);
         if (!item) return std::nullopt;
+        item->itemQuality = info.itemQuality;
         item->SetData();
         std::string name = item->GetItemNameBBCode(false);
         if (item->IsRune()) name = Format::Str("{0}({1})", name, item->GetRuneStatString());

@@ -2,6 +2,8 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "widgets/UIRoot.h"
 #include "ui/UIManager.h"
 #include "worldmap/WorldMap.h"
 
@@ -72,6 +74,12 @@ engine::Vector3 MapFigureAnchor::GetUnitPosToUIPos(engine::Vector3 unitWorldPos)
 }
 
 engine::Vector3 MapFigureAnchor::ScreenToUnitPos(engine::Vector3 screenPos) { return Flat(ScreenToUnit(Map(), screenPos)); }
+
+float MapFigureAnchor::GetInterfaceX(engine::Vector3 unitWorldPos) {
+    const float pixels = UnitToScreen(Map(), unitWorldPos).x - static_cast<float>(engine::Screen::width()) * 0.5f;
+    const widgets::UIRoot* root = UIManager::Instance()->uiRoot.get();
+    return root ? pixels * root->pixelSizeAdjustment() : pixels;
+}
 
 bool MapFigureAnchor::IsInsideMap(engine::Vector3 unitWorldPos) {
     const WorldMap* map = Map();

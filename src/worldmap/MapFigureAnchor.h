@@ -25,6 +25,9 @@ struct MapFigureAnchor {
     static engine::Vector3 GetUnitPosToUIPos(engine::Vector3 unitWorldPos);  // z 0
     // The unit camera's world point of a screen point (a touch), z 0.
     static engine::Vector3 ScreenToUnitPos(engine::Vector3 screenPos);
+    // How far right of the screen's centre a figure at that unit-camera point stands, in interface units
+    // (the UI root's virtual screen; one unit a pixel without a root).
+    static float GetInterfaceX(engine::Vector3 unitWorldPos);
     // Whether a figure at that unit-camera point lies in the visible part of the map.
     static bool IsInsideMap(engine::Vector3 unitWorldPos);
 };

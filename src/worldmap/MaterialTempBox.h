@@ -21,6 +21,7 @@ public:
     engine::Ref<MaterialTempStorage> parent;
     UserMaterialStorageInfoClass* storageItem = nullptr;  // a box of the player's storage data
     std::vector<engine::Ref<MailBoxAssetItem>> itemList;
+    std::vector<size_t> entryRows;  // the itemList row of each entry the box holds now, in the box's order
 
     void Show(MaterialTempStorage* parent, UserMaterialStorageInfoClass* storageItem) override;
     void AddItem();

@@ -7,6 +7,7 @@
 //     labels, storageItemList (rows with GetItem()), RemoveItem(box*), DoGetTempBox(box&);
 //   box row: remainTime, count; box window: list, title, remainTimeInfo, buttonGet, itemList.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -230,10 +231,12 @@ void ShowBox(B& b, const std::string& title) {
 template <class B>
 void AddBoxRows(B& b) {
     b.itemList.clear();
+    b.entryRows.clear();
     if (!b.storageItem) return;
     for (const AssetInfoClass& entry : b.storageItem->assets) {
         engine::GameObject* go = P::MakeRow(b.list, MailBoxAssetItem::TEMPLATE_NAME);
         auto* row = go ? go->template GetComponent<MailBoxAssetItem>() : nullptr;
+        b.entryRows.push_back(row ? b.itemList.size() : SIZE_MAX);  // no row: nothing to hide
         if (!row) continue;
         row->Init(entry, b.list.scrollView.get());
         b.itemList.emplace_back(row);
@@ -248,8 +251,19 @@ void TakeBox(B& b, W* storage, bool reverseLeftovers) {
     if (!b.storageItem) return;
     std::vector<bool> taken;
     const bool emptied = TakeAssets(b.storageItem->assets, &taken, reverseLeftovers);
-    for (size_t i = 0; i < taken.size() && i < b.itemList.size(); ++i)
-        if (MailBoxAssetItem* row = b.itemList[i].get(); row && taken[i]) row->SetActive(false);
+    // taken[i] is the box's entry i as it stood, which may be any row after an earlier take: the rows of
+    // what went hide, the others follow the leftovers' order.
+    std::vector<size_t> kept;
+    for (size_t i = 0; i < taken.size() && i < b.entryRows.size(); ++i) {
+        if (!taken[i]) {
+            kept.push_back(b.entryRows[i]);
+            continue;
+        }
+        if (b.entryRows[i] < b.itemList.size())
+            if (MailBoxAssetItem* row = b.itemList[b.entryRows[i]].get()) row->SetActive(false);
+    }
+    if (reverseLeftovers) std::reverse(kept.begin(), kept.end());
+    b.entryRows = std::move(kept);
     if (!emptied) {
         if (widgets::Grid* g = b.list.grid.get()) g->Reposition();
         return;

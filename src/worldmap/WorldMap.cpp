@@ -187,7 +187,6 @@ void WorldMap::MoveToMyArmy() {
     // At 20 frames a second a glide would stutter: the map is put there at once.
     const engine::Vector3 at = forest->transform().localPosition();
     forest->transform().SetLocalPosition({at.x, y, at.z});
-    map->UpdateMapOffset();
 }
 
 engine::Routine WorldMap::coMoveToMyArmy(float targetY) {
@@ -197,7 +196,6 @@ engine::Routine WorldMap::coMoveToMyArmy(float targetY) {
     const engine::Vector3 target{start.x, targetY, start.z};
     engine::Vector3 velocity{};
     GlideStep(forest->transform(), target, velocity);
-    UpdateMapOffset();
     MoveUnit();
     for (;;) {
         co_await engine::NextFrame{};
@@ -212,7 +210,6 @@ engine::Routine WorldMap::coMoveToMyArmy(float targetY) {
             co_return;
         }
         GlideStep(forest->transform(), target, velocity);
-        UpdateMapOffset();
         MoveUnit();
     }
 }
@@ -235,7 +232,6 @@ engine::Routine WorldMap::coUpdateMapPos(int index) {
         if (Arrived(at, target)) break;
         GlideStep(object->transform(), target, velocity);
         if (currentMapMode == eWorldMapMode::Forest) {
-            UpdateMapOffset();
             MoveUnit();
         }
         co_await engine::NextFrame{};
@@ -382,7 +378,6 @@ void WorldMap::UpdatePanelSize() {
         mapOrgPosY = forest->transform().position().y;
         prevMapPos = forest->transform().localPosition();
     }
-    mapOffsetY = 0;
     // The shown map's panel takes its new size.
     if (widgets::Panel* shown = uiPanel[static_cast<size_t>(currentMapMode)].get()) {
         shown->gameObject()->SetActive(false);
@@ -407,8 +402,11 @@ widgets::SpringPosition* WorldMap::GetSpringPanel() const {
     return i >= 0 && i < 4 ? springs[i].get() : nullptr;
 }
 
-void WorldMap::UpdateMapOffset() {
-    if (engine::GameObject* forest = mapObjects[0].get()) mapOffsetY = forest->transform().position().y - mapOrgPosY;
+// The forest map's, whichever map is shown: the walk grid lies on it.
+float WorldMap::GetMapOffsetY() {
+    const WorldMap* map = Live();
+    const engine::GameObject* forest = map ? map->mapObjects[0].get() : nullptr;
+    return forest ? forest->transform().position().y - map->mapOrgPosY : 0;
 }
 
 // ---- the stage road and the own army
@@ -524,7 +522,6 @@ void WorldMap::UpdateMyArmyPos() {
         const float minY = GetMinYPos(eWorldMapMode::Forest);
         const engine::Vector3 at = forest->transform().localPosition();
         forest->transform().SetLocalPosition({at.x, std::clamp(-army->transform().localPosition().y, minY, maxYPos), at.z});
-        UpdateMapOffset();
     }
 }
 
@@ -667,7 +664,6 @@ void WorldMap::Update() {
         } else {
             map->transform().SetLocalPosition({map->transform().localPosition().x, y, 0});
         }
-        UpdateMapOffset();
         if (IsMapMoveDrag(d) && currentMapMode == eWorldMapMode::Forest) {
             const std::vector<std::function<void()>> listeners = mapMoveEvent;  // a listener may leave
             for (const auto& listener : listeners)

@@ -64,9 +64,8 @@ public:
     static constexpr int CHANGE_OTHER_USER_LIST_PRICE = 200;  // jewels of an early list change
 
     // How far the forest map stands scrolled from its resting place (world y); the walk grid adds it to every
-    // node. The controller keeps it up to date whenever the forest map moves.
-    static inline float mapOffsetY = 0;
-    static float GetMapOffsetY() { return mapOffsetY; }
+    // node. Read from the map itself, so that the spring's easing after a drag counts too; 0 without a map.
+    static float GetMapOffsetY();
     // The map on screen; it outlives the screen being hidden.
     static inline eWorldMapMode currentMapMode = eWorldMapMode::Forest;
     // Raised on every frame of a forest-map drag once the pointer is more than √500 pixels from where it
@@ -224,7 +223,6 @@ private:
     void StepToNextMap();  // the next button's and a swipe's step, with the region thresholds
     void StepToPrevMap();
     void SetFinishDrag() { startDrag = false; }
-    void UpdateMapOffset();
     void RedrawBackground();
     void UpdateServerTimers();  // forest only: stage refresh, count upload, own stage report
     engine::Routine coMoveToMyArmy(float targetY);

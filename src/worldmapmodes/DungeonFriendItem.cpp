@@ -10,6 +10,7 @@
 #include "ui/MessageBoxManager.h"
 #include "widgets/TouchBox.h"
 #include "worldmapmodes/WorldMapDungeon.h"
+#include "social/chat/ChatText.h"
 
 namespace P = ItemWindowParts;
 
@@ -37,7 +38,7 @@ void DungeonFriendItem::Init(WorldMapDungeon* window, const ArmyUserInfoClass& u
     if (widgets::Toggle* t = toggle.get()) t->Set(selected, false);
     SetToggleDisable(false);
     if (widgets::Sprite* s = icon.get()) s->SetSpriteName(Util::GetPortrait(user.portrait));
-    P::SetText(nickname, user.nickname);
+    P::SetText(nickname, ChatText::NoMarkup(user.nickname));
     P::SetText(stage, Format::Str("{0}: {1}", Locale::Text("최고 클리어 스테이지"), user.realMaxStage));
 }
 

@@ -21,6 +21,7 @@ public:
     engine::Ref<IslandTempStorage> parent;
     IslandStorageInfoClass* storageItem = nullptr;  // a box of the island storage
     std::vector<engine::Ref<MailBoxAssetItem>> itemList;
+    std::vector<size_t> entryRows;  // the itemList row of each entry the box holds now, in the box's order
 
     void Show(IslandTempStorage* parent, IslandStorageInfoClass* storageItem) override;
     void AddItem();

@@ -44,7 +44,7 @@ void WorldMapUnit::Init(std::shared_ptr<WorldMapDungeonInfo> info) {
     gameObject()->SetName(std::to_string(dungeonInfo->level));
     transform().SetLocalScale({1.2f, 1.2f, 1});
     if (engine::SpriteAnimator* a = animator.get()) a->Play(std::string(codec::EnumName(dungeonInfo->representationUnit)) + "Idle");
-    if (engine::SpriteRenderer* sprite = unitSprite.get()) sprite->flipX = transform().localPosition().x > MIRROR_LOCAL_X;
+    if (engine::SpriteRenderer* sprite = unitSprite.get()) sprite->flipX = MapFigureAnchor::GetInterfaceX(transform().position()) > MIRROR_X;
     anchor.Init(transform().position());
     engine::Ref<WorldMapUnit> self = this;
     WorldMap::mapMoveEvent.emplace_back([self] {

@@ -20,7 +20,9 @@ class RemainProgressItem;
 
 class WorldMapUnit : public engine::Behaviour, public iMessageBox, public WorldMapDungeonBattle {
 public:
-    static constexpr float MIRROR_LOCAL_X = 7;  // figures right of this face the other way
+    // Figures more than this right of the screen's centre face the other way (interface units: the unit
+    // camera's own are a screen's height in two).
+    static constexpr float MIRROR_X = 7;
 
     engine::Ref<engine::GameObject> model;
     engine::Bounds boxCollider{{0, 0, 0}, {0.08f, 0.08f, 0}};  // the touch area, around the figure (unit camera)

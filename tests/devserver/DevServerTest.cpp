@@ -21,6 +21,7 @@
 #include "core/ExtensionMethods.h"
 #include "net/HttpForm.h"
 #include "server/SaveDataClass.h"
+#include "worldmap/IceKingdomMineData.h"
 #include "support/ResidentMemory.h"
 
 namespace {
@@ -351,6 +352,25 @@ TEST_F(DevServerTest, AccountRequestsComeOnlyFromTheDeviceThatOwnsTheAccount) {
     EXPECT_EQ(Post({{"Mode", "100"}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", movingNo}, {"UserID", "device-a"}}, 5),
               200);
     EXPECT_EQ(store.FindAccountByUserNo(moving)->mainServer, 1);
+}
+
+// A new account's record, read by the client's mine part: the first mine of each town works from the start
+// (mines 1 and 4, one miner each), the others wait for the mine before them.
+TEST_F(DevServerTest, ANewAccountsRecordOpensTheFirstMineOfEachTown) {
+    std::string body;
+    ASSERT_EQ(Post({{"Mode", "5"}, {"Request", ""}, {"Server", "0"}, {"Slot", "0"}, {"Data", R"({"userID":"device-a"})"}},
+                   99, &body),
+              200);
+    SaveDataClass record;
+    ASSERT_TRUE(codec::FromJsonText(body, record)) << body;
+    ASSERT_TRUE(record._iceKingdomMineData.has_value());
+    IceKingdomMineData mines;
+    ASSERT_TRUE(mines.SetData(*record._iceKingdomMineData));
+    for (int n = 1; n <= 6; ++n) {
+        const bool first = n == 1 || n == 4;
+        EXPECT_EQ(mines.GetMine(n)->IsOpenMine(), first) << "mine " << n;
+        EXPECT_EQ(mines.GetMine(n)->GetAllocatedMinerCount(), first ? 1 : 0) << "mine " << n;
+    }
 }
 
 TEST_F(DevServerTest, SavesOnlyIntoTheAccountThatOwnsThem) {

@@ -1,6 +1,6 @@
 // The ice kingdom on the whole road against the local game server, on main server 1 (the only one the
-// server lists) with a stored best forest stage of 3000: the region picker leads to the town, its first
-// mine opens when the town is first shown, two materials wait 121 minutes of server clock later, and the
+// server lists) with a stored best forest stage of 3000: the region picker leads to the town, whose first
+// mine works from the account's first start, two materials wait 121 minutes of server clock later, and the
 // mine's collect button checks the connection, mails them, books the experience and saves them to the
 // server; the town's alchemist makes a defence potion.
 #include <atomic>
@@ -111,10 +111,13 @@ TEST_F(RegionTownRoad, TheIceKingdomsFirstMineMinesAndMailsAndItsAlchemistMakesA
     ASSERT_EQ(user()->GetClearedRealMaxStageLevel(eStageMode::Forest), 3000);
     HoldTheLadder();
     GameOption::SetOptionValue(eOptionType::GameLanguage, 1);  // the texts as a Korean device reads them
+    // A new account's first mine of each town works from its first start, one miner each.
     IceKingdomMineInfo& mine1 = *user()->iceKingdomMineData.GetMine(1);
-    ASSERT_FALSE(mine1.IsOpenMine());
+    ASSERT_TRUE(mine1.IsOpenMine());
+    EXPECT_TRUE(user()->iceKingdomMineData.GetMine(4)->IsOpenMine());
+    EXPECT_FALSE(user()->iceKingdomMineData.GetMine(2)->IsOpenMine());
 
-    // The region picker leads to the ice kingdom; its mine 1 opens once the town is shown.
+    // The region picker leads to the ice kingdom.
     if (!WorldMap::IsShow()) MainMenu::Instance()->OnClick_WorldMap();
     ASSERT_TRUE(run->Play(0.1)) << run->failure();
     ASSERT_TRUE(WorldMap::IsShow()) << static_cast<int>(MainMenu::Instance()->currentMenu);

@@ -3,10 +3,12 @@
 // came from, and the daily ticket view.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "battlemenu/PvPUI.h"
+#include "guild/GuildMemberItem.h"
 #include "guild/GuildMenuBattle.h"
 #include "guild/battle/GuildBattleItem.h"
 #include "guild/battle/GuildBattleMenu.h"
@@ -14,6 +16,7 @@
 #include "server/TimeManager.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/ScrollView.h"
 #include "widgets/Sprite.h"
 #include "guild/GuildWindowsFixture.h"
 
@@ -109,6 +112,51 @@ TEST_F(GuildMenuBattleTest, TheArmyReplyGivesTheHeadHeroAlliesBySlotAndTheFormat
     hub->OnResult(eServerAPIType::RequestGuildArmy, eServerResult::ERROR, std::any(std::string()));
     EXPECT_EQ(CenterToastText(), "에러가 발생했습니다.");
     EXPECT_EQ(hub->allyUserList.size(), 2u);
+}
+
+// Leaving a guild, by the own leave or as the guild's refresh tells, drops that guild's army and searches.
+TEST_F(GuildMenuBattleTest, TheOldGuildsArmyGoesWhenThePlayerIsNoLongerInIt) {
+    GuildArmyInfoClass army;
+    army.ally = {Save(78, "Second"), Save(79, "Third")};
+    army.position.positionList = {79, 77};
+    struct Case {
+        const char* how;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"the guild refresh finds no guild", [&] {
+             UserGuildInfo none;
+             user->userGuildData.OnResult(eServerAPIType::RequestGuildInfo, eServerResult::OK, std::any(none));
+         }},
+        {"the own leave", [&] {
+             GuildMemberItem* mine = engine::GameObject::Create("Row", root)->AddComponent<GuildMemberItem>();
+             mine->Init(nullptr, guild().guildMemerList[0], true);
+             mine->OnResult(eServerAPIType::RequestLeaveGuild, eServerResult::OK, std::any(std::string()));
+         }},
+    };
+    for (const Case& c : cases) {
+        guild().guildNo = 3;
+        guild().guildMemerList = {Member(77, "Me"), Member(78, "Second"), Member(79, "Third")};
+        hub->OnResult(eServerAPIType::RequestGuildArmy, eServerResult::OK, std::any(army));
+        ASSERT_TRUE(hub->HasAllyData()) << c.how;
+        c.leave();
+        EXPECT_EQ(guild().guildNo, 0) << c.how;
+        EXPECT_FALSE(hub->HasAllyData()) << c.how;
+        EXPECT_TRUE(hub->allyUserList.empty()) << c.how;
+        EXPECT_TRUE(hub->GetAllyPosition().empty()) << c.how;
+    }
+}
+
+// Showing the tab puts its rows back at their start.
+TEST_F(GuildMenuBattleTest, ShowingTheTabScrollsItsRowsToTheirStart) {
+    auto* scroll = hub->panel->gameObject()->GetComponent<widgets::ScrollView>();
+    ASSERT_TRUE(scroll);
+    hub->Show();
+    const float start = hub->panel->gameObject()->transform().localPosition().y;
+    scroll->MoveRelative({0, 300, 0});
+    ASSERT_FLOAT_EQ(hub->panel->gameObject()->transform().localPosition().y, start + 300);
+    hub->Show();
+    EXPECT_FLOAT_EQ(hub->panel->gameObject()->transform().localPosition().y, start);
 }
 
 TEST_F(GuildMenuBattleTest, RowOperationsReachTheRowsOfTheViewThePlayerCameFrom) {

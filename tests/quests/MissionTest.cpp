@@ -167,6 +167,7 @@ TEST_F(MissionLadderTest, ThePassIsOfferedOnlyWhenTheServerAllowsIt) {
     window = OpenMissionWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->buttonContainer->activeSelf());
+    EXPECT_EQ(window->frame->height(), 100) << "the window's own frame, with room for the pass";
 
     const size_t mails = user->mailData.mailList.size();
     window->OnClick_MissionPass();

@@ -1,4 +1,5 @@
 // The event ticker: the feed's new entries of other players, one event toast every 5 s, each entry once.
+#include "items/ItemData.h"
 #include "quests/ProgressWindowsFixture.h"
 #include "server/SystemPopupManager.h"
 #include "social/EventManager.h"
@@ -81,6 +82,18 @@ TEST_F(EventTickerTest, ReinforceTextsAndEntriesThatShowNothing) {
     unknownItem.itemID = static_cast<eItemID>(987654);
     EXPECT_FALSE(EventManager::GetMessage(unknownItem));
     EXPECT_FALSE(EventManager::GetMessage(Entry(2, 8, static_cast<eEventType>(42), 1)));
+}
+
+// The catalogue holds the ore in one quality only: an entry naming another still shows, in its own colour.
+TEST_F(EventTickerTest, AnItemEntryTakesTheIdsItemInTheEntrysQuality) {
+    ASSERT_FALSE(ItemData::Instance()->GetItem(eItemID::Ore1, eItemQuality::S));
+    EventInfoClass got = Entry(1, 8, eEventType::ItemGet, 0);
+    got.itemID = eItemID::Ore1;
+    got.itemQuality = eItemQuality::S;
+    auto text = EventManager::GetMessage(got);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->rfind("[u]Kim[/u]님이 [BD00FF]", 0), 0u) << *text;
+    EXPECT_NE(text->find("[-]를 획득했습니다."), std::string::npos) << *text;
 }
 
 TEST_F(EventTickerTest, NothingHappensWhileASystemPopupIsShown) {

@@ -7,8 +7,10 @@
 #include "engine/Input.h"
 #include "engine/Keyboard.h"
 #include "engine/QualitySettings.h"
+#include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/Settings.h"
+#include "engine/Templates.h"
 #include "engine/SystemInfo.h"
 #include "net/Reachability.h"
 #include "phone/ActivityIndicator.h"
@@ -24,9 +26,13 @@
 
 namespace testsupport {
 
-// A fresh world, fresh input and screen, a connection, fresh phone services and an empty in-memory settings store.
+// A fresh world, fresh input and screen, a connection, fresh phone services, an empty in-memory settings store
+// and, as in a fresh process, no templates and the random stream it starts with: a window another test
+// registered is not made here, and a roll comes out alike in one process or many.
 inline void ResetPlatform() {
     engine::Engine::Reset();
+    engine::Templates::Clear();
+    engine::Random::InitState(0x5eed1234u);
     engine::Application::Reset();
     engine::Input::Reset();
     engine::Keyboard::Reset();

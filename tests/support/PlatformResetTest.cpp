@@ -9,3 +9,11 @@ TEST(PlatformReset, LeavesAnEmptyWorldAndStore) {
     EXPECT_FALSE(engine::Settings::HasKey("k"));
     EXPECT_TRUE(engine::RootObjects().empty());
 }
+
+TEST(PlatformReset, StartsTheRandomStreamAfreshEachTime) {
+    testsupport::ResetPlatform();
+    const int first = engine::Random::Range(0, 1000000);
+    for (int i = 0; i < 5; ++i) engine::Random::Value();
+    testsupport::ResetPlatform();
+    EXPECT_EQ(engine::Random::Range(0, 1000000), first);
+}

@@ -69,13 +69,15 @@ TEST_F(DungeonMonsterTest, EachDungeonStandsOnTheMapWithItsQuestMarkUntilItIsWon
     EXPECT_FALSE(first->remainProgressItem->content->activeSelf());
 }
 
+// Placed by the map from their records: the threshold counts in interface units from the screen's centre
+// (the 720-wide screen's 360; no UI camera here, so a record's position is its screen point).
 TEST_F(DungeonMonsterTest, FiguresRightOfSevenFaceTheOtherWay) {
-    for (const auto& [x, mirrored] : {std::pair{7.0f, false}, std::pair{7.5f, true}}) {
-        WorldMapUnit* unit = WorldMapUnit::Create(map->enemyContainer.get());
-        unit->transform().SetLocalPosition({x, 0, 0});
-        unit->Init(user->worldMapDungeonData.dungeonList[0]);
-        EXPECT_EQ(unit->unitSprite->flipX, mirrored) << x;
-    }
+    const std::pair<float, bool> cases[] = {{100, false}, {366, false}, {368, true}, {600, true}};
+    for (size_t i = 0; i < std::size(cases); ++i)
+        user->worldMapDungeonData.dungeonList[i]->pos = {cases[i].first, 500, 0};
+    map->InitStageUnit();
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(map->enemyList[i]->unitSprite->flipX, cases[i].second) << "at screen x " << cases[i].first;
 }
 
 TEST_F(DungeonMonsterTest, ATouchOpensTheDungeonWindowOnlyOnlineOnTheForestMapWithNoWindowOpen) {

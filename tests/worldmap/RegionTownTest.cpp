@@ -503,6 +503,28 @@ TEST_F(TempStorageWindowTest, TakeAllEmptiesWhatFitsAndKeepsTheRestInItsBox) {
     EXPECT_EQ(mixed->assets[0].itemID, I::Ore3);
 }
 
+// A second take in the same window hides the rows of what it took: the box keeps its leftovers reversed, so
+// its first entry is then the last row.
+TEST_F(TempStorageWindowTest, ASecondTakeInOneBoxWindowHidesTheRowsOfWhatItTook) {
+    FillStorageBut(1);
+    auto box = Box({{I::Ore1, 1}, {I::Ore2, 1}, {I::Ore3, 1}});
+    OpenStorage()->storageItemList[0]->OnClick_Item();
+    Seconds(0.15);
+    auto* window = Window<MaterialTempBox>(K::MaterialTempBox);
+    ASSERT_EQ(window->itemList.size(), 3u);
+    window->OnClick_Get();  // Ore1 takes the free cell
+    ASSERT_EQ(box->assets.size(), 2u);
+    ASSERT_EQ(box->assets[0].itemID, I::Ore3);
+    StorageManager::Instance()->ConsumeItem(I::Flower1, 1);  // one cell again
+    window->OnClick_Get();  // Ore3 goes, Ore2 stays
+    ASSERT_EQ(box->assets.size(), 1u);
+    EXPECT_EQ(box->assets[0].itemID, I::Ore2);
+    EXPECT_FALSE(window->itemList[0]->gameObject()->activeSelf());  // Ore1
+    EXPECT_TRUE(window->itemList[1]->gameObject()->activeSelf());   // Ore2
+    EXPECT_FALSE(window->itemList[2]->gameObject()->activeSelf());  // Ore3
+    EXPECT_TRUE(stack->IsShowMessageBox(K::MaterialTempBox));
+}
+
 TEST_F(TempStorageWindowTest, DumpAllAsksFirstAndRemovesEveryBox) {
     Box({{I::Ore1, 1}});
     Box({{I::Ore2, 1}});

@@ -33,13 +33,19 @@ protected:
         roots = engine::Resources::SearchRoots();
         folder = std::filesystem::temp_directory_path() / ("walkgrid-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
-        WorldMap::mapOffsetY = 0;
     }
     void TearDown() override {
         engine::Resources::SetSearchRoots(roots);
         std::filesystem::remove_all(folder);
-        WorldMap::mapOffsetY = 0;
         PlayerTest::TearDown();
+    }
+
+    // The forest map scrolled up by y world units from where it rests (the controller made on first use).
+    static void Scroll(float y) {
+        WorldMap* map = WorldMap::Instance();
+        engine::Transform& forest = map->mapObjects[0]->transform();
+        map->mapOrgPosY = 0;
+        forest.SetPosition({forest.position().x, y, forest.position().z});
     }
 
     // Screen s's walk and object rows (top row first), read before the game's own texts.
@@ -182,7 +188,7 @@ TEST_F(TinyGrid, NearestNodesTieTowardsTheTopAndTheLeft) {
     EXPECT_EQ(grid->GetNearestNodeInLocal(Vector3{10, 24, 0}), &nodes.At(5, 0));   // likewise in local space
 
     // Scrolled up by 12: world queries meet the scrolled cells, local ones the unscrolled.
-    WorldMap::mapOffsetY = 12;
+    Scroll(12);
     EXPECT_EQ(grid->GetNearestNode(Vector3{108, 36, 0}), &nodes.At(5, 0));
     EXPECT_EQ(grid->GetNearestNodeInLocal(Vector3{8, 36, 0}), &nodes.At(2, 0));
 }
@@ -240,7 +246,7 @@ TEST_F(WalkGridTest, NearestNodesAreTheFirstOfTheNearestByAScanOfEveryNode) {
             points.push_back({static_cast<float>(next() % 200) - 20.0f, static_cast<float>(next() % 120) - 40.0f, static_cast<float>(next() % 9) - 4.0f});
         points.push_back({100, 20000, 0});  // nothing within 9999
         for (const float scroll : {0.0f, 12.5f}) {
-            WorldMap::mapOffsetY = scroll;
+            Scroll(scroll);
             for (const Vector3& q : points) {
                 SCOPED_TRACE(testing::Message() << "scroll " << scroll << " at " << q.x << "," << q.y << "," << q.z);
                 ASSERT_EQ(grid->GetNearestNode(q), scan(0, all.size(), [&](const Node& n) { return q - n.GetWorldPos(); }));
@@ -254,7 +260,6 @@ TEST_F(WalkGridTest, NearestNodesAreTheFirstOfTheNearestByAScanOfEveryNode) {
                 }
             }
         }
-        WorldMap::mapOffsetY = 0;
     }
 }
 

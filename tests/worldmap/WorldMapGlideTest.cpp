@@ -67,6 +67,26 @@ TEST_F(WorldMapGlideTest, ADragStopsTheGlideAtOnce) {
     EXPECT_GT(ForestY(), -100.0f) << "the map did not go on to the army";
 }
 
+// The spring goes on easing the map for a while after the pointer is lifted: the walk grid's scroll is where
+// the forest map itself stands on every one of those frames.
+TEST_F(WorldMapGlideTest, TheGridsScrollIsTheMapsOwnWhileItEasesOnAfterADrag) {
+    const float rest = map->mapObjects[0]->transform().position().y;
+    engine::Input::InjectPointerDown({100, 600});
+    engine::Engine::Step();
+    engine::Input::InjectPointerMove({100, 500});  // 100 pixels: the target 180 units down
+    engine::Engine::Step();
+    engine::Input::InjectPointerUp({100, 500});
+    engine::Engine::Step();
+    ASSERT_FALSE(map->startDrag);
+    const float released = ForestY();
+    for (int i = 0; i < 30; ++i) {
+        engine::Engine::Step();
+        EXPECT_FLOAT_EQ(WorldMap::GetMapOffsetY(), map->mapObjects[0]->transform().position().y - rest) << i;
+    }
+    EXPECT_LT(ForestY(), released - 50.0f) << "the map did not ease on after the release";
+    EXPECT_LT(WorldMap::GetMapOffsetY(), -50.0f);
+}
+
 TEST_F(WorldMapGlideTest, AScreenGlideCarriesTheMapFiguresAlong) {
     map->UpdateMapPos(2);
     for (int i = 0; i < 600 && map->ieUpdateMapPos; ++i) engine::Engine::Step();

@@ -173,6 +173,28 @@ TEST_F(IslandTempStorageTest, TheBoxWindowKeepsWhatDidNotFitAndClosesOnceEmpty) 
     EXPECT_EQ(w->noItemInfoLabel->text(), "저장된 자원이 없습니다.");
 }
 
+// A second take in the same window hides the rows of what it took, not the first rows again.
+TEST_F(IslandTempStorageTest, ASecondTakeInOneBoxWindowHidesTheRowsOfWhatItTook) {
+    Produce(1, 1);
+    FillStorageBut(0);
+    IslandTempStorage* w = Open();
+    ASSERT_EQ(w->storageItemList.size(), 1u);
+    IslandStorageInfoClass* box = w->storageItemList[0]->GetItem();
+    w->storageItemList[0]->OnClick_Item();
+    Seconds(0.15);
+    auto* boxWindow = stack->GetCurrentMessageBoxObject()->GetComponent<IslandTempBox>();
+    ASSERT_TRUE(boxWindow);
+    ASSERT_EQ(boxWindow->itemList.size(), 13u);
+    boxWindow->OnClick_Get();  // the silver and the gold: no cell needed
+    ASSERT_EQ(box->assets.size(), 11u);
+    ASSERT_EQ(box->assets[0].itemID, I::Lumber1);
+    StorageManager::Instance()->ConsumeItem(I::SmudgedCrystal, 1);  // one cell again
+    boxWindow->OnClick_Get();  // the lumber (row 2) goes
+    ASSERT_EQ(box->assets.size(), 10u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(boxWindow->itemList[i]->gameObject()->activeSelf(), i == 3) << "row " << i;
+}
+
 TEST_F(IslandTempStorageTest, DumpAllAsksFirstAndThrowsEveryBoxAway) {
     Produce(1, 3);
     ASSERT_EQ(Boxes().size(), 3u);

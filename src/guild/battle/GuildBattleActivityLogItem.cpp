@@ -10,6 +10,7 @@
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "ui/MessageBoxManager.h"
+#include "social/chat/ChatText.h"
 
 namespace P = ItemWindowParts;
 
@@ -42,7 +43,7 @@ bool GuildBattleActivityLogItem::Init(const GuildBattleActivityLogInfoClass& ent
     const GuildUserInfo* member = user ? user->userGuildData.guildInfo.GetMemberInfo(log.userNo) : nullptr;
     if (!member) return false;
     if (widgets::Sprite* s = icon.get()) s->SetSpriteName(Util::GetPortrait(member->portraitIndex));
-    P::SetText(nickname, member->userNickName);
+    P::SetText(nickname, ChatText::NoMarkup(member->userNickName));
     P::SetText(ticket, Format::Str("{0}", log.ticket));
     const bool master = member->userNo == user->userGuildData.guildInfo.guildMasterNo;
     P::SetText(info, master ? Locale::Text("길드 마스터") : Locale::Text("길드원"));

@@ -9,6 +9,7 @@
 #include "itemui/ItemWindowParts.h"
 #include "player/UserCharacterInfo.h"
 #include "ui/ToolTip.h"
+#include "social/chat/ChatText.h"
 
 namespace P = ItemWindowParts;
 
@@ -46,7 +47,7 @@ void GuildBattleHeroItem::Init(const GuildBattleHeroInfo& candidate) {
     SetSelect(false);
     UserCharacterInfo* h = hero.hero;
     if (widgets::Sprite* s = icon.get()) s->SetSpriteName(h ? h->GetPortrait() : "");
-    P::SetText(heroName, hero.nickname);
+    P::SetText(heroName, ChatText::NoMarkup(hero.nickname));
     SetActiveFrame();
     if (widgets::Sprite* s = jobIcon.get()) s->SetSpriteName(h ? Util::GetJobIcon(h->GetJob()) : "");
     P::SetText(reinforce, h && h->reinforceLevel > 0 ? Format::Str("+{0}", h->reinforceLevel) : "");

@@ -11,6 +11,7 @@
 #include "guild/battle/GuildBattleFormationEditor.h"
 #include "itemui/ItemWindowParts.h"
 #include "player/UserCharacterInfo.h"
+#include "social/chat/ChatText.h"
 
 namespace P = ItemWindowParts;
 
@@ -59,13 +60,13 @@ void GuildBattleHeroPositionItem::SetHero(const std::optional<GuildBattleHeroInf
         if (widgets::Sprite* s = icon.get()) s->SetSpriteName("");
         P::SetText(reinforce, "");
         P::SetText(level, "");
-        P::SetText(nickname, hero ? hero->nickname : "");
+        P::SetText(nickname, hero ? ChatText::NoMarkup(hero->nickname) : "");
         return;
     }
     if (widgets::Sprite* s = jobIcon.get()) s->SetSpriteName(Util::GetJobIcon(h->GetJob()));
     if (widgets::Sprite* s = icon.get()) s->SetSpriteName(h->GetPortrait());
     P::SetText(level, Format::Str("Lv.{0}", h->level));
-    P::SetText(nickname, hero->nickname);
+    P::SetText(nickname, ChatText::NoMarkup(hero->nickname));
     P::SetText(reinforce, h->reinforceLevel > 0 ? Format::Str("+{0}", h->reinforceLevel) : "");
 }
 

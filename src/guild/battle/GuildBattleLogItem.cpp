@@ -9,6 +9,7 @@
 #include "itemui/ItemWindowParts.h"
 #include "server/CommonDefinition.h"
 #include "ui/MessageBoxManager.h"
+#include "social/chat/ChatText.h"
 
 namespace P = ItemWindowParts;
 
@@ -38,8 +39,8 @@ void GuildBattleLogItem::Init(const GuildBattleLogInfoClass& entry, eBattleLogTy
     log = entry;
     battleLogType = type;
     if (widgets::Sprite* s = portrait.get()) s->SetSpriteName(Util::GetGuildIcon(log.guildMark));
-    P::SetText(nickname, log.guildName);
-    P::SetText(attacker, Format::Str("{0}: {1}", Locale::Text("공격자"), log.attacker.nickname));
+    P::SetText(nickname, ChatText::NoMarkup(log.guildName));
+    P::SetText(attacker, Format::Str("{0}: {1}", Locale::Text("공격자"), ChatText::NoMarkup(log.attacker.nickname)));
     P::SetText(description, Format::Str("{0}({1})", Util::GetGuildBattleName(log.battleType), log.date));
     if (log.result == eBattleResult::Win) {
         P::SetText(result, Locale::Text("승리"));

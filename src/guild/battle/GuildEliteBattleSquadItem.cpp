@@ -8,6 +8,7 @@
 #include "engine/Templates.h"
 #include "itemui/ItemWindowParts.h"
 #include "ui/MessageBoxManager.h"
+#include "social/chat/ChatText.h"
 
 namespace P = ItemWindowParts;
 
@@ -34,7 +35,7 @@ void GuildEliteBattleSquadItem::RegisterTemplate() {
 void GuildEliteBattleSquadItem::Init(const GuildUserInfo& member) {
     userInfo = member;
     if (widgets::Sprite* s = icon.get()) s->SetSpriteName(Util::GetPortrait(member.portraitIndex));
-    P::SetText(nickname, member.userNickName);
+    P::SetText(nickname, ChatText::NoMarkup(member.userNickName));
     if (widgets::Sprite* f = flag.get()) f->SetSpriteName(member.location);
     P::SetText(stage, Format::Str("{0}: {1}", Locale::Text("최고 클리어 스테이지"), member.realMaxClearStage));
 }
