@@ -3,6 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target app
+# The test script's job limits (one per core, at most one per 2 GB of memory and one link per 4 GB;
+# JOBS=N sets the count) and its compiler cache.
+source scripts/sanitize-build.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_JOB_POOLS="link=$LINK_JOBS" -DCMAKE_JOB_POOL_LINK=link >/dev/null
+cmake --build build --target app -j "$JOBS"
 exec ./build/app "$@"

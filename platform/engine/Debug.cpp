@@ -29,8 +29,9 @@ void Add(LogLevel level, std::string_view text) {
         oldest.text.assign(text);
         g_first = (g_first + 1) % g_lines.size();
     }
-    if (g_echo) {
-        const char* tag = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+    // The echo is of warnings and errors, as they happen; the ordinary lines (thousands in a run) stay here.
+    if (g_echo && level != LogLevel::Log) {
+        const char* tag = level == LogLevel::Error ? "error: " : "warning: ";
         std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(text.size()), text.data());
     }
 }

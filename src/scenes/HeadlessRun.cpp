@@ -227,7 +227,7 @@ void HeadlessRun::ForgetPreviousLaunch() {
     SystemPopupManager::isShow = false;
     WebServerManager::waitForCheckDelay = 0.0f;
     TimeManager::serverTime = {};
-    TimeManager::playTime = 0.0f;
+    TimeManager::playTime = 0.0;
     DeviceManager::backMenuQueue.clear();
     DeviceManager::wipeEvent.clear();
     Global::LATEST_VERSION = Version(1, 0, 0);

@@ -1,8 +1,11 @@
 #include "server/TimeManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "battle/GameManager.h"
 #include "engine/Debug.h"
@@ -18,8 +21,27 @@
 
 static_assert(TimeManager::WWW_TIMEOUT_SECONDS * 1000 == WWWManager::REQUEST_TIMEOUT_MS);
 
+namespace {
+
+// A step as the game's clock counts it: the float's shortest decimal (0.02f is 0.02, not 0.0199999996), so
+// that the saves' time and the game's clock, which the local server follows, agree after a day of steps.
+double StepSeconds(float step) {
+    static float last = 0;
+    static double decimal = 0;
+    if (step != last) {
+        char text[32];
+        const auto [end, ec] = std::to_chars(text, text + sizeof text, step);
+        decimal = ec == std::errc() ? std::strtod(std::string(text, end).c_str(), nullptr) : step;
+        last = step;
+    }
+    return decimal;
+}
+
+}  // namespace
+
 std::string TimeManager::Now() const {
-    auto played = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(playTime));
+    // To the nearest microsecond: a sum of steps a hair short of a whole second still reads as that second.
+    auto played = std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(playTime));
     return Util::ToStringTime(serverTime + played);
 }
 
@@ -28,12 +50,12 @@ void TimeManager::SetServerTime(const std::string& timeText) {
     if (timeText.empty()) return;
     if (auto time = Util::TryDateTimeParse(timeText)) {
         serverTime = *time;
-        playTime = 0.0f;
+        playTime = 0.0;
     }
 }
 
 void TimeManager::FixedUpdate() {
-    playTime += engine::Time::deltaTime();
+    playTime += StepSeconds(engine::Time::deltaTime());
     // A reply that answers nobody (an empty object) would leave the clock waiting: count it as a failure.
     if (waiting_ && std::chrono::steady_clock::now() - sentAt_ > std::chrono::duration<double>(pingPatienceSeconds)) {
         waiting_ = false;
@@ -82,7 +104,7 @@ void TimeManager::OnResult(eServerAPIType apiType, eServerResult reply, const st
         if (result == eLoadingDataResult::Loading) RetryLater();
         return;
     }
-    playTime = 0.0f;
+    playTime = 0.0;
     tmpTime = text;
     SetServerTime(tmpTime);
     result = eLoadingDataResult::Done;

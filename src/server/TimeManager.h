@@ -15,7 +15,9 @@ class TimeManager : public SingletonMono<TimeManager>, public iWWWResult {
 public:
     static constexpr double WWW_TIMEOUT_SECONDS = 20.0;  // the request layer's transfer time-out
     static inline Util::DateTime serverTime{};  // the server time last received
-    static inline float playTime = 0.0f;        // seconds counted since serverTime was received
+    // Seconds counted since serverTime was received. A double: a float's steps of 0.02 s round away from
+    // their length within hours (minutes off after a day of play), and the saves are stamped with this.
+    static inline double playTime = 0.0;
 
     bool needToResume = false;                           // the pending request was made on a return to the foreground
     eLoadingDataResult result = eLoadingDataResult::Loading;  // Loading while a time request is pending

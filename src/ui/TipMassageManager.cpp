@@ -1,13 +1,13 @@
 #include "ui/TipMassageManager.h"
 
 #include <algorithm>
+#include <random>
 
 #include "battle/GameManager.h"
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "core/SoundManager.h"
 #include "core/UtilText.h"
-#include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
@@ -31,6 +31,14 @@ constexpr float SLIDE_TIME = 1.0f;    // seconds of a bar slide
 float UnscaledGameDelta() {
     if (GameManager::Instance()->IsPause()) return 0;
     return std::clamp(engine::Time::deltaTime(), 0.0f, 0.2f);
+}
+
+// A tip index below `range`, from a stream of the ticker's own. A tip scrolls as long as its text is wide,
+// which the device's language decides: draws from the game's stream at those times would move every later
+// battle and drop draw, and the language would change how the game plays.
+int DrawTip(int range) {
+    static std::minstd_rand draws(0x7195u);
+    return range > 0 ? static_cast<int>(draws() % static_cast<unsigned>(range)) : 0;
 }
 
 // Drops the last UTF-8 character of `text`.
@@ -165,9 +173,9 @@ void TipMassageManager::ShowNext() {
 engine::Routine TipMassageManager::coShowNext(TipMassageManager* self) {
     // The draw leaves the last tip out; it is reached by paging in the tip detail window.
     const int range = static_cast<int>(self->messageList.size()) - 1;
-    int index = engine::Random::Range(0, range);
+    int index = DrawTip(range);
     if (self->inited)
-        while (index == self->curMessageIndex) index = engine::Random::Range(0, range);
+        while (index == self->curMessageIndex) index = DrawTip(range);
     self->curMessageIndex = index;
     widgets::Label* label = self->message.get();
     if (!label) co_return;
