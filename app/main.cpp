@@ -233,6 +233,7 @@ int main(int argc, char** argv) {
 #ifdef HAVE_DEVSERVER
         devserver::DevServer::Options serverOptions;
         serverOptions.dataFolder = (root / "server").string();
+        serverOptions.gamesServiceKey = DeploymentConfig::Get().gamesServiceKey;  // the stand-in service's
         std::filesystem::create_directories(serverOptions.dataFolder, ec);
         clockOffset = ReadClockOffset(clockFile) + static_cast<int64_t>(std::llround(options.away * 60));
         devserver::DevServer::SetClockOffset(clockOffset);
