@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
 #ifdef HAVE_DEVSERVER
         devserver::DevServer::Options serverOptions;
         serverOptions.dataFolder = (root / "server").string();
+        serverOptions.gamesServiceKey = DeploymentConfig::Get().gamesServiceKey;  // the stand-in service's
         clockOffset = ReadClockOffset(clockFile) + static_cast<int64_t>(std::llround(options.away * 60));
         devserver::DevServer::SetClockOffset(clockOffset);
         WriteClockOffset(clockFile, clockOffset);

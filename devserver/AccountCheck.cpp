@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "BoundedJson.h"
 #include "TextBounds.h"
 
 namespace devserver {
@@ -20,7 +21,7 @@ std::optional<int64_t> Number(const AccountCheck::Fields& fields, const char* na
 
 codec::Json ObjectOf(const std::string& text) {
     codec::Json json;
-    return codec::ParseJson(text, json) && json.is_object() ? json : codec::Json(nullptr);
+    return ParseRequestJson(text, json) && json.is_object() ? json : codec::Json(nullptr);
 }
 
 // The body, read at most once and only when the rule asks for it.

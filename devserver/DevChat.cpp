@@ -15,6 +15,7 @@ namespace {
 
 constexpr size_t kMaxMessage = 100, kMaxLanguage = 8;
 constexpr int64_t kListLength = 30;
+constexpr int64_t kSenderKept = 10;  // lines of one sender a channel keeps: a list of 30 always shows three
 
 const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS chats ("
@@ -30,7 +31,15 @@ std::optional<int64_t> Post(DevSql& sql, const FamilyRequest& r, eChatType type,
                  {static_cast<int64_t>(r.mainServer), static_cast<int64_t>(type), language, guildNo, toUserNo,
                   r.caller.userNo, r.caller.nickname, message, DevServer::NowText()}))
         return std::nullopt;
-    return sql.LastId();
+    const int64_t no = sql.LastId();
+    if (!sql.Run("DELETE FROM chats WHERE userNo = ?1 AND mainServer = ?2 AND chatType = ?3 AND language = ?4"
+                 "  AND guildNo = ?5 AND toUserNo = ?6 AND chatNo <= (SELECT chatNo FROM chats WHERE userNo = ?1"
+                 "  AND mainServer = ?2 AND chatType = ?3 AND language = ?4 AND guildNo = ?5 AND toUserNo = ?6"
+                 "  ORDER BY chatNo DESC LIMIT 1 OFFSET ?7)",
+                 {r.caller.userNo, static_cast<int64_t>(r.mainServer), static_cast<int64_t>(type), language, guildNo,
+                  toUserNo, kSenderKept}))
+        return std::nullopt;
+    return no;
 }
 
 // The sender's place on the main server's normal PvP ladder; 0 for a player never ranked.
@@ -128,13 +137,14 @@ FamilyAnswer QuickMessage(const FamilyRequest& r) {
     auto sender = r.store.FindAccountByUserNo(*userNo);
     if (!sender || field("UserID").empty() || sender->userID != field("UserID") || sender->mainServer != r.mainServer)
         return Refused(403, "not this account");
+    if (!r.context.rates.Allow(eRateKind::Chat, sender->userNo)) return TooMany();
     SendChatMessageInfoClass message;
     message.chatType = static_cast<eChatType>(*chatType);
     message.language = field("Language");
     message.message = field("Message");
     message.guildNo = *guildNo;
     message.toUserNo = *toUserNo;
-    FamilyAnswer posted = PostMessage(FamilyRequest{r.store, *sender, r.mainServer, r.fields, r.data}, message);
+    FamilyAnswer posted = PostMessage(FamilyRequest{r.store, *sender, r.mainServer, r.fields, r.data, r.context}, message);
     return posted.status == 200 ? Ok() : posted;
 }
 
@@ -170,10 +180,10 @@ FamilyAnswer GuildChatSend(const FamilyRequest& r) {
 
 using T = eServerAPIType;
 const FamilyRoute kRoutes[] = {
-    {T::SendChatMessage, SendChatMessage},
+    {T::SendChatMessage, SendChatMessage, eFamilyAccess::Account, eRateKind::Chat},
     {T::RequestChatList, ChatList},
     {T::RequestGuildChatList, GuildChatList},
-    {T::RequestGuildChatSend, GuildChatSend},
+    {T::RequestGuildChatSend, GuildChatSend, eFamilyAccess::Account, eRateKind::Chat},
     {T::QuickMessage, QuickMessage, eFamilyAccess::Public},  // checks its sender itself
 };
 

@@ -1,9 +1,12 @@
-// Device change: each account keeps the games-service player that last loaded it (the load's userGID).
-// A device lists the accounts of its own games-service player that live on other devices of its main
-// server, and moves one of them to itself. The caller's player is the one its own account was loaded
-// with, never what a request claims, so a device cannot list or take another player's accounts by naming
-// that player.
+// Device change: each account keeps the games-service player that last loaded it (the load's userGID),
+// when the load carried the games service's token of that player. A device lists the accounts of its own
+// games-service player that live on other devices of its main server, and moves one of them to itself.
+// The caller's player is the one its own account was loaded with and proved, never what a request claims,
+// so a device cannot list or take another player's accounts by naming that player.
 #include "DevFamily.h"
+#include "TextBounds.h"
+#include "codec/Hmac.h"
+#include "phone/GamesService.h"
 #include "server/AccountRecords.h"
 #include "server/StartupRequests.h"
 
@@ -32,9 +35,13 @@ FamilyAnswer GetAccountList(const FamilyRequest& r) {
     if (!ReadBody(r, request)) return Refused(400, "bad account list request");
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
         AccountListClass reply;
-        const std::string gid = KeptPlayer(sql, r.caller.userNo);
+        const std::string asked = request.userGID.value_or("");
+        if (asked.empty()) return PackedRecord(reply);  // signed out: nobody's accounts
+        if (!GamesPlayerProved(r.context.gamesServiceKey, asked, request.userGIDToken.value_or("")))
+            return Refused(403, "a games-service id without the service's token");
         // Signed in as the player this account was loaded with, or no list at all.
-        if (gid.empty() || request.userGID.value_or("") != gid) return PackedRecord(reply);
+        const std::string gid = KeptPlayer(sql, r.caller.userNo);
+        if (gid.empty() || asked != gid) return PackedRecord(reply);
         auto rows = sql.Query(
             "SELECT a.userNo, a.nickname, COALESCE(f.portrait, 0), COALESCE(s.data, '') FROM accounts a"
             "  JOIN account_players p ON p.userNo = a.userNo"
@@ -90,8 +97,15 @@ const FamilyRoute kRoutes[] = {
 
 const Family kDeviceFamily{kSchema, kRoutes};
 
-void KeepGamesPlayer(DevStore& store, int64_t userNo, const std::string& gid) {
-    if (gid.empty()) return;  // a load while signed out leaves the account its player
+bool GamesPlayerProved(const std::string& key, const std::string& gid, const std::string& token) {
+    return !key.empty() && !gid.empty() && GamesPlayerIdFits(gid) &&
+           codec::SameSecret(phone::GamesService::TokenFor(key, gid), token);
+}
+
+void KeepGamesPlayer(DevStore& store, const FamilyContext& context, int64_t userNo, const std::string& gid,
+                     const std::string& token) {
+    // A load while signed out, or with an id the service does not vouch for, leaves the account its player.
+    if (!GamesPlayerProved(context.gamesServiceKey, gid, token)) return;
     store.Locked([&](DevSql& sql) {
         return sql.Run("INSERT INTO account_players (userNo, gid) VALUES (?1, ?2) "
                        "ON CONFLICT(userNo) DO UPDATE SET gid = excluded.gid",

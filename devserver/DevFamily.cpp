@@ -32,7 +32,8 @@ const FamilyRoute* FindFamilyRoute(eServerAPIType type) {
     return nullptr;
 }
 
-FamilyAnswer RunFamily(const FamilyRoute& route, DevStore& store, int mainServer, const FormFields& fields) {
+FamilyAnswer RunFamily(const FamilyRoute& route, DevStore& store, const FamilyContext& context, int mainServer,
+                       const FormFields& fields) {
     std::optional<Account> caller;
     switch (route.access) {
         case eFamilyAccess::Account: {
@@ -58,13 +59,17 @@ FamilyAnswer RunFamily(const FamilyRoute& route, DevStore& store, int mainServer
         }
         case eFamilyAccess::Public: caller = Account{}; break;
     }
+    if (route.rate != eRateKind::None && caller->userNo != 0 && !context.rates.Allow(route.rate, caller->userNo))
+        return TooMany();
     auto data = fields.find("Data");
-    const std::string body = data == fields.end() ? std::string() : data->second;
-    return route.handle(FamilyRequest{store, *caller, mainServer, fields, body});
+    static const std::string kNoData;
+    const std::string& body = data == fields.end() ? kNoData : data->second;
+    return route.handle(FamilyRequest{store, *caller, mainServer, fields, body, context});
 }
 
 FamilyAnswer Ok() { return {200, "OK"}; }
 FamilyAnswer Refused(int status, std::string why) { return {status, std::move(why)}; }
+FamilyAnswer TooMany() { return {429, "too many requests"}; }
 FamilyAnswer PackedJson(const std::string& json) { return {200, ExtensionMethods::ToZip(json)}; }
 
 bool TextFits(const std::string& text, size_t maxChars, bool allowEmpty) {

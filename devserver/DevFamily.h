@@ -8,7 +8,9 @@
 #include <span>
 #include <string>
 
+#include "BoundedJson.h"
 #include "DevStore.h"
+#include "RateLimiter.h"
 #include "codec/Json.h"
 #include "server/CheckConnectClass.h"
 #include "server/SaveDataClass.h"
@@ -20,6 +22,12 @@ namespace devserver {
 
 using FormFields = std::map<std::string, std::string>;
 
+// What the families share of the server beyond its store: its settings and its counters.
+struct FamilyContext {
+    std::string gamesServiceKey;  // the games service's signing key ("": no player id is believed)
+    RateLimiter& rates;
+};
+
 struct FamilyRequest {
     DevStore& store;
     const Account& caller;  // the account the form names; every read and change is about it (userNo 0
@@ -27,6 +35,7 @@ struct FamilyRequest {
     int mainServer;
     const FormFields& fields;
     const std::string& data;  // the unpacked "Data" field ("" without one)
+    const FamilyContext& context;
 };
 
 struct FamilyAnswer {
@@ -46,6 +55,7 @@ struct FamilyRoute {
     eServerAPIType type;
     FamilyHandler handle;
     eFamilyAccess access = eFamilyAccess::Account;
+    eRateKind rate = eRateKind::None;  // counted per caller after the access check (429 beyond its rule)
 };
 struct Family {
     const char* schema;  // its tables, created when the store opens
@@ -73,9 +83,13 @@ struct CouponIssue {
 };
 bool IssueCoupon(DevStore& store, const CouponIssue& coupon);
 
-// Keeps the games-service player a load names for its account (nothing for an empty one): device change
-// lists and moves only the accounts of the caller's own player.
-void KeepGamesPlayer(DevStore& store, int64_t userNo, const std::string& gid);
+// Keeps the games-service player a load names for its account, when the games service's token proves it
+// (nothing for an empty or unproved one): device change lists and moves only the accounts of the caller's
+// own proved player.
+void KeepGamesPlayer(DevStore& store, const FamilyContext& context, int64_t userNo, const std::string& gid,
+                     const std::string& token);
+// Whether the token is the games service's proof of that player id under the key.
+bool GamesPlayerProved(const std::string& key, const std::string& gid, const std::string& token);
 // A stored save's granted purchases (its _restorePurchaseData): the caller's verified billings it names are
 // no longer offered for restore. A text that is no such list changes nothing.
 void AcknowledgeGrantedPurchases(DevStore& store, int64_t userNo, const std::string& restorePurchaseData);
@@ -90,11 +104,13 @@ std::string FamilySchema();
 const FamilyRoute* FindFamilyRoute(eServerAPIType type);
 // Checks the sender by the route's access and runs its handler for the caller it names (403 when the
 // sender may not ask).
-FamilyAnswer RunFamily(const FamilyRoute& route, DevStore& store, int mainServer, const FormFields& fields);
+FamilyAnswer RunFamily(const FamilyRoute& route, DevStore& store, const FamilyContext& context, int mainServer,
+                       const FormFields& fields);
 
 // ---- shared by the families
 FamilyAnswer Ok();
 FamilyAnswer Refused(int status, std::string why);
+FamilyAnswer TooMany();  // 429: beyond the caller's rate
 FamilyAnswer PackedJson(const std::string& json);
 template <class R>
 FamilyAnswer PackedRecord(const R& record) {
@@ -102,7 +118,7 @@ FamilyAnswer PackedRecord(const R& record) {
 }
 template <class R>
 bool ReadBody(const FamilyRequest& request, R& out) {
-    return codec::FromJsonText(request.data, out);
+    return ReadRequestJson(request.data, out);
 }
 // Counts characters (not bytes) of a UTF-8 text; false when it is empty (unless allowed) or too long.
 bool TextFits(const std::string& text, size_t maxChars, bool allowEmpty = false);

@@ -104,7 +104,7 @@ int TicketsUsed(DevSql& sql, int64_t userNo) {
 // Opponent draw: the other guild of this main server whose rating in that kind is nearest to the caller's
 // guild's; on a tie the lower guild number. The elite battle is squad against squad (the phone fights the
 // reply's allies), so only guilds with a squad are drawn. With nobody to fight the search is refused, and
-// the phone spends no ticket.
+// the phone spends no ticket. A search needs a ticket left today, as the phone's ticket check does.
 FamilyAnswer SearchGuildBattle(const FamilyRequest& r) {
     RequestSearchGuildBattleClass request;
     if (!ReadBody(r, request) || !ValidKind(request.battleType)) return Refused(400, "bad search");
@@ -112,6 +112,7 @@ FamilyAnswer SearchGuildBattle(const FamilyRequest& r) {
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
         auto guild = OwnGuild(sql, r, request.guildNo);
         if (!guild) return Refused(403, "not a member of that guild");
+        if (TicketsUsed(sql, r.caller.userNo) >= kTicketsPerDay) return Refused(409, "no tickets left today");
         const bool elite = request.battleType == eGuildBattleType::Elite;
         SearchGuildBattleResultClass reply;
         if (elite) {
@@ -152,7 +153,8 @@ FamilyAnswer SearchGuildBattle(const FamilyRequest& r) {
 }
 
 // A won match of the caller's guild counts once: 20 rating points from the loser, a win, a log, guild
-// experience for the attacker and 10 guild points.
+// experience for the attacker and 10 guild points. Each counted win needs a ticket the caller spent today
+// (the phone spends one between the search and the battle): no more wins a day than tickets spent.
 FamilyAnswer SendGuildBattleWin(const FamilyRequest& r) {
     RequestSendGuildBattleWinClass request;
     if (!ReadBody(r, request)) return Refused(400, "bad win report");
@@ -162,6 +164,11 @@ FamilyAnswer SendGuildBattleWin(const FamilyRequest& r) {
                              {static_cast<int64_t>(request.pvpNo)});
         if (!match || match->Int(0) != request.guildNo) return Refused(404, "no such match of this guild");
         if (match->Int(3) != 0) return Ok();
+        auto won = sql.One("SELECT COUNT(*) FROM guild_battle_matches WHERE attackerNo = ?1 AND reported = 1"
+                           "  AND substr(date, 1, 10) = ?2",
+                           {r.caller.userNo, Today()});
+        if (!won) return Refused(500, "storage error");
+        if (won->Int(0) >= TicketsUsed(sql, r.caller.userNo)) return Refused(409, "no ticket spent for this battle");
         const int64_t winner = match->Int(0), loser = match->Int(1), type = match->Int(2);
         EnsureStanding(sql, winner, type);
         EnsureStanding(sql, loser, type);

@@ -36,7 +36,10 @@ const char* const kSchema =
     "  userNo INTEGER PRIMARY KEY, battleDay TEXT NOT NULL DEFAULT '', battleUsed INTEGER NOT NULL DEFAULT 0,"
     "  cancelSeason INTEGER NOT NULL DEFAULT 0, cancelUsed INTEGER NOT NULL DEFAULT 0);"
     "CREATE TABLE IF NOT EXISTS island_shields ("
-    "  userNo INTEGER PRIMARY KEY, season INTEGER NOT NULL, until TEXT NOT NULL);";
+    "  userNo INTEGER PRIMARY KEY, season INTEGER NOT NULL, until TEXT NOT NULL);"
+    // The guardian fight the caller was let into, which a capture of that island takes.
+    "CREATE TABLE IF NOT EXISTS island_guardian_fights ("
+    "  userNo INTEGER PRIMARY KEY, season INTEGER NOT NULL, islandLevel INTEGER NOT NULL);";
 
 constexpr int64_t kFreeBattleTickets = 3;  // a day
 constexpr int64_t kFreeCancelTickets = 1;  // a season
@@ -94,11 +97,18 @@ std::optional<FreeTickets> FreeTicketsOf(DevSql& sql, int64_t userNo, int64_t se
     return left;
 }
 
-// Spends a free ticket of the kind when one is left; otherwise the phone pays with a bought one, taken off
-// the bought count it reported. The answer: whether the ticket was a bought one (nullopt: storage error).
-std::optional<bool> SpendTicket(DevSql& sql, int64_t userNo, int64_t season, eIslandTicketType type) {
+enum class Spent { Free, Bought, NoTicket, Failed };
+
+// The refusal of a spend that was not paid (Free and Bought pay).
+FamilyAnswer UnpaidAnswer(Spent spent) {
+    return spent == Spent::NoTicket ? Refused(409, "no ticket left") : Refused(500, "storage error");
+}
+
+// Spends a free ticket of the kind when one is left; otherwise a bought one, taken off the bought count the
+// phone reported. Without either nothing is spent (NoTicket).
+Spent SpendTicket(DevSql& sql, int64_t userNo, int64_t season, eIslandTicketType type) {
     auto left = FreeTicketsOf(sql, userNo, season);
-    if (!left) return std::nullopt;
+    if (!left) return Spent::Failed;
     const bool battle = type == eIslandTicketType::Battle;
     if ((battle ? left->battle : left->cancel) > 0) {
         const std::string today = Today();
@@ -110,14 +120,13 @@ std::optional<bool> SpendTicket(DevSql& sql, int64_t userNo, int64_t season, eIs
                     : sql.Run("UPDATE island_free_tickets SET cancelUsed = CASE WHEN cancelSeason = ?2 THEN cancelUsed + 1"
                               "  ELSE 1 END, cancelSeason = ?2 WHERE userNo = ?1",
                               {userNo, season}));
-        if (!stored) return std::nullopt;
-        return false;
+        return stored ? Spent::Free : Spent::Failed;
     }
     if (!sql.Run("UPDATE island_tickets SET count = count - 1 WHERE userNo = ?1 AND ticketType = ?2 AND purchased = 1"
                  "  AND count > 0",
                  {userNo, static_cast<int64_t>(type)}))
-        return std::nullopt;
-    return true;
+        return Spent::Failed;
+    return sql.Changes() == 1 ? Spent::Bought : Spent::NoTicket;  // no row changed: nothing was paid
 }
 
 bool Holds(DevSql& sql, int64_t userNo, int64_t season, int level) {
@@ -127,7 +136,7 @@ bool Holds(DevSql& sql, int64_t userNo, int64_t season, int level) {
 }
 
 // Leave to fight an island's guardian: only while the island has room and the caller does not hold it;
-// the fight costs a battle ticket.
+// the fight costs a battle ticket, and it is what a capture of that island then takes.
 FamilyAnswer CanFightWithMonster(const FamilyRequest& r) {
     RequestIslandInfo request;
     if (!ReadBody(r, request) || !ValidLevel(request.level)) return Refused(400, "bad island");
@@ -138,10 +147,14 @@ FamilyAnswer CanFightWithMonster(const FamilyRequest& r) {
                             {season, static_cast<int64_t>(request.level)});
         if (!held) return Refused(500, "storage error");
         if (held->Int(0) >= kIslandCapacity) return Refused(409, "island full");
-        auto bought = SpendTicket(sql, r.caller.userNo, season, eIslandTicketType::Battle);
-        if (!bought) return Refused(500, "storage error");
+        const Spent spent = SpendTicket(sql, r.caller.userNo, season, eIslandTicketType::Battle);
+        if (spent != Spent::Free && spent != Spent::Bought) return UnpaidAnswer(spent);
+        if (!sql.Run("INSERT INTO island_guardian_fights (userNo, season, islandLevel) VALUES (?1, ?2, ?3)"
+                     "  ON CONFLICT(userNo) DO UPDATE SET season = excluded.season, islandLevel = excluded.islandLevel",
+                     {r.caller.userNo, season, static_cast<int64_t>(request.level)}))
+            return Refused(500, "storage error");
         IslandRequestedBattleInfoClass reply;
-        reply.usedPurchasedTicket = *bought;
+        reply.usedPurchasedTicket = spent == Spent::Bought;
         return PackedRecord(reply);
     });
 }
@@ -201,11 +214,12 @@ FamilyAnswer Participant(const FamilyRequest& r) {
             reply.participant = true;
             return PackedRecord(reply);
         }
-        auto bought = SpendTicket(sql, r.caller.userNo, season, eIslandTicketType::Participant);
-        if (!bought || !sql.Run("DELETE FROM island_participants WHERE userNo = ?1", {r.caller.userNo}) ||
+        const Spent spent = SpendTicket(sql, r.caller.userNo, season, eIslandTicketType::Participant);
+        if (spent != Spent::Free && spent != Spent::Bought) return UnpaidAnswer(spent);
+        if (!sql.Run("DELETE FROM island_participants WHERE userNo = ?1", {r.caller.userNo}) ||
             !sql.Run("DELETE FROM island_holders WHERE userNo = ?1 AND season = ?2", {r.caller.userNo, season}))
             return Refused(500, "storage error");
-        reply.usedPurchasedTicket = *bought;
+        reply.usedPurchasedTicket = spent == Spent::Bought;
         return PackedRecord(reply);
     });
 }
@@ -229,7 +243,8 @@ FamilyAnswer DefenceLog(const FamilyRequest& r) {
     });
 }
 
-// A free place on the island after a won battle against its guardian; refused when the island is full.
+// A free place on the island after a won battle against its guardian: it takes the guardian fight the
+// caller was let into on that island this season, and is refused without one or when the island is full.
 FamilyAnswer Domination(const FamilyRequest& r) {
     RequestIslandInfo request;
     if (!ReadBody(r, request) || !ValidLevel(request.level)) return Refused(400, "bad island");
@@ -240,6 +255,10 @@ FamilyAnswer Domination(const FamilyRequest& r) {
                             {season, static_cast<int64_t>(request.level)});
         if (!held) return Refused(500, "storage error");
         if (held->Int(0) >= kIslandCapacity) return Refused(409, "island full");
+        if (!sql.Run("DELETE FROM island_guardian_fights WHERE userNo = ?1 AND season = ?2 AND islandLevel = ?3",
+                     {r.caller.userNo, season, static_cast<int64_t>(request.level)}))
+            return Refused(500, "storage error");
+        if (sql.Changes() != 1) return Refused(409, "no guardian fight on that island");
         return TakeIsland(sql, r.caller.userNo, season, request.level);
     });
 }
@@ -257,15 +276,15 @@ FamilyAnswer CanFightWithPlayer(const FamilyRequest& r) {
         if (shielded->Int(0) != 0) return Refused(409, "shielded");
         auto record = PublicSave(sql, request.userNo);
         if (!record) return Refused(404, "no such player");
-        auto bought = SpendTicket(sql, r.caller.userNo, season, eIslandTicketType::Battle);
-        if (!bought) return Refused(500, "storage error");
+        const Spent spent = SpendTicket(sql, r.caller.userNo, season, eIslandTicketType::Battle);
+        if (spent != Spent::Free && spent != Spent::Bought) return UnpaidAnswer(spent);
         if (!sql.Run("INSERT INTO island_battles (attackerNo, defenderNo, islandLevel, season, date)"
                      "  VALUES (?1, ?2, ?3, ?4, ?5)",
                      {r.caller.userNo, static_cast<int64_t>(request.userNo), static_cast<int64_t>(request.islandLevel),
                       season, DevServer::NowText()}))
             return Refused(500, "storage error");
         IslandRequestedBattleVsPlayerClass reply;
-        reply.usedPurchasedTicket = *bought;
+        reply.usedPurchasedTicket = spent == Spent::Bought;
         reply.opponent = std::move(*record);
         reply.battleLogNo = static_cast<int>(sql.LastId());
         return PackedRecord(reply);

@@ -11,6 +11,7 @@ namespace devserver {
 namespace {
 
 constexpr size_t kMaxLog = 4000;
+constexpr int64_t kLogsKept = 500;  // of one account, the newest
 constexpr int kMaxStreak = 10;
 
 const char* const kSchema =
@@ -25,7 +26,10 @@ FamilyAnswer StoreLog(const FamilyRequest& r) {
     if (!TextFits(r.data, kMaxLog, true)) return Refused(413, "log too long");
     return r.store.Locked([&](DevSql& sql) {
         bool stored = sql.Run("INSERT INTO logs (userNo, apiType, text, date) VALUES (?1, ?2, ?3, ?4)",
-                              {r.caller.userNo, static_cast<int64_t>(Type), r.data, DevServer::NowText()});
+                              {r.caller.userNo, static_cast<int64_t>(Type), r.data, DevServer::NowText()}) &&
+                      sql.Run("DELETE FROM logs WHERE userNo = ?1 AND id <= (SELECT id FROM logs WHERE userNo = ?1"
+                              "  ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+                              {r.caller.userNo, kLogsKept});
         return stored ? Ok() : Refused(500, "storage error");
     });
 }
@@ -89,6 +93,7 @@ const char* const kAccountRows[] = {
     "DELETE FROM guild_battle_tickets WHERE userNo = ?1",
     "DELETE FROM representative_heroes WHERE userNo = ?1",
     "DELETE FROM island_holders WHERE userNo = ?1",
+    "DELETE FROM island_guardian_fights WHERE userNo = ?1",
     "DELETE FROM island_first_captures WHERE userNo = ?1",
     "DELETE FROM island_participants WHERE userNo = ?1",
     "DELETE FROM island_free_tickets WHERE userNo = ?1",
@@ -121,10 +126,10 @@ FamilyAnswer CheckPassableQuest(const FamilyRequest&) {
 
 using T = eServerAPIType;
 const FamilyRoute kRoutes[] = {
-    {T::RequestSendError, StoreLog<T::RequestSendError>},
-    {T::SendGameLog, StoreLog<T::SendGameLog>},
-    {T::SendLog, StoreLog<T::SendLog>},
-    {T::SendLogIOS, StoreLog<T::SendLogIOS>},
+    {T::RequestSendError, StoreLog<T::RequestSendError>, eFamilyAccess::Account, eRateKind::Log},
+    {T::SendGameLog, StoreLog<T::SendGameLog>, eFamilyAccess::Account, eRateKind::Log},
+    {T::SendLog, StoreLog<T::SendLog>, eFamilyAccess::Account, eRateKind::Log},
+    {T::SendLogIOS, StoreLog<T::SendLogIOS>, eFamilyAccess::Account, eRateKind::Log},
     {T::CheckAttendance, CheckAttendance},
     {T::SetGetAttendanceReward, SetGetAttendanceReward},
     {T::DeleteAccount, DeleteAccount},

@@ -13,6 +13,8 @@ namespace {
 
 constexpr size_t kMaxAddData = 200, kMaxEmail = 100, kMaxContact = 1000, kMaxCoupon = 32;
 constexpr int64_t kFeedLength = 20;
+// What one account keeps, the newest: the feed of 20 always shows four senders.
+constexpr int64_t kEventsKept = 5, kContactsKept = 20, kCouponTriesKept = 100;
 
 const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS events ("
@@ -45,7 +47,10 @@ FamilyAnswer SendEventInfo(const FamilyRequest& r) {
     return r.store.Locked([&](DevSql& sql) {
         bool stored = sql.Run("INSERT INTO events (mainServer, userNo, nickname, record, date) VALUES (?1, ?2, ?3, ?4, ?5)",
                               {static_cast<int64_t>(r.mainServer), r.caller.userNo, r.caller.nickname,
-                               codec::ToJsonText(event), DevServer::NowText()});
+                               codec::ToJsonText(event), DevServer::NowText()}) &&
+                      sql.Run("DELETE FROM events WHERE userNo = ?1 AND eventNo <= (SELECT eventNo FROM events"
+                              "  WHERE userNo = ?1 ORDER BY eventNo DESC LIMIT 1 OFFSET ?2)",
+                              {r.caller.userNo, kEventsKept});
         return stored ? Ok() : Refused(500, "storage error");
     });
 }
@@ -73,7 +78,10 @@ FamilyAnswer SendContact(const FamilyRequest& r) {
     if (!TextFits(email, kMaxEmail, true) || !TextFits(contact, kMaxContact)) return Refused(400, "contact too long");
     return r.store.Locked([&](DevSql& sql) {
         bool stored = sql.Run("INSERT INTO contacts (userNo, email, contact, date) VALUES (?1, ?2, ?3, ?4)",
-                              {r.caller.userNo, email, contact, DevServer::NowText()});
+                              {r.caller.userNo, email, contact, DevServer::NowText()}) &&
+                      sql.Run("DELETE FROM contacts WHERE userNo = ?1 AND id <= (SELECT id FROM contacts"
+                              "  WHERE userNo = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+                              {r.caller.userNo, kContactsKept});
         return stored ? Ok() : Refused(500, "storage error");
     });
 }
@@ -104,7 +112,10 @@ FamilyAnswer RequestCoupon(const FamilyRequest& r) {
     if (!TextFits(code, kMaxCoupon)) return Refused(400, "coupon too long");
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
         const std::string now = DevServer::NowText();
-        if (!sql.Run("INSERT INTO coupon_tries (userNo, couponNo, date) VALUES (?1, ?2, ?3)", {r.caller.userNo, code, now}))
+        if (!sql.Run("INSERT INTO coupon_tries (userNo, couponNo, date) VALUES (?1, ?2, ?3)", {r.caller.userNo, code, now}) ||
+            !sql.Run("DELETE FROM coupon_tries WHERE userNo = ?1 AND id <= (SELECT id FROM coupon_tries"
+                     "  WHERE userNo = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+                     {r.caller.userNo, kCouponTriesKept}))
             return Refused(500, "storage error");
         CouponResultClass reply;
         reply.result = CouponVerdict(sql, r, code, now, reply.couponType);
@@ -117,10 +128,10 @@ FamilyAnswer RequestCoupon(const FamilyRequest& r) {
 
 using T = eServerAPIType;
 const FamilyRoute kRoutes[] = {
-    {T::SendEventInfo, SendEventInfo},
+    {T::SendEventInfo, SendEventInfo, eFamilyAccess::Account, eRateKind::Event},
     {T::GetEventList, GetEventList},
-    {T::SendContact, SendContact},
-    {T::RequestCoupon, RequestCoupon},
+    {T::SendContact, SendContact, eFamilyAccess::Account, eRateKind::Contact},
+    {T::RequestCoupon, RequestCoupon, eFamilyAccess::Account, eRateKind::Coupon},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "AccountCheck.h"
+#include "BoundedJson.h"
 #include "DevFamily.h"
 #include "GuardedHttpServer.h"
 #include "TextBounds.h"
@@ -123,11 +124,17 @@ struct Handlers {
         return it != s.faults_.end() ? it->second : Fault{};
     }
 
+    static constexpr size_t kKeptBodyBytes = 256u << 10;
+
     void Record(int apiType, const std::string& body) {
         s.total_.fetch_add(1);
         std::lock_guard guard(s.lock_);
-        s.lastBody_[apiType] = body;
         ++s.counts_[apiType];
+        if (!s.options_.keepLastBodies) return;
+        if (body.size() <= kKeptBodyBytes)
+            s.lastBody_[apiType] = body;
+        else
+            s.lastBody_.erase(apiType);
     }
 
     // Applies the fault of the type around the normal answer.
@@ -235,7 +242,7 @@ struct Handlers {
         Reply(46, res, [&] {
             const FamilyRoute* family = s.options_.familyAnswers ? FindFamilyRoute(eServerAPIType::QuickMessage) : nullptr;
             if (!family) return Answer{200, "OK"};
-            FamilyAnswer a = RunFamily(*family, s.store_, mainServer, f);
+            FamilyAnswer a = RunFamily(*family, s.store_, *s.context_, mainServer, f);
             return Answer{a.status, std::move(a.body)};
         });
     }
@@ -301,7 +308,7 @@ struct Handlers {
         if (route == routes.end()) {
             // A family's answer from its stored state, behind the same account check.
             if (const FamilyRoute* family = s.options_.familyAnswers ? FindFamilyRoute(type) : nullptr) {
-                FamilyAnswer a = RunFamily(*family, s.store_, mainServer, f);
+                FamilyAnswer a = RunFamily(*family, s.store_, *s.context_, mainServer, f);
                 return {a.status, std::move(a.body)};
             }
             // Not built here yet: a well-formed empty answer, touching nothing.
@@ -345,8 +352,7 @@ struct Handlers {
     Answer CheckConnect(const Call& call) {
         RequestCheckConnectClass request;
         std::string error;
-        if (!codec::FromJsonText(TextField(call.f, "Data"), request, &error))
-            return Bad("bad heartbeat: " + error);
+        if (!ReadRequestJson(TextField(call.f, "Data"), request, &error)) return Bad("bad heartbeat: " + error);
         CheckConnectClass reply;
         reply.serverMinVersion = s.options_.minVersion;
         reply.serverVersion = s.options_.latestVersion;
@@ -375,14 +381,14 @@ struct Handlers {
     Answer Load(const Call& call) {
         RequestUserDataClass request;
         std::string error;
-        if (!codec::FromJsonText(TextField(call.f, "Data"), request, &error))
-            return Bad("bad load request: " + error);
+        if (!ReadRequestJson(TextField(call.f, "Data"), request, &error)) return Bad("bad load request: " + error);
         if (request.userID.empty() || call.server < 0 || call.slot < 0) return Bad("no account given");
         if (!DeviceIdFits(request.userID)) return Bad("device id too long");  // never a new account
+        if (!GamesPlayerIdFits(request.userGID)) return Bad("games-service id too long");
         auto account = s.store_.FindOrCreateAccount(call.mainServer, call.server, call.slot, request.userID,
                                                     DevServer::NowText());
         if (!account) return {500, "storage error"};
-        KeepGamesPlayer(s.store_, account->userNo, request.userGID);
+        KeepGamesPlayer(s.store_, *s.context_, account->userNo, request.userGID, request.userGIDToken);
         if (auto saved = s.store_.LoadSave(account->userNo)) return Packed(*saved);
         // A new account: an empty record whose profile carries the account's number and owner, and an empty
         // list of region mines, which the client reads as a first start: the first mine of each town open.
@@ -441,12 +447,15 @@ bool DevServer::Start(const Options& options, std::string* error) {
     Stop();
     options_ = options;
     if (!store_.Open(options.dataFolder, error)) return false;
+    context_ = std::make_unique<FamilyContext>(FamilyContext{options.gamesServiceKey, rates_});
     impl_ = std::make_unique<Impl>();
     GuardedHttpServer::Limits limits;
     limits.maxRequestBytes = options.maxRequestBytes;
     limits.requestDeadlineMs = options.requestDeadlineMs;
     limits.readTimeoutMs = options.readTimeoutMs;
     limits.maxWorkers = options.maxWorkers;
+    limits.maxWaitingBytes = options.maxWaitingBytes;
+    limits.maxWaitingBytesPerPeer = options.maxWaitingBytesPerPeer;
     impl_->http = std::make_unique<GuardedHttpServer>(limits, cpuNs_);
     auto& http = *impl_->http;
     http.set_tcp_nodelay(true);       // answers in one go, not held back for the client's delayed ack

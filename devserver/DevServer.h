@@ -24,11 +24,14 @@
 #include <vector>
 
 #include "DevStore.h"
+#include "RateLimiter.h"
 #include "server/CheckConnectClass.h"
 #include "server/StartupRequests.h"
 #include "server/Version.h"
 
 namespace devserver {
+
+struct FamilyContext;
 
 // A fault injected for chosen request types (tests and the command line).
 enum class FaultKind { None, Delay, ErrorStatus, Truncate, Garbage, Empty };
@@ -56,6 +59,16 @@ public:
         int serverCheckTime = 30;               // watchdog period handed out by the heartbeat
         std::string addressPrefix = "http://";  // scheme of the addresses it hands out
         bool familyAnswers = true;              // false: the generic empty answers, not stored state
+        // The games service's signing key, the same as the service's own: a load's games-service player id
+        // is kept only with the service's token of it. "": no id is believed (no device change).
+        std::string gamesServiceKey;
+        // Tests of what the client posts: the last raw body of each request type is kept for LastBody,
+        // refused ones too, each up to 256 KiB. Off, nothing of a body outlives its request.
+        bool keepLastBodies = false;
+        // Bytes the connections still arriving may hold together, and from one peer address; beyond
+        // either a new connection is refused at once, and a connection whose request would pass it closes.
+        size_t maxWaitingBytes = 64u << 20;
+        size_t maxWaitingBytesPerPeer = 16u << 20;
     };
 
     DevServer();
@@ -83,7 +96,7 @@ public:
     void SetCheckConnectHook(CheckConnectHook hook);
     DevStore& store() { return store_; }
 
-    // What was received: the raw body of the last request of a type, and counts.
+    // What was received: the raw body of the last request of a type (only with keepLastBodies), and counts.
     std::string LastBody(int apiType) const;
     int64_t Count(int apiType) const;
     int64_t TotalRequests() const { return total_.load(); }
@@ -101,6 +114,8 @@ private:
     std::unique_ptr<Impl> impl_;
     Options options_;
     DevStore store_;
+    RateLimiter rates_;
+    std::unique_ptr<FamilyContext> context_;
     std::thread thread_;
     std::atomic<bool> running_{false};
     std::atomic<int64_t> total_{0};

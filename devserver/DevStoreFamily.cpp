@@ -283,7 +283,7 @@ void FillSaleEvent(DevStore& store, CheckConnectClass& reply) {
 
 void AcknowledgeGrantedPurchases(DevStore& store, int64_t userNo, const std::string& restorePurchaseData) {
     RestorePurchaseClass granted;
-    if (restorePurchaseData.empty() || !codec::FromJsonText(restorePurchaseData, granted)) return;
+    if (restorePurchaseData.empty() || !ReadRequestJson(restorePurchaseData, granted)) return;
     store.Locked([&](DevSql& sql) {
         for (const RestorePurchaseInfo& entry : granted.restorePurchaseList)
             sql.Run("INSERT OR IGNORE INTO billing_grants (billingNo) SELECT billingNo FROM billings"

@@ -10,6 +10,8 @@
 #include "server/EventRequests.h"
 #include "server/PvPRecords.h"
 #include "server/StoreRecords.h"
+#include "server/eRealStoreItemID.h"
+#include "store/IAPManager.h"
 
 namespace devserver {
 
@@ -112,13 +114,18 @@ FamilyAnswer ClearStageUpdate(const FamilyRequest& r) {
     if (!ReadBody(r, request)) return Refused(400, "bad update");
     const auto others = request.otherUsers.value_or(std::vector<RequestArmyUserClearedStageInfoClass>{});
     if (others.size() > kMaxClearedUpdates) return Refused(400, "too many armies");
+    for (const auto& other : others)
+        if (other.clearedStage < 0) return Refused(400, "bad update");
+    // One transaction: a refused update changes none of its entries.
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
-        for (const auto& other : others)
-            if (other.clearedStage < 0 ||
-                !sql.Run("UPDATE army_lists SET clearedStageCount = ?3 WHERE userNo = ?1 AND otherNo = ?2",
-                         {r.caller.userNo, static_cast<int64_t>(other.userNo), static_cast<int64_t>(other.clearedStage)}))
-                return Refused(400, "bad update");
-        return Ok();
+        const bool stored = sql.InTransaction([&] {
+            for (const auto& other : others)
+                if (!sql.Run("UPDATE army_lists SET clearedStageCount = ?3 WHERE userNo = ?1 AND otherNo = ?2",
+                             {r.caller.userNo, static_cast<int64_t>(other.userNo), static_cast<int64_t>(other.clearedStage)}))
+                    return false;
+            return true;
+        });
+        return stored ? Ok() : Refused(500, "storage error");
     });
 }
 
@@ -160,12 +167,28 @@ FamilyAnswer BattleFriendList(const FamilyRequest& r) {
     });
 }
 
-// A bought daily package's reward is due once a day per package kind.
+// The package products of each kind the phone reports: 1 the lite daily package, 0 every other package.
+bool BoughtPackage(DevSql& sql, int64_t userNo, int packageType) {
+    using R = eRealStoreItemID;
+    const std::vector<R> kinds = packageType == 1 ? std::vector<R>{R::LiteDailyJewelPackage}
+                                                  : std::vector<R>{R::DailyJewelPackage, R::StarterPackage1,
+                                                                   R::StarterPackage2, R::MonthlyPackage,
+                                                                   R::RandomMaterialBoxB, R::RandomMaterialBoxC};
+    for (R kind : kinds)
+        if (sql.One("SELECT 1 FROM billings WHERE userNo = ?1 AND verified = 1 AND productID = ?2",
+                    {userNo, IAPManager::StoreIDToProductID(kind)}))
+            return true;
+    return false;
+}
+
+// A bought daily package's reward is due once a day per package kind, to an account whose purchase of
+// such a package the server verified.
 FamilyAnswer SetSendDailyPackage(const FamilyRequest& r) {
     RequestSetSendDailyPackage request;
     if (!ReadBody(r, request) || (request.packageType != 0 && request.packageType != 1))
         return Refused(400, "bad package");
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
+        if (!BoughtPackage(sql, r.caller.userNo, request.packageType)) return Refused(403, "no such package bought");
         const std::string today = Today();
         auto sent = sql.One("SELECT lastSentDay FROM daily_packages WHERE userNo = ?1 AND packageType = ?2",
                             {r.caller.userNo, static_cast<int64_t>(request.packageType)});

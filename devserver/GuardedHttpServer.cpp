@@ -16,8 +16,10 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -84,7 +86,12 @@ void AddressOf(const sockaddr_storage& addr, std::string& ip, int& port) {
 }  // namespace
 
 struct GuardedHttpServer::Connection {
-    explicit Connection(socket_t s) : sock(s) {}
+    explicit Connection(socket_t s) : sock(s) {
+        sockaddr_storage addr{};
+        socklen_t len = sizeof addr;
+        int port = 0;
+        if (::getpeername(sock, reinterpret_cast<sockaddr*>(&addr), &len) == 0) AddressOf(addr, peer, port);
+    }
     ~Connection() {
         ::shutdown(sock, SHUT_RDWR);
         ::close(sock);
@@ -102,6 +109,7 @@ struct GuardedHttpServer::Connection {
     }
 
     socket_t sock;
+    std::string peer;  // the peer's address, without its port
     std::string in;  // received and not read yet, from `off` on
     size_t off = 0;
     std::optional<Clock::time_point> firstByte;  // of the request now arriving
@@ -109,6 +117,8 @@ struct GuardedHttpServer::Connection {
     size_t served = 0;                           // requests answered on it
     bool peerClosed = false;                     // the client sends nothing more
     bool draining = false;                       // refused: what still comes is dropped, then it closes
+    size_t counted = 0;                          // of the lobby's held bytes, this connection's
+    bool overBound = false;                      // it would hold more than the lobby allows: it closes
 };
 
 // The threads that serve whole requests: added while every one is busy, up to a cap; each request's CPU
@@ -229,7 +239,8 @@ private:
             {
                 std::lock_guard guard(mutex_);
                 if (stopping_) break;
-                for (auto& c : arriving_) waiting.push_back(std::move(c));
+                for (auto& c : arriving_)
+                    if (Admit(*c)) waiting.push_back(std::move(c));
                 arriving_.clear();
             }
             // Decide first: a connection may come back with its next request already here.
@@ -253,13 +264,43 @@ private:
         // Stopping: every waiting connection closes.
     }
 
+    // A new connection waits only while the lobby has room, in all and for its peer: it is full from the
+    // moment a connection passed a bound until it holds half of that bound again. Otherwise the new
+    // connection is told so at once and closed. A connection coming back after a request stays.
+    bool Admit(Connection& c) {
+        if (c.served > 0 || c.draining) return true;
+        auto peer = perPeer_.find(c.peer);
+        const size_t peerHeld = peer == perPeer_.end() ? 0 : peer->second;
+        if (full_ && held_ < limits_.maxWaitingBytes / 2) full_ = false;
+        if (fullPeers_.count(c.peer) && peerHeld < limits_.maxWaitingBytesPerPeer / 2) fullPeers_.erase(c.peer);
+        if (!full_ && !fullPeers_.count(c.peer) && held_ < limits_.maxWaitingBytes &&
+            peerHeld < limits_.maxWaitingBytesPerPeer)
+            return true;
+        static constexpr std::string_view kBusy =
+            "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+        [[maybe_unused]] ssize_t n = ::send(c.sock, kBusy.data(), kBusy.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        return false;
+    }
+
+    // The connection's part of the held bytes is now `bytes` (0: it leaves the lobby).
+    void Count(Connection& c, size_t bytes) {
+        if (bytes == c.counted) return;
+        size_t& peer = perPeer_[c.peer];
+        held_ = held_ - c.counted + bytes;
+        peer = peer - c.counted + bytes;
+        c.counted = bytes;
+        if (peer == 0) perPeer_.erase(c.peer);
+    }
+
     // Serves or closes the connections whose time has come; `wake` becomes the earliest time of the rest.
     void Sweep(std::vector<std::unique_ptr<Connection>>& waiting, Clock::time_point& wake) {
         const Clock::time_point now = Clock::now();
         size_t kept = 0;
         for (auto& c : waiting) {
             Clock::time_point when = wake;
-            switch (Decide(*c, now, when)) {
+            const Next next = c->overBound ? Next::Close : Decide(*c, now, when);
+            if (next != Next::Wait) Count(*c, 0);
+            switch (next) {
                 case Next::Serve: dispatch_(std::move(c)); break;
                 case Next::Close: c.reset(); break;
                 case Next::Wait:
@@ -310,8 +351,8 @@ private:
         return view.size() >= headEnd + 4 + *declared;
     }
 
-    // Takes what the socket holds now (the lobby never waits on one connection).
-    void Receive(Connection& c) const {
+    // Takes what the socket holds now (the lobby never waits on one connection), within the lobby's bounds.
+    void Receive(Connection& c) {
         char chunk[kReadChunk];
         const size_t cap = limits_.maxHeadBytes + limits_.maxRequestBytes + kReadChunk;
         for (;;) {
@@ -326,6 +367,16 @@ private:
             if (c.draining) continue;
             if (c.Buffered() == 0) c.firstByte = Clock::now();
             c.in.append(chunk, static_cast<size_t>(n));
+            Count(c, c.in.capacity());
+            auto peer = perPeer_.find(c.peer);
+            const bool allOver = held_ > limits_.maxWaitingBytes;
+            const bool peerOver = peer != perPeer_.end() && peer->second > limits_.maxWaitingBytesPerPeer;
+            if (allOver || peerOver) {
+                c.overBound = true;  // the sweep closes it, and its bytes go
+                full_ = full_ || allOver;
+                if (peerOver) fullPeers_.insert(c.peer);
+                return;
+            }
         }
     }
 
@@ -338,6 +389,11 @@ private:
     std::vector<std::unique_ptr<Connection>> arriving_;
     bool stopping_ = false;
     std::thread thread_;
+    // The lobby thread's own: the bytes the waiting connections hold, in all and by peer address.
+    size_t held_ = 0;
+    std::map<std::string, size_t> perPeer_;
+    bool full_ = false;                 // a connection passed the bound in all
+    std::set<std::string> fullPeers_;   // one of theirs passed the bound per peer
 };
 
 namespace {

@@ -4,7 +4,9 @@
 // connection) it waits in a lobby that one thread polls for all of them, so connections that trickle or
 // idle do not keep others waiting however many there are. Every request must arrive within a deadline
 // (head and body together) and, after its first second, at a minimum rate; a declared body beyond the
-// limit is refused before a byte of it is read, and the head is bounded.
+// limit is refused before a byte of it is read, and the head is bounded. What the lobby holds of requests
+// still arriving is bounded in all and per peer address: beyond either a new connection is refused at once
+// (503), and a connection whose bytes would pass it is closed.
 //
 //   GuardedHttpServer http(limits, cpuNs);
 //   http.Post(...);  // the usual cpp-httplib handlers
@@ -32,6 +34,8 @@ public:
         // or its connection is closed.
         int slowStartMs = 1000;
         size_t minBytesPerSecond = 256;
+        size_t maxWaitingBytes = 64u << 20;          // held by the lobby for all connections
+        size_t maxWaitingBytesPerPeer = 16u << 20;   // for the connections of one peer address
     };
 
     // cpuNs gathers the CPU time the server's threads spend on connections.

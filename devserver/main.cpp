@@ -1,10 +1,12 @@
 // The local game server as a program:
-//   devserver [--host 127.0.0.1] [--port 8077] [--data DIR] [--fault TYPE:KIND[:ARG]]...
+//   devserver [--host 127.0.0.1] [--port 8077] [--data DIR] [--games-key-file FILE] [--fault TYPE:KIND[:ARG]]...
+// FILE holds the games service's signing key (its first line); without it no games-service id is believed.
 // KIND is delay (ARG milliseconds), status (ARG the HTTP status), truncate, garbage or empty; TYPE is a request
 // type number, or "all". It runs until interrupted.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -47,7 +49,7 @@ bool ParseFault(const std::string& faultText, int& type, devserver::Fault& fault
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: devserver [--host H] [--port N] [--data DIR] [--fault TYPE:KIND[:ARG]]...\n"
+                 "usage: devserver [--host H] [--port N] [--data DIR] [--games-key-file FILE] [--fault TYPE:KIND[:ARG]]...\n"
                  "  KIND: delay[:ms] | status[:code] | truncate | garbage | empty; TYPE: a request type number or all\n");
     return 2;
 }
@@ -68,6 +70,12 @@ int main(int argc, char** argv) {
             options.port = std::atoi(value);
         } else if (arg == "--data" && (value = next())) {
             options.dataFolder = value;
+        } else if (arg == "--games-key-file" && (value = next())) {
+            std::ifstream in(value);
+            if (!in || !std::getline(in, options.gamesServiceKey) || options.gamesServiceKey.empty()) {
+                std::fprintf(stderr, "devserver: no games service key in %s\n", value);
+                return 2;
+            }
         } else if (arg == "--fault" && (value = next())) {
             int type = 0;
             devserver::Fault fault;

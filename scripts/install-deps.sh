@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when they are missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config zlib1g-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
-  libsqlite3-dev libfmt-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libsqlite3-dev libssl-dev libfmt-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
   ccache clang libclang-rt-14-dev lld)  # the compiler cache; clang, its sanitizers, libFuzzer and linker: scripts/test.sh
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "codec/Hmac.h"
+#include "engine/SystemInfo.h"
 #include "phone/Later.h"
 
 namespace phone {
@@ -12,7 +14,8 @@ struct State {
     bool active = false;
     bool debugLog = false;
     bool signedIn = false;
-    std::string playerId = "player-1";
+    std::string playerId;  // "": the device's own player
+    std::string signingKey;
     std::string playerName = "Player";
     Outcome signIn, localSignIn;
     std::vector<AchievementReport> achievements;
@@ -61,7 +64,23 @@ void GamesService::AuthenticateLocalUser(std::function<void(bool ok)> done) {
 }
 
 bool GamesService::IsSignedIn() { return S().signedIn; }
-std::string GamesService::PlayerId() { return S().signedIn ? S().playerId : std::string(); }
+std::string GamesService::PlayerId() {
+    if (!S().signedIn) return {};
+    if (!S().playerId.empty()) return S().playerId;
+    // The device identifier itself stays on the device: the player id is a one-way digest of it.
+    return "g" + codec::Sha256Hex("games-player:" + engine::SystemInfo::deviceUniqueIdentifier()).substr(0, 20);
+}
+
+std::string GamesService::PlayerToken() {
+    const std::string id = PlayerId();
+    return id.empty() || S().signingKey.empty() ? std::string() : TokenFor(S().signingKey, id);
+}
+
+std::string GamesService::TokenFor(const std::string& key, const std::string& playerId) {
+    return codec::HmacSha256Hex(key, "games-player-token:" + playerId);
+}
+
+void GamesService::SetSigningKey(std::string key) { S().signingKey = std::move(key); }
 std::string GamesService::PlayerName() { return S().signedIn ? S().playerName : std::string(); }
 
 void GamesService::ReportProgress(const std::string& achievementId, double progress, std::function<void(bool)> done) {

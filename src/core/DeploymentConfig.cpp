@@ -79,6 +79,10 @@ bool Parse(const std::string& text, DeploymentConfig& out, std::string* error) {
             !readList(*it, "originalAchievements", c.originalAchievementIds) ||
             !readList(*it, "leaderboards", c.leaderboardIds))
             return fail("a gamesService list is not an array of texts");
+        if (auto key = it->find("signingKey"); key != it->end()) {
+            if (!key->is_string()) return fail("the games service's signing key is not a text");
+            c.gamesServiceKey = key->get<std::string>();
+        }
     }
     if (auto it = j.find("ads"); it != j.end()) {
         if (!it->is_object()) return fail("ads is not an object");

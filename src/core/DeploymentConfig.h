@@ -19,6 +19,9 @@ public:
     // others, and four leaderboards: the current edition's, then the other editions' for server groups 1-2,
     // 3-4 and 5 and above. Empty entries where the configuration names none.
     std::vector<std::string> achievementIds, originalAchievementIds, leaderboardIds;
+    // The stand-in games service's signing key (its "signingKey"): the game servers hold the same one to
+    // check the player ids the service vouches for. Empty: the service vouches for nobody.
+    std::string gamesServiceKey;
     // Addresses the settings open: the game's store page, the maker's web site (its terms under
     // "Policy/KR/"), the support e-mail address and the credited outside project's page; the two tutorial
     // videos.

@@ -13,6 +13,7 @@ std::string At(const std::vector<std::string>& list, int index) {
 }  // namespace
 
 void GPGSManager::Init() {
+    phone::GamesService::SetSigningKey(DeploymentConfig::Get().gamesServiceKey);
     phone::GamesService::Activate(true);
     DoLogin();
 }
@@ -39,6 +40,10 @@ void GPGSManager::ProcessAuthentication(phone::SignInStatus status) {
 
 std::string GPGSManager::GetID() const {
     return phone::GamesService::IsSignedIn() ? phone::GamesService::PlayerId() : std::string();
+}
+
+std::string GPGSManager::GetToken() const {
+    return phone::GamesService::IsSignedIn() ? phone::GamesService::PlayerToken() : std::string();
 }
 
 std::string GPGSManager::GetName() const {

@@ -27,6 +27,7 @@ public:
     void DoLogout() {}
 
     std::string GetID() const;  // "" while nobody is signed in
+    std::string GetToken() const;  // the service's proof of GetID(), sent with it ("" signed out)
     bool IsLogon() const { return !GetID().empty(); }
     std::string GetName() const;
 

@@ -90,6 +90,7 @@ void UserData::LoadData() {
     RequestUserDataClass request;
     request.userID = DataManager::GetUserID();
     request.userGID = GPGSManager::Instance()->GetID();
+    request.userGIDToken = GPGSManager::Instance()->GetToken();
     request.package = Global::PACKAGE.empty() ? engine::Application::identifier() : Global::PACKAGE;
     request.clientVersion = Global::CLIENT_VERSION;
     request.clientOS = DataManager::GetClientOS();

@@ -52,6 +52,7 @@ struct RequestVersionClass {
 struct RequestUserDataClass {
     std::string userID;
     std::string userGID;
+    std::string userGIDToken;  // the games service's proof of userGID; the server keeps no id without it
     std::optional<std::string> package;
     Version clientVersion;
     eSystemOS clientOS{};
@@ -61,7 +62,7 @@ struct RequestUserDataClass {
     std::string graphicDeviceName;
 
     std::string ToJson() const;
-    CODEC_RECORD(RequestUserDataClass, userID, userGID, package, clientVersion, clientOS, clientOSDetail,
+    CODEC_RECORD(RequestUserDataClass, userID, userGID, userGIDToken, package, clientVersion, clientOS, clientOSDetail,
                                        deviceModel, deviceType, graphicDeviceName)
 };
 
@@ -70,10 +71,11 @@ struct RequestAccountListClass {
     std::optional<std::string> package;
     std::optional<std::string> userID;
     std::optional<std::string> userGID;
+    std::optional<std::string> userGIDToken;  // as the load's
     eSystemOS clientOS{};
 
     std::string ToJson() const;
-    CODEC_RECORD(RequestAccountListClass, package, userID, userGID, clientOS)
+    CODEC_RECORD(RequestAccountListClass, package, userID, userGID, userGIDToken, clientOS)
 };
 
 // ChangeDevice.

@@ -21,12 +21,14 @@
 #include "core/ExtensionMethods.h"
 #include "net/HttpForm.h"
 #include "server/SaveDataClass.h"
+#include "support/AllocationPeak.h"
 #include "worldmap/IceKingdomMineData.h"
 #include "support/ResidentMemory.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using testsupport::AllocationPeak;
 using testsupport::PeakResidentKiB;
 using testsupport::ResetPeakResident;
 using FieldList = std::vector<std::pair<std::string, std::string>>;
@@ -43,6 +45,8 @@ public:
         addr.sin_port = htons(static_cast<uint16_t>(port));
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+        timeval wait{5, 0};  // a send the server never reads gives up
+        ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
     }
     ~RawConnection() { ::close(fd_); }
     bool connected() const { return connected_; }
@@ -112,6 +116,27 @@ protected:
         SaveDataClass record;
         if (!codec::FromJsonText(body, record)) return 0;
         return nlohmann::json::parse(record._userSaveData.value_or("{}"), nullptr, false).value("no", int64_t{0});
+    }
+
+    // A request of the device's account at server 0, slot 0: the common fields, the body, the device last.
+    int PostAs(const std::string& device, int64_t userNo, int mode, const std::string& data = "",
+               std::string* body = nullptr) {
+        FieldList fields = {{"Mode", std::to_string(mode)}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", std::to_string(userNo)}};
+        if (!data.empty()) fields.emplace_back("Data", data);
+        fields.emplace_back("UserID", device);
+        return Post(fields, 1, body);
+    }
+
+    // The first column of the first row of a query of the store (-1 without one).
+    int64_t Scalar(const std::string& query) {
+        return server_.store().Locked([&](devserver::DevSql& sql) {
+            auto row = sql.One(query.c_str());
+            return row ? row->Int(0) : int64_t{-1};
+        });
+    }
+    void Exec(const std::string& statement) {
+        ASSERT_TRUE(server_.store().Locked([&](devserver::DevSql& sql) { return sql.Run(statement.c_str()); }))
+            << statement;
     }
 
     devserver::DevServer server_;
@@ -497,4 +522,250 @@ TEST_F(DevServerTest, DeviceIdsAndNicknamesBeyondTheirBoundsAreRefused) {
     EXPECT_NE(back.find(R"(\"nickName\":\"Kim\")"), std::string::npos);
 }
 
+// A 22 KB request whose body unpacks to 16 MiB of "0,0,0,..." is refused having built no more than the
+// bounds of a request's JSON allow: the unpacked text and some 100,000 values, not the 8 million values
+// (some 290 MB) a full parse would build.
+TEST_F(DevServerTest, ABodyThatUnfoldsToMillionsOfValuesIsRefusedEarly) {
+    std::string zeros = "[";
+    zeros.reserve(16u << 20);
+    while (zeros.size() < (16u << 20) - 64) zeros += "0,";
+    zeros += "0]";
+    const std::string packed = ExtensionMethods::ToZip(zeros);
+    zeros = std::string();
+    ASSERT_LT(packed.size(), 40u * 1024);
+    auto post = [&](const char* mode) {
+        net::HttpForm form;
+        for (auto [k, v] : FieldList{{"Mode", mode}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", "1"}})
+            form.AddField(k, ExtensionMethods::ToZip(v));
+        form.AddField("Data", packed);
+        auto res = client_->Post("/ms1/Server77.aspx", form.data(), "application/x-www-form-urlencoded");
+        return res ? res->status : 0;
+    };
+    ASSERT_EQ(post("76"), 200);  // the threads are there before the peak is taken
+    // The save reads its device from the body, the heartbeat its account, a family type without the
+    // "UserID" field its device.
+    for (const char* mode : {"6", "1", "102"}) {
+        SCOPED_TRACE(mode);
+        AllocationPeak peak;
+        const int status = post(mode);
+        EXPECT_TRUE(status == 400 || status == 403) << status;
+        EXPECT_LT(peak.RiseKiB(), 48 * 1024) << "KiB";
+    }
+    EXPECT_EQ(Post({{"Mode", "76"}}), 200);
+}
+
+// Connections that each send all of a large body but its last byte wait in the lobby; what the lobby holds
+// for them is bounded in all and per peer address (every test peer is 127.0.0.1): beyond it a new connection
+// is refused at once with 503, and once they go the server serves again.
+TEST_F(DevServerTest, WaitingBodiesAreBoundedInAllAndPerPeer) {
+    struct Case {
+        size_t all, perPeer;
+    };
+    for (const Case c : {Case{8u << 20, 64u << 20}, Case{64u << 20, 8u << 20}}) {
+        SCOPED_TRACE(c.all);
+        server_.Stop();
+        devserver::DevServer::Options options;
+        options.maxRequestBytes = 1u << 20;
+        options.maxWaitingBytes = c.all;
+        options.maxWaitingBytesPerPeer = c.perPeer;
+        Start(options);
+        const std::string body((1u << 20) - 1, 'a');
+        std::vector<std::unique_ptr<RawConnection>> peers;
+        int busy = 0;
+        AllocationPeak peak;
+        for (int i = 0; i < 128; ++i) {
+            auto peer = std::make_unique<RawConnection>(server_.port());
+            ASSERT_TRUE(peer->connected());
+            if (peer->Send(PostHead("/ms1/Server77.aspx", std::to_string(1u << 20))) && peer->Send(body) &&
+                peer->Receive(0.005).find(" 503 ") != std::string::npos)
+                ++busy;
+            peers.push_back(std::move(peer));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // 128 bodies of 1 MiB, unbounded, held 128 MiB and more.
+        EXPECT_LT(peak.RiseKiB(), 24 * 1024) << "KiB";
+        int waiting = 0;
+        for (auto& peer : peers) {
+            bool closed = false;
+            peer->Receive(0.005, &closed);
+            if (!closed) ++waiting;
+        }
+        EXPECT_LE(waiting, 8) << "no more than the bound's worth of bodies wait";
+        EXPECT_GT(busy, 0) << "a new connection beyond the bound is told so at once";
+        peers.clear();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(Post({{"Mode", "76"}}), 200);
+    }
+}
+
+// The raw bodies of requests are kept for LastBody only when the server is told to (the tests of what the
+// client posts); otherwise a request, refused or not, leaves only its count.
+TEST_F(DevServerTest, RequestBodiesOutliveTheirRequestsOnlyWhenAsked) {
+    const std::string big(40 * 1024, 'x');
+    EXPECT_EQ(Post({{"Mode", "25"}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", "7"}, {"UserID", big}}), 400);
+    EXPECT_EQ(Post({{"Mode", "76"}, {"Data", big}}), 200);
+    EXPECT_EQ(server_.LastBody(25), "");
+    EXPECT_EQ(server_.LastBody(76), "");
+    EXPECT_EQ(server_.Count(25), 1);
+    EXPECT_EQ(server_.Count(76), 1);
+
+    server_.Stop();
+    devserver::DevServer::Options options;
+    options.keepLastBodies = true;
+    Start(options);
+    EXPECT_EQ(Post({{"Mode", "76"}, {"Data", "kept"}}), 200);
+    EXPECT_NE(server_.LastBody(76), "");
+}
+
+// Lines one account adds are counted per period: beyond its count a request is answered 429 and stores
+// nothing, while another account still gets through; and a channel keeps ten lines of one sender, so a
+// flood cannot push everyone else out of the 30-line list.
+TEST_F(DevServerTest, FloodsFromOneAccountAreAnswered429) {
+    const int64_t a = Load("device-a"), b = Load("device-b");
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    const std::string chat = R"({"chatType":0,"language":"KR","message":"hi"})";
+    ASSERT_EQ(PostAs("device-b", b, 102, chat), 200);
+    struct Case {
+        int mode;
+        std::string body;
+        int allowed;  // in the period
+        const char* table;
+    };
+    const Case cases[] = {
+        {102, chat, 20, "chats"},
+        {96, R"({"log":"x"})", 60, "logs"},
+        {27, R"({"email":"a@b.c","contact":"help"})", 10, "contacts"},
+        {7, R"({"eventType":0})", 60, "events"},
+        {41, R"({"couponNo":"NOPE"})", 10, "coupon_tries"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        for (int i = 0; i < c.allowed; ++i) ASSERT_EQ(PostAs("device-a", a, c.mode, c.body), 200) << i;
+        const int64_t stored = Scalar(std::string("SELECT COUNT(*) FROM ") + c.table);
+        EXPECT_EQ(PostAs("device-a", a, c.mode, c.body), 429);
+        EXPECT_EQ(PostAs("device-a", a, c.mode, c.body), 429);
+        EXPECT_EQ(Scalar(std::string("SELECT COUNT(*) FROM ") + c.table), stored) << "a refused line is not kept";
+    }
+    EXPECT_EQ(PostAs("device-b", b, 102, chat), 200) << "another account is not held back";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM chats WHERE userNo = " + std::to_string(a)), 10);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM chats WHERE userNo = " + std::to_string(b)), 2);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM events WHERE userNo = " + std::to_string(a)), 5);
+}
+
+// A guild battle search needs a ticket left today, and each counted win one spent: with none, nothing
+// moves the standings or the guild's points.
+TEST_F(DevServerTest, GuildBattleSearchAndWinNeedTheDaysTickets) {
+    const int64_t a = Load("device-a"), b = Load("device-b");
+    ASSERT_GT(a, 0);
+    SaveDataClass record;
+    record._userSaveData = R"({"no":)" + std::to_string(b) + R"(,"userID":"device-b","nickName":"Bea"})";
+    ASSERT_EQ(PostAs("device-b", b, 6, codec::ToJsonText(record)), 200);
+    Exec(fmt::format("INSERT INTO guilds (guildNo, mainServer, name, welcome, mark, joinManual, language, masterNo,"
+                     " createTime) VALUES (1, 1, 'Ann''s', '', 0, 0, 0, {0}, '2026-01-01 00:00:00'),"
+                     " (2, 1, 'Bea''s', '', 0, 0, 0, {1}, '2026-01-01 00:00:00')",
+                     a, b));
+    Exec(fmt::format("INSERT INTO guild_members (userNo, guildNo, joinTime) VALUES ({0}, 1, ''), ({1}, 2, '')", a, b));
+    auto search = [&] {
+        std::string body;
+        const int status = PostAs("device-a", a, 9, R"({"battleType":0,"guildNo":1})", &body);
+        return status == 200 ? nlohmann::json::parse(body, nullptr, false).value("pvpNo", 0) : -status;
+    };
+    auto win = [&](int pvpNo) { return PostAs("device-a", a, 11, R"({"guildNo":1,"pvpNo":)" + std::to_string(pvpNo) + "}"); };
+    auto consume = [&] { return PostAs("device-a", a, 68); };
+
+    const int first = search();
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(win(first), 409) << "no ticket spent for it";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM guild_battle_standings"), 0);
+    EXPECT_EQ(Scalar("SELECT point FROM guilds WHERE guildNo = 1"), 0);
+    EXPECT_EQ(consume(), 200);
+    EXPECT_EQ(win(first), 200);
+    EXPECT_EQ(Scalar("SELECT wins FROM guild_battle_standings WHERE guildNo = 1"), 1);
+
+    const int second = search();
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(win(second), 409) << "one ticket, one win";
+    EXPECT_EQ(Scalar("SELECT wins FROM guild_battle_standings WHERE guildNo = 1"), 1);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(consume(), 200);
+    EXPECT_EQ(consume(), 409) << "five a day";
+    EXPECT_EQ(search(), -409);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM guild_battle_matches"), 2) << "the refused search handed out no match";
+}
+
+// Island fights and captures take what the phone pays for: a guardian fight a ticket (free, then bought),
+// a capture a guardian fight on that island, a second leave of the season the cancel ticket; a refused one
+// stores nothing.
+TEST_F(DevServerTest, IslandFightsAndCapturesNeedWhatThePhonePays) {
+    const int64_t a = Load("device-a");
+    ASSERT_GT(a, 0);
+    auto fight = [&] {
+        std::string body;
+        const int status = PostAs("device-a", a, 79, R"({"level":1})", &body);
+        if (status != 200) return status;
+        return nlohmann::json::parse(body, nullptr, false).value("usedPurchasedTicket", false) ? 2 : 1;
+    };
+    const std::string holders = "SELECT COUNT(*) FROM island_holders";
+
+    EXPECT_EQ(PostAs("device-a", a, 81, R"({"level":1})"), 409) << "no guardian fought";
+    EXPECT_EQ(Scalar(holders), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM island_shields"), 0) << "nor the free shield";
+
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fight(), 1) << "free ticket " << i;
+    EXPECT_EQ(fight(), 409) << "no free ticket left and none bought";
+    ASSERT_EQ(PostAs("device-a", a, 84, R"({"ticketType":"Battle","purchased":true,"increaseCount":1})"), 200);
+    EXPECT_EQ(fight(), 2);
+    EXPECT_EQ(fight(), 409) << "the bought one is spent";
+    EXPECT_EQ(Scalar("SELECT count FROM island_tickets WHERE userNo = " + std::to_string(a)), 0);
+
+    EXPECT_EQ(PostAs("device-a", a, 81, R"({"level":2})"), 409) << "the fight was on another island";
+    EXPECT_EQ(PostAs("device-a", a, 81, R"({"level":1})"), 200);
+    EXPECT_EQ(Scalar(holders), 1);
+
+    auto toggle = [&] {
+        std::string body;
+        const int status = PostAs("device-a", a, 80, "", &body);
+        return status == 200 ? nlohmann::json::parse(body, nullptr, false).value("participant", false) : false;
+    };
+    EXPECT_TRUE(toggle());
+    EXPECT_FALSE(toggle());  // left with the season's free cancel ticket
+    EXPECT_TRUE(toggle());
+    EXPECT_EQ(PostAs("device-a", a, 80), 409) << "a second leave without a cancel ticket";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM island_participants"), 1);
+}
+
+// The daily package's reward is due only to an account whose purchase of such a package was verified.
+TEST_F(DevServerTest, TheDailyPackageIsDueOnlyToItsBuyer) {
+    const int64_t a = Load("device-a");
+    ASSERT_GT(a, 0);
+    const std::string lite = R"({"userID":"device-a","packageType":1})", other = R"({"userID":"device-a","packageType":0})";
+    EXPECT_EQ(PostAs("device-a", a, 28, lite), 403);
+    EXPECT_EQ(PostAs("device-a", a, 28, other), 403);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM daily_packages"), 0);
+    Exec(fmt::format("INSERT INTO billings (userNo, productID, market, verified, date) VALUES"
+                     " ({0}, 'litedailyjewelpackage', 0, 0, ''), ({0}, 'starterpackage1', 0, 1, '')",
+                     a));
+    EXPECT_EQ(PostAs("device-a", a, 28, lite), 403) << "a billing that never passed its check";
+    std::string body;
+    EXPECT_EQ(PostAs("device-a", a, 28, other, &body), 200);
+    EXPECT_EQ(nlohmann::json::parse(body, nullptr, false).value("needToSendReward", false), true);
+}
+
+// An update of the cleared stages of other players' armies with a good entry and a bad one is refused
+// whole: the good entry stays as it was.
+TEST_F(DevServerTest, ARefusedClearedStageUpdateChangesNothing) {
+    const int64_t a = Load("device-a"), b = Load("device-b"), c = Load("device-c");
+    ASSERT_GT(c, 0);
+    Exec(fmt::format("INSERT INTO army_lists (userNo, slot, otherNo, clearedStageCount) VALUES ({0}, 0, {1}, 3),"
+                     " ({0}, 1, {2}, 4)",
+                     a, b, c));
+    const std::string bad = fmt::format(R"({{"otherUsers":[{{"userNo":{0},"clearedStage":9}},{{"userNo":{1},"clearedStage":-1}}]}})", b, c);
+    EXPECT_EQ(PostAs("device-a", a, 38, bad), 400);
+    EXPECT_EQ(Scalar(fmt::format("SELECT clearedStageCount FROM army_lists WHERE otherNo = {}", b)), 3);
+    const std::string good = fmt::format(R"({{"otherUsers":[{{"userNo":{0},"clearedStage":9}}]}})", b);
+    EXPECT_EQ(PostAs("device-a", a, 38, good), 200);
+    EXPECT_EQ(Scalar(fmt::format("SELECT clearedStageCount FROM army_lists WHERE otherNo = {}", b)), 9);
+}
+
 }  // namespace
+

@@ -45,6 +45,7 @@ protected:
         std::filesystem::create_directories(root / "server");
         devserver::DevServer::Options options;
         options.dataFolder = (root / "server").string();
+        options.gamesServiceKey = DeploymentConfig::Get().gamesServiceKey;  // the stand-in service's, as the app's
         std::string error;
         ASSERT_TRUE(server.Start(options, &error)) << error;
     }

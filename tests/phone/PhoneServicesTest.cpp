@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/MainThread.h"
+#include "engine/SystemInfo.h"
 #include "engine/Time.h"
 #include "phone/GamesService.h"
 #include "phone/NativeBridge.h"
@@ -256,6 +261,43 @@ TEST_F(PhoneTest, RewardedAdRunsFollowTheOutcomes) {
     RewardedAds::Load({"unit-1", ""}, {});
     engine::Engine::RunFrames(5);
     EXPECT_EQ(oldEvents, 0);
+}
+
+// Each device has its own player, the same on every run of its data folder, and the service signs the id
+// with its key (a token a server can check); nobody signed in or no key set: no token.
+TEST_F(PhoneTest, GamesServiceGivesEachDeviceItsOwnSignedPlayer) {
+    using phone::GamesService;
+    const auto top = std::filesystem::temp_directory_path() / ("games-player-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(top);
+    auto playerOf = [&](const char* device) {
+        engine::SystemInfo::Reset();  // a new run: the identifier is read back from the folder
+        engine::Application::SetPersistentDataPath((top / device).string());
+        return GamesService::PlayerId();
+    };
+    GamesService::SetSigningKey("test-key");
+    EXPECT_EQ(playerOf("a"), "") << "nobody signed in";
+    EXPECT_EQ(GamesService::PlayerToken(), "");
+    std::optional<bool> ok;
+    GamesService::AuthenticateLocalUser([&](bool done) { ok = done; });
+    engine::Engine::RunFrames(1);
+    EXPECT_EQ(ok, true);
+
+    const std::string a = playerOf("a"), b = playerOf("b");
+    EXPECT_EQ(a.size(), 21u) << a;
+    EXPECT_NE(a, b);
+    EXPECT_EQ(playerOf("a"), a) << "the same device on its next run";
+    EXPECT_EQ(GamesService::PlayerToken(), GamesService::TokenFor("test-key", a));
+    EXPECT_NE(GamesService::TokenFor("test-key", b), GamesService::TokenFor("test-key", a));
+
+    GamesService::SetPlayer("g-42", "용사");
+    EXPECT_EQ(GamesService::PlayerToken(), "520ecf7a29ce45ba9a664da3144f342d371760db1ecef72693df2f323f491e2f");
+    EXPECT_NE(GamesService::TokenFor("other-key", "g-42"), GamesService::PlayerToken());
+    GamesService::SetSigningKey("");
+    EXPECT_EQ(GamesService::PlayerToken(), "") << "no key: the service vouches for nobody";
+
+    engine::Application::SetPersistentDataPath("");
+    engine::SystemInfo::Reset();
+    std::filesystem::remove_all(top);
 }
 
 TEST_F(PhoneTest, GamesServiceSignInAndReports) {

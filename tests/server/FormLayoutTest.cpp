@@ -141,6 +141,7 @@ TEST_F(FormLayoutTest, EveryTypePostsItsFormAndDecodesItsReply) {
     server.Stop();
     devserver::DevServer::Options options;
     options.familyAnswers = false;
+    options.keepLastBodies = true;
     std::string error;
     ASSERT_TRUE(server.Start(options, &error)) << error;
     UseServer(server);

@@ -43,6 +43,8 @@ struct Recorder : iWWWResult {
 
 class ServerFixture : public ::testing::Test {
 protected:
+    static constexpr const char* kGamesServiceKey = "test-games-service-key";  // the server's and the tests'
+
     void SetUp() override {
         engine::Engine::Reset();
         engine::Settings::OpenInMemory();
@@ -56,7 +58,10 @@ protected:
         Global::LATEST_VERSION = Version(1, 0, 0);
 
         std::string error;
-        ASSERT_TRUE(server.Start(devserver::DevServer::Options{}, &error)) << error;
+        devserver::DevServer::Options options;
+        options.keepLastBodies = true;  // the form tests read what was posted
+        options.gamesServiceKey = kGamesServiceKey;
+        ASSERT_TRUE(server.Start(options, &error)) << error;
         UseServer(server);
         DataManager::server = 0;
         DataManager::slot = 0;

@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "DevFamily.h"
 #include "ServerFixture.h"
 #include "engine/Application.h"
 #include "guild/GuildGiftOutbox.h"
@@ -126,6 +127,26 @@ protected:
     }
 
     // The shields of every holder run out a second ago.
+    // The account beat that island's guardian this season, as the phone's fight before a capture does
+    // (without spending the tickets the test counts).
+    void FoughtGuardian(const Client& c, int level) {
+        const int64_t season = devserver::IslandSeasonNow(server.store());
+        server.store().Locked([&](devserver::DevSql& sql) {
+            return sql.Run("INSERT INTO island_guardian_fights (userNo, season, islandLevel) VALUES (?1, ?2, ?3)"
+                           "  ON CONFLICT(userNo) DO UPDATE SET season = excluded.season, islandLevel = excluded.islandLevel",
+                           {static_cast<int64_t>(c.userNo), season, static_cast<int64_t>(level)});
+        });
+    }
+
+    // Island tickets the current device's account bought.
+    void BoughtIslandTickets(eIslandTicketType type, int count) {
+        RequestIncreaseIslandTicket bought;
+        bought.ticketType = type;
+        bought.purchased = true;
+        bought.increaseCount = count;
+        EXPECT_EQ(Call(T::IncreaseIslandTicket, bought.ToJson()).result, eServerResult::OK);
+    }
+
     void EndShields() {
         server.store().Locked([](devserver::DevSql& sql) {
             return sql.Run("UPDATE island_shields SET until = datetime(?1, '-1 seconds')", {devserver::DevServer::NowText()});
@@ -881,6 +902,9 @@ TEST_F(TwoClientsTest, StoreAndSeasonAnswersComeFromTheServersTables) {
     Use(ann);
     RequestSetSendDailyPackage package;
     package.userID = ann.id;
+    EXPECT_EQ(Call(T::SetSendDailyPackage, package.ToJson()).result, eServerResult::ERROR) << "nothing bought";
+    Bought(Global::DAILY_JEWEL_PACKAGE, "tx-daily");
+    Bought(Global::LITE_DAILY_JEWEL_PACKAGE, "tx-lite");
     EXPECT_TRUE(Typed<SetSendDailyPackageInfo>(T::SetSendDailyPackage, package.ToJson()).needToSendReward);
     EXPECT_FALSE(Typed<SetSendDailyPackageInfo>(T::SetSendDailyPackage, package.ToJson()).needToSendReward);
     package.packageType = 1;
@@ -900,6 +924,8 @@ TEST_F(TwoClientsTest, IslandCapturesAndWinsOverAHolder) {
     RequestIslandInfo island3;
     island3.level = 3;
     Use(ann);
+    EXPECT_EQ(Call(T::RequestIslandDomination, island3.ToJson()).result, eServerResult::ERROR);  // no guardian beaten
+    FoughtGuardian(ann, 3);
     EXPECT_TRUE(Typed<IslandDominationResultClass>(T::RequestIslandDomination, island3.ToJson()).appliedFreeShield);
     EXPECT_EQ(Call(T::RequestIslandDomination, island3.ToJson()).result, eServerResult::ERROR);  // held already
     RequestIslandInfo island7;
@@ -930,6 +956,7 @@ TEST_F(TwoClientsTest, IslandCapturesAndWinsOverAHolder) {
 
     // Ann lost her island and takes it back: her second capture of the season brings no shield.
     Use(ann);
+    FoughtGuardian(ann, 3);
     EXPECT_FALSE(Typed<IslandDominationResultClass>(T::RequestIslandDomination, island3.ToJson()).appliedFreeShield);
 }
 
@@ -988,6 +1015,8 @@ TEST_F(TwoClientsTest, IslandTicketsParticipationAndTheLossInTheHeartbeat) {
     EXPECT_FALSE(third.usedPurchasedTicket);
     EXPECT_EQ(Heartbeat(bea).islandTicket, 0);
     Use(bea);
+    EXPECT_EQ(Call(T::RequestIslandCanFightWithPlayer, fight.ToJson()).result, eServerResult::ERROR) << "none bought";
+    BoughtIslandTickets(eIslandTicketType::Battle, 1);
     auto fourth = Typed<IslandRequestedBattleVsPlayerClass>(T::RequestIslandCanFightWithPlayer, fight.ToJson());
     EXPECT_TRUE(fourth.usedPurchasedTicket);
     EXPECT_EQ(Heartbeat(bea).islandTicket, 0);
@@ -1009,6 +1038,7 @@ TEST_F(TwoClientsTest, IslandTicketsParticipationAndTheLossInTheHeartbeat) {
     EXPECT_EQ(defence.battleLogList[1].nickname, "");  // the attacker stays unnamed
 
     // Ann takes island 2 and cancels: the free cancel ticket, then a bought one; the island is given up.
+    FoughtGuardian(ann, 2);
     ASSERT_EQ(Call(T::RequestIslandDomination, island2.ToJson()).result, eServerResult::OK);
     auto cancelled = Typed<IslandParticipantResult>(T::DoIslandParticipant, nullptr);
     EXPECT_FALSE(cancelled.participant);
@@ -1020,6 +1050,10 @@ TEST_F(TwoClientsTest, IslandTicketsParticipationAndTheLossInTheHeartbeat) {
     EXPECT_EQ(Typed<IslandDetailInfoClass>(T::GetIslandDetailInfo, island2.ToJson()).currentUserCount, 0);
     Use(ann);
     EXPECT_TRUE(Typed<IslandParticipantResult>(T::DoIslandParticipant, nullptr).participant);
+    EXPECT_EQ(Call(T::DoIslandParticipant).result, eServerResult::ERROR) << "no cancel ticket left";
+    EXPECT_TRUE(Heartbeat(ann).participateIsland);
+    Use(ann);
+    BoughtIslandTickets(eIslandTicketType::Participant, 1);
     auto again = Typed<IslandParticipantResult>(T::DoIslandParticipant, nullptr);
     EXPECT_FALSE(again.participant);
     EXPECT_TRUE(again.usedPurchasedTicket);
@@ -1030,6 +1064,7 @@ TEST_F(TwoClientsTest, IslandOccupantsComeInPagesOfTen) {
     Use(ann);
     RequestIslandInfo island5;
     island5.level = 5;
+    FoughtGuardian(ann, 5);
     ASSERT_EQ(Call(T::RequestIslandDomination, island5.ToJson()).result, eServerResult::OK);
     server.store().Locked([&](devserver::DevSql& sql) {
         for (int64_t no = 900; no < 911; ++no)
@@ -1066,6 +1101,7 @@ TEST_F(TwoClientsTest, ADeletedAccountLeavesItsIslandPlaceAndEveryRowAtOnce) {
     RequestIslandInfo island4;
     island4.level = 4;
     Use(ann);
+    FoughtGuardian(ann, 4);
     ASSERT_EQ(Call(T::RequestIslandDomination, island4.ToJson()).result, eServerResult::OK);
     server.store().Locked([&](devserver::DevSql& sql) {
         for (int64_t no = 900; no < 909; ++no)
@@ -1075,6 +1111,7 @@ TEST_F(TwoClientsTest, ADeletedAccountLeavesItsIslandPlaceAndEveryRowAtOnce) {
         return true;
     });
     Use(bea);
+    FoughtGuardian(bea, 4);
     ASSERT_EQ(Call(T::RequestIslandDomination, island4.ToJson()).result, eServerResult::ERROR);  // full
 
     auto rowsOf = [&](int64_t no) {
@@ -1126,6 +1163,7 @@ TEST_F(TwoClientsTest, IslandBoardShowsTheCallersIslandAndWhenItEnded) {
     RequestIslandInfo island3;
     island3.level = 3;
     Use(ann);
+    FoughtGuardian(ann, 3);
     Typed<IslandDominationResultClass>(T::RequestIslandDomination, island3.ToJson());
     IslandAllInfoClass board = Typed<IslandAllInfoClass>(T::GetIslandInfo, nullptr);
     EXPECT_EQ(board.season, 1);

@@ -143,6 +143,7 @@ void AccountList::Show() {
     request.package = Global::PACKAGE.empty() ? engine::Application::identifier() : Global::PACKAGE;
     request.userID = DataManager::GetUserID();
     request.userGID = GPGSManager::Instance()->GetID();
+    request.userGIDToken = GPGSManager::Instance()->GetToken();
     request.clientOS = DataManager::GetClientOS();
     LoadingManager::Instance()->SetShowIndicator(true);
     WWWManager::Instance()->CallServerAPI(this, eServerAPIType::GetAccountList, request.ToJson());
