@@ -1,4 +1,5 @@
 #include "codec/Json.h"
+#include "codec/Utf8.h"
 
 #include <array>
 #include <bit>
@@ -124,6 +125,29 @@ int NestingDepth(std::string_view text) {
 }
 
 }  // namespace
+
+std::string WellFormedUtf8(std::string_view text) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    std::string out;
+    out.reserve(n);
+    std::size_t i = 0;
+    while (i < n) {
+        if (s[i] < 0x80) {
+            out += static_cast<char>(s[i++]);
+            continue;
+        }
+        const int len = Utf8Sequence(s, n, i);
+        if (len > 0) {
+            out.append(text.substr(i, static_cast<std::size_t>(len)));
+            i += static_cast<std::size_t>(len);
+        } else {
+            out += "\xEF\xBF\xBD";
+            i += static_cast<std::size_t>(-len);
+        }
+    }
+    return out;
+}
 
 std::string DumpJson(const Json& json) {
     std::string out;

@@ -36,6 +36,7 @@
 #include "itemui/StorageUI.h"
 #include "net/Reachability.h"
 #include "player/DataManager.h"
+#include "player/UnsentSave.h"
 #include "player/UserData.h"
 #include "quests/DailyQuestAlramUI.h"
 #include "quests/MissionManager.h"
@@ -362,6 +363,7 @@ void GameManager::OnResult(eMessageBoxType messageBoxType, eMessageBoxResult /*r
 
 void GameManager::Quit() {
     pause = true;
+    SettleLadderStep();  // a stage battle decided just before the quit is in its save
     StartCoroutine(coQuit());
 }
 
@@ -370,7 +372,12 @@ void GameManager::ForceSave() { DataManager::Instance()->ForceSaveData(true, fal
 void GameManager::OnApplicationQuit() {
     // Passes the pause check as Quit and ForceSave do: a close from behind a pausing window must not
     // lose everything since the last timed save.
-    if (placedInScene) DataManager::Instance()->ForceSaveData(true, false, false);
+    if (!placedInScene) return;
+    SettleLadderStep();
+    DataManager* data = DataManager::Instance();
+    data->ForceSaveData(true, false, false);
+    // A save that may not start (behind a system popup) leaves the state on the device for the next launch.
+    if (data->savedDataResult == eServerResult::ERROR) UnsentSave::KeepState();
 }
 
 engine::Routine GameManager::coQuit() {
@@ -379,6 +386,7 @@ engine::Routine GameManager::coQuit() {
         if (WorldMap* map = WorldMap::Live()) map->UpdateOtherUserStageClearCount();
         co_await engine::NextFrame{};
         data->ForceSaveData(true, false, false);
+        if (data->savedDataResult == eServerResult::ERROR) UnsentSave::KeepState();  // it may not start
         co_await engine::NextFrame{};
         // The answer, stored or not: a save that never succeeds must not hold the app open and paused.
         while (data->savedDataResult == eServerResult::NONE) co_await engine::NextFrame{};

@@ -190,6 +190,10 @@ public:
     void FinishStage(eBattleResult result);
     void SetNextStage();
     void SetPrevStage();
+    // The game stops before the step that follows a decided stage battle: the step's level is recorded at
+    // once (without starting the stage), so that the last save holds the battle.
+    void SettleLadderStep();
+    int NextStageAdvance() const;  // the levels a won stage moves up (1, or the artifact's jump)
     void RestartStage();                      // one below the best since rebirth
     void StartPrevMaxStage(int prevStageLevel);  // that many below the best since rebirth
     // The guard of a game type that has no mode row (a corrupt value): its battle returns to the ladder.

@@ -123,15 +123,28 @@ void GameManager::SetNextStage() {
     BulletManager::Instance()->DestroyGroundEffect();
     StartCoroutine(coChangeBG(curBgIndex + 1, true));
 
+    SetCurrentStage(currentStage + NextStageAdvance());
+    StartStage(false);
+}
+
+int GameManager::NextStageAdvance() const {
     int step = 1;
     UserData* user = User();
     const float jump = user ? user->userArtifactData.GetAbilityValue(eArtifactAbilityType::StageJump) : 0.0f;
     if (jump > 0) step = static_cast<int>(std::nearbyint(jump)) + 1;  // halves to even
     // A jump never lands beyond the stage after the best stage ever.
     const int realMax = user ? user->GetClearedRealMaxStageLevel(currentStageMode) : 1;
-    const int advance = realMax + 1 < currentStage + step ? 1 : step;
-    SetCurrentStage(currentStage + advance);
-    StartStage(false);
+    return realMax + 1 < currentStage + step ? 1 : step;
+}
+
+void GameManager::SettleLadderStep() {
+    if (IsInvoking(SET_NEXT_STAGE)) {
+        CancelInvoke(SET_NEXT_STAGE);
+        SetCurrentStage(currentStage + NextStageAdvance());
+    } else if (IsInvoking(SET_PREV_STAGE)) {
+        CancelInvoke(SET_PREV_STAGE);
+        SetCurrentStage(currentStage - STAGE_FALL_ON_LOSS);
+    }
 }
 
 void GameManager::SetPrevStage() {

@@ -6,6 +6,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/StageTreasureBox.h"
+#include "codec/Utf8.h"
 #include "core/AssetVocabulary.h"
 #include "core/Format.h"
 #include "core/GPGSManager.h"
@@ -23,6 +24,7 @@
 #include "engine/SystemInfo.h"
 #include "engine/Time.h"
 #include "player/DataManager.h"
+#include "player/UnsentSave.h"
 #include "quests/MissionManager.h"
 #include "server/EventRequests.h"
 #include "server/StartupRequests.h"
@@ -87,6 +89,18 @@ void UserData::ForceUpdate() { worldMapMinerData.Update(); }
 // ---- load and save
 
 void UserData::LoadData() {
+    // A record the last launch could not store goes first, so that the server's older one is not what loads.
+    if (DataManager::Instance()->userData.get() == this) {
+        if (std::optional<std::string> kept = UnsentSave::Find()) {
+            resendingKept_ = true;
+            WWWManager::Instance()->CallServerAPI(this, eServerAPIType::SaveUserData, *kept);
+            return;
+        }
+    }
+    SendLoad();
+}
+
+void UserData::SendLoad() {
     RequestUserDataClass request;
     request.userID = DataManager::GetUserID();
     request.userGID = GPGSManager::Instance()->GetID();
@@ -145,8 +159,29 @@ bool UserData::SaveData(bool passCheckPause, bool showResult, bool forceSaveToSe
         }
     }
 
-    WWWManager::Instance()->CallServerAPI(this, eServerAPIType::JustCheckConnect);
+    WWWManager* www = WWWManager::Instance();
+    www->recordsBeforeSave = www->saveRecordsTaken;
+    www->CallServerAPI(this, eServerAPIType::JustCheckConnect);
     return true;
+}
+
+void UserData::TakeKeptRecord() {
+    if (DataManager::Instance()->userData.get() != this) return;
+    const std::optional<std::string> kept = UnsentSave::Find();
+    if (!kept) return;
+    const std::optional<SaveDataClass> record = UnsentSave::Record(*kept);
+    UserSaveDataClass keptProfile;
+    const bool readable = record && record->_userSaveData && keptProfile.LoadJson(*record->_userSaveData);
+    // The server's record wins when it is another account's or was saved later (another device played).
+    if (!readable || keptProfile.no != userSaveData.no || keptProfile.lastSaveTime < userSaveData.lastSaveTime) {
+        engine::Debug::LogWarning("LoadUserData: the record kept on the device was not taken");
+        UnsentSave::Forget();
+        return;
+    }
+    std::vector<std::string> badParts;
+    if (!SaveData::JsonToData(*this, *record, true, &badParts))
+        engine::Debug::LogError("LoadUserData: unreadable parts of the kept record");
+    engine::Debug::Log("LoadUserData: took the newer record kept on the device");
 }
 
 void UserData::OnResult(eServerAPIType apiType, eServerResult result, const std::any& data) {
@@ -165,6 +200,8 @@ void UserData::OnResult(eServerAPIType apiType, eServerResult result, const std:
                 SystemPopupManager::Instance()->Show(eSystemPopupType::ErrorConnectToServer, "", "", "", "", "");
                 return;
             }
+            // The kept record is still unsent (its upload failed again): it is the newer state.
+            TakeKeptRecord();
             userGuildData.RequestGuildInfo(true);
             islandData.UpdateIslandInfo();
             before2XSpeedTime = userSaveData.finishSpeedTime;
@@ -187,6 +224,13 @@ void UserData::OnResult(eServerAPIType apiType, eServerResult result, const std:
             WWWManager::Instance()->CallServerAPI(this, eServerAPIType::SaveUserData);
             return;
         case eServerAPIType::SaveUserData:
+            if (resendingKept_) {
+                // Stored or not, the load follows; a kept record still unsent is taken over the loaded one.
+                resendingKept_ = false;
+                if (result != eServerResult::OK) engine::Debug::LogWarning("the record kept on the device was not stored");
+                SendLoad();
+                return;
+            }
             if (result != eServerResult::OK) {
                 // Also when the offline gate or a failed connection check answered before any upload.
                 DataManager::Instance()->savedDataResult = eServerResult::ERROR;
@@ -336,6 +380,8 @@ std::string UserData::GetTotalBattleRecord() const {
 }
 
 void UserData::AddMail(MailInfo mail, int day) {
+    // Titles come from the server, the store and the text table: the kept one is always well-formed text.
+    mail.title = codec::WellFormedUtf8(mail.title);
     mail.remainTime = Util::GetAddTime(static_cast<int64_t>(day) * 86400);
     mail.date = Util::Now();
     mailData.AddMail(std::move(mail));

@@ -228,6 +228,9 @@ public:
     void IncreaseAutoExtractHour(int increaseHour);
 
 private:
+    void SendLoad();
+    void TakeKeptRecord();  // after the load: the device's newer unsent record over the server's
+    bool resendingKept_ = false;  // the kept record goes to the server before the load
     int* StageField(eStageMode stageMode, int which);
     const int* StageField(eStageMode stageMode, int which) const;
     static void CheckReset(std::string& date);

@@ -102,7 +102,7 @@ std::string ArchivementData::ToJson() const {
         j["asset"] = codec::ToJson(step.asset);
         ladder.push_back(std::move(j));
     }
-    return normal.dump() + "|" + ladder.dump();
+    return codec::DumpJson(normal) + "|" + codec::DumpJson(ladder);
 }
 
 bool ArchivementData::SetData(const std::string& data) {

@@ -13,7 +13,7 @@ template <class Wire, class List>
 std::string Write(const List& list) {
     codec::Json array = codec::Json::array();
     for (const auto& entry : list) array.push_back(codec::ToJson(static_cast<const Wire&>(entry)));
-    return array.dump();
+    return codec::DumpJson(array);
 }
 
 // The first `limit` elements of the array; false (and `out` untouched) for a text that is not an array of

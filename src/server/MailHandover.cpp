@@ -78,5 +78,5 @@ void MailHandover::Store() const {
     codec::Json j;
     j["state"] = state_ == eMailHandoverState::Granted ? "Granted" : "Saved";
     if (state_ == eMailHandoverState::Granted) j["mails"] = granted_;
-    engine::Settings::SetString(Key(resumedFor_), j.dump());
+    engine::Settings::SetString(Key(resumedFor_), codec::DumpJson(j));
 }

@@ -32,7 +32,7 @@ const Row kRows[] = {
     {T::GetVersion, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildStartupForm},
     {T::GetServerTime, B::None, Pooled, R::Own, Lenient, Game, S::None, BuildStartupForm},
     {T::LoadUserData, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildStartupForm},
-    {T::SaveUserData, B::None, Fresh, R::Own, Lenient, Game, S::Save, BuildStartupForm},
+    {T::SaveUserData, B::Both, Fresh, R::Own, Lenient, Game, S::Save, BuildStartupForm},
     {T::GetAccountList, B::Body, Pooled, R::Typed, Strict, Game, S::None, BuildCommonForm},
     {T::ChangeDevice, B::Body, Pooled, R::Text, Lenient, Game, S::None, BuildOwnAccountForm},
     {T::GetServerAccountList, B::None, Pooled, R::Typed, Strict, Game, S::None, BuildStartupForm},

@@ -6,6 +6,7 @@
 #include "core/LoadSceneManager.h"
 #include "engine/Settings.h"
 #include "player/DataManager.h"
+#include "player/UnsentSave.h"
 #include "player/UserData.h"
 #include "server/WWWFormBuild.h"
 #include "server/WWWManager.h"
@@ -46,13 +47,25 @@ void BuildStartupForm(WWWFormBuild& build) {
             build.Add("Data", build.jsonData);
             return;
         case T::SaveUserData: {
+            UnsentSaveClass kept;
+            if (build.withBody) {
+                // A record an earlier launch kept on the device, posted again under its own account fields.
+                if (!codec::FromJsonText(build.jsonData, kept)) return;
+                build.key = WWWManager::HashCode(kept.data);
+                build.AddMode();
+                build.Add("Server", number(kept.server));
+                build.Add("Slot", number(kept.slot));
+                build.Add("UserNo", number(kept.userNo));
+                build.AddPacked("Data", kept.data);
+                return;
+            }
             // The state at the moment of the call, packed exactly once.
-            auto* player = DataManager::Instance()->userData.get();
-            std::string packed = ExtensionMethods::ToZip(player ? player->saveData.ToJson() : std::string("{}"));
-            build.key = WWWManager::HashCode(packed);
+            kept = UnsentSave::Take();
+            build.key = WWWManager::HashCode(kept.data);
             build.saveRecord = ++build.www.saveRecordsTaken;
             build.AddCommonFields();
-            build.AddPacked("Data", packed);
+            build.AddPacked("Data", kept.data);
+            build.keptRecord = codec::ToJsonText(kept);
             return;
         }
         case T::GetServerAccountList:

@@ -121,10 +121,10 @@ void SystemPopupManager::OnResult(eServerAPIType apiType, eServerResult result, 
 
 void SystemPopupManager::OnCheckConnectFailed() {
     ++failedCheckConnects;
-    // In play a failed heartbeat changes nothing. Before the start-up check has passed the start screen
-    // waits on it: rather than a loading screen for good, the player is told and offered the retry, whose
-    // heartbeats (by button or every 20 s) then replace the start screen's own.
-    if (finishCheck || GameManager::inited || isShow || failedCheckConnects <= MAX_QUIET_CHECK_FAILURES) return;
+    // A few failures in a row pass quietly. Then, on the start screen as in play, the player is told and
+    // offered the retry, whose heartbeats (by button or every 20 s) replace the timer's until one passes;
+    // rather than a loading screen for good, or a game that talks to nobody without a word.
+    if (isShow || failedCheckConnects <= MAX_QUIET_CHECK_FAILURES) return;
     ShowPopup(P::RetryConnectToServer, "", "", "", "", "");
     raisedConnectPopup_ = true;
 }

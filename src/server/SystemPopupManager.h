@@ -36,8 +36,8 @@ public:
     int checkConnectCount = 0;                            // heartbeats sent after the check finished
     bool canSendCheckConnect = true;                      // no unforced heartbeat is in flight
     std::optional<CheckConnectClass> lastRecvData;        // the last successful reply
-    // Before the start-up check has passed, a heartbeat that fails this often in a row fails quietly; the
-    // next failure shows the connection popup with its retry (as the server clock does after its fifth).
+    // A heartbeat that fails this often in a row fails quietly; the next failure shows the connection
+    // popup with its retry (as the server clock does after its fifth), on the start screen and in play.
     static constexpr int MAX_QUIET_CHECK_FAILURES = 4;
     int failedCheckConnects = 0;                          // heartbeat replies that failed in a row
     MailHandover mailHandover;        // the server's mails: granted, saved, deleted, each once

@@ -23,6 +23,7 @@ struct WWWFormBuild {
     int32_t key = 0;         // preset to the hash of jsonData (0 without a body)
     std::string url;         // preset to the game-server page
     int64_t saveRecord = 0;  // SaveUserData: the number of the record it carries
+    std::string keptRecord;  // SaveUserData: the device's copy of it until it is stored (UnsentSaveClass)
 
     void Add(const std::string& name, const std::string& value);        // packed on the way
     void AddPlain(const std::string& name, const std::string& value);   // sent as it stands

@@ -13,6 +13,7 @@
 #include "net/HttpClient.h"
 #include "net/Reachability.h"
 #include "player/DataManager.h"
+#include "player/UnsentSave.h"
 #include "server/PvPRequests.h"
 #include "server/ReplyDecoders.h"
 #include "ui/Toast.h"
@@ -148,6 +149,7 @@ WWWManager::Built WWWManager::BuildForm(const ServerAPIInfo& row, const std::str
     Built built;
     built.url = std::move(build.url);
     built.saveRecord = build.saveRecord;
+    built.keptRecord = std::move(build.keptRecord);
     built.info.key = build.key;
     built.info.values = std::move(build.fields);
     if (!row.fresh) {
@@ -187,6 +189,8 @@ std::string WWWManager::GetTotalByte() const {
 engine::Routine WWWManager::coRequest(const ServerAPIInfo& row, Receiver receiver, std::string jsonData, bool withBody) {
     const eServerAPIType apiType = row.type;
     Built built = BuildForm(row, jsonData, withBody);
+    // What the player did stays on the device until the server has stored it.
+    if (!built.keptRecord.empty()) UnsentSave::Keep(built.keptRecord);
     PostGuard guard{GetWWW(built.info.form.data(), built.url)};
     totalSentByte += static_cast<int64_t>(built.info.form.data().size());
     std::shared_ptr<net::HttpRequest> www = guard.request;
@@ -247,8 +251,14 @@ engine::Routine WWWManager::coRequest(const ServerAPIInfo& row, Receiver receive
                     // Stored only when the server says so: a reply that passes the lenient test with any
                     // other body (cut short, garbage, empty) is a failed save, uploaded again by the next one.
                     bool failed = IsError(*www, false) || body != kSaveAcknowledgement;
-                    DataManager::Instance()->savedDataResult = failed ? eServerResult::ERROR : eServerResult::OK;
-                    if (!failed) lastSavedRecord = std::max(lastSavedRecord, built.saveRecord);
+                    if (!failed) {
+                        lastSavedRecord = std::max(lastSavedRecord, built.saveRecord);
+                        UnsentSave::Acknowledged(withBody ? jsonData : built.keptRecord);
+                    }
+                    // An upload taken before the running save began answers nobody: that save waits for
+                    // its own record.
+                    if (!withBody && built.saveRecord <= recordsBeforeSave) break;
+                    if (!withBody) DataManager::Instance()->savedDataResult = failed ? eServerResult::ERROR : eServerResult::OK;
                     eServerResult result = !failed                                ? eServerResult::OK
                                            : www->reply().error == "404 Not Found" ? eServerResult::NotFound
                                                                                    : eServerResult::ERROR;

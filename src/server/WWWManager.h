@@ -45,6 +45,9 @@ public:
     std::map<eServerAPIType, std::vector<WWWFormInfo>> dictPooledWWWForm;
     int64_t saveRecordsTaken = 0;  // save records taken by SaveUserData in this run, numbered from 1
     int64_t lastSavedRecord = 0;   // the number of the newest record whose upload succeeded
+    // The records taken before the running save began: their answers no longer answer it (a quit waits
+    // for the record taken after it, not for an earlier upload still on its way).
+    int64_t recordsBeforeSave = 0;
 
     // ---- entry points
     void CallServerAPI(iWWWResult* caller, eServerAPIType apiType);
@@ -87,7 +90,8 @@ private:
     struct Built {
         WWWFormInfo info;
         std::string url;
-        int64_t saveRecord = 0;  // SaveUserData: the number of the record it carries
+        int64_t saveRecord = 0;  // SaveUserData: the number of the record it carries (0: a kept one again)
+        std::string keptRecord;  // SaveUserData: the device's copy of what it posts
     };
 
     void StartRequest(const ServerAPIInfo& row, iWWWResult* caller, const std::string* jsonData);

@@ -47,7 +47,7 @@ MailList MailData::GetSortedMailList() const {
 std::string MailData::ToJson() const {
     codec::Json list = codec::Json::array();
     for (const MailInfo& m : mailList) list.push_back(codec::ToJson(static_cast<const MailInfoClass&>(m)));
-    return list.dump();
+    return codec::DumpJson(list);
 }
 
 bool MailData::SetData(const std::string& data) {

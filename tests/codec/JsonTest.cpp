@@ -7,6 +7,7 @@
 
 #include "codec/CodecFixtures.h"
 #include "codec/Json.h"
+#include "codec/Utf8.h"
 
 // Enumerations and records the way the game declares them: in a namespace, in the global namespace and
 // inside a class.
@@ -302,6 +303,29 @@ TEST(CodecJsonWrite, InvalidUtf8IsReplacedNotThrown) {
     // The output is always text that parses.
     Json back;
     EXPECT_TRUE(codec::ParseJson(codec::ToJsonText(std::string("x\xFF\xFEy")), back));
+}
+
+// The entry check for texts from outside replaces exactly what the writer replaces, and keeps the rest.
+TEST(CodecUtf8, IllFormedPartsBecomeTheReplacementCharacter) {
+    struct Case {
+        std::string in, out;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"보상 A", "보상 A"},
+        {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},                          // stray byte
+        {"\xE2\x82", "\xEF\xBF\xBD"},                                // cut-short sequence: one
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                   // overlong form: one per byte
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogate
+        {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // past U+10FFFF
+        {"\xF0\x9F\x98\x80!", "\xF0\x9F\x98\x80!"},
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(codec::WellFormedUtf8(c.in), c.out) << c.in;
+        // What the writer makes of the checked text and of the raw one is the same.
+        EXPECT_EQ(codec::ToJsonText(codec::WellFormedUtf8(c.in)), codec::ToJsonText(c.in)) << c.in;
+    }
 }
 
 // ---- Reading ------------------------------------------------------------------------------------------

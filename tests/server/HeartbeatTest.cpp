@@ -103,6 +103,30 @@ TEST_F(HeartbeatTest, MaintenanceInPlayOpensTheBlockingPopupAndStopsTheTimer) {
     EXPECT_EQ(camera->eventMask, 0x30);
 }
 
+TEST_F(HeartbeatTest, HeartbeatsThatKeepFailingInPlayOpenTheConnectionPopupUntilOnePasses) {
+    GameManager::inited = true;
+    Beat([](CheckConnectClass&) {});  // passes the gate
+    ASSERT_TRUE(popups->IsFinishCheck());
+    server.SetFault(1, {devserver::FaultKind::ErrorStatus, 0, 500});
+    for (int failed = 1; failed <= 5; ++failed) {
+        Beat([](CheckConnectClass&) {});
+        EXPECT_EQ(SystemPopupManager::isShow, failed == 5) << failed;
+    }
+    ASSERT_TRUE(SystemPopupManager::isShow);
+    EXPECT_EQ(popups->popup, P::RetryConnectToServer);
+    EXPECT_TRUE(GameManager::Instance()->pause);
+    // The popup's retry is what beats now; a failed one keeps it open, a good one closes it.
+    popups->RetryToConnect();
+    ASSERT_TRUE(RunUntil([&] { return popups->canSendCheckConnect; }));
+    EXPECT_TRUE(SystemPopupManager::isShow);
+    server.ClearFaults();
+    popups->RetryToConnect();
+    ASSERT_TRUE(RunUntil([&] { return popups->canSendCheckConnect; }));
+    EXPECT_FALSE(SystemPopupManager::isShow);
+    EXPECT_FALSE(GameManager::Instance()->pause);
+    EXPECT_TRUE(popups->IsFinishCheck());
+}
+
 TEST_F(HeartbeatTest, NoticeTimesThatAreNotTimesAreDroppedAsTheReplyEnters) {
     GameManager::inited = true;
     Beat([](CheckConnectClass&) {});  // passes the gate

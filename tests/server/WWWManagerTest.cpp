@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ServerFixture.h"
+#include "player/UnsentSave.h"
 #include "codec/Json.h"
 #include "core/ExtensionMethods.h"
 #include "server/AccountRecords.h"
@@ -133,6 +134,8 @@ TEST_F(WWWManagerTest, ASaveCountsAsStoredOnlyWhenAcknowledged) {
         EXPECT_EQ(r.calls[0].result, c.expected) << static_cast<int>(c.fault) << " " << c.status;
         EXPECT_EQ(r.seen, ok ? eServerResult::OK : eServerResult::ERROR) << static_cast<int>(c.fault);
         EXPECT_EQ(www()->lastSavedRecord, ok ? www()->saveRecordsTaken : stored) << static_cast<int>(c.fault);
+        // The device keeps the record until a save of it is stored.
+        EXPECT_EQ(engine::Settings::HasKey(UnsentSave::Key()), !ok) << static_cast<int>(c.fault);
     }
 }
 
