@@ -402,11 +402,16 @@ widgets::SpringPosition* WorldMap::GetSpringPanel() const {
     return i >= 0 && i < 4 ? springs[i].get() : nullptr;
 }
 
-// The forest map's, whichever map is shown: the walk grid lies on it.
+// The forest map's, whichever map is shown: the walk grid lies on it. Its resting place is taken where it
+// stands now, so that a move of the whole view is no scroll.
 float WorldMap::GetMapOffsetY() {
     const WorldMap* map = Live();
     const engine::GameObject* forest = map ? map->mapObjects[0].get() : nullptr;
-    return forest ? forest->transform().position().y - map->mapOrgPosY : 0;
+    if (!forest) return 0;
+    const engine::Transform& t = forest->transform();
+    const engine::Vector3 rest{t.localPosition().x, map->maxYPos, t.localPosition().z};
+    const engine::Transform* parent = t.parent();
+    return t.position().y - (parent ? parent->TransformPoint(rest).y : rest.y);
 }
 
 // ---- the stage road and the own army

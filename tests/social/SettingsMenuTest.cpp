@@ -45,6 +45,12 @@ protected:
         SettingsScene::RegisterTemplates();  // before the stack wakes and makes its windows
         ProgressWindowsTest::SetUp();
     }
+    void TearDown() override {
+        // The account deletion's re-login popup and the notice's hold are the game's, not the platform's.
+        SystemPopupManager::isShow = false;
+        Notice::isOpened = false;
+        ProgressWindowsTest::TearDown();
+    }
     static OptionItem* Row(OptionWindow* w, size_t i) { return w->option.at(i).get(); }
     static std::vector<bool> Selected(OptionItem* row) {
         std::vector<bool> out;

@@ -7,10 +7,8 @@
 #include "engine/Input.h"
 #include "engine/Keyboard.h"
 #include "engine/QualitySettings.h"
-#include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/Settings.h"
-#include "engine/Templates.h"
 #include "engine/SystemInfo.h"
 #include "net/Reachability.h"
 #include "phone/ActivityIndicator.h"
@@ -26,13 +24,9 @@
 
 namespace testsupport {
 
-// A fresh world, fresh input and screen, a connection, fresh phone services, an empty in-memory settings store
-// and, as in a fresh process, no templates and the random stream it starts with: a window another test
-// registered is not made here, and a roll comes out alike in one process or many.
+// A fresh world, fresh input and screen, a connection, fresh phone services and an empty in-memory settings store.
 inline void ResetPlatform() {
     engine::Engine::Reset();
-    engine::Templates::Clear();
-    engine::Random::InitState(0x5eed1234u);
     engine::Application::Reset();
     engine::Input::Reset();
     engine::Keyboard::Reset();
@@ -53,5 +47,10 @@ inline void ResetPlatform() {
     phone::WebView::Reset();
     engine::Debug::Clear();
 }
+
+// What a fresh process starts with and no fixture owns: no templates and the engine's first random stream.
+// Every test starts so (FreshProcess.cpp), whether the tests run one per process or all in one: a window
+// another test registered is not made, a roll comes out alike.
+void StartAsInAFreshProcess();
 
 }  // namespace testsupport

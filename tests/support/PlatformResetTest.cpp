@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Random.h"
+#include "engine/Templates.h"
 #include "support/PlatformReset.h"
 
 TEST(PlatformReset, LeavesAnEmptyWorldAndStore) {
@@ -10,10 +12,11 @@ TEST(PlatformReset, LeavesAnEmptyWorldAndStore) {
     EXPECT_TRUE(engine::RootObjects().empty());
 }
 
-TEST(PlatformReset, StartsTheRandomStreamAfreshEachTime) {
-    testsupport::ResetPlatform();
+TEST(PlatformReset, EachTestStartsWithoutTemplatesAndWithTheFirstRandomStream) {
+    testsupport::StartAsInAFreshProcess();
     const int first = engine::Random::Range(0, 1000000);
-    for (int i = 0; i < 5; ++i) engine::Random::Value();
-    testsupport::ResetPlatform();
+    engine::Templates::Register("Prefabs/UI/LeftOver", [](engine::GameObject*) { return nullptr; });
+    testsupport::StartAsInAFreshProcess();
     EXPECT_EQ(engine::Random::Range(0, 1000000), first);
+    EXPECT_FALSE(engine::Templates::Exists("Prefabs/UI/LeftOver"));
 }

@@ -40,12 +40,12 @@ protected:
         PlayerTest::TearDown();
     }
 
-    // The forest map scrolled up by y world units from where it rests (the controller made on first use).
+    // The forest map scrolled up by y from where it rests (the controller made on first use; its frames
+    // stand unscaled at the origin, so local and world units agree).
     static void Scroll(float y) {
         WorldMap* map = WorldMap::Instance();
         engine::Transform& forest = map->mapObjects[0]->transform();
-        map->mapOrgPosY = 0;
-        forest.SetPosition({forest.position().x, y, forest.position().z});
+        forest.SetLocalPosition({forest.localPosition().x, map->maxYPos + y, forest.localPosition().z});
     }
 
     // Screen s's walk and object rows (top row first), read before the game's own texts.
