@@ -1,5 +1,6 @@
 // The guild hub's main and info tabs, the research ranking and log windows and the research notice.
 #include "core/MainMenu.h"
+#include "core/UtilTime.h"
 #include "engine/Settings.h"
 #include "guild/CompleteResearchUI.h"
 #include "guild/GuildChatItem.h"
@@ -122,7 +123,7 @@ TEST_F(GuildHubTest, TheResearchRankingAndARunsLog) {
 
     UserGuildUserResearchInfo& line = user->userGuildData.userResearchList[0];
     line.logList = {UserGuildResearchUserLogInfoClass{78, "Second", 2, 0, "", "2024-03-10 11:59:59"},
-                    UserGuildResearchUserLogInfoClass{79, "Third", 3, 0, "", "2024-03-10 13:30:00"}};
+                    UserGuildResearchUserLogInfoClass{79, "Third", 3, 0, "", Util::GetAddTime(int64_t{5401})}};  // 1 h 30 min on, and the second the window takes
     stack->Show(nullptr, eMessageBoxType::UserResearchLog, &line);
     Seconds(0.2);
     auto* log = stack->GetPopupObject(eMessageBoxType::UserResearchLog)->GetComponent<UserResearchLog>();

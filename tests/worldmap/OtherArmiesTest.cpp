@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/UtilTime.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "battlemenu/ShowUserInfo.h"
@@ -263,13 +264,14 @@ TEST_F(OtherArmiesTest, TheListIsReplacedOnceADayHasPassed) {
     EXPECT_TRUE(map->initOtherStageUserList);
 
     // A second short of the day nothing is replaced; at the day the list is reset (the request fails
-    // here, offline) and its time is stamped, so the next try is a day later.
-    map->otherUserData->loadedStageUserDataTime = At(-86399);
+    // here, offline) and its time is stamped, so the next try is a day later. The frames to the next
+    // whole second move the clock on by that second.
+    map->otherUserData->loadedStageUserDataTime = Util::GetSubtractTime(86398);
     engine::Engine::Step();
     toFrame60();
     map->UpdateResetTimeInfo();
     EXPECT_TRUE(map->initOtherStageUserList);
-    map->otherUserData->loadedStageUserDataTime = At(-86400);
+    map->otherUserData->loadedStageUserDataTime = Util::GetSubtractTime(86399);
     engine::Engine::Step();
     toFrame60();
     map->UpdateResetTimeInfo();
