@@ -68,7 +68,11 @@ std::string GamesService::PlayerId() {
     if (!S().signedIn) return {};
     if (!S().playerId.empty()) return S().playerId;
     // The device identifier itself stays on the device: the player id is a one-way digest of it.
-    return "g" + codec::Sha256Hex("games-player:" + engine::SystemInfo::deviceUniqueIdentifier()).substr(0, 20);
+    std::string seed = "games-player:";
+    seed += engine::SystemInfo::deviceUniqueIdentifier();
+    std::string id = "g";
+    id += codec::Sha256Hex(seed).substr(0, 20);
+    return id;
 }
 
 std::string GamesService::PlayerToken() {
@@ -77,7 +81,9 @@ std::string GamesService::PlayerToken() {
 }
 
 std::string GamesService::TokenFor(const std::string& key, const std::string& playerId) {
-    return codec::HmacSha256Hex(key, "games-player-token:" + playerId);
+    std::string signed_ = "games-player-token:";
+    signed_ += playerId;
+    return codec::HmacSha256Hex(key, signed_);
 }
 
 void GamesService::SetSigningKey(std::string key) { S().signingKey = std::move(key); }

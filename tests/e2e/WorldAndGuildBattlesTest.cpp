@@ -23,6 +23,8 @@
 #include "social/MailInfo.h"
 #include "server/GuildRecords.h"
 #include "server/GuildRequests.h"
+#include "server/IslandRecords.h"
+#include "server/IslandStoreRequests.h"
 #include "server/PvPRequests.h"
 #include "server/SaveDataClass.h"
 #include "server/WWWManager.h"
@@ -32,6 +34,17 @@
 
 class WorldAndGuildBattles : public LaunchFixture {
 protected:
+    // What the island window's guardian fight button asks before the battle: the server lets the fight in
+    // (a capture needs it) and says which ticket it took, which the phone then spends.
+    void AskToFightTheGuardian(int level) {
+        RequestIslandInfo island;
+        island.level = level;
+        const Reply reply = Call(eServerAPIType::CheckIslandCanFightWithMonster, island.ToJson());
+        const auto* let = reply.result == eServerResult::OK ? WWWRecord<IslandRequestedBattleInfoClass>(reply.data) : nullptr;
+        ASSERT_TRUE(let) << WWWText(reply.data);
+        user()->ConsumeIslandTicket(eIslandTicketType::Battle, let->usedPurchasedTicket);
+    }
+
     void SaveNow() {
         data()->ForceSaveData(true, false, true);
         for (int i = 0; i < 100 && !user()->IsFinishedSave(); ++i) ASSERT_TRUE(run->Play(0.1)) << run->failure();
@@ -170,7 +183,7 @@ TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTh
         hero->islandPosition = hero->GetUnitPosition(-1);  // the island team, as its formation window sets it
     // Bought tickets: the free count is the server's, and each heartbeat's answer sets it.
     user()->IncreaseIslandTicket(eIslandTicketType::Battle, true, 2);
-    user()->ConsumeIslandTicket(eIslandTicketType::Battle, true);
+    AskToFightTheGuardian(2);
     game->StartResourcesIslandVsCom(2, true);
     ASSERT_TRUE(run->Play(3)) << run->failure();
     ASSERT_EQ(game->currentGameType, eGameType::ResourcesIslandVSCom);
@@ -186,7 +199,8 @@ TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTh
     BackToTheLadder();
     {
         const nlohmann::json profile = StoredPart(userNo, &SaveDataClass::_userSaveData);
-        EXPECT_EQ(profile["islandTicketPurchase"], 1);
+        EXPECT_EQ(profile["islandTicketPurchase"], 2) << "the server spends a free ticket first";
+        EXPECT_EQ(profile["islandTicket"], 2);
         EXPECT_FALSE(profile["islandShieldTime"].get<std::string>().empty());
         const auto held = server.store().Locked([&](devserver::DevSql& sql) {
             return sql.One("SELECT islandLevel FROM island_holders WHERE userNo = ?1", {userNo});
@@ -250,7 +264,7 @@ TEST_F(WorldAndGuildBattles, HeldIslandHoursBecomeBoxesAndDungeonRecordsSurviveR
     for (UserCharacterInfo* hero : user()->userCharacterData.GetAllocatedCharacterList(-1))
         hero->islandPosition = hero->GetUnitPosition(-1);
     user()->IncreaseIslandTicket(eIslandTicketType::Battle, true, 1);
-    user()->ConsumeIslandTicket(eIslandTicketType::Battle, true);
+    AskToFightTheGuardian(1);
     game->StartResourcesIslandVsCom(1, true);
     ASSERT_TRUE(run->Play(3)) << run->failure();
     PlayToResult();
