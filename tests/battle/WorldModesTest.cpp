@@ -421,19 +421,18 @@ TEST_F(WorldModesTest, TheDamageMetersGuildHeroesLiveNoLongerThanTheirRecords) {
 // sanitizer build reports any read of a freed one).
 TEST_F(WorldModesTest, AnArmyReplyDuringAGuildBattleKeepsTheRecordsItsUnitsRead) {
     Hub()->allyUserList = {Other("Pal", 101)};
-    Hub()->allyArmyData.position.positionList = {101, 100};  // Pal, then the player
+    Hub()->allyArmyData.position.positionList = {101};
     Row(0).opponentList = {Other("Rival", 200)};
     ServerNeverAnswers();
     game->StartGuildBattle(eGuildBattleType::RepresentativeHero);
     RunToBattle();
     DropRequests();
-    ASSERT_EQ(roster->allyList.size(), 2u);
+    ASSERT_EQ(roster->allyList.size(), 1u);
     Unit* pal = roster->allyList[0];
     ASSERT_EQ(pal->characterInfo->GetUserNickname(), "Pal");
     const int64_t attack = pal->GetStatLongValue(eStatType::Attack);
 
-    GuildArmyInfoClass changed;  // a member left: the army comes without Pal
-    changed.position.positionList = {100};
+    GuildArmyInfoClass changed;  // Pal left: the army comes without Pal
     Hub()->OnResult(eServerAPIType::RequestGuildArmy, eServerResult::OK, std::any(changed));
     EXPECT_TRUE(Hub()->allyUserList.empty());
     Run(1.0f);  // every step reads the allies' stats
