@@ -72,7 +72,9 @@ TEST_F(ServerFailuresRoad, FailedSavesAreKeptAndStoredAtTheNextLaunchWithNothing
         LaunchToGame();
         if (userNo == 0) userNo = user()->GetUserNo();
         ASSERT_EQ(user()->GetUserNo(), userNo);
-        if (jewels) EXPECT_EQ(data()->GetAssetAmount(eAssetType::Jewel), jewels);
+        if (jewels != 0) {
+            EXPECT_EQ(data()->GetAssetAmount(eAssetType::Jewel), jewels);
+        }
         EXPECT_FALSE(Kept());
 
         GameOption::SetOptionValue(eOptionType::GameLanguage, 1);  // Korean: the texts are their keys
