@@ -15,6 +15,7 @@
 #include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
+#include "net/Reachability.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "server/StartupRequests.h"
@@ -120,6 +121,8 @@ void SystemPopupManager::OnResult(eServerAPIType apiType, eServerResult result, 
 }
 
 void SystemPopupManager::OnCheckConnectFailed() {
+    // Offline in play the request layer has answered at once and told the player to connect.
+    if (GameManager::inited && !net::Reachability::IsReachable()) return;
     ++failedCheckConnects;
     // A few failures in a row pass quietly. Then, on the start screen as in play, the player is told and
     // offered the retry, whose heartbeats (by button or every 20 s) replace the timer's until one passes;

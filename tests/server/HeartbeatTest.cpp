@@ -107,6 +107,11 @@ TEST_F(HeartbeatTest, HeartbeatsThatKeepFailingInPlayOpenTheConnectionPopupUntil
     GameManager::inited = true;
     Beat([](CheckConnectClass&) {});  // passes the gate
     ASSERT_TRUE(popups->IsFinishCheck());
+    // Offline, each heartbeat is answered at once with the toast to connect, and that is all.
+    net::Reachability::SetReachable(false);
+    for (int i = 0; i < 6; ++i) popups->CheckConnect(false);
+    net::Reachability::SetReachable(true);
+    EXPECT_FALSE(SystemPopupManager::isShow);
     server.SetFault(1, {devserver::FaultKind::ErrorStatus, 0, 500});
     for (int failed = 1; failed <= 5; ++failed) {
         Beat([](CheckConnectClass&) {});
