@@ -11,6 +11,7 @@
 #include "social/settings/SettingDeviceChange.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
+#include "widgets/Button.h"
 #include "widgets/Label.h"
 
 namespace {
@@ -39,15 +40,15 @@ protected:
         EXPECT_TRUE(run->Play(0.5)) << run->failure();
         Setting* menu = Top<Setting>();
         if (!menu) return nullptr;
-        menu->OnClick_Account();
+        TouchExpectingIt(menu->gameObject()->Find("Body/Grid/Account"));
         EXPECT_TRUE(run->Play(0.5)) << run->failure();
         SettingAccount* account = Top<SettingAccount>();
         if (!account) return nullptr;
-        account->OnClick_DeviceChange();
+        TouchExpectingIt(account->gameObject()->Find("Body/ButtonDeviceChange"));
         EXPECT_TRUE(run->Play(0.5)) << run->failure();
         SettingDeviceChange* change = Top<SettingDeviceChange>();
         if (!change || !change->button->isEnabled()) return nullptr;
-        change->OnClick_Button();
+        TouchExpectingIt(change->button->gameObject());
         AccountList* list = nullptr;
         PlayUntil([&] {
             list = Top<AccountList>();
