@@ -81,6 +81,7 @@ TEST_F(DeviceChangeRoad, ASecondPhoneOfTheSamePlayerMovesTheAccountHere) {
     AccountItem* row = list->Rows()[0];
     EXPECT_EQ(row->account.userNo, aNo);
     EXPECT_EQ(row->nickName->text(), "PlayerA");
+    // A row made after its window stays on layer 0, which no camera takes: its handler runs directly.
     row->OnClick_Change();
     row->OnClick_Change();
     EXPECT_FALSE(PlayUntil([] { return SystemPopupManager::isShow; }, 10)) << "the popup stops the run";
