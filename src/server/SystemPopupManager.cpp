@@ -11,6 +11,7 @@
 #include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
@@ -322,6 +323,7 @@ void SystemPopupManager::ShowPopup(eSystemPopupType type, const std::string& tit
     if (!window) window = go->AddComponent<SystemPopup>();
     systemPopup = go;
     window->Show(type, title, content, button, startTime, finishTime);
+    engine::SetLayerInChildren(go, SYSTEM_POPUP_LAYER);  // the one layer its camera mask takes
 }
 
 void SystemPopupManager::Close() {

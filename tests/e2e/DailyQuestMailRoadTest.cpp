@@ -90,20 +90,20 @@ TEST_F(DailyQuestMailRoad, AClaimedStepIsMailedCollectedSavedAndGoneAfterARelaun
     user()->dailyQuestData.IncreaseCount(eDailyQuestID::UnlockQuests, 1);  // as opening an idle quest counts
 
     // The achievement button opens the window; its daily panel claims the step into mail.
-    UIManager::Instance()->OnClick_Archivement();
+    TouchTopMenu("ArchivementIcon");
     ASSERT_TRUE(run->Play(0.3)) << run->failure();
     Archivement2* window = Shown<Archivement2>(K::Archivement2);
     ASSERT_TRUE(window);
     DailyQuestUI* daily = window->dailyQuestUI.get();
     ASSERT_TRUE(daily->getButton->isEnabled());
-    daily->getButton->OnClick();
+    TouchExpectingIt(daily->getButton->gameObject());
     EXPECT_EQ(quest.questStep, 1);
     EXPECT_EQ(Mails(user()->GetMailList()), 1);
     stack()->CloseMessageBox();
 
     // The mail button opens the box; the row holds 20 C promotion stones.
     const int64_t stones = Stones();
-    UIManager::Instance()->OnClick_Mail();
+    TouchTopMenu("MailIcon");
     ASSERT_TRUE(run->Play(0.3)) << run->failure();
     MailBox* box = Shown<MailBox>(K::MailBox);
     ASSERT_TRUE(box);
@@ -112,7 +112,7 @@ TEST_F(DailyQuestMailRoad, AClaimedStepIsMailedCollectedSavedAndGoneAfterARelaun
         if (MailBoxItem* r = ref.get(); r && r->mail && IsReward(*r->mail)) row = r;
     ASSERT_TRUE(row) << "a row of 20 C promotion stones";
     EXPECT_EQ(row->title->text(), Title());
-    row->OnClick_Get();
+    TouchExpectingIt(row->gameObject()->Find("ButtonGet"));
     EXPECT_FALSE(row->gameObject()->activeSelf());
     EXPECT_EQ(Stones(), stones + 20);
     EXPECT_EQ(Mails(user()->GetMailList()), 0);

@@ -11,6 +11,7 @@
 #include "social/settings/SettingDeviceChange.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
+#include "widgets/Button.h"
 #include "widgets/Label.h"
 
 namespace {
@@ -35,19 +36,19 @@ protected:
     }
     // Settings, account, device change, its button: the account list once its answer is in.
     AccountList* OpenAccountList() {
-        UIManager::Instance()->OnClick_Setting();
+        TouchTopMenu("SettingIcon");
         EXPECT_TRUE(run->Play(0.5)) << run->failure();
         Setting* menu = Top<Setting>();
         if (!menu) return nullptr;
-        menu->OnClick_Account();
+        TouchExpectingIt(menu->gameObject()->Find("Body/Grid/Account"));
         EXPECT_TRUE(run->Play(0.5)) << run->failure();
         SettingAccount* account = Top<SettingAccount>();
         if (!account) return nullptr;
-        account->OnClick_DeviceChange();
+        TouchExpectingIt(account->gameObject()->Find("Body/ButtonDeviceChange"));
         EXPECT_TRUE(run->Play(0.5)) << run->failure();
         SettingDeviceChange* change = Top<SettingDeviceChange>();
         if (!change || !change->button->isEnabled()) return nullptr;
-        change->OnClick_Button();
+        TouchExpectingIt(change->button->gameObject());
         AccountList* list = nullptr;
         PlayUntil([&] {
             list = Top<AccountList>();
@@ -80,8 +81,9 @@ TEST_F(DeviceChangeRoad, ASecondPhoneOfTheSamePlayerMovesTheAccountHere) {
     AccountItem* row = list->Rows()[0];
     EXPECT_EQ(row->account.userNo, aNo);
     EXPECT_EQ(row->nickName->text(), "PlayerA");
-    row->OnClick_Change();
-    row->OnClick_Change();
+    // Touched twice: the second touch while the first change is under way changes nothing more.
+    TouchExpectingIt(row->gameObject()->Find("ButtonChange"));
+    TouchExpectingIt(row->gameObject()->Find("ButtonChange"));
     EXPECT_FALSE(PlayUntil([] { return SystemPopupManager::isShow; }, 10)) << "the popup stops the run";
     EXPECT_EQ(SystemPopupManager::Instance()->popup, eSystemPopupType::NeedToReLogin) << run->failure();
     EXPECT_EQ(server.Count(static_cast<int>(eServerAPIType::ChangeDevice)), 1);

@@ -48,6 +48,8 @@ TEST_F(GuildGiftRoad, BoughtForOneOtherMemberEachGetsHalf) {
     data()->UpdateAsset(eAssetType::Jewel, 3000 - data()->GetAssetAmount(eAssetType::Jewel));
     GuildList* list = OpenGuildList();
     ASSERT_NE(list, nullptr);
+    // The guild windows are not laid out yet (their controls share their window's middle): their handlers
+    // run directly; only the top menu's controls are touched.
     list->OnClick_Create();
     CreateGuild* create = Shown<CreateGuild>(eMessageBoxType::CreateGuild);
     ASSERT_NE(create, nullptr);
@@ -61,7 +63,7 @@ TEST_F(GuildGiftRoad, BoughtForOneOtherMemberEachGetsHalf) {
     ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 5));
 
     // The overlay's guild ranking of the guild experience kind: no guild has fought, so nobody is ranked.
-    UIManager::Instance()->OnClick_GuildRanking();
+    TouchTopMenu("GuildRanking");
     GuildRanking* ranking = Shown<GuildRanking>(eMessageBoxType::GuildRanking);
     ASSERT_NE(ranking, nullptr);
     ASSERT_TRUE(PlayUntil([&] { return !ranking->requested; }, 10));

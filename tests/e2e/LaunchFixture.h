@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "combat/Unit.h"
 #include "core/DeploymentConfig.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "phone/GamesService.h"
@@ -32,6 +34,9 @@
 #include "server/iWWWResult.h"
 #include "store/AttendanceReward.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/UIManager.h"
+#include "widgets/Finger.h"
+#include "widgets/UICamera.h"
 #include "support/PlatformReset.h"
 
 class LaunchFixture : public ::testing::Test {
@@ -178,6 +183,46 @@ protected:
         game->StopStartCoroutine();
         UnitManager::Instance()->DestroyAll();
         game->stopBattle = true;
+    }
+
+    // The object at that path from the scene's root (object names joined by '/'), or null.
+    static engine::GameObject* Control(const std::string& path) { return widgets::Finger::Find(path); }
+    // A finger's touch at the middle of the control's touch box, through the UI cameras; answers the object
+    // the touch reached (null when none).
+    static engine::GameObject* Touch(engine::GameObject* control) {
+        const std::optional<engine::Vector2> middle = control ? widgets::Finger::Middle(control) : std::nullopt;
+        EXPECT_TRUE(middle) << (control ? widgets::Finger::PathOf(control) : "no control");
+        return middle ? widgets::UICamera::Tap(*middle) : nullptr;
+    }
+    static engine::GameObject* Touch(const std::string& path) {
+        engine::GameObject* control = Control(path);
+        EXPECT_TRUE(control) << path;
+        return Touch(control);
+    }
+    // Touches the control through the finger stand-in and expects the touch to reach it.
+    static void TouchExpectingIt(engine::GameObject* control) {
+        engine::GameObject* reached = nullptr;
+        const widgets::eTouchOutcome outcome = widgets::Finger::Check(control, &reached);
+        EXPECT_EQ(outcome, widgets::eTouchOutcome::Reached)
+            << widgets::Describe(outcome) << ": " << (control ? widgets::Finger::PathOf(control) : "no control")
+            << (reached && reached != control ? ", reached " + widgets::Finger::PathOf(reached) : "");
+        if (outcome == widgets::eTouchOutcome::Reached) widgets::Finger::Tap(control);
+    }
+
+    // Touches a control of the main screen's top menu by name ("SettingIcon", "ChatIcon"); one of the right
+    // menu's ("Ranking", "GuildRanking") once the right menu has slid open, as a player opens it first.
+    void TouchTopMenu(const std::string& name) {
+        const std::string top = "UI Root/Main/TopMenu/";
+        engine::GameObject* control = Control(top + name);
+        if (!control) {
+            control = Control(top + "RightMenuPanel/RightMenu/" + name);
+            ASSERT_TRUE(control) << name;
+            if (!UIManager::Instance()->showMore) {
+                TouchExpectingIt(Control(top + "ShowMoreIcon"));
+                ASSERT_TRUE(run->Play(0.75)) << run->failure();
+            }
+        }
+        TouchExpectingIt(control);
     }
 
     static DataManager* data() { return DataManager::Instance(); }
