@@ -7,7 +7,10 @@
 // a time holds a data folder (its lock file); the local server's clock follows the game's and is kept
 // in the data folder, so that the next run's time away is measured on the clock the saves were stamped by.
 //
-//   app [--server URL] [--data DIR] [--minutes N] [--realtime] [--away MINUTES] [--language NAME]
+// With --script it plays by a file's lines instead of the given minutes (ScriptRunner.h), and exits 3
+// when a line could not be carried out.
+//
+//   app [--server URL] [--data DIR] [--minutes N] [--realtime] [--away MINUTES] [--language NAME] [--script FILE]
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -20,6 +23,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
+#include <memory>
 #include <string>
 
 #include "core/DeploymentConfig.h"
@@ -33,6 +38,7 @@
 #ifdef HAVE_DEVSERVER
 #include "DevServer.h"
 #endif
+#include "ScriptRunner.h"
 
 namespace {
 
@@ -43,6 +49,7 @@ struct Options {
     bool realtime = false;
     double away = 0;             // minutes the local server's clock moves on before the launch
     engine::SystemLanguage language = engine::SystemLanguage::Korean;
+    std::string script;          // the lines to play by ("-": standard input); empty: the guided run
 };
 
 // The languages the text table carries, by the names the flag takes.
@@ -61,12 +68,15 @@ constexpr std::pair<const char*, engine::SystemLanguage> kLanguages[] = {
 
 int Usage(int code) {
     std::puts("usage: app [--server URL] [--data DIR] [--minutes N] [--realtime] [--away MINUTES] [--language NAME]\n"
+              "           [--script FILE]\n"
               "  --server URL      the bootstrap server (default: a local game server on a free loopback port)\n"
               "  --data DIR        the player's data folder, also the local server's (default: run-data)\n"
               "  --minutes N       game minutes to play once the game is loaded (default: 2)\n"
               "  --realtime        wall-clock time instead of fast-forward\n"
               "  --away MINUTES    the local server's clock moves on that far before the launch (time away)\n"
-              "  --language NAME   the device's language (default: Korean; English, Japanese, German, ...)");
+              "  --language NAME   the device's language (default: Korean; English, Japanese, German, ...)\n"
+              "  --script FILE     plays by the file's lines (tap, back, wait, look, state; - for standard input)\n"
+              "                    instead of following the guide; exits 3 when a line could not be carried out");
     return code;
 }
 
@@ -95,6 +105,8 @@ bool Parse(int argc, char** argv, Options& o) {
             for (const auto& [name, language] : kLanguages)
                 if (v == std::string(name)) known = true, o.language = language;
             if (!known) return false;
+        } else if (a == "--script" && (v = value())) {
+            o.script = v;
         } else if (a == "--realtime") {
             o.realtime = true;
         } else {
@@ -196,6 +208,14 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]) == "--help") return Usage(0);
     if (!Parse(argc, argv, options)) return Usage(2);
+    std::unique_ptr<std::istream> script;
+    if (!options.script.empty()) {
+        std::string error;
+        if (!(script = ScriptRunner::Open(options.script, error))) {
+            std::fprintf(stderr, "app: %s\n", error.c_str());
+            return 2;
+        }
+    }
 
     const std::filesystem::path root = std::filesystem::absolute(options.data);
     const std::filesystem::path clientFolder = root / "client";
@@ -254,6 +274,7 @@ int main(int argc, char** argv) {
     runOptions.bootstrapUrl = bootstrap;
     runOptions.realtime = options.realtime;
     runOptions.progress = Progress;
+    runOptions.followGuide = !script;  // the script's lines play instead
     HeadlessRun run(runOptions);
     theRun = &run;
     // The game's clock runs ahead of the wall clock in fast-forward and stamps the saves with its time:
@@ -272,11 +293,16 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, [](int) { HeadlessRun::RequestPlatformClose(); });
     std::signal(SIGTERM, [](int) { HeadlessRun::RequestPlatformClose(); });
     run.Launch();
-    bool ok = run.RunToLoadedGame() && run.Play(options.minutes * 60) && run.Quit();
+    ScriptRunner runner(run, std::cout);
+    // A script that quits the game by its own touches ends there; the quit has saved.
+    const auto play = [&] {
+        return script ? runner.Run(*script) || engine::Application::IsQuitRequested() : run.Play(options.minutes * 60);
+    };
+    bool ok = run.RunToLoadedGame() && play() && run.Quit();
     if (run.closedByPlatform()) ok = run.closeSaveStored();
     followGameClock();
     onLine = nullptr;
-    const int exitCode = ok ? 0 : 1;
+    const int exitCode = !ok ? 1 : runner.failedLines() > 0 ? 3 : 0;
     engine::Engine::Reset();
 #ifdef HAVE_DEVSERVER
     local.Stop();
