@@ -9,27 +9,11 @@
 #include <string>
 
 #include "DevStore.h"
+#include "app/AppProcess.h"
 #include "codec/Json.h"
 #include "server/SaveDataClass.h"
 
 namespace {
-
-struct Ran {
-    int code = -1;
-    std::string out;  // stdout and stderr
-};
-
-// Runs the app with those arguments to its end.
-Ran RunApp(const std::string& args) {
-    Ran ran;
-    FILE* pipe = ::popen((std::string(APP_PATH) + " " + args + " 2>&1").c_str(), "r");
-    if (!pipe) return ran;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) ran.out += buffer;
-    const int status = ::pclose(pipe);
-    ran.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return ran;
-}
 
 // The last progress line's "gold N".
 int64_t LastGold(const std::string& out) {
@@ -42,17 +26,7 @@ int64_t Account(const std::string& out) {
     return at == std::string::npos ? -1 : std::stoll(out.substr(at + 10));
 }
 
-class AppRun : public ::testing::Test {
-protected:
-    void SetUp() override {
-        data = std::filesystem::temp_directory_path() / ("app-run-" + std::to_string(::getpid()) + "-" +
-                                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(data);
-    }
-    void TearDown() override { std::filesystem::remove_all(data); }
-    std::string Data() const { return "--data " + data.string(); }
-    std::filesystem::path data;
-};
+class AppRun : public AppFolderTest {};
 
 }  // namespace
 
