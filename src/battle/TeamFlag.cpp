@@ -12,6 +12,8 @@
 #include "player/UserData.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
+#include "ui/WindowAssets.h"
+#include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
@@ -21,7 +23,12 @@ void TeamFlag::RegisterTemplate() {
     engine::Templates::Register(path, [](engine::GameObject* parent) {
         engine::GameObject* go = engine::GameObject::Create(TEMPLATE_NAME, parent);
         TeamFlag* teamFlag = go->AddComponent<TeamFlag>();
-        teamFlag->flag = engine::GameObject::Create("Flag", go)->AddComponent<widgets::Sprite>();
+        // The flag is the touch that opens its owner's profile.
+        widgets::Button* button = WindowAssets::MakeButton(go, "Flag", [self = engine::Ref<TeamFlag>(teamFlag)] {
+            if (TeamFlag* f = self.get()) f->OnClick_UesrInfo();
+        });
+        teamFlag->flag = button->GetComponent<widgets::Sprite>();
+        teamFlag->flag->SetDimensions(60, 80);
         teamFlag->nickname = engine::GameObject::Create("Nickname", go)->AddComponent<widgets::Label>();
         return go;
     });

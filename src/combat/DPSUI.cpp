@@ -1,5 +1,7 @@
 #include "combat/DPSUI.h"
 
+#include <utility>
+
 #include "battle/GameManager.h"
 #include "battle/UnitManager.h"
 #include "battle/eGameType.h"
@@ -20,6 +22,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/TabItem.h"
 #include "ui/Toast.h"
+#include "ui/WindowAssets.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -31,6 +34,11 @@ constexpr eGameType TAB_TYPES[DPSUI::TAB_COUNT] = {eGameType::Stage, eGameType::
                                                    eGameType::GuildHeadHeroBattle};
 constexpr std::string_view TAB_TITLES[DPSUI::TAB_COUNT] = {Locale::Key("스테이지"), Locale::Key("PvP"),
                                                             Locale::Key("던젼"), Locale::Key("길드전")};
+
+// The tabs' row: four tabs from the left edge, the three buttons after them.
+constexpr int TAB_WIDTH = 90;
+constexpr int BUTTON_WIDTH = 70;
+constexpr int BAR_HEIGHT = 60;
 
 bool IsGuildRows(eGameType type) { return type == eGameType::GuildHeadHeroBattle || type == eGameType::MaterialDungeon; }
 
@@ -48,10 +56,24 @@ DPSUI* DPSUI::Build(engine::GameObject* parent) {
         auto* tab = tabObject->AddComponent<TabItem>();
         tab->tabSprite = tabObject->AddComponent<widgets::Sprite>();
         tab->tabLabel = engine::GameObject::Create("Label", tabObject)->AddComponent<widgets::Label>();
+        tab->tabSprite->SetDimensions(TAB_WIDTH, BAR_HEIGHT);
+        tabObject->transform().SetLocalPosition({-290.0f + 100.0f * static_cast<float>(i), 0, 0});
         tabObject->AddComponent<widgets::TouchBox>();
         tab->tabButton = tabObject->AddComponent<widgets::Button>();
         tab->tabButton->onClick.push_back([ui, i] { ui->OnClick_Tab(i); });
         ui->tabItem.emplace_back(tab);
+    }
+    // The clear, pause and close buttons on the tabs' row, right of them.
+    const std::pair<const char*, void (DPSUI::*)()> buttons[] = {
+        {"Clear", &DPSUI::OnClick_Clear}, {"Pause", &DPSUI::OnClick_Pause}, {"Close", &DPSUI::OnClick_Close}};
+    float x = 150;
+    for (const auto& [name, onClick] : buttons) {
+        widgets::Button* button = WindowAssets::MakeButton(panel, name, [self = engine::Ref<DPSUI>(ui), handler = onClick] {
+            if (DPSUI* d = self.get()) (d->*handler)();
+        });
+        button->GetComponent<widgets::Sprite>()->SetDimensions(BUTTON_WIDTH, BAR_HEIGHT);
+        button->transform().SetLocalPosition({x, 0, 0});
+        x += 75;
     }
     ui->grid = engine::GameObject::Create("Grid", panel);
     current_ = ui;

@@ -304,8 +304,18 @@ void BuildBattleBackground(GameManager* game, GameObject* parent) {
     BuildDungeonScene(game, uiRoot);
     auto* grid = buffs->AddComponent<widgets::Grid>();
     game->leftBuffGrid = grid;
-    for (const char* name : {"PvPStamina", "GuildResearchRankPenalty", "AliveAllyCountPenalty", "EnemyHeroStatBuff"}) {
-        GameObject* entry = Child(grid->gameObject(), name);
+    // Each entry is a button that explains its value in a box.
+    const std::pair<const char*, void (GameManager::*)()> entries[] = {
+        {"PvPStamina", &GameManager::OnClick_PvPStaminaBuff},
+        {"GuildResearchRankPenalty", &GameManager::OnClick_PvPAllyDebuff},
+        {"AliveAllyCountPenalty", &GameManager::OnClick_PvPAllyDebuff2},
+        {"EnemyHeroStatBuff", &GameManager::OnClick_EnemyHeroBuff},
+    };
+    grid->cellWidth = 160;
+    grid->cellHeight = 50;
+    for (const auto& [name, handler] : entries) {
+        GameObject* entry = WindowAssets::MakeButton(grid->gameObject(), name, Tap(game, handler))->gameObject();
+        entry->GetComponent<widgets::Sprite>()->SetDimensions(150, 44);
         entry->SetActive(false);
         game->leftPvPBuff.emplace_back(entry);
         game->leftPvPBuffLabel.emplace_back(Label(entry, "Label"));

@@ -42,6 +42,11 @@ bool MustDownload(eVersionCompareResultType r) {
     return r == eVersionCompareResultType::HaveToDownload || r == eVersionCompareResultType::ShallYouDownload;
 }
 
+void SetLayerBelow(engine::GameObject* go, int layer) {
+    go->SetLayer(layer);
+    for (engine::GameObject* child : go->children()) SetLayerBelow(child, layer);
+}
+
 std::string QuickMessageKey() { return fmt::format("{0}LastQuickMessageNo", DataManager::settedMainServer); }
 std::string GuildMessageKey() { return fmt::format("{0}LastGuildMessageNo", DataManager::settedMainServer); }
 
@@ -319,6 +324,7 @@ void SystemPopupManager::ShowPopup(eSystemPopupType type, const std::string& tit
     if (!window) window = go->AddComponent<SystemPopup>();
     systemPopup = go;
     window->Show(type, title, content, button, startTime, finishTime);
+    SetLayerBelow(go, SYSTEM_POPUP_LAYER);  // the one layer its camera mask takes
 }
 
 void SystemPopupManager::Close() {

@@ -25,7 +25,8 @@ public:
 
     static inline bool isShow = false;  // a blocking system popup is open
 
-    static constexpr int SYSTEM_POPUP_LAYER_MASK = 1 << 11;  // the layer the popup lives on
+    static constexpr int SYSTEM_POPUP_LAYER = 11;  // the layer the popup lives on (eLayerType::SystemPopup)
+    static constexpr int SYSTEM_POPUP_LAYER_MASK = 1 << SYSTEM_POPUP_LAYER;
 
     int prevEventLayer = -1;                              // the UI camera's touch mask while the popup is open
     eSystemPopupType popup = eSystemPopupType::None;     // type of the open popup

@@ -10,6 +10,9 @@
 #include "social/MailBoxItem.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Button.h"
+#include "widgets/Panel.h"
+#include "widgets/Sprite.h"
 
 namespace P = ItemWindowParts;
 
@@ -32,12 +35,23 @@ void MailBox::RegisterTemplate() {
         engine::GameObject* go = WindowAssets::MakeWindow(parent, "MailBox");
         engine::GameObject* body = WindowAssets::Body(go);
         auto* w = go->AddComponent<MailBox>();
+        // Title and close button on top, the rows clipped to the middle, the get-all button below them.
         w->title = P::Label(body, "Title");
+        w->title->transform().SetLocalPosition({0, 540, 0});
         w->info = P::Label(body, "Info");
         w->list = P::MakeList(body, "Scroll", 1);
-        w->buttonGetAll = P::Button(body, "ButtonGetAll", {});
+        w->list.panel->clipping = widgets::Panel::Clipping::SoftClip;
+        w->list.panel->baseClipRegion = {0, -20, 680, 1000};
+        engine::Ref<MailBox> self(w);
+        w->buttonGetAll = P::Button(body, "ButtonGetAll", [self] {
+            if (MailBox* m = self.get()) m->OnClick_GetAll();
+        });
+        w->buttonGetAll->GetComponent<widgets::Sprite>()->SetDimensions(240, 80);
+        w->buttonGetAll->transform().SetLocalPosition({0, -580, 0});
         w->buttonGetAllLabel = P::Label(w->buttonGetAll->gameObject(), "Label");
-        P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        widgets::Button* close = P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        close->GetComponent<widgets::Sprite>()->SetDimensions(80, 80);
+        close->transform().SetLocalPosition({310, 540, 0});
         return go;
     });
 }
@@ -48,6 +62,7 @@ void MailBox::Show() {
     if (user) user->mailData.UpdateMailList();
     list.SetDepthAbove(gameObject());
     P::SetEnabled(buttonGetAll, false);
+    if (widgets::Label* l = buttonGetAllLabel.get()) l->SetText(Locale::Text("모두 받기"));
     if (widgets::Label* l = info.get()) {
         l->gameObject()->SetActive(true);
         l->SetText(Locale::Text("받은 메일이 없습니다."));
@@ -92,6 +107,13 @@ void MailBox::UpdateInfo() {
     });
     if (widgets::Label* l = info.get()) l->gameObject()->SetActive(!anyShown);
     P::SetEnabled(buttonGetAll, anyShown);
+}
+
+void MailBox::OnClick_GetAll() {
+    // Every mail still shown, as if its own button were touched; one that cannot be paid in full stays.
+    const std::vector<engine::Ref<MailBoxItem>> rows = mailList;
+    for (const engine::Ref<MailBoxItem>& ref : rows)
+        if (MailBoxItem* row = ref.get(); row && row->gameObject()->activeSelf()) row->OnClick_Get();
 }
 
 void MailBox::ResetView() { list.ResetView({0, -173.5f, 0}, {0, 0}); }

@@ -24,6 +24,7 @@ public:
     void Show() override;
     void AddItem();
     void UpdateInfo();  // the empty-state text and the get-all button follow the rows still shown
+    void OnClick_GetAll();  // collects every mail shown
     void ResetView();
 
     static void RegisterTemplate();  // the window "Prefabs/MessageBox/MailBox" and its row

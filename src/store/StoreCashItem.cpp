@@ -82,7 +82,7 @@ void StoreCashItem::RegisterTemplate() {
         row->ribonText = P::Label(ribbon, "RibonText");
         row->remainTimeLable = P::Label(go, "RemainTimeLable");
         row->desc = P::Label(go, "Desc");
-        row->help = P::Object(go, "Help");
+        row->help = P::Button(go, "Help", tap(&StoreCashItem::OnClick_Help))->gameObject();
         row->help2 = P::Button(go, "Help2", tap(&StoreCashItem::OnClick_Help2));
         engine::GameObject* sale = P::Object(go, "SaleContainer");
         row->saleContainer = sale;

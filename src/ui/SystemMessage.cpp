@@ -10,13 +10,21 @@
 #include "server/SystemPopupManager.h"
 #include "social/ReviewUI.h"
 #include "ui/SideNotices.h"
+#include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/TouchBox.h"
 
 void SystemMessage::MakeMissingParts() {
     if (!main) {
         engine::GameObject* banner = engine::GameObject::Create("Main", gameObject());
         main = banner;
+        // The whole banner is its touch.
+        banner->AddComponent<widgets::Sprite>()->SetDimensions(240, 60);
+        banner->AddComponent<widgets::TouchBox>();
+        banner->AddComponent<widgets::Button>()->onClick.push_back([self = engine::Ref<SystemMessage>(this)] {
+            if (SystemMessage* m = self.get()) m->OnClick_Item();
+        });
         icon = engine::GameObject::Create("Icon", banner)->AddComponent<widgets::Sprite>();
         titleLabel = engine::GameObject::Create("Title", banner)->AddComponent<widgets::Label>();
         contentContainer = engine::GameObject::Create("Content", banner);

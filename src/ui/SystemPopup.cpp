@@ -16,7 +16,10 @@
 #include "server/SystemPopupManager.h"
 #include "ui/UIManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Sprite.h"
+#include "widgets/TouchBox.h"
 
 namespace {
 
@@ -45,19 +48,44 @@ void SystemPopup::RegisterTemplate() {
 }
 
 void SystemPopup::MakeMissingParts() {
+    // The window's layout: title, content (whose underlined link is the content's touch) and one row of
+    // buttons below it, one in the middle or two side by side.
     engine::GameObject* self = gameObject();
-    if (!title) title = WindowAssets::MakeLabel(self, "Title");
-    if (!content) content = WindowAssets::MakeLabel(self, "Content");
+    engine::Ref<SystemPopup> me(this);
+    auto onButton = [me](void (SystemPopup::*handler)()) {
+        return [me, handler] {
+            if (SystemPopup* p = me.get()) (p->*handler)();
+        };
+    };
+    // A 240 x 80 button at (x, -230) whose caption is its "Label" child.
+    auto button = [&](engine::GameObject* group, const char* name, float x, void (SystemPopup::*handler)()) {
+        widgets::Button* b = WindowAssets::MakeButton(group, name, onButton(handler));
+        b->GetComponent<widgets::Sprite>()->SetDimensions(240, 80);
+        b->transform().SetLocalPosition({x, -230, 0});
+        return WindowAssets::MakeLabel(b->gameObject(), "Label");
+    };
+    if (!title) {
+        title = WindowAssets::MakeLabel(self, "Title");
+        title->transform().SetLocalPosition({0, 230, 0});
+    }
+    if (!content) {
+        widgets::Label* label = WindowAssets::MakeLabel(self, "Content");
+        label->SetDimensions(600, 300);
+        label->transform().SetLocalPosition({0, 20, 0});
+        label->gameObject()->AddComponent<widgets::TouchBox>();
+        label->gameObject()->AddComponent<widgets::Button>()->onClick.push_back(onButton(&SystemPopup::OnClick_URL));
+        content = label;
+    }
     if (!confirmButtonObject) {
         engine::GameObject* group = engine::GameObject::Create("ConfirmButton", self);
         confirmButtonObject = group;
-        if (!buttonLabel1) buttonLabel1 = WindowAssets::MakeLabel(group, "Button1");
+        if (!buttonLabel1) buttonLabel1 = button(group, "Button1", 0, &SystemPopup::OnClick_Button1);
     }
     if (!confirmAndDownloadObject) {
         engine::GameObject* group = engine::GameObject::Create("ConfirmAndDownload", self);
         confirmAndDownloadObject = group;
-        if (!buttonLabel2) buttonLabel2 = WindowAssets::MakeLabel(group, "Button2");
-        if (!buttonLabel3) buttonLabel3 = WindowAssets::MakeLabel(group, "Button3");
+        if (!buttonLabel2) buttonLabel2 = button(group, "Button2", -140, &SystemPopup::OnClick_Button2);
+        if (!buttonLabel3) buttonLabel3 = button(group, "Button3", 140, &SystemPopup::OnClick_Button3);
     }
 }
 

@@ -17,7 +17,9 @@
 #include "social/ChatManager.h"
 #include "social/chat/ChatText.h"
 #include "ui/MessageBoxManager.h"
+#include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/TouchBox.h"
 
 namespace {
 
@@ -65,7 +67,15 @@ void TipMassageManager::MakeMissingParts() {
         label->SetPivot(widgets::Pivot::Left);
         message = label;
     }
-    if (!colliderObject) colliderObject = engine::GameObject::Create("Collider", moveObject.front().get());
+    if (!colliderObject) {
+        // The touch area travels with the text and spans the bar's longest line.
+        engine::GameObject* go = engine::GameObject::Create("Collider", moveObject.front().get());
+        go->AddComponent<widgets::TouchBox>()->size = {maxTextLength, 40, 1};
+        go->AddComponent<widgets::Button>()->onClick.push_back([self = engine::Ref<TipMassageManager>(this)] {
+            if (TipMassageManager* t = self.get()) t->OnClick_Item();
+        });
+        colliderObject = go;
+    }
     if (!arrow) {
         engine::GameObject* go = engine::GameObject::Create("Arrow", main.get());
         go->SetActive(false);

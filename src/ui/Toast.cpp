@@ -13,7 +13,10 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/TipMassageManager.h"
 #include "ui/UIManager.h"
+#include "ui/WindowAssets.h"
+#include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Sprite.h"
 
 namespace {
 
@@ -34,17 +37,26 @@ bool Toast::CanShow() {
 }
 
 void Toast::MakeMissingPlaces() {
+    // Each place is its own touch: a toast goes at a touch, the event bar opens its sender's profile.
     struct Place {
         engine::Ref<engine::GameObject>& object;
         engine::Ref<widgets::Label>& label;
         const char* name;
-    } places[] = {{normalMessage, normalLabel, "NormalMessage"},
-                  {centerMessage, centerLabel, "CenterMessage"},
-                  {worldMapMessage, worldLabel, "WorldMapMessage"},
-                  {eventMessage, eventLabel, "EventMessage"}};
+        engine::Vector3 position;
+        int width, height;
+        void (Toast::*onClick)();
+    } places[] = {{normalMessage, normalLabel, "NormalMessage", {0, -300, 0}, 560, 80, &Toast::OnClick_Message},
+                  {centerMessage, centerLabel, "CenterMessage", {0, 0, 0}, 560, 80, &Toast::OnClick_Message},
+                  {worldMapMessage, worldLabel, "WorldMapMessage", {0, -300, 0}, 560, 80, &Toast::OnClick_Message},
+                  {eventMessage, eventLabel, "EventMessage", {0, 450, 0}, 570, 40, &Toast::OnClick_EventMessage}};
     for (Place& p : places) {
         if (p.object) continue;
         engine::GameObject* go = engine::GameObject::Create(p.name, gameObject());
+        go->transform().SetLocalPosition(p.position);
+        widgets::Button* button = WindowAssets::MakeButton(go, "Touch", [self = engine::Ref<Toast>(this), on = p.onClick] {
+            if (Toast* t = self.get()) (t->*on)();
+        });
+        button->GetComponent<widgets::Sprite>()->SetDimensions(p.width, p.height);
         engine::GameObject* text = engine::GameObject::Create("Label", go);
         auto* label = text->AddComponent<widgets::Label>();
         label->SetOverflowMethod(widgets::Label::Overflow::ResizeFreely);

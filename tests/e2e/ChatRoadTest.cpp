@@ -38,8 +38,8 @@ protected:
         user()->userSaveData.settingNickname = true;
         SaveAndWait();  // the server knows the nickname
     }
-    static ChatManager* OpenChat() {
-        UIManager::Instance()->OnClick_Community();
+    ChatManager* OpenChat() {
+        TouchTopMenu("ChatIcon");
         ChatManager* chat = ChatManager::Current();
         return chat && ChatManager::IsShow() ? chat : nullptr;
     }

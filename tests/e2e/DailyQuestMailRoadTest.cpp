@@ -90,7 +90,7 @@ TEST_F(DailyQuestMailRoad, AClaimedStepIsMailedCollectedSavedAndGoneAfterARelaun
     user()->dailyQuestData.IncreaseCount(eDailyQuestID::UnlockQuests, 1);  // as opening an idle quest counts
 
     // The achievement button opens the window; its daily panel claims the step into mail.
-    UIManager::Instance()->OnClick_Archivement();
+    TouchTopMenu("ArchivementIcon");
     ASSERT_TRUE(run->Play(0.3)) << run->failure();
     Archivement2* window = Shown<Archivement2>(K::Archivement2);
     ASSERT_TRUE(window);
@@ -103,7 +103,7 @@ TEST_F(DailyQuestMailRoad, AClaimedStepIsMailedCollectedSavedAndGoneAfterARelaun
 
     // The mail button opens the box; the row holds 20 C promotion stones.
     const int64_t stones = Stones();
-    UIManager::Instance()->OnClick_Mail();
+    TouchTopMenu("MailIcon");
     ASSERT_TRUE(run->Play(0.3)) << run->failure();
     MailBox* box = Shown<MailBox>(K::MailBox);
     ASSERT_TRUE(box);

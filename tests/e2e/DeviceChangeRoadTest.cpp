@@ -35,7 +35,7 @@ protected:
     }
     // Settings, account, device change, its button: the account list once its answer is in.
     AccountList* OpenAccountList() {
-        UIManager::Instance()->OnClick_Setting();
+        TouchTopMenu("SettingIcon");
         EXPECT_TRUE(run->Play(0.5)) << run->failure();
         Setting* menu = Top<Setting>();
         if (!menu) return nullptr;

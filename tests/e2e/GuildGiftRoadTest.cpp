@@ -61,7 +61,7 @@ TEST_F(GuildGiftRoad, BoughtForOneOtherMemberEachGetsHalf) {
     ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 5));
 
     // The overlay's guild ranking of the guild experience kind: no guild has fought, so nobody is ranked.
-    UIManager::Instance()->OnClick_GuildRanking();
+    TouchTopMenu("GuildRanking");
     GuildRanking* ranking = Shown<GuildRanking>(eMessageBoxType::GuildRanking);
     ASSERT_NE(ranking, nullptr);
     ASSERT_TRUE(PlayUntil([&] { return !ranking->requested; }, 10));

@@ -472,17 +472,19 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
     EXPECT_EQ(data()->GetAssetAmount(eAssetType::Gold), gold + 100);
 
     ASSERT_FALSE(user()->mailData.mailList.empty()) << "the dungeons' rewards";
-    UIManager::Instance()->OnClick_Mail();
+    TouchTopMenu("MailIcon");
     ASSERT_TRUE(run->Play(0.3)) << run->failure();
     auto* box = MessageBoxManager::Instance()->GetPopupObject(K::MailBox)->GetComponent<MailBox>();
     ASSERT_TRUE(box && box->buttonGetAll);
-    box->buttonGetAll->OnClick();
+    TouchExpectingIt(box->buttonGetAll->gameObject());
     ASSERT_TRUE(run->Play(0.3)) << run->failure();
-    const size_t mailsLeft = user()->mailData.mailList.size();
+    // The collected mails leave the stored list at the next save; what is left is what did not fit.
+    const size_t mailsLeft = user()->GetMailList().size();
+    EXPECT_LT(mailsLeft, user()->mailData.mailList.size()) << "the get-all collected";
     MessageBoxManager::Instance()->OnClick_Close();
     ASSERT_TRUE(run->Play(0.5)) << run->failure();
 
-    UIManager::Instance()->OnClick_Setting();
+    TouchTopMenu("SettingIcon");
     EXPECT_TRUE(MessageBoxManager::Instance()->IsShowMessageBox(K::Setting));
     MessageBoxManager::Instance()->OnClick_Close();
     ASSERT_TRUE(run->Play(0.5)) << run->failure();

@@ -21,6 +21,8 @@
 #include "combat/Unit.h"
 #include "core/DeploymentConfig.h"
 #include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "phone/GamesService.h"
@@ -32,6 +34,9 @@
 #include "server/iWWWResult.h"
 #include "store/AttendanceReward.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/UIManager.h"
+#include "widgets/TouchBox.h"
+#include "widgets/UICamera.h"
 #include "support/PlatformReset.h"
 
 class LaunchFixture : public ::testing::Test {
@@ -177,6 +182,51 @@ protected:
         game->StopStartCoroutine();
         UnitManager::Instance()->DestroyAll();
         game->stopBattle = true;
+    }
+
+    // The object at that path from the scene's root (object names joined by '/'), or null.
+    static engine::GameObject* Control(const std::string& path) {
+        const std::string first = path.substr(0, path.find('/'));
+        for (engine::GameObject* top : engine::RootObjects())
+            if (top->name() == first) return path.size() == first.size() ? top : top->Find(path.substr(first.size() + 1));
+        return nullptr;
+    }
+    // A finger's touch at the middle of the control's touch box, through the UI camera; answers the object
+    // the touch reached (null when none).
+    static engine::GameObject* Touch(engine::GameObject* control) {
+        const widgets::TouchBox* box = control ? control->GetComponent<widgets::TouchBox>() : nullptr;
+        const engine::Camera* camera = UIManager::Instance()->uiCamera.get();
+        EXPECT_TRUE(box && camera) << (control ? control->name() : "no control");
+        if (!box || !camera) return nullptr;
+        const engine::Vector3 screen = camera->WorldToScreenPoint(box->bounds().center);
+        return widgets::UICamera::Tap({screen.x, screen.y});
+    }
+    static engine::GameObject* Touch(const std::string& path) {
+        engine::GameObject* control = Control(path);
+        EXPECT_TRUE(control) << path;
+        return Touch(control);
+    }
+    // Touches the control and expects the touch to reach it.
+    static void TouchExpectingIt(engine::GameObject* control) {
+        const engine::GameObject* reached = Touch(control);
+        EXPECT_EQ(reached, control) << (reached ? reached->name() : "nothing") << " instead of "
+                                    << (control ? control->name() : "no control");
+    }
+
+    // Touches a control of the main screen's top menu by name ("SettingIcon", "ChatIcon"); one of the right
+    // menu's ("Ranking", "GuildRanking") once the right menu has slid open, as a player opens it first.
+    void TouchTopMenu(const std::string& name) {
+        const std::string top = "UI Root/Main/TopMenu/";
+        engine::GameObject* control = Control(top + name);
+        if (!control) {
+            control = Control(top + "RightMenuPanel/RightMenu/" + name);
+            ASSERT_TRUE(control) << name;
+            if (!UIManager::Instance()->showMore) {
+                TouchExpectingIt(Control(top + "ShowMoreIcon"));
+                ASSERT_TRUE(run->Play(0.75)) << run->failure();
+            }
+        }
+        TouchExpectingIt(control);
     }
 
     static DataManager* data() { return DataManager::Instance(); }

@@ -26,7 +26,7 @@ protected:
         return go ? go->GetComponent<W>() : nullptr;
     }
     Setting* OpenMenu() {
-        UIManager::Instance()->OnClick_Setting();
+        TouchTopMenu("SettingIcon");
         EXPECT_TRUE(run->Play(0.5)) << run->failure();
         return Top<Setting>();
     }

@@ -4,12 +4,21 @@
 #include "quests/ProgressWindowsFixture.h"
 #include "social/MailBoxAssetItem.h"
 #include "social/MailBoxItem.h"
+#include "ui/UIManager.h"
+#include "widgets/TouchBox.h"
+#include "widgets/UICamera.h"
 
 namespace {
 
 using K = eMessageBoxType;
 
 AssetInfoClass Asset(eAssetType type, int64_t amount) { return Util::MakeReward(type, amount); }
+// A finger's touch at the middle of the control's touch box, through the UI camera.
+engine::GameObject* TouchMiddle(engine::GameObject* control) {
+    const engine::Vector3 screen =
+        UIManager::Instance()->uiCamera->WorldToScreenPoint(control->GetComponent<widgets::TouchBox>()->bounds().center);
+    return widgets::UICamera::Tap({screen.x, screen.y});
+}
 AssetInfoClass ItemEntry(eItemID id, eItemQuality q, int64_t amount) { return Util::MakeItemReward(id, q, amount); }
 
 class MailBoxTest : public ProgressWindowsTest {
@@ -86,6 +95,29 @@ TEST_F(MailBoxTest, ACollectedMailLeavesTheBoxAndTheListAtTheNextSave) {
     EXPECT_EQ(user->mailData.mailList.size(), 2u);
     user->mailData.ProcessTempRemoveMail();
     EXPECT_TRUE(user->mailData.mailList.empty());
+}
+
+TEST_F(MailBoxTest, GetAllCollectsEveryMailThatFitsAndKeepsTheRest) {
+    FillBag();
+    Send("골드", {Asset(eAssetType::Gold, 300)});
+    Send("아이템", {ItemEntry(eItemID::Sword, eItemQuality::A, 1)});
+    Send("보석", {Asset(eAssetType::Jewel, 40)});
+    const int64_t gold = data->GetAssetAmount(eAssetType::Gold);
+    const int64_t jewels = data->GetAssetAmount(eAssetType::Jewel);
+    MailBox* box = Open<MailBox>(K::MailBox);
+    EXPECT_EQ(Text(box->buttonGetAllLabel), "모두 받기");
+    ASSERT_EQ(ShownRows(box).size(), 3u);
+    ASSERT_TRUE(box->buttonGetAll->isEnabled());
+    engine::Engine::RunFrames(1);  // the window's layer takes touches a frame after it opened
+    ASSERT_EQ(TouchMiddle(box->buttonGetAll->gameObject()), box->buttonGetAll->gameObject());
+
+    EXPECT_EQ(data->GetAssetAmount(eAssetType::Gold), gold + 300);
+    EXPECT_EQ(data->GetAssetAmount(eAssetType::Jewel), jewels + 40);
+    const std::vector<MailBoxItem*> left = ShownRows(box);
+    ASSERT_EQ(left.size(), 1u) << "the sword does not fit the full bag";
+    EXPECT_EQ(Text(left[0]->title), "아이템");
+    EXPECT_TRUE(box->buttonGetAll->isEnabled());
+    EXPECT_TRUE(MailBox::needToForceSave);
 }
 
 TEST_F(MailBoxTest, TheRewardWidgetShowsAmountsAndItems) {

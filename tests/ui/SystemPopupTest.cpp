@@ -8,7 +8,10 @@
 #include "ui/SyncToServer.h"
 #include "ui/SystemMessage.h"
 #include "ui/SystemPopup.h"
+#include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Sprite.h"
+#include "widgets/TouchBox.h"
 
 using P = eSystemPopupType;
 
@@ -37,6 +40,13 @@ protected:
         return popups->systemPopup->GetComponent<SystemPopup>();
     }
     static std::string Text(const engine::Ref<widgets::Label>& label) { return label->text(); }
+    // Touches the middle of the object's widget through the UI camera; answers what the touch reached.
+    engine::GameObject* TouchMiddle(engine::GameObject* go) const {
+        const auto* widget = go->GetComponent<widgets::Widget>();
+        const auto corners = widget->worldCorners();
+        const engine::Vector3 screen = ui->uiCamera->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+        return widgets::UICamera::Tap({screen.x, screen.y});
+    }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go->activeSelf(); }
 
     SystemPopupManager* popups = nullptr;
@@ -123,7 +133,7 @@ TEST_F(SystemPopupTest, TheRetryButtonCountsDownFromTwentyAndRetriesByItself) {
     EXPECT_EQ(Text(w->buttonLabel3).rfind("접속 재시도(", 0), 0u) << "counting again";
 
     Seconds(5);
-    w->OnClick_Button3();
+    TouchMiddle(w->gameObject()->Find("ConfirmAndDownload/Button3"));
     EXPECT_EQ(popups->GetCheckConnectCount(), checks + 2);
     Frames(1);
     EXPECT_EQ(Text(w->buttonLabel3), "접속 재시도(20)") << "a retry by hand restarts the count";
@@ -136,24 +146,69 @@ TEST_F(SystemPopupTest, TheConnectionErrorOffersOnlyQuittingButStillRetries) {
     EXPECT_EQ(popups->GetCheckConnectCount(), checks + 2);
 }
 
-TEST_F(SystemPopupTest, ButtonsQuitCloseOrOpenTheStorePage) {
+TEST_F(SystemPopupTest, EachButtonLayoutsButtonsQuitCloseRetryOrOpenAPageByTouch) {
     Global::APP_STORE_URL = "https://store.example.org/app";
-    SystemPopup* w = Open(P::GameQuit);
-    w->OnClick_Button3();
-    EXPECT_FALSE(SystemPopupManager::isShow) << "cancel only closes";
-    EXPECT_FALSE(engine::Application::IsQuitRequested());
-
-    w = Open(P::ShallUpdate);
-    w->OnClick_Button3();
-    ASSERT_EQ(phone::Links::Opened().size(), 1u);
-    EXPECT_EQ(phone::Links::Opened()[0], "https://store.example.org/app");
-    w->OnClick_Button2();
-    EXPECT_FALSE(SystemPopupManager::isShow);
-
-    w = Open(P::NoticeServerError);
-    w->OnClick_Button1();
-    EXPECT_TRUE(engine::Application::IsQuitRequested()) << "its OK quits";
+    Global::NEW_APP_URL = "https://store.example.org/new";
+    enum class Does { Close, Quit, Retry, Open };
+    struct Case {
+        P type;
+        const char* control;  // below the popup
+        const char* caption;  // the caption begins with this
+        Does does;
+        const char* page;  // what Open opens
+    } cases[] = {
+        {P::Notice, "ConfirmButton/Button1", "확인", Does::Close, ""},
+        {P::ErrorConnectToServer, "ConfirmButton/Button1", "게임 종료", Does::Quit, ""},
+        {P::NoticeServerError, "ConfirmButton/Button1", "확인", Does::Quit, ""},
+        {P::MustUpdate, "ConfirmButton/Button1", "다운로드", Does::Open, "https://store.example.org/app"},
+        {P::NewDownload, "ConfirmButton/Button1", "다운로드", Does::Open, "https://store.example.org/new"},
+        {P::RetryConnectToServer, "ConfirmAndDownload/Button2", "게임 종료", Does::Quit, ""},
+        {P::RetryConnectToServer, "ConfirmAndDownload/Button3", "접속 재시도", Does::Retry, ""},
+        {P::GameQuit, "ConfirmAndDownload/Button2", "종료", Does::Quit, ""},
+        {P::GameQuit, "ConfirmAndDownload/Button3", "취소", Does::Close, ""},
+        {P::ShallUpdate, "ConfirmAndDownload/Button2", "확인", Does::Close, ""},
+        {P::ShallUpdate, "ConfirmAndDownload/Button3", "다운로드", Does::Open, "https://store.example.org/app"},
+        {P::MustUpdate, "Content", "", Does::Open, "/Patch/?lang=Korean&Mode=Notice&OS=Android"},
+        {P::Notice, "Content", "", Does::Close, nullptr},  // the link of the update texts only: nothing happens
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(codec::EnumName(c.type)) + " " + c.control);
+        Open(c.type);
+        Frames(1);  // the popup's layer takes the touch one frame on, as a window's does
+        engine::GameObject* control = popups->systemPopup->Find(c.control);
+        ASSERT_TRUE(control);
+        if (const auto* label = control->GetComponentInChildren<widgets::Label>())
+            EXPECT_EQ(label->text().rfind(c.caption, 0), 0u) << label->text();
+        const int checks = popups->GetCheckConnectCount();
+        ASSERT_EQ(TouchMiddle(control), control);
+        EXPECT_EQ(engine::Application::IsQuitRequested(), c.does == Does::Quit);
+        EXPECT_EQ(SystemPopupManager::isShow, c.does != Does::Close || !c.page);
+        EXPECT_EQ(popups->GetCheckConnectCount(), checks + (c.does == Does::Retry ? 1 : 0));
+        if (c.does == Does::Open) {
+            ASSERT_EQ(phone::Links::Opened().size(), 1u);
+            EXPECT_NE(phone::Links::Opened()[0].find(c.page), std::string::npos) << phone::Links::Opened()[0];
+        } else {
+            EXPECT_TRUE(phone::Links::Opened().empty());
+        }
+        if (SystemPopupManager::isShow) popups->Close();
+        engine::Application::Reset();
+        phone::Links::Reset();
+    }
     Global::APP_STORE_URL.clear();
+    Global::NEW_APP_URL.clear();
+}
+
+TEST_F(SystemPopupTest, OnlyThePopupTakesTouchesWhileItIsOpen) {
+    engine::GameObject* behind = engine::GameObject::Create("Behind", root);
+    behind->SetLayer(static_cast<int>(eLayerType::UI));
+    behind->AddComponent<widgets::Sprite>()->SetDimensions(720, 1280);
+    behind->AddComponent<widgets::TouchBox>();
+    behind->AddComponent<widgets::Button>();
+    Open(P::GameQuit);
+    Frames(1);
+    EXPECT_EQ(TouchMiddle(popups->systemPopup->Find("Title")), nullptr) << "not the main screen behind it";
+    popups->Close();
+    EXPECT_EQ(TouchMiddle(behind), behind) << "and the main screen again once it has closed";
 }
 
 TEST_F(SystemPopupTest, TheWaitingLineShowsZeroToNineDots) {
@@ -186,7 +241,7 @@ TEST_F(SystemPopupTest, TouchingTheBannerOpensTheFullPopup) {
     SystemMessage* banner = SystemMessage::Instance();
     popups->Show(P::Notice, "", "점검 안내", "", "", "");
     EXPECT_EQ(banner->titleLabel->text(), "공지사항");
-    banner->OnClick_Item();
+    ASSERT_EQ(TouchMiddle(banner->main.get()), banner->main.get());
     EXPECT_FALSE(banner->IsShow());
     ASSERT_TRUE(SystemPopupManager::isShow);
     EXPECT_EQ(Text(popups->systemPopup->GetComponent<SystemPopup>()->content), "점검 안내");

@@ -4,11 +4,17 @@
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "core/SoundManager.h"
+#include "itemui/ItemWindowParts.h"
 #include "ui/MessageBoxManager.h"
 
 void SettingPerformance::RegisterTemplate() {
     Register("SettingPerformance", {3, 3, 2},
-             [](engine::GameObject* go) { return go->AddComponent<SettingPerformance>(); });
+             [](engine::GameObject* go) { return go->AddComponent<SettingPerformance>(); },
+             [](OptionWindow* w, engine::GameObject* body) {
+                 ItemWindowParts::Button(body, "ButtonHelp", [self = engine::Ref<OptionWindow>(w)] {
+                     if (auto* p = dynamic_cast<SettingPerformance*>(self.get())) p->OnClick_Help();
+                 });
+             });
 }
 
 std::string SettingPerformance::Title() const { return Locale::Text("게임 성능"); }
