@@ -16,10 +16,10 @@ struct Ran {
     std::string out;  // stdout and stderr
 };
 
-// Runs the app with those arguments (a shell's: "< file" works) to its end.
-Ran RunApp(const std::string& args) {
+// Runs those shell commands to their end; the code is the last one's.
+Ran RunShell(const std::string& commands) {
     Ran ran;
-    FILE* pipe = ::popen((std::string(APP_PATH) + " " + args + " 2>&1").c_str(), "r");
+    FILE* pipe = ::popen(("{\n" + commands + "\n} 2>&1").c_str(), "r");
     if (!pipe) return ran;
     char buffer[4096];
     while (std::fgets(buffer, sizeof buffer, pipe)) ran.out += buffer;
@@ -27,6 +27,9 @@ Ran RunApp(const std::string& args) {
     ran.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return ran;
 }
+
+// Runs the app with those arguments (a shell's: "< file" works) to its end.
+Ran RunApp(const std::string& args) { return RunShell(std::string(APP_PATH) + " " + args); }
 
 class AppFolderTest : public ::testing::Test {
 protected:

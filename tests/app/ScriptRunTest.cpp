@@ -1,6 +1,10 @@
 // The app played by a script (--script): the built program on a data folder with its local server, driven
 // by touches on the controls' paths, read by what look and state print and by its exit code.
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,14 @@ protected:
         Ran ran = RunApp(Data() + " " + flags + " --script " + file.string());
         std::filesystem::remove(file);
         return ran;
+    }
+    // The local server's clock (kept in the data folder, seconds ahead of the wall clock) at today's 03:00
+    // UTC, so that no run of a test crosses a day's end and brings another day's attendance.
+    void PinServerClockAwayFromMidnight() {
+        const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+        const auto at = std::chrono::floor<std::chrono::days>(now) + std::chrono::hours(3);
+        std::filesystem::create_directories(data / "server");
+        std::ofstream(data / "server" / "clock") << (at - now).count() << "\n";
     }
 };
 
@@ -79,4 +91,64 @@ TEST_F(ScriptRun, AScriptThatCannotBeReadIsRefused) {
     EXPECT_EQ(ran.code, 2) << ran.out;
     EXPECT_NE(ran.out.find("cannot read the script"), std::string::npos) << ran.out;
     EXPECT_EQ(ran.out.find("local game server on"), std::string::npos) << ran.out;
+}
+
+// The mail box played by touch: the launch after time away shows the offline result, whose gold goes to the
+// mail box; the day's attendance reward goes there too; the top menu's mail icon opens the box, get-all pays
+// every mail out and the back key closes it. The state lines before and after show the mails and the gold.
+TEST_F(ScriptRun, TheMailBoxIsOpenedCollectedAndClosedByTouch) {
+    PinServerClockAwayFromMidnight();
+    ASSERT_EQ(RunApp(Data() + " --minutes 1").code, 0);  // past the guide's first dialogue
+    const Ran ran = RunScript(
+        "tap UI Root/MessageBoxManager/AutoBattleResult/Body/ButtonGet\n"
+        "wait 3  # the first stage's check opens the day's attendance\n"
+        "tap UI Root/MessageBoxManager/AttendanceReward/Body/ButtonGet\n"
+        "tap UI Root/Main/TopMenu/MailIcon\n"
+        "look\n"
+        "state\n"
+        "tap UI Root/MessageBoxManager/MailBox/Body/ButtonGetAll\n"
+        "back\n"
+        "look\n"
+        "state\n",
+        "--away 600");
+    ASSERT_EQ(ran.code, 0) << ran.out;
+    const size_t paid = ran.out.find("offline result: away 600 min, gold ");
+    ASSERT_NE(paid, std::string::npos) << ran.out;
+    const int64_t mailedGold = std::stoll(ran.out.substr(paid + 36));
+    EXPECT_GT(mailedGold, 0);
+
+    EXPECT_NE(ran.out.find("windows: MailBox\n"), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find("windows: none\n"), std::string::npos) << "closed by the back key\n" << ran.out;
+    const std::vector<codec::Json> states = StateLines(ran.out);
+    ASSERT_EQ(states.size(), 2u) << ran.out;
+    EXPECT_EQ(states[0]["mails"], 2) << "the offline result's and the attendance's";
+    EXPECT_EQ(states[1]["mails"], 0);
+    const int64_t before = states[0]["assets"]["Gold"], after = states[1]["assets"]["Gold"];
+    EXPECT_EQ(after - before, mailedGold) << ran.out;
+}
+
+// The README's example, pasted as a user would (its two commands, on this test's data folder): it runs
+// to the end without a failed line and the mail box is empty at the end.
+TEST_F(ScriptRun, TheReadmeExampleRuns) {
+    std::ifstream file(std::string(SOURCE_ROOT) + "/README.md");
+    const std::string readme((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const size_t section = readme.find("\n## Driving the game by script\n");
+    ASSERT_NE(section, std::string::npos);
+    const size_t start = readme.find("\n    ./build/app ", section);
+    const size_t end = readme.find("\n    EOF\n", start);
+    ASSERT_LT(end, readme.find("\n## ", section + 1)) << "the example lies in its section";
+    // The indented block, unindented, with the built app and this test's folder.
+    std::string commands;
+    std::istringstream block(readme.substr(start + 1, end + 9 - start - 1));
+    for (std::string line; std::getline(block, line);) commands += line.substr(std::min<size_t>(4, line.size())) + "\n";
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"./build/app", APP_PATH},
+                                   {"--data script-demo", Data()}})
+        for (size_t at; (at = commands.find(from)) != std::string::npos;) commands.replace(at, from.size(), to);
+    PinServerClockAwayFromMidnight();
+    const Ran ran = RunShell(commands);
+    EXPECT_EQ(ran.code, 0) << commands << ran.out;
+    EXPECT_EQ(ran.out.find("\nline "), std::string::npos) << ran.out;
+    const std::vector<codec::Json> states = StateLines(ran.out);
+    ASSERT_FALSE(states.empty()) << ran.out;
+    EXPECT_EQ(states.back()["mails"], 0) << ran.out;
 }
