@@ -146,9 +146,15 @@ std::unique_ptr<std::istream> ScriptRunner::Open(const std::string& file, std::s
 
 bool ScriptRunner::Run(std::istream& script) {
     std::string line;
-    for (int number = 1; !stopped_ && std::getline(script, line); ++number)
+    for (int number = 1; std::getline(script, line); ++number) {
         if (!Line(number, line)) ++failed_;
-    return !stopped_;
+        if (stopped_) {
+            out_ << "line " << number << ": the run stopped here (" << run_.failure() << "); no line after it runs"
+                 << std::endl;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ScriptRunner::Line(int number, std::string_view text) {

@@ -30,8 +30,8 @@ public:
     // `out` takes what look and state print and the lines that failed.
     ScriptRunner(HeadlessRun& run, std::ostream& out) : run_(run), out_(out) {}
 
-    // Every line to the end of the script. False when the run stopped on the way (a failure, or the game
-    // quit by a touch); the lines after it are not read.
+    // Every line to the end of the script. False when the run stopped on the way (it says why: a system
+    // popup, a stuck frame, the game quit by a touch on its quit confirm); the lines after it are not read.
     bool Run(std::istream& script);
     int failedLines() const { return failed_; }
 

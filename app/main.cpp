@@ -294,10 +294,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, [](int) { HeadlessRun::RequestPlatformClose(); });
     run.Launch();
     ScriptRunner runner(run, std::cout);
-    // A script that quits the game by its own touches ends there; the quit has saved.
-    const auto play = [&] {
-        return script ? runner.Run(*script) || engine::Application::IsQuitRequested() : run.Play(options.minutes * 60);
-    };
+    const auto play = [&] { return script ? runner.Run(*script) : run.Play(options.minutes * 60); };
     bool ok = run.RunToLoadedGame() && play() && run.Quit();
     if (run.closedByPlatform()) ok = run.closeSaveStored();
     followGameClock();
