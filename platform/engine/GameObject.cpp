@@ -1,4 +1,5 @@
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 
 #include <algorithm>
 
@@ -23,6 +24,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent) {
         go->parent_ = parent;
         go->scene_ = parent->scene_;
+        go->layer_ = parent->layer_;
         go->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(go);
     } else {
@@ -209,6 +211,16 @@ GameObject* FindGameObject(std::string_view path) {
         if (GameObject* f = r->Find(path.substr(slash + 1)); f && f->activeInHierarchy()) return f;
     }
     return nullptr;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void SetLayerInChildren(GameObject* object, int layer) {
+    if (!object) return;
+    object->SetLayer(layer);
+    for (GameObject* child : object->children()) SetLayerInChildren(child, layer);
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ namespace engine {
 
 class GameObject final : public Object {
 public:
-    // Creates an active object at the root of the active scene, or under `parent`.
+    // Creates an active object at the root of the active scene (layer 0), or under `parent` on its layer.
     static GameObject* Create(std::string name = "GameObject", GameObject* parent = nullptr);
 
     const std::string& name() const { return name_; }

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "widgets/Widget.h"
+#include "widgets/WidgetBounds.h"
 
 namespace widgets {
 
@@ -19,21 +20,23 @@ void TouchBox::OnAttached() { Registry().push_back(this); }
 void TouchBox::OnDetaching() { std::erase(Registry(), this); }
 const std::vector<TouchBox*>& TouchBox::all() { return Registry(); }
 
-engine::Vector3 TouchBox::localCenter() const {
-    if (size == engine::Vector3{}) {
-        if (auto* w = GetComponent<Widget>()) {
-            auto c = w->localCorners();
-            return (c[0] + c[2]) * 0.5f;
-        }
+namespace {
+// The local box that a zero size follows.
+engine::Bounds FollowedBox(const TouchBox& box) {
+    if (auto* w = box.GetComponent<Widget>()) {
+        auto c = w->localCorners();
+        return {(c[0] + c[2]) * 0.5f, {static_cast<float>(w->width()), static_cast<float>(w->height()), 0}};
     }
-    return center;
+    return CalculateRelativeWidgetBounds(box.transform(), box.gameObject());
 }
+}  // namespace
+
+engine::Vector3 TouchBox::localCenter() const { return size == engine::Vector3{} ? FollowedBox(*this).center : center; }
 
 engine::Vector3 TouchBox::localSize() const {
-    if (size == engine::Vector3{}) {
-        if (auto* w = GetComponent<Widget>()) return {static_cast<float>(w->width()), static_cast<float>(w->height()), 0};
-    }
-    return size;
+    if (size != engine::Vector3{}) return size;
+    engine::Vector3 s = FollowedBox(*this).size;
+    return {s.x, s.y, 0};
 }
 
 engine::Bounds TouchBox::bounds() const {

@@ -1,7 +1,7 @@
 #pragma once
-// The touchable area of an object (its box collider): a box in the object's own units. A box of size zero
-// takes the rectangle of the widget on the same object. Only objects with an enabled touch box, on a layer
-// that the UI camera's event mask admits, can be touched.
+// The touchable area of an object (its box collider), in its own units. A box of size zero takes the
+// rectangle of the widget on the same object, or else the box its child widgets cover. Only objects with an
+// enabled touch box, on a layer that the UI camera's event mask admits, can be touched.
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -13,7 +13,7 @@ namespace widgets {
 class TouchBox : public engine::Behaviour {
 public:
     engine::Vector3 center{};
-    engine::Vector3 size{};  // zero: follow the widget
+    engine::Vector3 size{};  // zero: follow the widget (or the widgets below)
 
     engine::Vector3 localCenter() const;
     engine::Vector3 localSize() const;

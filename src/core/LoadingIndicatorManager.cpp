@@ -4,12 +4,13 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "server/SystemPopupManager.h"
+#include "ui/ShownEventMask.h"
 #include "widgets/Label.h"
 #include "widgets/SpriteAnimation.h"
 
 void LoadingIndicatorManager::Start() { RememberCameraMask(); }
 
-// Once, when the view is set up; restoring uses this, not the mask at the time of showing.
+// Once, when the view is set up: what a hide gives a camera that is not the interface's own.
 void LoadingIndicatorManager::RememberCameraMask() {
     if (maskRemembered_ || !uiEventCamera) return;
     orgUIEventCameraEventMask = uiEventCamera->eventMask;
@@ -32,7 +33,8 @@ void LoadingIndicatorManager::ShowLoadingIndicator(bool show) {
     } else {
         SetShowMessage(false, "");
         if (widgets::SpriteAnimation* icon = loadingAni.get()) icon->Stop();
-        if (engine::Camera* camera = uiEventCamera.get()) camera->eventMask = orgUIEventCameraEventMask;
+        if (engine::Camera* camera = uiEventCamera.get())
+            camera->eventMask = ShownEventMask(camera, orgUIEventCameraEventMask);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/LoadingManager.h"
 
 #include "engine/Camera.h"
+#include "ui/ShownEventMask.h"
 #include "widgets/SpriteAnimation.h"
 
 void LoadingManager::Init() {
@@ -20,7 +21,7 @@ void LoadingManager::SetShowIndicator(bool show) {
         if (!camera) continue;
         if (show)
             camera->eventMask = 0;
-        else if (i < layerMaskList.size())
-            camera->eventMask = layerMaskList[i];
+        else  // what is shown now, not what was at start-up: a window opened during the wait keeps its touches
+            camera->eventMask = ShownEventMask(camera, i < layerMaskList.size() ? layerMaskList[i] : camera->eventMask);
     }
 }

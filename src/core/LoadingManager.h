@@ -1,6 +1,6 @@
 #pragma once
 // The loading spinner for waits on the game server: while shown, no UI camera takes touches. Shows are not
-// counted: one hide undoes any number of shows and gives every camera back the mask Init remembered.
+// counted: one hide undoes any number of shows; the UI camera gets the mask of the screen shown then, others Init's.
 #include <vector>
 
 #include "core/Singleton.h"

@@ -7,6 +7,7 @@
 #include "core/MainMenu.h"
 #include "core/SoundManager.h"
 #include "core/UtilFont.h"
+#include "core/UtilScene.h"
 #include "core/WindowManager.h"
 #include "engine/Camera.h"
 #include "engine/Time.h"
@@ -26,12 +27,14 @@
 #include "store/StoreUI.h"
 #include "ui/AssetUI.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/ShownEventMask.h"
 #include "ui/SystemMessage.h"
 #include "ui/SystemUtil.h"
 #include "ui/TipMassageManager.h"
 #include "ui/Toast.h"
 #include "ui/ToolTip.h"
 #include "ui/TopAssetUI.h"
+#include "widgets/Anchor.h"
 #include "widgets/Sprite.h"
 #include "worldmapmodes/WorldMapIslandMessage.h"
 
@@ -135,6 +138,18 @@ void UIManager::ChangeStartUIFont() {
 void UIManager::SetUICameraEventMask(eLayerType layerType) {
     if (engine::Camera* c = uiCamera.get()) c->eventMask = 1 << static_cast<int>(layerType);
     currentLayerType = layerType;
+    // The top menu and the bottom bar with the main menu are shown over the main screen and the world map
+    // alike: they take the touch layer of whichever of the two is shown, and stay under windows.
+    if (layerType == eLayerType::UI || layerType == eLayerType::WorldMapUI) {
+        if (widgets::Anchor* top = uiTopMenu.get()) Util::SetLayer(&top->gameObject()->transform(), layerType, false);
+        if (widgets::Anchor* bottom = bottomUIAnchor.get()) Util::SetLayer(&bottom->gameObject()->transform(), layerType, false);
+    }
+}
+
+int ShownEventMask(const engine::Camera* camera, int otherwise) {
+    const UIManager* ui = engine::FindObjectOfType<UIManager>();
+    if (!ui || !camera || ui->uiCamera.get() != camera) return otherwise;
+    return 1 << static_cast<int>(ui->currentLayerType);
 }
 
 void UIManager::SetCurrentActivePopupType(eActivePopupType activePopupType) {

@@ -24,9 +24,13 @@ widgets::Label* MakeLabel(engine::GameObject* parent, const std::string& name) {
     return engine::GameObject::Create(name, parent)->AddComponent<widgets::Label>();
 }
 
+namespace {
+constexpr int kButtonWidth = 160, kButtonHeight = 64;  // a finger's width high
+}  // namespace
+
 widgets::Button* MakeButton(engine::GameObject* parent, const std::string& name, std::function<void()> onClick) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->AddComponent<widgets::Sprite>();
+    go->AddComponent<widgets::Sprite>()->SetDimensions(kButtonWidth, kButtonHeight);
     go->AddComponent<widgets::TouchBox>();
     auto* button = go->AddComponent<widgets::Button>();
     button->onClick.push_back(std::move(onClick));

@@ -17,7 +17,7 @@ namespace WindowAssets {
 engine::GameObject* MakeWindow(engine::GameObject* parent, const std::string& name);
 engine::GameObject* Body(engine::GameObject* window);  // child 1
 widgets::Label* MakeLabel(engine::GameObject* parent, const std::string& name);
-// A touchable button (sprite, touch box, button) whose click runs `onClick`.
+// A touchable button (a 160 x 64 sprite until laid out, a touch box following it, button) running `onClick`.
 widgets::Button* MakeButton(engine::GameObject* parent, const std::string& name, std::function<void()> onClick);
 // The OK of a one-result window: `ok` is disabled at once, so that a second touch before the window has gone
 // is ignored and the caller gets one result; the top window then closes with Confirm.

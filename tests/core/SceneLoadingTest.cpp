@@ -16,6 +16,7 @@
 #include "phone/ActivityIndicator.h"
 #include "scenes/Scenes.h"
 #include "server/SystemPopupManager.h"
+#include "ui/UIManager.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
@@ -129,6 +130,19 @@ TEST_F(SceneLoadingTest, SpinnerShowsAreNotCountedAndHidingRestoresEveryCamera) 
     EXPECT_EQ(a->eventMask, 1 << 5);
     EXPECT_EQ(b->eventMask, 1 << 10);
     EXPECT_FALSE(spinner->loading->activeSelf());
+
+    // A window opened during the wait (its touches go to layer 10 from then on): the interface's camera
+    // gets the window's mask back, not the main screen's of start-up; the other camera keeps its own.
+    UIManager::Instance()->uiCamera = a;
+    spinner->SetShowIndicator(true);
+    UIManager::Instance()->currentLayerType = eLayerType::MessageBox;
+    spinner->SetShowIndicator(false);
+    EXPECT_EQ(a->eventMask, 1024);
+    EXPECT_EQ(b->eventMask, 1024);
+    UIManager::Instance()->currentLayerType = eLayerType::WorldMapUI;
+    spinner->SetShowIndicator(true);
+    spinner->SetShowIndicator(false);
+    EXPECT_EQ(a->eventMask, 32768);
 }
 
 class BusyIndicatorTest : public SceneLoadingTest {

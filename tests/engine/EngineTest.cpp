@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Escapes.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 
@@ -353,6 +354,23 @@ TEST_F(EngineTest, HierarchyPathsAndReparentingKeepWorldPosition) {
     a->SetParent(c);  // a cycle is refused
     EXPECT_EQ(a->parent(), nullptr);
     EXPECT_EQ(Debug::CountContaining("SetParent refused", LogLevel::Error), 1);
+}
+
+TEST_F(EngineTest, ChildrenTakeTheirParentsLayerWhenMadeAndSubtreeLayerReachesEveryDescendant) {
+    auto* root = GameObject::Create("root");
+    EXPECT_EQ(root->layer(), 0);
+    root->SetLayer(5);
+    auto* row = GameObject::Create("row", root);
+    auto* cell = GameObject::Create("cell", row);
+    EXPECT_EQ(row->layer(), 5);
+    EXPECT_EQ(cell->layer(), 5);
+    auto* loose = GameObject::Create("loose");
+    loose->SetParent(row);  // moving keeps the object's own layer
+    EXPECT_EQ(loose->layer(), 0);
+    SetLayerInChildren(root, 10);
+    for (GameObject* g : {root, row, cell, loose}) EXPECT_EQ(g->layer(), 10) << g->name();
+    SetLayerInChildren(root, 37);  // layers are 0..31
+    EXPECT_EQ(cell->layer(), 5);
 }
 
 TEST_F(EngineTest, SceneSwitchKeepsPersistentObjectsOnly) {
