@@ -18,11 +18,10 @@
 #include "engine/Screen.h"
 #include "scenes/HeadlessRun.h"
 #include "ui/MessageBoxManager.h"
+#include "widgets/Finger.h"
 #include "widgets/Label.h"
 #include "widgets/Panel.h"
 #include "widgets/TextMetric.h"
-#include "widgets/TouchBox.h"
-#include "widgets/UICamera.h"
 
 namespace {
 
@@ -80,50 +79,6 @@ void CollectTexts(const engine::GameObject* go, std::vector<std::string>& out) {
         if (!Trim(text).empty()) out.push_back(std::move(text));
     }
     for (const engine::GameObject* child : go->children()) CollectTexts(child, out);
-}
-
-// ---- stand-in until the shared touch functions land (replaced by them)
-engine::GameObject* FindByPath(std::string_view path) {
-    std::vector<engine::GameObject*> level = engine::RootObjects();
-    engine::GameObject* found = nullptr;
-    while (!path.empty()) {
-        const size_t slash = path.find('/');
-        const std::string_view name = path.substr(0, slash);
-        found = nullptr;
-        for (engine::GameObject* go : level)
-            if (go->name() == name) {
-                found = go;
-                break;
-            }
-        if (!found) return nullptr;
-        level = found->children();
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    }
-    return found;
-}
-
-bool MiddleOnScreen(engine::GameObject* go, engine::Vector2& screen) {
-    const auto* box = go->GetComponent<widgets::TouchBox>();
-    if (!box) return false;
-    for (widgets::UICamera* ui : widgets::UICamera::list()) {
-        engine::Camera* cam = ui->camera();
-        if (!cam || !((cam->eventMask >> (go->layer() & 31)) & 1)) continue;
-        const engine::Vector3 p = cam->WorldToScreenPoint(box->bounds().center);
-        screen = {p.x, p.y};
-        return true;
-    }
-    return false;
-}
-
-std::vector<engine::GameObject*> ReachableControls() {
-    std::vector<engine::GameObject*> out;
-    for (widgets::TouchBox* box : widgets::TouchBox::all()) {
-        engine::Vector2 at;
-        if (box->isActiveAndEnabled() && MiddleOnScreen(box->gameObject(), at) &&
-            widgets::UICamera::Raycast(at) == box->gameObject())
-            out.push_back(box->gameObject());
-    }
-    return out;
 }
 
 }  // namespace
@@ -191,15 +146,17 @@ bool ScriptRunner::Line(int number, std::string_view text) {
 }
 
 bool ScriptRunner::Tap(int number, std::string_view path) {
-    engine::GameObject* go = FindByPath(path);
-    const std::string named(path);
-    if (!go) return Fail(number, "no object at " + named);
-    if (!go->activeInHierarchy()) return Fail(number, named + " is hidden");
-    engine::Vector2 at;
-    if (!MiddleOnScreen(go, at)) return Fail(number, named + " takes no touch");
-    engine::GameObject* reached = widgets::UICamera::Raycast(at);
-    if (reached != go) return Fail(number, named + " is covered: a touch at its middle reaches " + (reached ? reached->Path() : "nothing"));
-    widgets::UICamera::Tap(at);
+    engine::GameObject* control = widgets::Finger::Find(path);
+    engine::GameObject* reached = nullptr;
+    const widgets::eTouchOutcome outcome = widgets::Finger::Check(control, &reached);
+    if (outcome != widgets::eTouchOutcome::Reached) {
+        std::string why = std::string(path) + ": " + widgets::Describe(outcome);
+        if (outcome == widgets::eTouchOutcome::Covered)
+            why += reached ? " (a touch at its middle reaches " + widgets::Finger::PathOf(reached) + ")"
+                           : " (a touch at its middle is clipped away)";
+        return Fail(number, why);
+    }
+    widgets::Finger::Tap(control);
     return Settle();
 }
 
@@ -226,7 +183,8 @@ void ScriptRunner::Look() {
     else
         for (const engine::GameObject* root : engine::RootObjects()) CollectTexts(root, texts);
     for (const std::string& text : texts) out_ << "text " << Quoted(text) << "\n";
-    for (const engine::GameObject* control : ReachableControls()) out_ << "control " << control->Path() << "\n";
+    for (const engine::GameObject* control : widgets::Finger::Reachable())
+        out_ << "control " << widgets::Finger::PathOf(control) << "\n";
     out_ << std::flush;
 }
 
