@@ -73,7 +73,7 @@ TEST_F(ScriptRun, ALineThatCannotBeCarriedOutSaysWhyAndTheRunGoesOn) {
     const Ran ran = RunApp(Data() + " --script - < " + file.string());
     std::filesystem::remove(file);
     EXPECT_EQ(ran.code, 3) << ran.out;
-    for (const char* said : {"line 4: unknown command \"dance\"", "line 5: no object at UI Root/No Such Control",
+    for (const char* said : {"line 4: unknown command \"dance\"", "line 5: UI Root/No Such Control: no object has this path",
                              "line 6: wait needs a number of seconds, zero or more: \"soon\"",
                              "line 7: wait needs a number of seconds, zero or more: \"-1\"",
                              "line 8: back takes nothing after it", "line 9: tap needs the path of a control"})
@@ -103,7 +103,8 @@ TEST_F(ScriptRun, TheMailBoxIsOpenedCollectedAndClosedByTouch) {
         "tap UI Root/MessageBoxManager/AutoBattleResult/Body/ButtonGet\n"
         "wait 3  # the first stage's check opens the day's attendance\n"
         "tap UI Root/MessageBoxManager/AttendanceReward/Body/ButtonGet\n"
-        "tap UI Root/Main/TopMenu/MailIcon\n"
+        "tap UI Root/Main/TopMenu/ShowMoreIcon\n"
+        "tap UI Root/Main/TopMenu/RightMenuPanel/RightMenu/Mail\n"
         "look\n"
         "state\n"
         "tap UI Root/MessageBoxManager/MailBox/Body/ButtonGetAll\n"
@@ -112,9 +113,10 @@ TEST_F(ScriptRun, TheMailBoxIsOpenedCollectedAndClosedByTouch) {
         "state\n",
         "--away 600");
     ASSERT_EQ(ran.code, 0) << ran.out;
-    const size_t paid = ran.out.find("offline result: away 600 min, gold ");
+    const std::string said = "offline result: away 600 min, gold ";
+    const size_t paid = ran.out.find(said);
     ASSERT_NE(paid, std::string::npos) << ran.out;
-    const int64_t mailedGold = std::stoll(ran.out.substr(paid + 36));
+    const int64_t mailedGold = std::stoll(ran.out.substr(paid + said.size()));
     EXPECT_GT(mailedGold, 0);
 
     EXPECT_NE(ran.out.find("windows: MailBox\n"), std::string::npos) << ran.out;
