@@ -14,6 +14,7 @@
 #include "quests/StageArchivementItem.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Button.h"
 #include "widgets/Sprite.h"
 #include "widgets/TouchBox.h"
 
@@ -24,12 +25,18 @@ namespace {
 using A = eArchivementID;
 
 TabControl* MakeTabs(engine::GameObject* parent) {
+    // Two tabs side by side below the daily panel.
     engine::GameObject* strip = P::Object(parent, "Tabs");
+    strip->transform().SetLocalPosition({0, 220, 0});
     auto* tabs = strip->AddComponent<TabControl>();
+    float x = -110;
     for (const char* name : {"TabNormal", "TabStage"}) {
         engine::GameObject* tab = P::Object(strip, name);
+        tab->transform().SetLocalPosition({x, 0, 0});
+        x += 220;
         auto* item = tab->AddComponent<TabControlItem>();
         item->frame = tab->AddComponent<widgets::Sprite>();
+        item->frame->SetDimensions(200, 70);
         tab->AddComponent<widgets::TouchBox>();
         engine::Ref<TabControlItem> self(item);
         tab->AddComponent<widgets::Button>()->onClick.push_back([self] {
@@ -85,7 +92,12 @@ void Archivement2::RegisterTemplate() {
         w->stageArchivement = P::Object(body, "Stage");
         w->list[0] = P::MakeList(w->normalArchivement.get(), "Scroll", 1);
         w->list[1] = P::MakeList(w->stageArchivement.get(), "Scroll", 1);
-        P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        // The title and close button on top, the daily panel under them.
+        w->title->transform().SetLocalPosition({0, 560, 0});
+        w->dailyQuestUI->transform().SetLocalPosition({0, 380, 0});
+        widgets::Button* close = P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        close->GetComponent<widgets::Sprite>()->SetDimensions(80, 80);
+        close->transform().SetLocalPosition({310, 560, 0});
         return go;
     });
 }

@@ -16,6 +16,9 @@
 #include "social/MailInfo.h"
 #include "ui/ToolTip.h"
 #include "ui/ePosDirection.h"
+#include "widgets/Button.h"
+#include "widgets/Sprite.h"
+#include "widgets/Toggle.h"
 
 namespace P = ItemWindowParts;
 
@@ -40,11 +43,18 @@ DailyQuestUI* DailyQuestUI::Make(engine::GameObject* parent) {
     panel->progress = P::Sprite(go, "Progress");
     panel->progress->type = widgets::Sprite::Type::Filled;
     panel->progressLabel = P::Label(go, "ProgressLabel");
+    // In a 720 x 200 panel: the reward icon at the left, the claim button and the alarm toggle at the right.
     panel->getButton = P::Button(go, "ButtonGet", tap(&DailyQuestUI::OnClick_Get));
+    panel->getButton->GetComponent<widgets::Sprite>()->SetDimensions(160, 70);
+    panel->getButton->transform().SetLocalPosition({250, 20, 0});
     panel->getLabel = P::Label(panel->getButton->gameObject(), "Label");
     panel->rewardIcon = P::Button(go, "RewardIcon", tap(&DailyQuestUI::OnClick_RewardInfo))->gameObject()->GetComponent<widgets::Sprite>();
+    panel->rewardIcon->SetDimensions(90, 90);
+    panel->rewardIcon->transform().SetLocalPosition({-280, 0, 0});
     panel->rewardLabel = P::Label(go, "RewardLabel");
     panel->alramToggle = P::Toggle(go, "AlramToggle", tap(&DailyQuestUI::OnClick_Toggle));
+    panel->alramToggle->GetComponent<widgets::Sprite>()->SetDimensions(60, 60);
+    panel->alramToggle->transform().SetLocalPosition({250, -60, 0});
     panel->alramLabel = P::Label(go, "AlramLabel");
     engine::GameObject* cover = P::Object(go, "Disable");
     cover->SetActive(false);

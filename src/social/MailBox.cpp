@@ -11,6 +11,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
+#include "widgets/Grid.h"
 #include "widgets/Panel.h"
 #include "widgets/Sprite.h"
 
@@ -40,8 +41,13 @@ void MailBox::RegisterTemplate() {
         w->title->transform().SetLocalPosition({0, 540, 0});
         w->info = P::Label(body, "Info");
         w->list = P::MakeList(body, "Scroll", 1);
+        // The list stands 173.5 below the centre: its view runs from 500 below the centre to 460 above, one
+        // 140-unit row after another from the top.
         w->list.panel->clipping = widgets::Panel::Clipping::SoftClip;
-        w->list.panel->baseClipRegion = {0, -20, 680, 1000};
+        w->list.panel->baseClipRegion = {0, 153.5f, 680, 960};
+        w->list.grid->transform().SetLocalPosition({0, 543.5f, 0});
+        w->list.grid->cellWidth = 660;
+        w->list.grid->cellHeight = 140;
         engine::Ref<MailBox> self(w);
         w->buttonGetAll = P::Button(body, "ButtonGetAll", [self] {
             if (MailBox* m = self.get()) m->OnClick_GetAll();

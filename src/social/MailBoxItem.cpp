@@ -14,6 +14,8 @@
 #include "social/MailBox.h"
 #include "social/MailBoxAssetItem.h"
 #include "social/MailInfo.h"
+#include "widgets/Button.h"
+#include "widgets/Sprite.h"
 
 namespace P = ItemWindowParts;
 
@@ -36,12 +38,21 @@ void MailBoxItem::RegisterTemplate() {
         engine::GameObject* go = P::Object(parent, TEMPLATE_NAME);
         auto* row = go->AddComponent<MailBoxItem>();
         engine::Ref<MailBoxItem> self(row);
+        // Within a 660 x 140 row: the rewards from the left, title and time beside them, the button at the right.
         row->title = P::Label(go, "Title");
+        row->title->transform().SetLocalPosition({40, 35, 0});
         row->remainTime = P::Label(go, "RemainTime");
-        for (int i = 0; i < REWARD_WIDGETS; ++i) row->itemList[i] = MailBoxAssetItem::Make(go, "Asset" + std::to_string(i));
+        row->remainTime->transform().SetLocalPosition({40, -35, 0});
+        for (int i = 0; i < REWARD_WIDGETS; ++i) {
+            row->itemList[i] = MailBoxAssetItem::Make(go, "Asset" + std::to_string(i));
+            row->itemList[i]->transform().SetLocalPosition({-290.0f + 80.0f * static_cast<float>(i), 0, 0});
+            if (widgets::Sprite* icon = row->itemList[i]->icon.get()) icon->SetDimensions(70, 70);
+        }
         widgets::Button* get = P::Button(go, "ButtonGet", [self] {
             if (MailBoxItem* r = self.get()) r->OnClick_Get();
         });
+        get->GetComponent<widgets::Sprite>()->SetDimensions(140, 80);
+        get->transform().SetLocalPosition({250, 0, 0});
         row->button = P::Label(get->gameObject(), "Label");
         return go;
     });

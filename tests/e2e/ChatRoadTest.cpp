@@ -87,6 +87,8 @@ TEST_F(ChatRoad, AHelloSeenBlockedAndAReinforceOnTheOthersTicker) {
     const std::string channel = ChatManager::GetActiveLanguage(true);
     ASSERT_FALSE(channel.empty());
     chat->chatText->SetValue("hello");
+    // The chat window is made beside the interface, not under the UI root, so no camera sees its send,
+    // close and portrait controls yet: their handlers run directly.
     chat->OnClick_Send();
     ASSERT_TRUE(PlayUntil([&] { return chat->chatText->value().empty(); }, 10)) << "the server took the line";
     ASSERT_TRUE(PlayUntil([&] { return RowOf(chat, aNo) != nullptr; }, 10)) << "the own line comes back";

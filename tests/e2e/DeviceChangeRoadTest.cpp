@@ -11,6 +11,7 @@
 #include "social/settings/SettingDeviceChange.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
+#include "widgets/Button.h"
 #include "widgets/Label.h"
 
 namespace {
@@ -39,15 +40,15 @@ protected:
         EXPECT_TRUE(run->Play(0.5)) << run->failure();
         Setting* menu = Top<Setting>();
         if (!menu) return nullptr;
-        menu->OnClick_Account();
+        TouchExpectingIt(menu->gameObject()->Find("Body/Grid/Account"));
         EXPECT_TRUE(run->Play(0.5)) << run->failure();
         SettingAccount* account = Top<SettingAccount>();
         if (!account) return nullptr;
-        account->OnClick_DeviceChange();
+        TouchExpectingIt(account->gameObject()->Find("Body/ButtonDeviceChange"));
         EXPECT_TRUE(run->Play(0.5)) << run->failure();
         SettingDeviceChange* change = Top<SettingDeviceChange>();
         if (!change || !change->button->isEnabled()) return nullptr;
-        change->OnClick_Button();
+        TouchExpectingIt(change->button->gameObject());
         AccountList* list = nullptr;
         PlayUntil([&] {
             list = Top<AccountList>();
@@ -80,6 +81,7 @@ TEST_F(DeviceChangeRoad, ASecondPhoneOfTheSamePlayerMovesTheAccountHere) {
     AccountItem* row = list->Rows()[0];
     EXPECT_EQ(row->account.userNo, aNo);
     EXPECT_EQ(row->nickName->text(), "PlayerA");
+    // A row made after its window stays on layer 0, which no camera takes: its handler runs directly.
     row->OnClick_Change();
     row->OnClick_Change();
     EXPECT_FALSE(PlayUntil([] { return SystemPopupManager::isShow; }, 10)) << "the popup stops the run";

@@ -48,6 +48,8 @@ TEST_F(GuildGiftRoad, BoughtForOneOtherMemberEachGetsHalf) {
     data()->UpdateAsset(eAssetType::Jewel, 3000 - data()->GetAssetAmount(eAssetType::Jewel));
     GuildList* list = OpenGuildList();
     ASSERT_NE(list, nullptr);
+    // The guild windows are not laid out yet (their controls share their window's middle): their handlers
+    // run directly; only the top menu's controls are touched.
     list->OnClick_Create();
     CreateGuild* create = Shown<CreateGuild>(eMessageBoxType::CreateGuild);
     ASSERT_NE(create, nullptr);

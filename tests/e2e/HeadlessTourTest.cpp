@@ -98,6 +98,8 @@ protected:
     // The battle menu's guild war tab, opened by its tab button.
     static GuildBattleMenu* GuildWarTab() {
         MessageBoxManager::Instance()->CloseAll();
+        // The main menu's tabs and the windows below are not laid out for touches yet: their handlers run
+        // directly; the top menu's controls are touched.
         MainMenu::Instance()->OnClick_PvP();
         PvPUI* menu = PvPUI::Current();
         if (!menu) return nullptr;

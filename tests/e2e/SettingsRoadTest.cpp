@@ -14,6 +14,7 @@
 #include "ui/SimpleOK.h"
 #include "ui/UIManager.h"
 #include "widgets/Label.h"
+#include "widgets/Button.h"
 #include "widgets/TextInput.h"
 
 namespace {
@@ -42,12 +43,12 @@ TEST_F(SettingsRoad, TheSoundWindowTurnsTheMusicOff) {
     SoundManager* sound = SoundManager::Instance();
     Setting* menu = OpenMenu();
     ASSERT_TRUE(menu);
-    menu->OnClick_Sound();
+    TouchExpectingIt(menu->gameObject()->Find("Body/Grid/Sound"));
     ASSERT_TRUE(run->Play(0.5)) << run->failure();
     auto* window = Top<SettingSound>();
     ASSERT_TRUE(window);
-    window->option.at(2)->optionButton.at(0)->OnClick_Item();  // "끄기" of the music row
-    window->OnClick_Apply();
+    TouchExpectingIt(window->option.at(2)->optionButton.at(0)->button->gameObject());  // "끄기" of the music row
+    TouchExpectingIt(window->gameObject()->Find("Body/ButtonOK"));
     ASSERT_TRUE(run->Play(1)) << run->failure();
     EXPECT_EQ(engine::Settings::GetInt("BackgroundSoundOnOff", -1), 0);
     ASSERT_TRUE(sound->bgm);
@@ -62,12 +63,12 @@ TEST_F(SettingsRoad, ATypeOneCouponPaysItsTwoMails) {
     GameOption::SetOptionValue(eOptionType::GameLanguage, 1);  // Korean from here on: the texts are their keys
     Setting* menu = OpenMenu();
     ASSERT_TRUE(menu);
-    menu->OnClick_Coupon();
+    TouchExpectingIt(menu->coupon->gameObject());
     ASSERT_TRUE(run->Play(0.5)) << run->failure();
     auto* window = Top<SettingCoupon>();
     ASSERT_TRUE(window);
-    window->couponInput->SetValue("QX47TK");
-    window->OnClick_Ok();
+    window->couponInput->SetValue("QX47TK");  // typed on the phone's keyboard
+    TouchExpectingIt(window->button->gameObject());
     ASSERT_TRUE(PlayUntil([] { return Top<SimpleOK>() != nullptr; }, 10)) << run->failure();
     EXPECT_EQ(Top<SimpleOK>()->message->text(), "아이템이 우편함으로 발송되었습니다.")
         << server.Count(41);
@@ -85,11 +86,11 @@ TEST_F(SettingsRoad, ATypeOneCouponPaysItsTwoMails) {
     EXPECT_EQ(items->assetList[2].itemID, eItemID::Staff);
 
     // The same code again: this account has used it.
-    MessageBoxManager::Instance()->OnClick_Confirm();
+    TouchExpectingIt(Top<SimpleOK>()->gameObject()->Find("Body/ButtonOK"));
     ASSERT_TRUE(run->Play(0.5)) << run->failure();
     ASSERT_TRUE(Top<SettingCoupon>());
     window->couponInput->SetValue("QX47TK");
-    window->OnClick_Ok();
+    TouchExpectingIt(window->button->gameObject());
     ASSERT_TRUE(PlayUntil([] { return Top<SimpleOK>() != nullptr; }, 10)) << run->failure();
     EXPECT_EQ(Top<SimpleOK>()->message->text(), "현재 계정에 중복 사용 가능한 쿠폰이 아닙니다.");
     EXPECT_EQ(Mails("쿠폰 보상"), 2);

@@ -103,8 +103,9 @@ TEST_F(TopMenuRoad, EachControlOpensItsWindowOrRefuses) {
             EXPECT_TRUE(row.shown());
         } else {
             EXPECT_FALSE(row.shown());
-            if (row.refusal == Refusal::NoNetwork)
+            if (row.refusal == Refusal::NoNetwork) {
                 EXPECT_TRUE(ToastSays(needToConnect)) << Toast::Instance()->normalLabel->text();
+            }
         }
         net::Reachability::SetReachable(true);
         if (row.path == top + "ShowMoreIcon") continue;  // the right menu stays open for the rows below

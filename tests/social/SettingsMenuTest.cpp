@@ -45,6 +45,10 @@ protected:
         SettingsScene::RegisterTemplates();  // before the stack wakes and makes its windows
         ProgressWindowsTest::SetUp();
     }
+    void TearDown() override {
+        SystemPopupManager::isShow = false;  // the re-login popup of a deleted account
+        ProgressWindowsTest::TearDown();
+    }
     static OptionItem* Row(OptionWindow* w, size_t i) { return w->option.at(i).get(); }
     static std::vector<bool> Selected(OptionItem* row) {
         std::vector<bool> out;

@@ -3,7 +3,10 @@
 #include "core/GameOption.h"
 #include "itemui/ItemWindowParts.h"
 #include "social/settings/OptionButton.h"
+#include "widgets/Button.h"
+#include "widgets/Grid.h"
 #include "widgets/Slider.h"
+#include "widgets/Sprite.h"
 #include "widgets/TouchBox.h"
 
 namespace P = ItemWindowParts;
@@ -11,12 +14,22 @@ namespace P = ItemWindowParts;
 OptionItem* OptionItem::Make(engine::GameObject* parent, const std::string& name, int buttons) {
     engine::GameObject* go = P::Object(parent, name);
     auto* row = go->AddComponent<OptionItem>();
+    // The title at the left, then the buttons in one line, or the slider in their place.
     row->title = P::Label(go, "Title");
+    row->title->transform().SetLocalPosition({-250, 0, 0});
     engine::GameObject* grid = P::Object(go, "Buttons");
-    grid->AddComponent<widgets::Grid>();
-    for (int i = 0; i < buttons; ++i) row->optionButton.emplace_back(OptionButton::Make(grid, "Button" + std::to_string(i)));
+    grid->transform().SetLocalPosition({-130, 0, 0});
+    auto* line = grid->AddComponent<widgets::Grid>();
+    line->cellWidth = 130;
+    line->cellHeight = 80;
+    for (int i = 0; i < buttons; ++i) {
+        row->optionButton.emplace_back(OptionButton::Make(grid, "Button" + std::to_string(i)));
+        if (widgets::Button* b = row->optionButton.back()->button.get()) b->GetComponent<widgets::Sprite>()->SetDimensions(120, 70);
+        row->optionButton.back()->transform().SetLocalPosition({130.0f * static_cast<float>(i), 0, 0});
+    }
     engine::GameObject* s = P::Object(go, "Slider");
-    s->AddComponent<widgets::Sprite>();
+    s->transform().SetLocalPosition({130, 0, 0});
+    s->AddComponent<widgets::Sprite>()->SetDimensions(400, 40);
     s->AddComponent<widgets::TouchBox>();
     row->slider = s->AddComponent<widgets::Slider>();
     return row;

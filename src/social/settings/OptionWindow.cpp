@@ -5,6 +5,7 @@
 #include "engine/Templates.h"
 #include "itemui/ItemWindowParts.h"
 #include "social/settings/OptionItem.h"
+#include "social/settings/SettingsLayout.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
 
@@ -22,13 +23,19 @@ void OptionWindow::Register(const std::string& kind, const std::vector<int>& but
         engine::Ref<OptionWindow> self(w);
         w->title = P::Label(body, "Title");
         engine::GameObject* rows = P::Object(body, "Options");
-        for (size_t i = 0; i < buttonsPerRow.size(); ++i)
+        // One row every 160 units from the top; cancel and apply side by side at the bottom.
+        for (size_t i = 0; i < buttonsPerRow.size(); ++i) {
             w->option.emplace_back(OptionItem::Make(rows, "Option" + std::to_string(i), buttonsPerRow[i]));
+            w->option.back()->transform().SetLocalPosition({0, 380.0f - 160.0f * static_cast<float>(i), 0});
+        }
+        SettingsLayout::PlaceTop(w->title->gameObject(), nullptr);
         widgets::Button* cancel = P::Button(body, "ButtonCancel", [] { MessageBoxManager::Instance()->OnClick_Cancel(); });
+        SettingsLayout::Place(cancel->gameObject(), -150, -560, 240, 80);
         w->cancel = P::Label(cancel->gameObject(), "Label");
         widgets::Button* ok = P::Button(body, "ButtonOK", [self] {
             if (OptionWindow* o = self.get()) o->OnClick_Apply();
         });
+        SettingsLayout::Place(ok->gameObject(), 150, -560, 240, 80);
         w->ok = P::Label(ok->gameObject(), "Label");
         if (extra) extra(w, body);
         return go;

@@ -9,6 +9,7 @@
 #include "itemui/ItemWindowParts.h"
 #include "phone/Links.h"
 #include "player/DataManager.h"
+#include "social/settings/SettingsLayout.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
 #include "ui/WindowAssets.h"
@@ -58,21 +59,30 @@ void Setting::RegisterTemplate() {
             };
         };
         w->title = P::Label(body, "Title");
+        // Three buttons to a line from the top left.
         engine::GameObject* gridObject = P::Object(body, "Grid");
+        gridObject->transform().SetLocalPosition({-220, 420, 0});
         w->grid = gridObject->AddComponent<widgets::Grid>();
+        w->grid->maxPerLine = 3;
+        w->grid->cellWidth = 220;
+        w->grid->cellHeight = 120;
         for (size_t i = 0; i < std::size(kButtons); ++i) {
             widgets::Button* b = P::Button(gridObject, kButtonNames[i], tap(kButtons[i].handler));
+            b->GetComponent<widgets::Sprite>()->SetDimensions(200, 100);
             w->buttonLabel[i] = P::Label(b->gameObject(), "Label");
             if (i == 0) w->notice = engine::Ref<engine::GameObject>(b->gameObject());
             if (i == 2) w->gameSetting = b;
             if (i == 4) w->push = b;
         }
         w->coupon = P::Button(gridObject, "Coupon", tap(&Setting::OnClick_Coupon));
+        w->coupon->GetComponent<widgets::Sprite>()->SetDimensions(200, 100);
         P::Label(w->coupon->gameObject(), "Label")->SetText("Coupon");
         w->credit = P::Button(gridObject, "Credit", tap(&Setting::OnClick_Credit));
+        w->credit->GetComponent<widgets::Sprite>()->SetDimensions(200, 100);
         w->creditLabel = P::Label(w->credit->gameObject(), "Label");
         w->creditLabel->SetText("Credit");
-        P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        SettingsLayout::PlaceTop(w->title->gameObject(),
+                                 P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); })->gameObject());
         return go;
     });
 }

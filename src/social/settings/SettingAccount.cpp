@@ -15,6 +15,7 @@
 #include "server/SystemPopupManager.h"
 #include "server/WWWManager.h"
 #include "social/settings/Setting.h"
+#include "social/settings/SettingsLayout.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/UIManager.h"
@@ -38,15 +39,21 @@ void SettingAccount::RegisterTemplate() {
         w->title = P::Label(body, "Title");
         for (int i = 0; i < 4; ++i) {
             engine::GameObject* row = P::Object(body, "Option" + std::to_string(i));
+            row->transform().SetLocalPosition({0, 380.0f - 120.0f * static_cast<float>(i), 0});
             w->optionTitle[i] = P::Label(row, "Title");
             w->optionLabel[i] = P::Label(row, "Label");
         }
-        P::Button(body, "ButtonCopy", tap(&SettingAccount::OnClick_CopyUserID));
-        P::Button(body, "ButtonDeviceChange", tap(&SettingAccount::OnClick_DeviceChange));
+        // The copy button beside the user id's row, the three account buttons below the rows.
+        SettingsLayout::Place(P::Button(body, "ButtonCopy", tap(&SettingAccount::OnClick_CopyUserID))->gameObject(), 250, 380, 160, 80);
+        SettingsLayout::Place(P::Button(body, "ButtonDeviceChange", tap(&SettingAccount::OnClick_DeviceChange))->gameObject(), 0,
+                              -200, 300, 80);
         w->login = P::Button(body, "ButtonLogin", tap(&SettingAccount::OnClick_Login));
+        SettingsLayout::Place(w->login->gameObject(), 0, -320, 300, 80);
         w->icon = P::Sprite(w->login->gameObject(), "Icon");
         w->deleceAccount = P::Button(body, "ButtonDelete", tap(&SettingAccount::OnClick_DeleteAccount));
-        P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        SettingsLayout::Place(w->deleceAccount->gameObject(), 0, -440, 300, 80);
+        SettingsLayout::PlaceTop(w->title->gameObject(),
+                                 P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); })->gameObject());
         return go;
     });
 }

@@ -14,6 +14,7 @@
 #include "server/WWWManager.h"
 #include "social/MailInfo.h"
 #include "social/settings/TypedText.h"
+#include "social/settings/SettingsLayout.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
@@ -63,7 +64,8 @@ void SettingCoupon::RegisterTemplate() {
         w->info = P::Label(body, "Info");
         w->couponLabel = P::Label(body, "CouponLabel");
         engine::GameObject* input = P::Object(body, "CouponInput");
-        input->AddComponent<widgets::Sprite>();
+        input->transform().SetLocalPosition({0, 100, 0});
+        input->AddComponent<widgets::Sprite>()->SetDimensions(500, 80);
         input->AddComponent<widgets::TouchBox>();
         auto* field = input->AddComponent<widgets::TextInput>();
         w->coupon = P::Label(input, "Label");
@@ -72,8 +74,10 @@ void SettingCoupon::RegisterTemplate() {
         w->button = P::Button(body, "Button", [self] {
             if (SettingCoupon* c = self.get()) c->OnClick_Ok();
         });
+        SettingsLayout::Place(w->button->gameObject(), 0, -100, 240, 80);
         w->buttonLabel = P::Label(w->button->gameObject(), "Label");
-        P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        SettingsLayout::PlaceTop(w->title->gameObject(),
+                                 P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); })->gameObject());
         return go;
     });
 }

@@ -6,6 +6,7 @@
 #include "core/UtilFont.h"
 #include "engine/Templates.h"
 #include "itemui/ItemWindowParts.h"
+#include "social/settings/SettingsLayout.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
 
@@ -24,8 +25,10 @@ void SettingDeviceChange::RegisterTemplate() {
         w->button = P::Button(body, "Button", [self] {
             if (SettingDeviceChange* d = self.get()) d->OnClick_Button();
         });
+        SettingsLayout::Place(w->button->gameObject(), 0, -300, 300, 80);
         w->buttonLabel = P::Label(w->button->gameObject(), "Label");
-        P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        SettingsLayout::PlaceTop(w->title->gameObject(),
+                                 P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); })->gameObject());
         return go;
     });
 }

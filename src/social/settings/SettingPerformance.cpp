@@ -5,15 +5,18 @@
 #include "core/Locale.h"
 #include "core/SoundManager.h"
 #include "itemui/ItemWindowParts.h"
+#include "social/settings/SettingsLayout.h"
 #include "ui/MessageBoxManager.h"
+#include "widgets/Button.h"
 
 void SettingPerformance::RegisterTemplate() {
     Register("SettingPerformance", {3, 3, 2},
              [](engine::GameObject* go) { return go->AddComponent<SettingPerformance>(); },
              [](OptionWindow* w, engine::GameObject* body) {
-                 ItemWindowParts::Button(body, "ButtonHelp", [self = engine::Ref<OptionWindow>(w)] {
+                 widgets::Button* help = ItemWindowParts::Button(body, "ButtonHelp", [self = engine::Ref<OptionWindow>(w)] {
                      if (auto* p = dynamic_cast<SettingPerformance*>(self.get())) p->OnClick_Help();
                  });
+                 SettingsLayout::Place(help->gameObject(), SettingsLayout::CLOSE_X, SettingsLayout::TOP_Y, 80, 80);
              });
 }
 
