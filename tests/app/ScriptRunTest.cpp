@@ -154,3 +154,53 @@ TEST_F(ScriptRun, TheReadmeExampleRuns) {
     ASSERT_FALSE(states.empty()) << ran.out;
     EXPECT_EQ(states.back()["mails"], 0) << ran.out;
 }
+
+namespace {
+int EquippedItems(const codec::Json& state) {
+    int worn = 0;
+    for (const codec::Json& hero : state["heroes"]) worn += static_cast<int>(hero["equipment"].size());
+    return worn;
+}
+}  // namespace
+
+// The hero windows played by touch, after a minute of the guided run has earned silver and filled the bag:
+// the first hero row's +1 button levels that hero for silver; the bag's character window proposes the
+// best bag items (auto-equip) and its window's OK puts them on; the back key closes the character window.
+TEST_F(ScriptRun, AHeroIsLevelledAndEquippedThroughTheHeroWindows) {
+    PinServerClockAwayFromMidnight();
+    ASSERT_EQ(RunApp(Data() + " --minutes 1").code, 0);
+    const Ran ran = RunScript(
+        "wait 2\n"
+        "tap UI Root/MessageBoxManager/AttendanceReward/Body/ButtonGet\n"
+        "state\n"
+        "tap UI Root/Main/BottomUI/MainMenu/Buttons/Hero\n"
+        "tap UI Root/HeroUI/Main/HeroList/Grid/HeroItem/SelectFrame/LevelUp0\n"
+        "tap UI Root/Main/BottomUI/MainMenu/Buttons/Inventory\n"
+        "tap UI Root/InventoryUI/Main/CharacterInventoryMenu\n"
+        "tap UI Root/CharacterInventoryUI/Window/AutoEquip\n"
+        "look\n"
+        "state  # the battle holds while the character window is open\n"
+        "tap UI Root/MessageBoxManager/AutoEquipItem/Body/Ok\n"
+        "state\n"
+        "back\n"
+        "look\n");
+    ASSERT_EQ(ran.code, 0) << ran.out;
+    EXPECT_NE(ran.out.find("windows: AutoEquipItem\n"), std::string::npos) << ran.out;
+    const std::vector<codec::Json> states = StateLines(ran.out);
+    ASSERT_EQ(states.size(), 3u) << ran.out;
+    const codec::Json &before = states[0], &after = states[1];
+    ASSERT_EQ(before["heroes"].size(), after["heroes"].size());
+    int levelled = 0;
+    for (size_t i = 0; i < before["heroes"].size(); ++i) {
+        const int from = before["heroes"][i]["level"], to = after["heroes"][i]["level"];
+        EXPECT_TRUE(to == from || to == from + 1) << i;
+        levelled += to == from + 1;
+    }
+    EXPECT_EQ(levelled, 1) << "one hero, one level";
+    EXPECT_LT(after["assets"]["Silver"], before["assets"]["Silver"]) << "paid in silver";
+    const codec::Json& equipped = states[2];
+    const int put = EquippedItems(equipped) - EquippedItems(after);
+    EXPECT_GT(put, 0) << ran.out;
+    EXPECT_EQ(static_cast<int>(after["bag"]["items"]) - static_cast<int>(equipped["bag"]["items"]), put)
+        << "what went on came out of the bag";
+}
