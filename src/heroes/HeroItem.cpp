@@ -1,6 +1,8 @@
 #include "heroes/HeroItem.h"
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "battle/GameManager.h"
 #include "battle/UnitManager.h"
@@ -23,6 +25,7 @@
 #include "quests/SelectArrow.h"
 #include "ui/AssetUI.h"
 #include "ui/ToolTip.h"
+#include "widgets/Layout.h"
 #include "widgets/TouchBox.h"
 
 namespace P = ItemWindowParts;
@@ -30,6 +33,32 @@ namespace P = ItemWindowParts;
 namespace {
 constexpr int64_t kUnaffordable = std::numeric_limits<int64_t>::max();  // the price sum's overflow cap
 constexpr eStatType kStats[4] = {eStatType::Attack, eStatType::Stamina, eStatType::Defence, eStatType::MagicDefence};
+
+// A row 700 x 120: the portrait (the list's drag handle) at the left, the stat and weapon icons beside it,
+// the three level-up buttons at the right, the row's other buttons between them when shown.
+void LayOut(engine::GameObject* go) {
+    namespace L = widgets::Layout;
+    L::Size(go, {700, 120});
+    L::Place(go->FindChild("Portrait"), {-300, 0}, {100, 100});
+    if (auto* drag = go->FindChild("DragArea")->GetComponent<widgets::TouchBox>()) {
+        drag->center = {-300, 0, 0};
+        drag->size = {100, 120, 0};
+    }
+    std::vector<engine::GameObject*> icons, top;
+    for (int i = 0; i < 4; ++i) icons.push_back(go->FindChild("StatIcon" + std::to_string(i)));
+    for (engine::GameObject* b : icons) L::Size(b, {44, 44});
+    L::Row(icons, {-210, -30}, 50);
+    for (const char* name : {"AttackIcon", "JobIcon"}) top.push_back(go->FindChild(name));
+    for (engine::GameObject* b : top) L::Size(b, {44, 44});
+    L::Row(top, {-210, 30}, 50);
+    std::vector<engine::GameObject*> levelUps = {go->Find("SelectFrame/LevelUp0"), go->FindChild("LevelUp1"),
+                                                 go->FindChild("LevelUp2")};
+    for (engine::GameObject* b : levelUps) L::Size(b, {90, 80});
+    L::Row(levelUps, {90, 0}, 100);
+    std::vector<engine::GameObject*> other = {go->Find("OtherButton/Hide"), go->Find("OtherButton/MoreInfo")};
+    for (engine::GameObject* b : other) L::Size(b, {80, 50});
+    L::Column(other, {-10, 30}, 60);
+}
 }  // namespace
 
 void HeroItem::RegisterTemplates() {
@@ -86,6 +115,7 @@ void HeroItem::RegisterTemplates() {
         row->otherButton = other;
         row->selectBorder = P::Object(go, "SelectBorder");
         row->dragCollider = P::Object(go, "DragArea")->AddComponent<widgets::TouchBox>();
+        LayOut(go);
         return go;
     });
 }

@@ -10,6 +10,7 @@
 #include "core/PoolingManager.h"
 #include "core/SoundManager.h"
 #include "core/UtilScene.h"
+#include "engine/Layers.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "heroes/HeroSkillReadyItem.h"
@@ -60,7 +61,10 @@ HeroSkillItem* HeroSkillItem::TakeFromPool(const char* templateName, engine::Gam
     engine::GameObject* go = poi ? poi->go.get() : nullptr;
     auto* item = go ? go->GetComponent<HeroSkillItem>() : nullptr;
     if (!item) return nullptr;
-    if (parent) go->SetParent(parent, false);
+    if (parent) {
+        go->SetParent(parent, false);
+        engine::SetLayerInChildren(go, parent->layer());  // its list's layer
+    }
     go->transform().SetLocalScale({1, 1, 1});
     go->transform().SetLocalPosition({0, 0, 0});
     return item;

@@ -6,6 +6,7 @@
 #include "core/PoolingManager.h"
 #include "core/UtilPanel.h"
 #include "core/WindowManager.h"
+#include "engine/Layers.h"
 #include "heroes/HeroSkillItem.h"
 #include "heroes/HeroSkillReadyItem.h"
 #include "heroes/HeroUI.h"
@@ -95,7 +96,10 @@ void HeroSkillUI::UpdateReadySkillList(Unit* unit) {
         engine::GameObject* go = poi ? poi->go.get() : nullptr;
         auto* icon = go ? go->GetComponent<HeroSkillReadyItem>() : nullptr;
         if (!icon || !skill) continue;
-        if (parent) go->SetParent(parent, false);
+        if (parent) {
+            go->SetParent(parent, false);
+            engine::SetLayerInChildren(go, parent->layer());  // its list's layer
+        }
         go->transform().SetLocalScale({1, 1, 1});
         go->transform().SetLocalPosition({static_cast<float>(i) * READY_ICON_SPACING, 0, 0});
         icon->Init(*skill);

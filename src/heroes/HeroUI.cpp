@@ -24,6 +24,7 @@
 #include "quests/MissionManager.h"
 #include "quests/SelectArrow.h"
 #include "ui/AssetUI.h"
+#include "ui/MainScreenLayout.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
 
@@ -74,6 +75,10 @@ void HeroUI::MakeMissingParts() {
         widgets::Button* b = P::Button(root, "LevelUpPower", tap(&HeroUI::OnClick_PowerLevelUp));
         levelUpPower = P::Label(b->gameObject(), "Value");
     }
+    std::vector<engine::GameObject*> buttons;
+    for (const char* name : {"AllHeroList", "TeamManagement", "DPS", "Rebirth", "AutoLevelUp", "LevelUpPower"})
+        if (engine::GameObject* b = root->FindChild(name)) buttons.push_back(b);
+    MainScreenLayout::TabButtonRow(buttons);
     if (!skillUI) skillUI = P::Object(self, "HeroSkillUI");
     if (engine::GameObject* bar = skillUI.get()) {
         skillBar = bar->GetComponent<HeroSkillUI>();

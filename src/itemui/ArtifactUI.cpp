@@ -1,5 +1,7 @@
 #include "itemui/ArtifactUI.h"
 
+#include <vector>
+
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "core/SoundManager.h"
@@ -12,6 +14,7 @@
 #include "player/UserData.h"
 #include "quests/MissionManager.h"
 #include "quests/SelectArrow.h"
+#include "ui/MainScreenLayout.h"
 #include "ui/AssetUI.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
@@ -66,6 +69,7 @@ void ArtifactUI::MakeMissingParts() {
     if (!artifactShopFrame)
         artifactShopFrame =
             P::Button(root, "ArtifactShop", tap(&ArtifactUI::OnClick_ArtifactShop))->gameObject();
+    MainScreenLayout::TabButtonRow(std::vector<engine::GameObject*>{myArtifactFrame.get(), artifactShopFrame.get()});
     root->SetActive(false);
 }
 

@@ -76,6 +76,10 @@ List MakeList(engine::GameObject* parent, const std::string& name, int perLine) 
     List list;
     engine::GameObject* panelObject = Object(parent, name);
     list.panel = panelObject->AddComponent<widgets::Panel>();
+    // A list shows its rows inside its view only (a tab's part of the content frame, below the battle view,
+    // unless its window sets one): rows scrolled out take no touch.
+    list.panel->clipping = widgets::Panel::Clipping::SoftClip;
+    list.panel->baseClipRegion = {0, -207.5f, 720, 505};
     auto* scroll = panelObject->AddComponent<widgets::ScrollView>();
     scroll->movement = widgets::ScrollView::Movement::Vertical;
     list.scrollView = scroll;

@@ -1,6 +1,7 @@
 #include "scenes/GameScene.h"
 
 #include <functional>
+#include <vector>
 
 #include "battle/GameManager.h"
 #include "battle/StageTreasureBox.h"
@@ -64,6 +65,7 @@
 #include "widgets/Button.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Panel.h"
 #include "widgets/ScrollView.h"
 #include "widgets/SpringPanel.h"
@@ -221,20 +223,36 @@ void BuildDungeonScene(GameManager* game, GameObject* uiRoot) {
     counter("InfinityDungeonReward", game->infinityDungeonReward, game->infinityDungeonRewardAmount);
     counter("MaterialDungeonReward", game->materialDungeonReward, game->materialDungeonRewardAmount);
     counter("BasementDungeonReward", game->basementDungeonReward, game->basementDungeonRewardAmount);
-    game->basementOpponentNickname = Label(uiRoot, "BasementOpponentNickname");
-    WindowAssets::MakeButton(uiRoot, "BasementOpponentPortrait", Tap(game, &GameManager::OnClick_BasementOpponentInfo));
+    // The basement opponent's name and portrait show with the basement's counter, at the battle view's top
+    // left below the top menu.
+    GameObject* basement = game->basementDungeonReward.get();
+    widgets::Layout::Place(basement, {-250, 380});
+    game->basementOpponentNickname = Label(basement, "BasementOpponentNickname");
+    widgets::Layout::Place(game->basementOpponentNickname->gameObject(), {60, 0});
+    widgets::Button* portrait =
+        WindowAssets::MakeButton(basement, "BasementOpponentPortrait", Tap(game, &GameManager::OnClick_BasementOpponentInfo));
+    widgets::Layout::Place(portrait->gameObject(), {-60, 0}, {90, 90});
 }
 
-// The main menu's tab buttons, each with its picture (the guide arrow's target), caption and new badge.
+// The main menu on the main screen's bottom bar, under the UI root, made before the tab views register
+// with it.
+void BuildMainMenu(GameObject* uiRoot) { Child(uiRoot->Find("Main/BottomUI"), "MainMenu")->AddComponent<MainMenu>(); }
+
+// The main menu's tab buttons, each with its picture (the guide arrow's target), caption and new badge: one
+// row along the bottom edge, below the content frame.
 void BuildMainMenuButtons() {
+    constexpr float kTabWidth = 102, kTabHeight = 110;
     MainMenu* menu = MainMenu::Instance();
     GameObject* row = Child(menu->gameObject(), "Buttons");
+    std::vector<GameObject*> tabs;
     void (MainMenu::*handlers[MainMenu::COUNT])() = {&MainMenu::OnClick_WorldMap, &MainMenu::OnClick_Hero,
                                                       &MainMenu::OnClick_Quest,    &MainMenu::OnClick_Inventory,
                                                       &MainMenu::OnClick_Artifact, &MainMenu::OnClick_PvP,
                                                       &MainMenu::OnClick_Store};
     for (int i = 0; i < MainMenu::COUNT; ++i) {
         widgets::Button* button = WindowAssets::MakeButton(row, std::string(codec::EnumName(static_cast<eMainManu>(i))), Tap(menu, handlers[i]));
+        widgets::Layout::Size(button->gameObject(), {kTabWidth - 2, kTabHeight});
+        tabs.push_back(button->gameObject());
         menu->menuButton[i] = button;
         menu->menuButtonSprite[i] = button->gameObject()->GetComponent<widgets::Sprite>();
         menu->menuButtonLabel[i] = Label(button->gameObject(), "Label");
@@ -242,6 +260,17 @@ void BuildMainMenuButtons() {
         badge->SetActive(false);
         menu->newIcon[i] = badge;
     }
+    widgets::Layout::Row(tabs, {-3 * kTabWidth, kTabHeight / 2}, kTabWidth);
+}
+
+// The side notices of the top menu two to a line at the screen's right edge, over the battle view below the
+// top menu's band (the top menu stands at the screen's top edge).
+void PlaceSideNotices(GameObject* topMenu) {
+    std::vector<GameObject*> column;
+    for (const char* name : {"DailyQuestAlramUI", "ReviewUI", "AttendanceUI", "CompleteResearchUI", "WorldMapIslandMessage",
+                             "RandomADManager", "EventGift"})
+        if (GameObject* go = topMenu->FindChild(name)) column.push_back(go);
+    widgets::Layout::Cells(column, {200, -250}, {100, 100}, 2);
 }
 
 }  // namespace
@@ -405,6 +434,7 @@ GameObject* BuildStartScreen(GameObject* uiRoot) {
 void BuildGame() {
     RegisterGameTemplates();
     GameObject* uiRoot = GameUI::Build();
+    BuildMainMenu(uiRoot);
     ItemUIScene::Build(uiRoot);
     HeroUIScene::Build(uiRoot);  // the hero tab with its skill bar
     HeroWindowScene::Build(uiRoot);  // the hero info view (in the tab's panel) and the hero equipment window
@@ -416,6 +446,9 @@ void BuildGame() {
     Raid::Instance()->normalUIContainer = MainMenu::Instance()->gameObject();  // hidden while a raid runs
     QuestScene::Build(uiRoot);   // the quest tab, the mission bar, the guide arrow and dialogue
     StoreScene::Build(uiRoot);   // the store tab
+    // Over the battle view, above the tabs' lists: the boost icons and the mission bar.
+    widgets::Layout::Place(uiRoot->FindChild("BuffManager"), {-300, 170});
+    widgets::Layout::Place(uiRoot->FindChild("MissionManager"), {-170, 90});
     widgets::Anchor* topMenu = UIManager::Instance()->uiTopMenu.get();
     DailyQuestAlramUI::Build(topMenu ? topMenu->gameObject() : uiRoot);  // the daily quest's side notice
     ReviewUI::Build(topMenu ? topMenu->gameObject() : uiRoot);           // the review prompt
@@ -424,6 +457,7 @@ void BuildGame() {
     WorldMapIslandMessage::Build(topMenu ? topMenu->gameObject() : uiRoot);  // the island loss notice
     RandomADManager::Build(topMenu ? topMenu->gameObject() : uiRoot);    // the hourly ad bubble
     EventGift::Build(topMenu ? topMenu->gameObject() : uiRoot);          // the event gift button
+    PlaceSideNotices(topMenu ? topMenu->gameObject() : uiRoot);
 
     // The spinner for waits on the server: no UI camera takes touches while it shows.
     GameObject* spinnerHolder = Child(uiRoot, "LoadingManager");

@@ -12,7 +12,9 @@
 #include "quests/MissionManager.h"
 #include "quests/SelectArrow.h"
 #include "ui/MessageBoxManager.h"
+#include "engine/Debug.h"
 #include "widgets/Button.h"
+#include "widgets/Finger.h"
 
 namespace {
 
@@ -52,8 +54,19 @@ bool GuidePlayer::Tap(engine::GameObject* target) {
          !button && up; up = up->transform().parent() ? up->transform().parent()->gameObject() : nullptr)
         button = EnabledButton(up);
     if (!button) return false;
-    button->OnClick();
+    Touch(button);
     return true;
+}
+
+void GuidePlayer::Touch(widgets::Button* button) {
+    if (widgets::Finger::Tap(button->gameObject()) == widgets::eTouchOutcome::Reached) return;
+    // A control on a screen that is not laid out yet takes no touch where it is drawn: until every screen
+    // is, the run presses it as the touch would, and says so once per control.
+    const std::string path = widgets::Finger::PathOf(button->gameObject());
+    if (untouched_.insert(path).second)
+        engine::Debug::Log("guide: pressed without a touch (" +
+                           std::string(widgets::Describe(widgets::Finger::Check(button->gameObject()))) + "): " + path);
+    button->OnClick();
 }
 
 std::string GuidePlayer::MissionLine() {
@@ -86,7 +99,7 @@ bool GuidePlayer::Act() {
         if (stack->IsShowMessageBox(eMessageBoxType::Mission)) {
             widgets::Button* claim = ClaimButton();
             if (!claim) return false;  // the rows come a moment after the window
-            claim->OnClick();
+            Touch(claim);
             return true;
         }
         if (stack->IsActiveMessageBox()) {

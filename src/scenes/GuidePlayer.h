@@ -1,13 +1,17 @@
 #pragma once
 // The stand-in for a new player who follows the beginner guide, for the headless run: it pages through
-// the guide dialogue, and (when following) taps the control the guide arrow points at through that
-// control's own click handler, claims each finished mission from the mission bar's window, and closes
-// a window that stands between it and the arrow. It acts at most once per tap interval of game time,
+// the guide dialogue, and (when following) touches the control the guide arrow points at through the UI
+// camera as a finger would (widgets::Finger), claims each finished mission from the mission bar's window,
+// and closes a window that stands between it and the arrow. It acts at most once per tap interval of game time,
 // so that the delayed redraws and guide pages of the game come between two taps as they do for a player.
+#include <set>
 #include <string>
 
 namespace engine {
 class GameObject;
+}
+namespace widgets {
+class Button;
 }
 
 class GuidePlayer {
@@ -24,11 +28,13 @@ public:
     // The current mission as a progress line names it: "mission QuestOpen", "mission SetQuestAuto (done)",
     // "" once every mission is done.
     static std::string MissionLine();
-    // Clicks the button of `target`: its own, else the first enabled one below it, else the nearest above.
-    static bool Tap(engine::GameObject* target);
+    // Touches the button of `target`: its own, else the first enabled one below it, else the nearest above.
+    bool Tap(engine::GameObject* target);
 
 private:
     bool Act();
+    void Touch(widgets::Button* button);
+    std::set<std::string> untouched_;  // controls pressed without a touch, each logged once
     double nextTap_ = 0;
     double nextBarTouch_ = 0;
     int taps_ = 0;

@@ -1,5 +1,7 @@
 #include "store/StoreScene.h"
 
+#include <vector>
+
 #include "core/MainMenu.h"
 #include "core/UtilScene.h"
 #include "core/eLayerType.h"
@@ -13,6 +15,7 @@
 #include "store/ui/RandomBoxOpen.h"
 #include "store/ui/RandomItemInfo.h"
 #include "store/ui/SpecialMarket.h"
+#include "ui/MainScreenLayout.h"
 
 namespace P = ItemWindowParts;
 
@@ -53,6 +56,9 @@ void Build(engine::GameObject* uiRoot) {
     }
     store->newIcon = P::Sprite(store->tabButton[0]->gameObject(), "New")->gameObject();
     for (int i = 0; i < 3; ++i) store->assetIcon[i] = P::Sprite(store->tabButton[i + 1]->gameObject(), "AssetIcon");
+    std::vector<GameObject*> strip;
+    for (auto& tab : store->tabButton) strip.push_back(tab->gameObject());
+    MainScreenLayout::TabButtonRow(strip);
     store->panel[0] = P::MakeList(main, "Panel1", 1);
     store->panel[1] = P::MakeList(main, "Panel2", 1);
     main->SetActive(false);

@@ -20,6 +20,7 @@
 #include "ui/TopAssetUI.h"
 #include "ui/UIManager.h"
 #include "ui/WindowAssets.h"
+#include "ui/WindowLayout.h"
 #include "ui/iWindowShow.h"
 #include "itemui/ShowResultItem.h"
 #include "widgets/Panel.h"
@@ -101,6 +102,7 @@ void MessageBoxManager::MakeMissingWindows() {
             window = WindowAssets::MakeWindow(self, name);
         }
         window->SetName(name);
+        WindowLayout::LayOutFrame(window);
         Util::SetLayer(&window->transform(), eLayerType::MessageBox, false);
         window->SetActive(false);
     }

@@ -3,6 +3,7 @@
 #include "battle/GameManager.h"
 #include "core/MainMenu.h"
 #include "core/Format.h"
+#include "core/eLayerType.h"
 #include "core/Locale.h"
 #include "core/SoundManager.h"
 #include "engine/Time.h"
@@ -13,6 +14,7 @@
 #include "ui/AssetUI.h"
 #include "ui/AssetUpdateEffectManager.h"
 #include "ui/Toast.h"
+#include "ui/MainScreenLayout.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
@@ -26,6 +28,7 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
 
 WorldMapUI* WorldMapUI::Create(engine::GameObject* uiRoot) {
     engine::GameObject* go = engine::GameObject::Create("WorldMapUI", uiRoot);
+    go->SetLayer(static_cast<int>(eLayerType::WorldMapUI));  // the layer the world map's touches go to; its parts follow
     auto* ui = go->AddComponent<WorldMapUI>();
     MainMenu::Instance()->menuContent[static_cast<int>(eMainManu::WorldMap)] = go;
     return ui;
@@ -66,6 +69,11 @@ void WorldMapUI::MakeMissingParts() {
         });
         getGoldFrame->SetIsEnabled(false);
     }
+    // The menu bar: one row of its buttons along the bottom of the map, above the main menu.
+    std::vector<engine::GameObject*> bar;
+    for (engine::GameObject* child : menuContainer->children())
+        if (child->GetComponent<widgets::Button>()) bar.push_back(child);
+    MainScreenLayout::TabButtonRow(bar);
     if (!content) {
         content = engine::GameObject::Create("Content", self);
         content->SetActive(false);
