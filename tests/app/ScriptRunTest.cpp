@@ -68,6 +68,7 @@ TEST_F(ScriptRun, ALineThatCannotBeCarriedOutSaysWhyAndTheRunGoesOn) {
                "wait -1\n"
                "back now\n"
                "tap\n"
+               "tap UI Root/MessageBoxManager/MailBox/Body/ButtonGetAll\n"
                "state\n";
     }
     const Ran ran = RunApp(Data() + " --script - < " + file.string());
@@ -76,11 +77,12 @@ TEST_F(ScriptRun, ALineThatCannotBeCarriedOutSaysWhyAndTheRunGoesOn) {
     for (const char* said : {"line 4: unknown command \"dance\"", "line 5: UI Root/No Such Control: no object has this path",
                              "line 6: wait needs a number of seconds, zero or more: \"soon\"",
                              "line 7: wait needs a number of seconds, zero or more: \"-1\"",
-                             "line 8: back takes nothing after it", "line 9: tap needs the path of a control"})
+                             "line 8: back takes nothing after it", "line 9: tap needs the path of a control",
+                             "line 10: UI Root/MessageBoxManager/MailBox/Body/ButtonGetAll: hidden"})
         EXPECT_NE(ran.out.find(said), std::string::npos) << said << "\n" << ran.out;
-    for (const char* unsaid : {"line 1:", "line 2:", "line 3:", "line 10:"})
+    for (const char* unsaid : {"line 1:", "line 2:", "line 3:", "line 11:"})
         EXPECT_EQ(ran.out.find(unsaid), std::string::npos) << unsaid << "\n" << ran.out;
-    EXPECT_GT(ran.out.find("\n{\"bestStage\""), ran.out.find("line 9:")) << ran.out;
+    EXPECT_GT(ran.out.find("\n{\"bestStage\""), ran.out.find("line 10:")) << ran.out;
     EXPECT_EQ(StateLines(ran.out).size(), 1u);
     EXPECT_NE(ran.out.find("saved and quit"), std::string::npos) << ran.out;
 }
@@ -119,7 +121,14 @@ TEST_F(ScriptRun, TheMailBoxIsOpenedCollectedAndClosedByTouch) {
     const int64_t mailedGold = std::stoll(ran.out.substr(paid + said.size()));
     EXPECT_GT(mailedGold, 0);
 
-    EXPECT_NE(ran.out.find("windows: MailBox\n"), std::string::npos) << ran.out;
+    // The mail box as a player sees it: its own texts and controls, nothing of the main screen under it.
+    const size_t box = ran.out.find("windows: MailBox\n");
+    ASSERT_NE(box, std::string::npos) << ran.out;
+    const std::string looked = ran.out.substr(box, ran.out.find("\n{", box) - box);
+    for (const char* seen : {"text \"메일 박스\"", "text \"모두 받기\"", "control UI Root/MessageBoxManager/MailBox/Body/ButtonGetAll"})
+        EXPECT_NE(looked.find(seen), std::string::npos) << seen << "\n" << looked;
+    for (const char* unseen : {"control UI Root/Main/", "text \"영웅\"", "AttendanceReward/"})
+        EXPECT_EQ(looked.find(unseen), std::string::npos) << unseen << "\n" << looked;
     EXPECT_NE(ran.out.find("windows: none\n"), std::string::npos) << "closed by the back key\n" << ran.out;
     const std::vector<codec::Json> states = StateLines(ran.out);
     ASSERT_EQ(states.size(), 2u) << ran.out;
