@@ -11,6 +11,7 @@
 #include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
@@ -40,11 +41,6 @@ bool IsInGameMessage(P p) { return p == P::Custom || p == P::Notice || p == P::S
 bool IsSaveFirst(P p) { return p == P::MustUpdate || p == P::NeedToReLogin || p == P::Block || p == P::ServerMaintance; }
 bool MustDownload(eVersionCompareResultType r) {
     return r == eVersionCompareResultType::HaveToDownload || r == eVersionCompareResultType::ShallYouDownload;
-}
-
-void SetLayerBelow(engine::GameObject* go, int layer) {
-    go->SetLayer(layer);
-    for (engine::GameObject* child : go->children()) SetLayerBelow(child, layer);
 }
 
 std::string QuickMessageKey() { return fmt::format("{0}LastQuickMessageNo", DataManager::settedMainServer); }
@@ -324,7 +320,7 @@ void SystemPopupManager::ShowPopup(eSystemPopupType type, const std::string& tit
     if (!window) window = go->AddComponent<SystemPopup>();
     systemPopup = go;
     window->Show(type, title, content, button, startTime, finishTime);
-    SetLayerBelow(go, SYSTEM_POPUP_LAYER);  // the one layer its camera mask takes
+    engine::SetLayerInChildren(go, SYSTEM_POPUP_LAYER);  // the one layer its camera mask takes
 }
 
 void SystemPopupManager::Close() {

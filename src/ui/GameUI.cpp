@@ -24,6 +24,7 @@
 #include "ui/UIManager.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
+#include "widgets/Layout.h"
 #include "widgets/Panel.h"
 #include "widgets/Anchor.h"
 #include "widgets/Sprite.h"
@@ -54,8 +55,7 @@ constexpr float RIGHT_MENU_STEP = 78;  // nine buttons from the right edge: 702 
 widgets::Button* Icon(engine::GameObject* parent, const char* name, float x, float y, int width, int height,
                       std::function<void()> onClick) {
     widgets::Button* button = WindowAssets::MakeButton(parent, name, std::move(onClick));
-    button->GetComponent<widgets::Sprite>()->SetDimensions(width, height);
-    button->transform().SetLocalPosition({x, y, 0});
+    widgets::Layout::Place(button->gameObject(), {x, y}, {static_cast<float>(width), static_cast<float>(height)});
     return button;
 }
 
@@ -190,7 +190,6 @@ engine::GameObject* Build() {
     // The banner stands below the top menu's two rows at the left; lowered, it makes room for another notice.
     auto* banner = Child(root, "SystemMessage")->AddComponent<SystemMessage>();
     banner->mainPos = {engine::Vector3{-230, 380, 0}, engine::Vector3{-230, 300, 0}};
-    SetLayerBelow(banner->gameObject(), static_cast<int>(eLayerType::UI));
 
     ui->SetUICameraEventMask(eLayerType::UI);
     frame->UpdateAnchors();

@@ -112,9 +112,7 @@ TEST_F(DailyQuestMailRoad, AClaimedStepIsMailedCollectedSavedAndGoneAfterARelaun
         if (MailBoxItem* r = ref.get(); r && r->mail && IsReward(*r->mail)) row = r;
     ASSERT_TRUE(row) << "a row of 20 C promotion stones";
     EXPECT_EQ(row->title->text(), Title());
-    // A row made after its window stays on layer 0, which no camera takes, until a new object takes its
-    // parent's layer: its button's own binding runs instead of a touch.
-    row->gameObject()->Find("ButtonGet")->GetComponent<widgets::Button>()->OnClick();
+    TouchExpectingIt(row->gameObject()->Find("ButtonGet"));
     EXPECT_FALSE(row->gameObject()->activeSelf());
     EXPECT_EQ(Stones(), stones + 20);
     EXPECT_EQ(Mails(user()->GetMailList()), 0);

@@ -81,9 +81,9 @@ TEST_F(DeviceChangeRoad, ASecondPhoneOfTheSamePlayerMovesTheAccountHere) {
     AccountItem* row = list->Rows()[0];
     EXPECT_EQ(row->account.userNo, aNo);
     EXPECT_EQ(row->nickName->text(), "PlayerA");
-    // A row made after its window stays on layer 0, which no camera takes: its handler runs directly.
-    row->OnClick_Change();
-    row->OnClick_Change();
+    // Touched twice: the second touch while the first change is under way changes nothing more.
+    TouchExpectingIt(row->gameObject()->Find("ButtonChange"));
+    TouchExpectingIt(row->gameObject()->Find("ButtonChange"));
     EXPECT_FALSE(PlayUntil([] { return SystemPopupManager::isShow; }, 10)) << "the popup stops the run";
     EXPECT_EQ(SystemPopupManager::Instance()->popup, eSystemPopupType::NeedToReLogin) << run->failure();
     EXPECT_EQ(server.Count(static_cast<int>(eServerAPIType::ChangeDevice)), 1);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -21,7 +22,6 @@
 #include "combat/Unit.h"
 #include "core/DeploymentConfig.h"
 #include "engine/Application.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
@@ -35,7 +35,7 @@
 #include "store/AttendanceReward.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
-#include "widgets/TouchBox.h"
+#include "widgets/Finger.h"
 #include "widgets/UICamera.h"
 #include "support/PlatformReset.h"
 
@@ -185,32 +185,27 @@ protected:
     }
 
     // The object at that path from the scene's root (object names joined by '/'), or null.
-    static engine::GameObject* Control(const std::string& path) {
-        const std::string first = path.substr(0, path.find('/'));
-        for (engine::GameObject* top : engine::RootObjects())
-            if (top->name() == first) return path.size() == first.size() ? top : top->Find(path.substr(first.size() + 1));
-        return nullptr;
-    }
-    // A finger's touch at the middle of the control's touch box, through the UI camera; answers the object
+    static engine::GameObject* Control(const std::string& path) { return widgets::Finger::Find(path); }
+    // A finger's touch at the middle of the control's touch box, through the UI cameras; answers the object
     // the touch reached (null when none).
     static engine::GameObject* Touch(engine::GameObject* control) {
-        const widgets::TouchBox* box = control ? control->GetComponent<widgets::TouchBox>() : nullptr;
-        const engine::Camera* camera = UIManager::Instance()->uiCamera.get();
-        EXPECT_TRUE(box && camera) << (control ? control->name() : "no control");
-        if (!box || !camera) return nullptr;
-        const engine::Vector3 screen = camera->WorldToScreenPoint(box->bounds().center);
-        return widgets::UICamera::Tap({screen.x, screen.y});
+        const std::optional<engine::Vector2> middle = control ? widgets::Finger::Middle(control) : std::nullopt;
+        EXPECT_TRUE(middle) << (control ? widgets::Finger::PathOf(control) : "no control");
+        return middle ? widgets::UICamera::Tap(*middle) : nullptr;
     }
     static engine::GameObject* Touch(const std::string& path) {
         engine::GameObject* control = Control(path);
         EXPECT_TRUE(control) << path;
         return Touch(control);
     }
-    // Touches the control and expects the touch to reach it.
+    // Touches the control through the finger stand-in and expects the touch to reach it.
     static void TouchExpectingIt(engine::GameObject* control) {
-        const engine::GameObject* reached = Touch(control);
-        EXPECT_EQ(reached, control) << (reached ? reached->name() : "nothing") << " instead of "
-                                    << (control ? control->name() : "no control");
+        engine::GameObject* reached = nullptr;
+        const widgets::eTouchOutcome outcome = widgets::Finger::Check(control, &reached);
+        EXPECT_EQ(outcome, widgets::eTouchOutcome::Reached)
+            << widgets::Describe(outcome) << ": " << (control ? widgets::Finger::PathOf(control) : "no control")
+            << (reached && reached != control ? ", reached " + widgets::Finger::PathOf(reached) : "");
+        if (outcome == widgets::eTouchOutcome::Reached) widgets::Finger::Tap(control);
     }
 
     // Touches a control of the main screen's top menu by name ("SettingIcon", "ChatIcon"); one of the right

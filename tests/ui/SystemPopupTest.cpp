@@ -177,8 +177,9 @@ TEST_F(SystemPopupTest, EachButtonLayoutsButtonsQuitCloseRetryOrOpenAPageByTouch
         Frames(1);  // the popup's layer takes the touch one frame on, as a window's does
         engine::GameObject* control = popups->systemPopup->Find(c.control);
         ASSERT_TRUE(control);
-        if (const auto* label = control->GetComponentInChildren<widgets::Label>())
+        if (const auto* label = control->GetComponentInChildren<widgets::Label>()) {
             EXPECT_EQ(label->text().rfind(c.caption, 0), 0u) << label->text();
+        }
         const int checks = popups->GetCheckConnectCount();
         ASSERT_EQ(TouchMiddle(control), control);
         EXPECT_EQ(engine::Application::IsQuitRequested(), c.does == Does::Quit);

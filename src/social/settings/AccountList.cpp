@@ -17,7 +17,10 @@
 #include "server/StartupRequests.h"
 #include "server/SystemPopupManager.h"
 #include "server/WWWManager.h"
+#include "social/settings/SettingsLayout.h"
 #include "ui/MessageBoxManager.h"
+#include "widgets/Grid.h"
+#include "widgets/Sprite.h"
 #include "ui/UITemplate.h"
 #include "ui/WindowAssets.h"
 
@@ -52,6 +55,7 @@ void AccountItem::RegisterTemplate() {
         widgets::Button* change = P::Button(go, "ButtonChange", [self] {
             if (AccountItem* r = self.get()) r->OnClick_Change();
         });
+        SettingsLayout::Place(change->gameObject(), 250, 0, 140, 70);  // at the row's right end
         row->button = P::Label(change->gameObject(), "Label");
         return go;
     });
@@ -122,8 +126,13 @@ void AccountList::RegisterTemplate() {
         auto* w = go->AddComponent<AccountList>();
         w->title = P::Label(body, "Title");
         w->info = P::Label(body, "Info");
+        // One 160-unit row after another from the top.
         w->list = P::MakeList(body, "Scroll", 1);
-        P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        w->list.grid->transform().SetLocalPosition({0, 400, 0});
+        w->list.grid->cellWidth = 660;
+        w->list.grid->cellHeight = 160;
+        SettingsLayout::PlaceTop(w->title->gameObject(),
+                                 P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); })->gameObject());
         return go;
     });
 }

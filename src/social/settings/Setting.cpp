@@ -11,6 +11,8 @@
 #include "player/DataManager.h"
 #include "social/settings/SettingsLayout.h"
 #include "ui/MessageBoxManager.h"
+#include "widgets/Grid.h"
+#include "widgets/Sprite.h"
 #include "ui/UIManager.h"
 #include "ui/WindowAssets.h"
 

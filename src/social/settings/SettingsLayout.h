@@ -2,7 +2,7 @@
 // Where the settings windows put their controls: a control of `width` x `height` units centred at (x, y)
 // of its window's body, inside the 720 x 1280 screen.
 #include "engine/GameObject.h"
-#include "widgets/Sprite.h"
+#include "widgets/Layout.h"
 
 namespace SettingsLayout {
 
@@ -10,8 +10,7 @@ constexpr float CLOSE_X = 310;  // the close button in the top-right corner
 constexpr float TOP_Y = 560;    // the title's and the close button's height
 
 inline void Place(engine::GameObject* control, float x, float y, int width, int height) {
-    control->transform().SetLocalPosition({x, y, 0});
-    if (auto* sprite = control->GetComponent<widgets::Sprite>()) sprite->SetDimensions(width, height);
+    widgets::Layout::Place(control, {x, y}, {static_cast<float>(width), static_cast<float>(height)});
 }
 
 // The title at the top and the close button beside it.
