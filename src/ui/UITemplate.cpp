@@ -8,9 +8,7 @@ engine::GameObject* Instantiate(std::string_view name, engine::GameObject* paren
     engine::GameObject* go = Util::CreateGameObject(eGamePrefabType::UI, name);
     if (!go) return nullptr;
     go->SetParent(parent, false);
-    // Made at the scene's root: the row takes its new parent's layer, so the camera that takes the parent's
-    // touches takes its touches too.
-    if (parent) engine::SetLayerInChildren(go, parent->layer());
+    if (parent) engine::SetLayerInChildren(go, parent->layer());  // a row takes its list's screen's layer
     go->transform().SetLocalScale({1, 1, 1});
     go->transform().SetLocalPosition({0, 0, 0});
     return go;
