@@ -95,6 +95,23 @@ TEST_F(ScriptRun, AScriptThatCannotBeReadIsRefused) {
     EXPECT_EQ(ran.out.find("local game server on"), std::string::npos) << ran.out;
 }
 
+// The back key on the main screen asks to quit; a tap on its OK quits the game there: the run says at which
+// line it stopped, runs no line after it and exits 1 as any stopped run.
+TEST_F(ScriptRun, AQuitByTouchStopsTheRunAtItsLine) {
+    PinServerClockAwayFromMidnight();
+    ASSERT_EQ(RunApp(Data() + " --minutes 1").code, 0);
+    const Ran ran = RunScript(
+        "wait 2\n"
+        "tap UI Root/MessageBoxManager/AttendanceReward/Body/ButtonGet\n"
+        "back\n"
+        "tap UI Root/MessageBoxManager/SimpleConfirm/Body/ButtonOK\n"
+        "state\n");
+    EXPECT_EQ(ran.code, 1) << ran.out;
+    EXPECT_NE(ran.out.find("line 4: the run stopped here (stopped: the app quit while playing)"), std::string::npos)
+        << ran.out;
+    EXPECT_TRUE(StateLines(ran.out).empty()) << "line 5 does not run\n" << ran.out;
+}
+
 // The mail box played by touch: the launch after time away shows the offline result, whose gold goes to the
 // mail box; the day's attendance reward goes there too; the top menu's mail icon opens the box, get-all pays
 // every mail out and the back key closes it. The state lines before and after show the mails and the gold.
