@@ -70,7 +70,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
             continue;
         }
         const bool takesValue = a == "--server" || a == "--data" || a == "--minutes" || a == "--away" ||
-                                a == "--every" || a == "--language";
+                                a == "--every" || a == "--language" || a == "--script";
         if (!takesValue) {
             error = "unknown argument " + Quoted(a);
             return false;
@@ -95,6 +95,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
             if (!amount(o.away, "minutes")) return false;
         } else if (a == "--every") {
             if (!amount(o.every, "seconds")) return false;
+        } else if (a == "--script") {
+            o.script = v;
         } else {
             bool known = false;
             for (const auto& [name, language] : kLanguages)
@@ -104,7 +106,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
                 return false;
             }
         }
-        if (v.empty() && (a == "--server" || a == "--data")) {
+        if (v.empty() && (a == "--server" || a == "--data" || a == "--script")) {
             error = a + " needs a value, not an empty text";
             return false;
         }
@@ -119,7 +121,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
 
 std::string UsageText() {
     return "usage: app [--server URL] [--data DIR] [--minutes N] [--every SECONDS] [--realtime] [--away MINUTES]\n"
-           "           [--language NAME]\n"
+           "           [--language NAME] [--script FILE]\n"
            "  --server URL       the bootstrap server (default: a local game server on a free loopback port)\n"
            "  --data DIR         the player's data folder, also the local server's (default: run-data)\n"
            "  --minutes N        game minutes to play once the game is loaded (default: 2)\n"
@@ -128,6 +130,8 @@ std::string UsageText() {
            "  --realtime         wall-clock time instead of fast-forward\n"
            "  --away MINUTES     the local server's clock moves on that far before the launch (time away; not\n"
            "                     with --server)\n"
+           "  --script FILE      plays by the file's lines (tap, back, wait, look, state; - for standard input)\n"
+           "                     instead of following the guide; exits 3 when a line could not be carried out\n"
            "  --language NAME    the device's language (default: Korean), one of:\n" +
            Wrapped(LanguageNames(), "                     ", 100);
 }

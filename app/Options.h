@@ -12,6 +12,7 @@ struct Options {
     double away = 0;             // minutes the local server's clock moves on before the launch
     double every = 30;           // game seconds between progress lines; 0: only the loaded and the last
     engine::SystemLanguage language = engine::SystemLanguage::Korean;
+    std::string script;          // the lines to play by ("-": standard input); empty: the guided run
     bool help = false;
 };
 

@@ -8,7 +8,10 @@
 // in the data folder, so that the next run's time away is measured on the clock the saves were stamped by.
 //
 //   app [--server URL] [--data DIR] [--minutes N] [--every SECONDS] [--realtime] [--away MINUTES]
-//       [--language NAME]      (Options.cpp reads them)
+//       [--language NAME] [--script FILE]      (Options.cpp reads them)
+//
+// With --script it plays by a file's lines instead of the given minutes (ScriptRunner.h), and exits 3
+// when a line could not be carried out.
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -16,7 +19,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "DataFolder.h"
@@ -32,6 +37,7 @@
 #ifdef HAVE_DEVSERVER
 #include "DevServer.h"
 #endif
+#include "ScriptRunner.h"
 
 namespace {
 
@@ -80,6 +86,11 @@ int main(int argc, char** argv) {
     }
     // The engine's warnings and errors as they happen; its other lines stay in its log.
     engine::Debug::SetEcho(true);
+    std::unique_ptr<std::istream> script;
+    if (!options.script.empty() && !(script = ScriptRunner::Open(options.script, error))) {
+        std::fprintf(stderr, "app: %s\n", error.c_str());
+        return 2;
+    }
 
     const std::filesystem::path root = std::filesystem::absolute(options.data);
     const std::filesystem::path clientFolder = root / "client";
@@ -130,6 +141,7 @@ int main(int argc, char** argv) {
     // No lines between the loaded one and the last: the next line is never due.
     runOptions.progressEvery = options.every > 0 ? options.every : std::numeric_limits<double>::infinity();
     runOptions.progress = Progress;
+    runOptions.followGuide = !script;  // the script's lines play instead
     HeadlessRun run(runOptions);
     theRun = &run;
     // The game's clock runs ahead of the wall clock in fast-forward and stamps the saves with its time:
@@ -156,11 +168,13 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, [](int) { HeadlessRun::RequestPlatformClose(); });
     std::signal(SIGTERM, [](int) { HeadlessRun::RequestPlatformClose(); });
     run.Launch();
-    bool ok = run.RunToLoadedGame() && run.Play(options.minutes * 60) && run.Quit();
+    ScriptRunner runner(run, std::cout);
+    const auto play = [&] { return script ? runner.Run(*script) : run.Play(options.minutes * 60); };
+    bool ok = run.RunToLoadedGame() && play() && run.Quit();
     if (run.closedByPlatform()) ok = run.closeSaveStored();
     followGameClock();
     onLine = nullptr;
-    const int exitCode = ok ? 0 : 1;
+    const int exitCode = !ok ? 1 : runner.failedLines() > 0 ? 3 : 0;
     engine::Engine::Reset();
 #ifdef HAVE_DEVSERVER
     local.Stop();

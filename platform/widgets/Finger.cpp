@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/Camera.h"
 #include "engine/Screen.h"
@@ -49,18 +50,64 @@ engine::Camera* CameraFor(int layer) {
 }
 }  // namespace
 
-GameObject* Finger::Find(std::string_view path) {
-    size_t slash = path.find('/');
-    std::string_view first = path.substr(0, slash);
-    for (GameObject* root : engine::RootObjects()) {
-        if (root->name() != first) continue;
-        if (slash == std::string_view::npos) return root;
-        if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
+namespace {
+// The n-th (from 1) of `among` named `name`; a name "Row[3]" asks for the third "Row", and is taken as it
+// stands when no object has that many (or a name holds brackets of its own).
+GameObject* Nth(const std::vector<GameObject*>& among, std::string_view name) {
+    size_t nth = 1;
+    std::string_view base = name;
+    if (const size_t open = name.rfind('['); open != std::string_view::npos && name.back() == ']' && open + 2 < name.size()) {
+        const std::string_view digits = name.substr(open + 1, name.size() - open - 2);
+        if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) && digits.size() < 6) {
+            nth = static_cast<size_t>(std::stoi(std::string(digits)));
+            base = name.substr(0, open);
+        }
     }
+    size_t seen = 0;
+    for (GameObject* go : among)
+        if (go->name() == base && ++seen == nth) return go;
+    if (base != name)
+        for (GameObject* go : among)
+            if (go->name() == name) return go;
     return nullptr;
 }
 
-std::string Finger::PathOf(const GameObject* object) { return object ? object->Path() : std::string(); }
+const std::vector<GameObject*>& Siblings(const GameObject* object, std::vector<GameObject*>& roots) {
+    if (object->parent()) return object->parent()->children();
+    roots = engine::RootObjects();
+    return roots;
+}
+}  // namespace
+
+GameObject* Finger::Find(std::string_view path) {
+    std::vector<GameObject*> roots = engine::RootObjects();
+    const std::vector<GameObject*>* level = &roots;
+    for (;;) {
+        const size_t slash = path.find('/');
+        GameObject* found = Nth(*level, path.substr(0, slash));
+        if (!found || slash == std::string_view::npos) return found;
+        level = &found->children();
+        path = path.substr(slash + 1);
+    }
+}
+
+// Names joined by '/'; among siblings of one name, the second and later carry their place: "Row[2]".
+std::string Finger::PathOf(const GameObject* object) {
+    std::string path;
+    std::vector<GameObject*> roots;
+    for (const GameObject* g = object; g; g = g->parent()) {
+        std::string part = g->name();
+        size_t nth = 0, count = 0;
+        for (const GameObject* sibling : Siblings(g, roots))
+            if (sibling->name() == g->name()) {
+                ++count;
+                if (sibling == g) nth = count;
+            }
+        if (nth > 1) part += "[" + std::to_string(nth) + "]";
+        path = path.empty() ? part : part + "/" + path;
+    }
+    return path;
+}
 
 std::optional<engine::Rect> Finger::ScreenRect(GameObject* control) {
     if (!control) return std::nullopt;

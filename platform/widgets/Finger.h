@@ -20,6 +20,7 @@ namespace widgets {
 class Finger {
 public:
     // The object at this path from a root of the loaded scenes, inactive ones included; null when none.
+    // Among siblings of one name, "Row[3]" is the third (PathOf writes it so for the second and later).
     static engine::GameObject* Find(std::string_view path);
     static std::string PathOf(const engine::GameObject* object);  // names joined by '/', from the root
 

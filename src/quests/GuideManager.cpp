@@ -7,6 +7,7 @@
 #include "core/eLayerType.h"
 #include "engine/Time.h"
 #include "quests/MissionManager.h"
+#include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
 #include "widgets/Label.h"
 #include "widgets/TypewriterEffect.h"
@@ -138,7 +139,9 @@ void GuideManager::OnClick_Guide() {
     readyToEffect = false;
     GameManager::Instance()->pause = false;
     if (IsLastPage(currentStep)) {
-        UIManager::Instance()->SetUICameraEventMask(eLayerType::UI);
+        // A window the dialogue came up over keeps its touches; the main screen takes them only when none is open.
+        const bool window = MessageBoxManager::Instance()->IsActiveMessageBox();
+        UIManager::Instance()->SetUICameraEventMask(window ? eLayerType::MessageBox : eLayerType::UI);
         return;
     }
     DoShow(static_cast<eGuideStep>(static_cast<int>(currentStep) + 1));

@@ -15,12 +15,14 @@
 #include <nlohmann/json.hpp>
 
 #include "DevStore.h"
+#include "app/AppProcess.h"
 #include "codec/Json.h"
 #include "server/SaveDataClass.h"
 
 namespace {
 
-struct Ran {
+// Standard output and standard error apart.
+struct Split {
     int code = -1;
     std::string out;  // standard output
     std::string err;  // standard error
@@ -33,8 +35,8 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 // Runs the app with those arguments to its end; `before` goes in front of the program (another user, a
 // namespace).
-Ran RunApp(const std::string& args, const std::string& before = "") {
-    Ran ran;
+Split RunAppSplit(const std::string& args, const std::string& before = "") {
+    Split ran;
     const std::filesystem::path errFile = std::filesystem::temp_directory_path() /
                                           ("app-run-err-" + std::to_string(::getpid()));
     FILE* pipe = ::popen((before + std::string(APP_PATH) + " " + args + " 2>" + errFile.string()).c_str(), "r");
@@ -59,17 +61,7 @@ int64_t Account(const std::string& out) {
     return at == std::string::npos ? -1 : std::stoll(out.substr(at + 25));
 }
 
-class AppRun : public ::testing::Test {
-protected:
-    void SetUp() override {
-        data = std::filesystem::temp_directory_path() / ("app-run-" + std::to_string(::getpid()) + "-" +
-                                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(data);
-    }
-    void TearDown() override { std::filesystem::remove_all(data); }
-    std::string Data() const { return "--data " + data.string(); }
-    std::filesystem::path data;
-};
+class AppRun : public AppFolderTest {};
 
 }  // namespace
 
@@ -83,7 +75,7 @@ TEST_F(AppRun, ASecondRunOnAFolderInUseRefuses) {
     while (firstOut.find("app: local game server on") == std::string::npos && std::fgets(buffer, sizeof buffer, first))
         firstOut += buffer;
 
-    const Ran second = RunApp(Data() + " --minutes 0");
+    const Split second = RunAppSplit(Data() + " --minutes 0");
     EXPECT_EQ(second.code, 1) << second.err;
     EXPECT_NE(second.err.find("is in use by another run (process "), std::string::npos) << second.err;
     EXPECT_EQ(second.out.find("local game server on"), std::string::npos) << second.out;
@@ -93,19 +85,19 @@ TEST_F(AppRun, ASecondRunOnAFolderInUseRefuses) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << firstOut;
     EXPECT_TRUE(std::filesystem::exists(data / "lock"));
 
-    const Ran third = RunApp(Data() + " --minutes 0");
+    const Split third = RunAppSplit(Data() + " --minutes 0");
     EXPECT_EQ(third.code, 0) << third.out;
 }
 
 // A run and then a relaunch 600 minutes later (--away): the offline result of 600 minutes shows at once,
 // the reloaded gold is the gold the first run ended with, and the mail is stored with its Korean title.
 TEST_F(AppRun, AwayShowsTheOfflineResultOfThoseMinutes) {
-    const Ran first = RunApp(Data() + " --minutes 1");
+    const Split first = RunAppSplit(Data() + " --minutes 1");
     ASSERT_EQ(first.code, 0) << first.out;
     const int64_t gold = LastGold(first.out);
     ASSERT_GT(gold, 0) << first.out;
 
-    const Ran again = RunApp(Data() + " --minutes 0 --away 600");
+    const Split again = RunAppSplit(Data() + " --minutes 0 --away 600");
     ASSERT_EQ(again.code, 0) << again.out;
     EXPECT_NE(again.out.find("offline result: away 600 min, gold "), std::string::npos) << again.out;
     const size_t loaded = again.out.find("loaded the game");
@@ -134,7 +126,7 @@ TEST_F(AppRun, AwayShowsTheOfflineResultOfThoseMinutes) {
 
 // A closed port: the run stops naming the address it could not reach and why.
 TEST_F(AppRun, AFailureNamesTheAddressAndTheReason) {
-    const Ran ran = RunApp(Data() + " --server http://127.0.0.1:1 --minutes 0");
+    const Split ran = RunAppSplit(Data() + " --server http://127.0.0.1:1 --minutes 0");
     EXPECT_EQ(ran.code, 1) << ran.out;
     EXPECT_NE(ran.out.find("http://127.0.0.1:1/"), std::string::npos) << ran.out;
     EXPECT_NE(ran.out.find("onnect"), std::string::npos) << ran.out;  // curl's "Couldn't connect to server"
@@ -159,7 +151,7 @@ TEST_F(AppRun, ABadCommandLineSaysWhatIsWrong) {
              Case{"--server http://127.0.0.1:1 --away 5", "app: --away moves the local server's clock and cannot go with --server"},
          }) {
         SCOPED_TRACE(c.args);
-        const Ran ran = RunApp(Data() + " " + c.args);
+        const Split ran = RunAppSplit(Data() + " " + c.args);
         EXPECT_EQ(ran.code, 2);
         EXPECT_EQ(ran.err.rfind(c.says, 0), 0u) << ran.err;
         const size_t usage = ran.err.find("usage: app");
@@ -168,7 +160,7 @@ TEST_F(AppRun, ABadCommandLineSaysWhatIsWrong) {
         EXPECT_EQ(ran.out, "");
         EXPECT_FALSE(std::filesystem::exists(data));
     }
-    const Ran help = RunApp("--help");
+    const Split help = RunAppSplit("--help");
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.out.rfind("usage: app", 0), 0u) << help.out;
     EXPECT_EQ(help.err, "");
@@ -216,7 +208,7 @@ TEST_F(AppRun, ADataFolderThatCannotBeUsedIsNamedWithTheReason) {
                          "app: the data folder " + mount + " cannot be used: it is on a read-only file system"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
-        const Ran ran = RunApp("--data " + c.folder + " --minutes 0", c.before);
+        const Split ran = RunAppSplit("--data " + c.folder + " --minutes 0", c.before);
         EXPECT_EQ(ran.code, 1) << ran.out << ran.err;
         EXPECT_EQ(ran.err.rfind(c.says, 0), 0u) << ran.err;
         EXPECT_EQ(ran.out.find("local game server on"), std::string::npos) << ran.out;
@@ -297,13 +289,13 @@ TEST_F(AppRun, EverySetsTheLinesAndTheLogGoesToStandardError) {
         for (size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
         return n;
     };
-    const Ran tens = RunApp(Data() + " --minutes 1 --every 10");
+    const Split tens = RunAppSplit(Data() + " --minutes 1 --every 10");
     ASSERT_EQ(tens.code, 0) << tens.out << tens.err;
     EXPECT_EQ(count(tens.out, "] playing | "), 6u) << tens.out;
     EXPECT_EQ(count(tens.out, "account "), 1u) << tens.out;  // said once, on the loaded line
     EXPECT_NE(tens.out.find("] loaded the game: account "), std::string::npos) << tens.out;
 
-    const Ran none = RunApp(Data() + " --minutes 1 --every 0");
+    const Split none = RunAppSplit(Data() + " --minutes 1 --every 0");
     ASSERT_EQ(none.code, 0) << none.out << none.err;
     EXPECT_EQ(count(none.out, "] playing"), 0u) << none.out;
     EXPECT_EQ(count(none.out, "] loaded the game: "), 1u) << none.out;
@@ -323,7 +315,7 @@ TEST_F(AppRun, EverySetsTheLinesAndTheLogGoesToStandardError) {
         record._userSaveData = profile.dump();
         ASSERT_TRUE(store.StoreSave(account, codec::ToJsonText(record), "", "2024-01-01 00:00:00"));
     }
-    const Ran bad = RunApp(Data() + " --minutes 0");
+    const Split bad = RunAppSplit(Data() + " --minutes 0");
     EXPECT_EQ(bad.code, 1);
     EXPECT_NE(bad.err.find("warning: "), std::string::npos) << bad.err;
     EXPECT_NE(bad.err.find("error: LoadUserData: unreadable parts of the save record: "), std::string::npos) << bad.err;

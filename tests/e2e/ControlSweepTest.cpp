@@ -27,6 +27,17 @@
 namespace {
 
 using engine::GameObject;
+
+// A path with the places of same-named rows dropped ("Grid/Row[2]/Icon" reads "Grid/Row/Icon"): a listed
+// control stands for that control in every row made from its template.
+std::string AnyRow(std::string path) {
+    for (size_t open; (open = path.find('[')) != std::string::npos;) {
+        const size_t close = path.find(']', open);
+        if (close == std::string::npos) break;
+        path.erase(open, close - open + 1);
+    }
+    return path;
+}
 using widgets::eTouchOutcome;
 using widgets::Finger;
 using K = eMessageBoxType;
@@ -184,7 +195,7 @@ protected:
         if (!root || !root->activeInHierarchy()) return {"the screen did not open"};
         std::set<std::string> stillUnreached;
         for (GameObject* go : ControlsUnder(root, row.others ? row.others() : std::vector<GameObject*>{})) {
-            const std::string path = Finger::PathOf(go);
+            const std::string path = AnyRow(Finger::PathOf(go));
             if (!HasHandler(go)) faults.push_back(path + ": takes a touch and runs nothing");
             GameObject* reached = nullptr;
             eTouchOutcome outcome = Finger::Check(go, &reached);

@@ -212,6 +212,21 @@ TEST_F(GuideTest, APageTypesThenClosesAndTheChainEndsOnTheScreen) {
     EXPECT_EQ(UIManager::Instance()->currentLayerType, eLayerType::UI);
 }
 
+// A chain that ends while a window is open (the dialogue came up over it) gives the touches back to that
+// window, not to the main screen behind it.
+TEST_F(GuideTest, AChainEndingOverAnOpenWindowLeavesTheTouchesToTheWindow) {
+    stack->Show(nullptr, eMessageBoxType::SimpleOK, "x");
+    Seconds(1);
+    GuideManager::Show(eGuideStep::QuestOpen2);
+    guide()->OnClick_Guide();  // the whole text
+    guide()->OnClick_Guide();  // closes: QuestOpen2 ends its chain
+    ASSERT_FALSE(GuideManager::IsShow());
+    EXPECT_EQ(UIManager::Instance()->currentLayerType, eLayerType::MessageBox);
+    stack->CloseMessageBox();
+    Seconds(1);
+    EXPECT_EQ(UIManager::Instance()->currentLayerType, eLayerType::UI);
+}
+
 TEST_F(GuideTest, TheWelcomeChainStartsAtEveryLaunchUntilTheFirstQuestIsOpened) {
     MissionManager::Init();
     ASSERT_TRUE(GuideManager::IsShow());

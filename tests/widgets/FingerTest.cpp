@@ -46,6 +46,34 @@ TEST_F(FingerTest, PathsNameObjectsFromTheSceneRootHiddenOnesIncluded) {
     EXPECT_TRUE(clicks.empty());
 }
 
+// Rows made from one template share their names: the second and later carry their place among them, so
+// every path PathOf gives finds its own object again and a tap by it reaches that row.
+TEST_F(FingerTest, SiblingsOfOneNameAreNamedByTheirPlace) {
+    GameObject* list = Make("List");
+    GameObject* first = Control("Row", 0, 300, 1, list);
+    Make("Other", {}, list);
+    GameObject* second = Control("Row", 0, 0, 1, list);
+    GameObject* third = Control("Row", 0, -300, 1, list);
+    GameObject* inThird = Make("Label", {}, third);
+    struct Case {
+        GameObject* object;
+        const char* path;
+    };
+    for (const Case& c : {Case{first, "UI Root/List/Row"}, Case{second, "UI Root/List/Row[2]"},
+                          Case{third, "UI Root/List/Row[3]"}, Case{inThird, "UI Root/List/Row[3]/Label"}}) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(Finger::PathOf(c.object), c.path);
+        EXPECT_EQ(Finger::Find(c.path), c.object);
+    }
+    EXPECT_EQ(Finger::Find("UI Root/List/Row[1]"), first);
+    EXPECT_EQ(Finger::Find("UI Root/List/Row[4]"), nullptr);
+    GameObject* bracketed = Make("Slot[7]", {}, list);  // a name of its own with brackets
+    EXPECT_EQ(Finger::Find("UI Root/List/Slot[7]"), bracketed);
+    EXPECT_EQ(Finger::Tap("UI Root/List/Row[2]"), eTouchOutcome::Reached);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Row"}));
+    EXPECT_EQ(Finger::Reachable(), (std::vector<GameObject*>{first, second, third}));
+}
+
 TEST_F(FingerTest, ScreenRectIsTheTouchBoxInPixelsAndFollowsTheWidgetsBelowABareBox) {
     GameObject* button = Control("Button", 100, -200);
     EXPECT_EQ(Finger::ScreenRect(button), (Rect{360, 390, 200, 100}));
