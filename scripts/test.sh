@@ -69,7 +69,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktra
 ctest --test-dir "$build_dir" --output-on-failure -j "$JOBS" "$@"
 
 begin_phase release
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWERROR=ON -DBUILD_BENCH=OFF \
+# The game optimised as it ships; the tests' own sources unoptimised, as in the sanitizer build: they are
+# half the build, and what this phase checks is the game's code under the other compiler's optimiser.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWERROR=ON -DBUILD_BENCH=OFF -DTESTS_COMPILE_OPTIONS=-O0 \
   -DCMAKE_JOB_POOLS="link=$LINK_JOBS" -DCMAKE_JOB_POOL_LINK=link >/dev/null
 cmake --build build-release --target tests -j "$JOBS"
 ctest --test-dir build-release --output-on-failure -j "$JOBS" "$@"

@@ -29,7 +29,7 @@ Ran RunShell(const std::string& commands) {
 }
 
 // Runs the app with those arguments (a shell's: "< file" works) to its end.
-Ran RunApp(const std::string& args) { return RunShell(std::string(APP_PATH) + " " + args); }
+[[maybe_unused]] Ran RunApp(const std::string& args) { return RunShell(std::string(APP_PATH) + " " + args); }
 
 class AppFolderTest : public ::testing::Test {
 protected:
