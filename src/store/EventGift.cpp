@@ -18,8 +18,6 @@
 void EventGift::Build(engine::GameObject* parent) {
     EventGift* gift = Instance();
     engine::GameObject* root = engine::GameObject::Create("EventGift", parent);
-    // At the right, below the top menu's two rows.
-    root->transform().SetLocalPosition({310, -240, 0});
     gift->main = root;
     root->AddComponent<widgets::TouchBox>();
     gift->button = root->AddComponent<widgets::Button>();

@@ -51,8 +51,6 @@ RandomADManager* RandomADManager::Build(engine::GameObject* parent) {
 void RandomADManager::MakeMissingParts() {
     if (container) return;
     engine::GameObject* bubble = engine::GameObject::Create("Container", gameObject());
-    // At the right below the event gift, clear of the top menu's rows.
-    bubble->transform().SetLocalPosition({310, -350, 0});
     container = bubble;
     bubble->AddComponent<widgets::TouchBox>();
     button = bubble->AddComponent<widgets::Button>();

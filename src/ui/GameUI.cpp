@@ -175,9 +175,9 @@ engine::GameObject* Build() {
     ui->commonContentFrame = frame;
 
     BuildTopMenu(ui, topMenu);
-    // The tip ticker's bar, above the bottom menu.
+    // The tip ticker's bar, at the battle view's foot above the tabs' lists.
     engine::GameObject* ticker = Child(main, "TipMassageManager");
-    ticker->transform().SetLocalPosition({0, -440, 0});
+    ticker->transform().SetLocalPosition({0, 60, 0});
     ticker->AddComponent<TipMassageManager>();
 
     SetLayerBelow(root, static_cast<int>(eLayerType::UI));

@@ -78,7 +78,7 @@ void TipMassageManager::MakeMissingParts() {
     if (!colliderObject) {
         // The touch area travels with the text and spans the bar's longest line.
         engine::GameObject* go = engine::GameObject::Create("Collider", moveObject.front().get());
-        go->AddComponent<widgets::TouchBox>()->size = {maxTextLength, 40, 1};
+        go->AddComponent<widgets::TouchBox>()->size = {maxTextLength, 30, 1};
         go->AddComponent<widgets::Button>()->onClick.push_back([self = engine::Ref<TipMassageManager>(this)] {
             if (TipMassageManager* t = self.get()) t->OnClick_Item();
         });

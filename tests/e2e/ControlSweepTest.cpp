@@ -131,25 +131,9 @@ const std::set<std::string> kStoreTabNotLaidOut = {
     "UI Root/StoreUI/Main/Panel1/Grid/StoreItem/Button",
     "UI Root/StoreUI/Main/Panel1/Grid/StoreItem/Icon",
 };
-// Settings: the settings grid steps 200 from the middle and runs off the screen.
-const std::set<std::string> kSettingsNotLaidOut = {
-    "UI Root/MessageBoxManager/Setting/Body/Grid/Account",
-    "UI Root/MessageBoxManager/Setting/Body/Grid/Archivement",
-    "UI Root/MessageBoxManager/Setting/Body/Grid/Contact",
-    "UI Root/MessageBoxManager/Setting/Body/Grid/Coupon",
-    "UI Root/MessageBoxManager/Setting/Body/Grid/Credit",
-    "UI Root/MessageBoxManager/Setting/Body/Grid/Language",
-    "UI Root/MessageBoxManager/Setting/Body/Grid/Ranking",
-    "UI Root/MessageBoxManager/Setting/Body/Grid/Review",
-    "UI Root/MessageBoxManager/Setting/Body/Grid/SettingGame",
-    "UI Root/MessageBoxManager/Setting/Body/Grid/Sound",
-};
-// Achievements: the tabs and the daily quest panel lie on one point.
+// Achievements: an achievement row's reward icon lies under its other controls.
 const std::set<std::string> kAchievementsNotLaidOut = {
-    "UI Root/MessageBoxManager/Archivement2/Body/DailyQuestUI/AlramToggle",
-    "UI Root/MessageBoxManager/Archivement2/Body/DailyQuestUI/RewardIcon",
     "UI Root/MessageBoxManager/Archivement2/Body/Normal/Scroll/Grid/ArchivementItem/RewardIcon",
-    "UI Root/MessageBoxManager/Archivement2/Body/Tabs/TabNormal",
 };
 // Hero list: the hero rows' buttons lie under their class icons; the armour and skill icons run off the screen.
 const std::set<std::string> kHeroListNotLaidOut = {
@@ -230,7 +214,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         Tab("battle tab", eMainManu::PvP, kBattleTabNotLaidOut),
         Tab("store tab", eMainManu::Store, kStoreTabNotLaidOut),
         Window("mail box", [] { UIManager::Instance()->OnClick_Mail(); }),
-        Window("settings", [] { UIManager::Instance()->OnClick_Setting(); }, kSettingsNotLaidOut),
+        Window("settings", [] { UIManager::Instance()->OnClick_Setting(); }),
         Window("achievements", [] { UIManager::Instance()->OnClick_Archivement(); }, kAchievementsNotLaidOut),
         Window("hero list", [] { UIManager::Instance()->OnClick_ShowAllHero(); }, kHeroListNotLaidOut),
         Window("ranking", [] { UIManager::Instance()->OnClick_ShowRanking(); }),

@@ -20,6 +20,7 @@
 #include "social/settings/SettingsLayout.h"
 #include "ui/MessageBoxManager.h"
 #include "widgets/Grid.h"
+#include "widgets/Panel.h"
 #include "widgets/Sprite.h"
 #include "ui/UITemplate.h"
 #include "ui/WindowAssets.h"
@@ -126,9 +127,11 @@ void AccountList::RegisterTemplate() {
         auto* w = go->AddComponent<AccountList>();
         w->title = P::Label(body, "Title");
         w->info = P::Label(body, "Info");
-        // One 160-unit row after another from the top.
+        // One 160-unit row after another from the top. The list stands 51.04 above the centre with its view
+        // moved 171.3 down: the view runs from 460 below the centre to 460 above.
         w->list = P::MakeList(body, "Scroll", 1);
-        w->list.grid->transform().SetLocalPosition({0, 400, 0});
+        w->list.panel->baseClipRegion = {0, 120.26f, 680, 920};
+        w->list.grid->transform().SetLocalPosition({0, 330, 0});
         w->list.grid->cellWidth = 660;
         w->list.grid->cellHeight = 160;
         SettingsLayout::PlaceTop(w->title->gameObject(),
