@@ -216,7 +216,9 @@ void UserData::OnResult(eServerAPIType apiType, eServerResult result, const std:
             // The removed mails stay removed either way and go out with the next stored save.
             mailData.ProcessTempRemoveMail();
             if (result != eServerResult::OK) {
-                // No connection: nothing is uploaded, and the save ends as a failed upload would.
+                // No connection: nothing is uploaded, and the save ends as a failed upload would, its
+                // record kept on the device.
+                UnsentSave::KeepState();
                 OnResult(eServerAPIType::SaveUserData, eServerResult::ERROR, data);
                 return;
             }

@@ -104,6 +104,32 @@ TEST_F(ServerFailuresRoad, FailedSavesAreKeptAndStoredAtTheNextLaunchWithNothing
     }
 }
 
+// The server goes away in play (each post meets a closed port): the save and the quit's save fail and
+// stay on the device; the server back on its port, the next launch stores and loads them.
+TEST_F(ServerFailuresRoad, SavesToAServerThatWentAwayAreStoredWhenItIsBack) {
+    LaunchToGame();
+    const int userNo = user()->GetUserNo();
+    const std::string hostPort = server.HostPort();
+    data()->UpdateAsset(eAssetType::Jewel, 600);
+    const int64_t jewels = data()->GetAssetAmount(eAssetType::Jewel);
+    server.Stop();
+    ASSERT_TRUE(SaveNow());
+    EXPECT_EQ(data()->savedDataResult, eServerResult::ERROR);
+    EXPECT_FALSE(run->Quit());
+    EXPECT_TRUE(Kept());
+
+    devserver::DevServer::Options options;
+    options.dataFolder = (root / "server").string();
+    options.port = std::stoi(hostPort.substr(hostPort.rfind(':') + 1));
+    std::string error;
+    ASSERT_TRUE(server.Start(options, &error)) << error;
+    LaunchToGame();
+    EXPECT_EQ(data()->GetAssetAmount(eAssetType::Jewel), jewels);
+    EXPECT_FALSE(Kept());
+    ASSERT_TRUE(Stored(userNo));
+    EXPECT_EQ(Stored(userNo)->GetAssetAmount(eAssetType::Jewel), jewels);
+}
+
 // The server stays unable to store at the next launch but still loads: the launch plays on from the kept
 // record, not from the server's older one, and the first save that is stored drops the copy.
 TEST_F(ServerFailuresRoad, ALaunchWhoseResendFailsPlaysOnFromTheKeptRecord) {
