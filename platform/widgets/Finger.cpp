@@ -103,7 +103,11 @@ std::string Finger::PathOf(const GameObject* object) {
                 ++count;
                 if (sibling == g) nth = count;
             }
-        if (nth > 1) part += "[" + std::to_string(nth) + "]";
+        if (nth > 1) {  // appended piece by piece: GCC 12 misreads "[" + std::string as an overlapping copy
+            part += '[';
+            part += std::to_string(nth);
+            part += ']';
+        }
         path = path.empty() ? part : part + "/" + path;
     }
     return path;
