@@ -101,7 +101,12 @@ std::vector<OpenBilling> LoadOpenBillings() {
 
 void StoreOpenBillings(const std::vector<OpenBilling>& list) {
     std::string text;
-    for (const OpenBilling& b : list) text += (text.empty() ? "" : ",") + std::to_string(b.billingNo) + ":" + b.productID;
+    for (const OpenBilling& b : list) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(b.billingNo);
+        text += ':';
+        text += b.productID;
+    }
     if (text.empty()) engine::Settings::DeleteKey(kOpenBillingsKey);
     else engine::Settings::SetString(kOpenBillingsKey, text);
 }
