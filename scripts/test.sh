@@ -76,7 +76,7 @@ ctest --test-dir build-release --output-on-failure -j "$JOBS" "$@"
 
 # The whole suite once more in one process: ctest's one test per process hides a fixture that leaves
 # state behind (a popup, the random stream) for the tests after it. The optimised runner: the sanitized
-# one takes some 14 minutes alone on a busy machine.
+# one took some 14 minutes on a busy machine.
 begin_phase oneprocess
 ./build-release/tests --gtest_brief=1
 
