@@ -76,6 +76,12 @@ cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWERROR=ON -DBU
 cmake --build build-release --target tests -j "$JOBS"
 ctest --test-dir build-release --output-on-failure -j "$JOBS" "$@"
 
+# The whole suite once more in one process: ctest's one test per process hides a fixture that leaves
+# state behind (a popup, the random stream) for the tests after it. The optimised runner: the sanitized
+# one took some 14 minutes on a busy machine.
+begin_phase oneprocess
+./build-release/tests --gtest_brief=1
+
 begin_phase fuzz
 FUZZ_BUILT=1 ./scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 end_phase

@@ -5,6 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 
 using namespace engine;
 
@@ -26,7 +27,9 @@ protected:
         Engine::Step();  // the channel starts
     }
     void TearDown() override {
-        AudioClip::ClearTable();
+        // The game's own table back, as the next test would read it in a fresh process.
+        if (auto game = Resources::LoadText("Sound/ClipLengths")) AudioClip::LoadLengthTable(*game);
+        else AudioClip::ClearTable();
         Engine::Reset();
     }
     AudioSource* source = nullptr;

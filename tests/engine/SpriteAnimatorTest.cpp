@@ -8,6 +8,7 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/SpriteClip.h"
 
@@ -32,7 +33,9 @@ protected:
         animator->onClipCompleted = [this] { log.push_back("done"); };
     }
     void TearDown() override {
-        SpriteClip::ClearTable();
+        // The game's own table back, as the next test would read it in a fresh process.
+        if (auto game = Resources::LoadText("Animation/ClipTimings")) SpriteClip::LoadTimingTable(*game);
+        else SpriteClip::ClearTable();
         Engine::Reset();
     }
     SpriteAnimator* animator = nullptr;

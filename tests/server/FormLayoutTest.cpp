@@ -2,6 +2,7 @@
 
 #include "ServerFixture.h"
 #include "core/ExtensionMethods.h"
+#include "core/GameOption.h"
 #include "guild/UserGuildInfo.h"
 #include "server/AccountRecords.h"
 #include "server/ArmyUserDataClass.h"
@@ -50,7 +51,13 @@ std::vector<std::pair<std::string, std::string>> Fields(const std::string& body,
 
 using F = std::vector<std::pair<std::string, std::string>>;
 
-class FormLayoutTest : public ServerFixture {};
+class FormLayoutTest : public ServerFixture {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        GameOption::Init();  // the options of a fresh store: the texts' language is English
+    }
+};
 
 TEST_F(FormLayoutTest, FieldsOfTheStartUpAccountAndIslandTypes) {
     MakePlayer(321);

@@ -56,6 +56,7 @@ protected:
         DataManager::Instance()->userData.reset();
         DataManager::Instance()->savedDataResult = eServerResult::NONE;
         Global::LATEST_VERSION = Version(1, 0, 0);
+        Global::PACKAGE.clear();  // taken from this fixture's configuration on the first request
 
         std::string error;
         devserver::DevServer::Options options;
