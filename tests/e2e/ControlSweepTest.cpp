@@ -15,7 +15,14 @@
 
 #include "core/MainMenu.h"
 #include "e2e/LaunchFixture.h"
+#include "heroes/CharacterInventoryUI.h"
 #include "heroes/HeroInfoUI.h"
+#include "itemui/DetailItemInfo.h"
+#include "itemui/InventoryUI.h"
+#include "itemui/Item.h"
+#include "items/InventoryManager.h"
+#include "items/ItemData.h"
+#include "items/ItemInfo.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
 #include "widgets/Button.h"
@@ -188,12 +195,33 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
              EXPECT_EQ(Finger::Tap("UI Root/HeroUI/Main/HeroList/Grid/HeroItem"), eTouchOutcome::Reached);
          },
          [] { return HeroInfoUI::Live() ? HeroInfoUI::Live()->gameObject() : nullptr; }, {}},
+        // The item detail card: a sword put in the bag, touched in the bag's grid.
+        {"item detail",
+         [this] {
+             ItemInfo::Ptr sword = ItemData::Instance()->GetItem(eItemID::Sword, eItemQuality::A)->ShallowCopy(true);
+             sword->SetData();
+             ASSERT_TRUE(InventoryManager::Instance()->AddItem(sword));
+             EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Inventory)]->gameObject()), eTouchOutcome::Reached);
+             PlayUntil([] { return false; }, 0.3, 0.05);
+             ASSERT_TRUE(sword->itemSlot);
+             EXPECT_EQ(Finger::Tap(sword->itemSlot->gameObject()), eTouchOutcome::Reached);
+         },
+         [] { return InventoryUI::Instance()->detailItemInfo->window.get(); }, {}},
         Window("mail box", [] { UIManager::Instance()->OnClick_Mail(); }),
         Window("settings", [] { UIManager::Instance()->OnClick_Setting(); }, kSettingsNotLaidOut),
         Window("achievements", [] { UIManager::Instance()->OnClick_Archivement(); }, kAchievementsNotLaidOut),
         Window("hero list", [] { UIManager::Instance()->OnClick_ShowAllHero(); }),
         Window("ranking", [] { UIManager::Instance()->OnClick_ShowRanking(); }),
         Window("confirmation", [] { stack()->Show(UIManager::Instance(), K::SimpleConfirm, "?"); }),
+        // The hero equipment window, by its button in the bag tab; last, as it stays open over the others.
+        {"hero equipment",
+         [] {
+             EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Inventory)]->gameObject()), eTouchOutcome::Reached);
+             EXPECT_EQ(Finger::Tap("UI Root/InventoryUI/Main/CharacterInventoryMenu"), eTouchOutcome::Reached);
+         },
+         [] { return CharacterInventoryUI::Live() ? CharacterInventoryUI::Live()->window.get() : nullptr; },
+         // The hero list's touch area (it keeps a swipe there from changing the hero) lies under its portraits.
+         {"UI Root/CharacterInventoryUI/Window/CharacterInventoryList/Container/List"}},
     };
     for (const ScreenRow& row : screens) {
         std::vector<std::string> faults = Sweep(row);
