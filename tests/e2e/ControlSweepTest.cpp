@@ -145,6 +145,22 @@ protected:
         return {name, std::move(open), [] { return stack()->currentMessageBox.get(); }, std::move(unreached)};
     }
 
+    // A window of the stack reached from a main-menu tab through touches on the controls at `paths`, in turn.
+    ScreenRow Touched(const char* name, eMainManu tab, std::initializer_list<const char*> paths,
+                      std::set<std::string> unreached = {}) {
+        std::vector<std::string> road(paths.begin(), paths.end());
+        return {name,
+                [this, tab, road] {
+                    EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(tab)]->gameObject()), eTouchOutcome::Reached);
+                    PlayUntil([] { return false; }, 0.3, 0.05);
+                    for (const std::string& path : road) {
+                        EXPECT_EQ(Finger::Tap(path), eTouchOutcome::Reached) << path;
+                        PlayUntil([] { return false; }, 0.3, 0.05);
+                    }
+                },
+                [] { return stack()->currentMessageBox.get(); }, std::move(unreached)};
+    }
+
     // Sweeps one screen; answers what went wrong, one line each.
     std::vector<std::string> Sweep(const ScreenRow& row) {
         std::vector<std::string> faults;
@@ -207,6 +223,8 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
              EXPECT_EQ(Finger::Tap(sword->itemSlot->gameObject()), eTouchOutcome::Reached);
          },
          [] { return InventoryUI::Instance()->detailItemInfo->window.get(); }, {}},
+        Touched("hero level-up power", eMainManu::Hero, {"UI Root/HeroUI/Main/LevelUpPower"}),
+        Touched("hero list from the hero tab", eMainManu::Hero, {"UI Root/HeroUI/Main/AllHeroList"}),
         Window("mail box", [] { UIManager::Instance()->OnClick_Mail(); }),
         Window("settings", [] { UIManager::Instance()->OnClick_Setting(); }, kSettingsNotLaidOut),
         Window("achievements", [] { UIManager::Instance()->OnClick_Archivement(); }, kAchievementsNotLaidOut),
