@@ -8,6 +8,7 @@
 #include "itemui/ItemWindowParts.h"
 #include "player/UserCharacterInfo.h"
 #include "ui/ToolTip.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -28,6 +29,12 @@ void AllHeroItem::RegisterTemplate() {
                          })->gameObject()->GetComponent<widgets::Sprite>();
         row->selectFrame = P::Object(go, "SelectFrame");
         row->purchasedFrame = P::Object(go, "PurchasedFrame");
+        // A 150 x 150 card: the portrait button, the job mark in its top-right corner clear of its middle.
+        namespace L = widgets::Layout;
+        L::Size(go->FindChild("Button"), {150, 150});
+        L::Size(row->icon->gameObject(), {120, 120});
+        L::Place(row->classIcon->gameObject(), {52, 52}, {40, 40});
+        L::Place(row->heroName->gameObject(), {0, -60}, {140, 28});
         return go;
     });
 }

@@ -25,7 +25,11 @@
 #include "ui/UITemplate.h"
 #include "ui/WindowAssets.h"
 #include "combat/SkillData.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 #include "widgets/RadarPolygon.h"
+#include "widgets/ScrollView.h"
 
 namespace P = ItemWindowParts;
 
@@ -36,6 +40,47 @@ constexpr int kJobButtonGap = 7;
 UserData* User() { return DataManager::Instance()->userData.get(); }
 bool HeroPurchaseMission() { return MissionManager::GetCurrentMissionID() == eMissionID::HeroPurchase; }
 
+}  // namespace
+
+namespace {
+// The chosen hero's card over the top half (portrait, names, weapon and armour icons, purchase, stats, skills),
+// the job buttons across the middle and the roster below, four to a line, down to the window's bottom.
+void LayOut(AllHeroList* w) {
+    namespace L = widgets::Layout;
+    L::Place(w->title->gameObject(), {0, 560}, {400, 60});
+    L::Place(w->icon->gameObject(), {-270, 430}, {120, 120});
+    L::Place(w->jobIcon->gameObject(), {-310, 470}, {40, 40});
+    L::Place(w->heroName->gameObject(), {-20, 470}, {300, 40});
+    L::Place(w->heroWeapon->gameObject(), {-60, 410}, {220, 40});
+    L::Place(w->heroWeaponIcon->gameObject(), {110, 410}, {48, 48});
+    L::Place(w->heroArmor->gameObject(), {-60, 350}, {220, 40});
+    if (widgets::Grid* g = w->heroArmorGrid.get()) {
+        g->cellWidth = 56;
+        g->cellHeight = 56;
+        g->gameObject()->transform().SetLocalPosition({110, 350, 0});
+    }
+    for (const auto& armour : w->heroArmorIcon) L::Size(armour->gameObject(), {48, 48});
+    L::Place(w->purchaseObject.get(), {250, 430}, {160, 64});
+    L::Place(w->statTitle->gameObject(), {-200, 290}, {240, 36});
+    L::Place(w->statGraph.get(), {-200, 230});
+    L::Place(w->skillTitle->gameObject(), {150, 290}, {240, 36});
+    if (widgets::Grid* g = w->skillListGrid.get()) {
+        g->cellWidth = 70;
+        g->cellHeight = 70;
+        g->gameObject()->transform().SetLocalPosition({60, 240, 0});
+    }
+    // Job buttons: one line, scrolled sideways inside the band at 170 (the job view's own position).
+    w->heroJobPanel.panel->baseClipRegion = {0, 0, 720, 70};
+    w->heroJobPanel.scrollView->movement = widgets::ScrollView::Movement::Horizontal;
+    w->heroJobPanel.grid->cellWidth = 150;
+    w->heroJobPanel.GridObject()->transform().SetLocalPosition({-285, 0, 0});
+    // Roster: the list view stands at -90.6; it shows from 130 above the middle down to 600 below it.
+    w->panel.panel->baseClipRegion = {0, -144.4f, 720, 730};
+    w->panel.grid->cellWidth = 170;
+    w->panel.grid->cellHeight = 170;
+    w->panel.GridObject()->transform().SetLocalPosition({-255, 135.6f, 0});
+    L::Place(w->heroListTitle->gameObject(), {0, 115}, {300, 30});
+}
 }  // namespace
 
 void AllHeroList::RegisterTemplate() {
@@ -89,6 +134,7 @@ void AllHeroList::RegisterTemplate() {
         P::Button(body, "Close", [self] {
             if (AllHeroList* l = self.get()) l->Close();
         });
+        LayOut(w);
         return go;
     });
 }

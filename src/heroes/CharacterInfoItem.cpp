@@ -12,6 +12,7 @@
 #include "items/StatData.h"
 #include "player/DataManager.h"
 #include "player/UserCharacterInfo.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -33,6 +34,18 @@ CharacterInfoItem* CharacterInfoItem::Create(engine::GameObject* parent) {
     panel->battlePowerValue = P::Label(go, "BattlePowerValue");
     engine::GameObject* slots = P::Object(go, "Slots");
     for (int i = 0; i < SLOT_COUNT; ++i) panel->slot[i] = P::Object(slots, "Slot" + std::to_string(i));
+    // The portrait in the middle of the window's top half, the ten slots in two columns of five beside it,
+    // the name over it, the battle power and the stats under it.
+    namespace L = widgets::Layout;
+    L::Place(panel->icon->gameObject(), {0, 330}, {160, 160});
+    L::Place(panel->heroName->gameObject(), {0, 470}, {300, 40});
+    L::Place(panel->battlePowerLabel->gameObject(), {-60, 220}, {120, 32});
+    L::Place(panel->battlePowerValue->gameObject(), {60, 220}, {120, 32});
+    L::Place(panel->statType->gameObject(), {-60, 110}, {140, 160});
+    L::Place(panel->statValue->gameObject(), {60, 110}, {140, 160});
+    for (int i = 0; i < SLOT_COUNT; ++i)
+        panel->slot[i]->transform().SetLocalPosition(
+            {i < 5 ? -230.0f : 230.0f, 460.0f - 100.0f * static_cast<float>(i % 5), 0});
     return panel;
 }
 

@@ -5,6 +5,7 @@
 #include "heroes/CharacterInventoryUI.h"
 #include "itemui/ItemWindowParts.h"
 #include "items/InventoryManager.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -13,6 +14,7 @@ CharacterInventoryItem* CharacterInventoryItem::Create(engine::GameObject* paren
     auto* row = go->AddComponent<CharacterInventoryItem>();
     BuildWidgets(go, row);
     row->newIcon = P::Object(go, "NewIcon");
+    widgets::Layout::Size(row->icon->gameObject(), {88, 88});
     return row;
 }
 

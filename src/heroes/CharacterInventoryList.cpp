@@ -8,6 +8,9 @@
 #include "player/DataManager.h"
 #include "player/UserCharacterData.h"
 #include "player/UserData.h"
+#include "widgets/Grid.h"
+#include "widgets/Panel.h"
+#include "widgets/ScrollView.h"
 #include "widgets/UICamera.h"
 
 namespace P = ItemWindowParts;
@@ -16,9 +19,16 @@ CharacterInventoryList* CharacterInventoryList::Create(engine::GameObject* paren
     engine::GameObject* go = P::Object(parent, "CharacterInventoryList");
     auto* l = go->AddComponent<CharacterInventoryList>();
     l->container = P::Object(go, "Container");
-    l->containerBox = l->container->AddComponent<widgets::TouchBox>();
-    l->containerBox->size = {720, 120, 1};
     l->list = P::MakeList(l->container.get(), "List", 100);
+    // One line of portraits along the window's bottom, scrolled sideways; the touch area of the list is its
+    // scroll view's, so a touch between portraits drags the list and swipes there leave the hero alone.
+    l->container->transform().SetLocalPosition({0, -420, 0});
+    l->list.panel->baseClipRegion = {0, 0, 720, 120};
+    l->list.scrollView->movement = widgets::ScrollView::Movement::Horizontal;
+    l->list.grid->cellWidth = 100;
+    l->list.GridObject()->transform().SetLocalPosition({-310, 0, 0});
+    l->containerBox = l->list.panel->gameObject()->AddComponent<widgets::TouchBox>();
+    l->containerBox->size = {720, 120, 1};
     l->container->SetActive(false);
     return l;
 }

@@ -25,6 +25,8 @@
 #include "quests/SelectArrow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 
 namespace P = ItemWindowParts;
 using K = eMessageBoxType;
@@ -44,6 +46,10 @@ DetailItemInfo* OpenDetail() {
 
 }  // namespace
 
+namespace {
+constexpr int kDepthOverBag = 10;
+}  // namespace
+
 CharacterInventoryUI* CharacterInventoryUI::Create(engine::GameObject* parent) {
     engine::GameObject* go = P::Object(parent, "CharacterInventoryUI");
     go->SetActive(false);  // references first, then Awake
@@ -56,6 +62,8 @@ CharacterInventoryUI* CharacterInventoryUI::Create(engine::GameObject* parent) {
     };
     engine::GameObject* win = P::Object(go, "Window");
     win->SetActive(false);
+    // Drawn and touched over the bag panel it opens from, its hero list's own panel above it too.
+    go->AddComponent<widgets::Panel>()->depth = kDepthOverBag;
     w->window = win;
     w->title = P::Label(win, "Title");
     w->prev = P::Button(win, "Prev", tap(&CharacterInventoryUI::OnClick_Prev));
@@ -78,6 +86,21 @@ CharacterInventoryUI* CharacterInventoryUI::Create(engine::GameObject* parent) {
         P::Label(P::Button(sums, "Total", tap(&CharacterInventoryUI::OnClick_TotalReinforceLevel))->gameObject(), "Label");
     w->characterInfoItem = CharacterInfoItem::Create(win);
     w->characterInventoryList = CharacterInventoryList::Create(win);
+    if (widgets::Panel* list = w->characterInventoryList->list.panel.get()) list->depth = kDepthOverBag + 1;
+    // Over the whole screen: the hero's card in the top half with the previous and next buttons at its sides,
+    // the set, sum and action buttons under it and the hero list along the bottom.
+    namespace L = widgets::Layout;
+    L::Place(w->title->gameObject(), {0, 560}, {400, 60});
+    L::Place(win->FindChild("Close"), {300, 560}, {80, 80});
+    L::Place(w->prev->gameObject(), {-320, 300}, {60, 100});
+    L::Place(w->next->gameObject(), {320, 300}, {60, 100});
+    L::Place(w->slotFrame[0]->gameObject(), {-100, -20}, {160, 56});
+    L::Place(w->slotFrame[1]->gameObject(), {100, -20}, {160, 56});
+    L::Place(sums->FindChild("Current"), {-100, -90}, {160, 50});
+    L::Place(sums->FindChild("Total"), {100, -90}, {160, 50});
+    L::Place(w->autoEquip->gameObject(), {-230, -170}, {200, 60});
+    L::Place(all->gameObject(), {0, -170}, {200, 60});
+    L::Place(w->deleteButton->gameObject(), {230, -170}, {200, 60});
     go->SetActive(true);
     return w;
 }

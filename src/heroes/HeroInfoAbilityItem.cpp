@@ -13,6 +13,7 @@
 #include "player/DataManager.h"
 #include "player/UserCharacterInfo.h"
 #include "ui/MessageBoxManager.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 namespace E = ExtensionMethods;
@@ -36,6 +37,13 @@ HeroInfoAbilityItem* HeroInfoAbilityItem::Create(engine::GameObject* parent) {
     });
     row->level = P::Label(row->buttonFrame->gameObject(), "Level");
     row->amount = P::Label(row->buttonFrame->gameObject(), "Amount");
+    // A row 700 x 100: the stat's help at the left, the three values, the stat level-up button at the right.
+    namespace L = widgets::Layout;
+    L::Place(row->title->gameObject()->parent(), {-270, 0}, {150, 50});
+    L::Place(row->abbValue->gameObject(), {-90, 0}, {100, 30});
+    L::Place(row->realValue->gameObject(), {10, 0}, {100, 30});
+    L::Place(row->maxValue->gameObject(), {110, 0}, {100, 30});
+    L::Place(row->buttonFrame->gameObject(), {260, 0}, {150, 60});
     return row;
 }
 

@@ -9,6 +9,7 @@
 #include "player/UserCharacterInfo.h"
 #include "player/UserData.h"
 #include "ui/Toast.h"
+#include "widgets/Layout.h"
 #include "worldmapmodes/WorldMapIsland.h"
 
 namespace P = ItemWindowParts;
@@ -31,6 +32,7 @@ void HeroInfoItem::BuildWidgets(engine::GameObject* go, HeroInfoItem* row) {
     row->allocatedFrameSprite = P::Sprite(go, "AllocatedFrame");
     row->allocatedFrame = row->allocatedFrameSprite->gameObject();
     row->unavailabelContainer = P::Object(go, "Unavailable");
+    widgets::Layout::Size(row->icon->gameObject(), {60, 60});
 }
 
 void HeroInfoItem::ShowIslandHeldToast() const {

@@ -13,6 +13,7 @@
 #include "quests/MissionManager.h"
 #include "quests/SelectArrow.h"
 #include "ui/MessageBoxManager.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 using K = eMessageBoxType;
@@ -34,6 +35,13 @@ HeroInfoSkillItem* HeroInfoSkillItem::Create(engine::GameObject* parent) {
     row->assetIcon = P::Sprite(row->levelUpButton->gameObject(), "AssetIcon");
     row->assetAmount = P::Label(row->levelUpButton->gameObject(), "AssetAmount");
     row->buttonCollider = P::Button(go, "ButtonCollider", tap(&HeroInfoSkillItem::OnClick_Item))->gameObject();
+    // A row 700 x 100: icon, the name and text (the row's own touch), the level-up button at the right.
+    namespace L = widgets::Layout;
+    L::Place(row->icon->gameObject(), {-300, 0}, {80, 80});
+    L::Place(row->skillName->gameObject(), {-50, 25}, {300, 30});
+    L::Place(row->skillDesc->gameObject(), {-50, -15}, {300, 60});
+    L::Place(row->buttonCollider.get(), {-50, 0}, {300, 90});
+    L::Place(row->levelUpButton->gameObject(), {260, 0}, {150, 64});
     return row;
 }
 

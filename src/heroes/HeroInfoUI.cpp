@@ -26,12 +26,60 @@
 #include "quests/SelectArrow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/ToolTip.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
+#include "widgets/ScrollView.h"
 
 namespace P = ItemWindowParts;
 namespace E = ExtensionMethods;
 using K = eMessageBoxType;
 
 HeroInfoUI* HeroInfoUI::Live() { return live_.get(); }
+
+namespace {
+// In the tab's view under the battle view: the strip of heroes along its top, the chosen hero's header (face,
+// names, stats, the reinforce buttons at the right, the growth windows' buttons under it), the two tabs and
+// the skill or ability rows below them, down to the tab's band.
+void LayOut(HeroInfoUI* v, engine::GameObject* go) {
+    namespace L = widgets::Layout;
+    v->strip.panel->baseClipRegion = {0, 10, 720, 70};
+    v->strip.scrollView->movement = widgets::ScrollView::Movement::Horizontal;
+    v->strip.grid->cellWidth = 70;
+    v->strip.GridObject()->transform().SetLocalPosition({-325, 10, 0});
+    engine::GameObject* header = go->FindChild("Header");
+    L::Place(v->portrait->gameObject(), {-300, -90}, {100, 100});
+    L::Place(v->jobIcon->gameObject(), {-215, -60}, {44, 44});
+    L::Place(v->weaponIcon->gameObject(), {-215, -115}, {44, 44});
+    L::Place(v->nameLabel->gameObject(), {-40, -55}, {260, 34});
+    L::Place(v->levelLabel->gameObject(), {-40, -90}, {260, 30});
+    L::Place(v->reinforceLabel->gameObject(), {-40, -120}, {260, 30});
+    v->starGrid->gameObject()->transform().SetLocalPosition({-140, -150, 0});
+    L::Place(header->FindChild("Close"), {320, -60}, {60, 60});
+    for (int i = 0; i < 4; ++i) {
+        L::Place(v->abilityIcon[i].get(), {-330.0f + 175.0f * static_cast<float>(i), -195}, {40, 40});
+        L::Place(v->abilityValue[i]->gameObject(), {-260.0f + 175.0f * static_cast<float>(i), -195}, {100, 30});
+    }
+    // The +1 button stands alone; the +10, +100 and hide buttons show beside it after a reinforce.
+    const float reinforceX[3] = {250, 90, -70};
+    for (int i = 0; i < 3; ++i) L::Place(v->reinforceButton[i]->gameObject(), {reinforceX[i], -130}, {150, 60});
+    L::Place(v->otherButtonContainer->FindChild("Hide"), {-165, -130}, {40, 40});
+    L::Place(v->promotionButton->gameObject(), {-240, -255}, {160, 56});
+    L::Place(v->maxStatButton->gameObject(), {-60, -255}, {160, 56});
+    L::Place(v->resetButton->gameObject(), {120, -255}, {160, 56});
+    L::Place(go->FindChild("Tab1"), {-260, -315}, {160, 50});
+    L::Place(go->FindChild("Tab2"), {-90, -315}, {160, 50});
+    for (const P::List* list : {&v->skillList->list, &v->ability->list}) {
+        list->panel->baseClipRegion = {0, -402.5f, 720, 115};
+        list->grid->cellWidth = 720;
+        list->grid->cellHeight = 110;
+        list->GridObject()->transform().SetLocalPosition({0, -400, 0});
+    }
+    L::Place(v->ability->abbLabel->gameObject(), {90, -315}, {100, 30});
+    L::Place(v->ability->realLabel->gameObject(), {190, -315}, {100, 30});
+    L::Place(v->ability->maxLabel->gameObject(), {290, -315}, {100, 30});
+}
+}  // namespace
 
 HeroInfoUI* HeroInfoUI::Create(engine::GameObject* parent) {
     engine::GameObject* go = P::Object(parent, "HeroInfoUI");
@@ -87,6 +135,7 @@ HeroInfoUI* HeroInfoUI::Create(engine::GameObject* parent) {
     v->strip = P::MakeList(go, "HeroList", 100);
     v->skillList = HeroInfoSkillList::Create(go);
     v->ability = HeroInfoAbility::Create(go);
+    LayOut(v, go);
     go->SetActive(true);
     go->SetActive(false);
     return v;

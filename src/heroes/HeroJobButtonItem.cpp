@@ -6,6 +6,7 @@
 #include "engine/Templates.h"
 #include "heroes/AllHeroList.h"
 #include "itemui/ItemWindowParts.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -22,6 +23,7 @@ void HeroJobButtonItem::RegisterTemplate() {
         item->frame = item->button->gameObject()->GetComponent<widgets::Sprite>();
         item->icon = P::Sprite(go, "Icon");
         item->jobName = P::Label(go, "JobName");
+        widgets::Layout::Size(item->button->gameObject(), {140, 56});
         return go;
     });
 }

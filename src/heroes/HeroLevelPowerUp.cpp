@@ -18,6 +18,7 @@
 #include "player/UserData.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 namespace E = ExtensionMethods;
@@ -50,6 +51,24 @@ void HeroLevelPowerUp::RegisterTemplate() {
         w->button = P::Label(up->gameObject(), "Label");
         w->amount = P::Label(up->gameObject(), "Amount");
         w->levelUpEffect = P::Sprite(body, "LevelUpEffect");
+        // The levels now and next at the top, the three materials side by side with their amounts and shop
+        // buttons under them, the upgrade button at the bottom.
+        namespace L = widgets::Layout;
+        L::Place(w->title->gameObject(), {0, 300}, {400, 50});
+        L::Place(w->info->gameObject(), {0, 240}, {600, 40});
+        for (int i = 0; i < 2; ++i) {
+            const float x = i == 0 ? -150.0f : 150.0f;
+            L::Place(w->levelUpTitle[i]->gameObject(), {x, 180}, {220, 36});
+            L::Place(w->level[i]->gameObject(), {x, 140}, {220, 36});
+            L::Place(w->reinforceLevel[i]->gameObject(), {x, 100}, {220, 36});
+        }
+        for (int i = 0; i < 3; ++i) {
+            const float x = -200.0f + 200.0f * static_cast<float>(i);
+            L::Place(body->FindChild("Material" + std::to_string(i + 1)), {x, 0});
+            L::Place(w->needAmount[i]->gameObject(), {x, -60}, {160, 30});
+            L::Place(body->FindChild("Plus" + std::to_string(i + 1)), {x, -110}, {120, 56});
+        }
+        L::Place(up->gameObject(), {0, -220}, {220, 72});
         return go;
     });
 }

@@ -17,6 +17,7 @@
 #include "ui/Toast.h"
 #include "widgets/EventListener.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/TouchBox.h"
 
@@ -47,6 +48,8 @@ void HeroSkillItem::RegisterAs(const char* name, HeroSkillItem* (*addButton)(eng
         flash->SetActive(false);
         item->autoMark = part("Auto");
         item->buttonCollider = go->AddComponent<widgets::TouchBox>();
+        for (const char* face : {"Icon", "Progress", "ReadyIcon"}) widgets::Layout::Size(go->FindChild(face), {72, 72});
+        item->buttonCollider->size = {72, 72, 0};
         engine::Ref<HeroSkillItem> self(item);
         go->AddComponent<widgets::EventListener>()->onPress.push_back([self](bool pressed) {
             if (HeroSkillItem* s = self.get()) pressed ? s->OnPress() : s->OnRelease();

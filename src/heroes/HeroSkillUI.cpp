@@ -25,6 +25,13 @@ void HeroSkillUI::MakeMissingParts() {
     HeroSkillReadyItem::RegisterTemplate();
     if (!panel[0].grid) panel[0] = P::MakeList(gameObject(), "ReadySkills", 0);
     if (!panel[1].grid) panel[1] = P::MakeList(gameObject(), "HaveSkills", 0);
+    // The bar is the strip at the top of the content frame, above the hero list: the skill buttons from
+    // the left, the queue of skills waiting to be cast at the right.
+    gameObject()->transform().SetLocalPosition({0, 5, 0});
+    for (const auto& list : panel) list.panel->baseClipRegion = {0, 0, 720, 80};
+    panel[1].grid->cellWidth = 80;
+    panel[1].GridObject()->transform().SetLocalPosition({-320, 0, 0});
+    panel[0].GridObject()->transform().SetLocalPosition({120, 0, 0});
 }
 
 void HeroSkillUI::ApplyPanelSize() {

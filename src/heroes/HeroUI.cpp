@@ -60,7 +60,14 @@ void HeroUI::MakeMissingParts() {
     engine::GameObject* self = gameObject();
     if (!main_) main_ = P::Object(self, "Main");
     engine::GameObject* root = main_.get();
-    if (!panel.grid) panel = P::MakeList(root, "HeroList", 1);
+    if (!panel.grid) {
+        // The rows fill the content frame under the skill bar's strip (its top 80): one 700 x 120 row a line.
+        panel = P::MakeList(root, "HeroList", 1);
+        panel.panel->baseClipRegion = {0, -247.5f, 720, 425};
+        panel.grid->cellWidth = 720;
+        panel.grid->cellHeight = 130;
+        panel.GridObject()->transform().SetLocalPosition({0, -95, 0});
+    }
     if (!allHeroFrame) allHeroFrame = P::Button(root, "AllHeroList", tap(&HeroUI::OnClick_OpenAllHeroList))->gameObject();
     if (!formationFrame)
         formationFrame = P::Button(root, "TeamManagement", tap(&HeroUI::OnClick_OpenTeamManagement))->gameObject();

@@ -7,6 +7,7 @@
 #include "heroes/HeroSkillReadyItem.h"
 #include "itemui/ItemWindowParts.h"
 #include "ui/ToolTip.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -20,6 +21,7 @@ void SkillItem::RegisterTemplate() {
         item->icon = P::Button(go, "Icon", [self] {
                          if (SkillItem* s = self.get()) s->OnClick_Item();
                      })->gameObject()->GetComponent<widgets::Sprite>();
+        widgets::Layout::Size(item->icon->gameObject(), {60, 60});
         return go;
     });
 }

@@ -16,6 +16,7 @@
 #include "player/UserData.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UITemplate.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -46,6 +47,13 @@ void ArtifactItem::RegisterTemplate() {
         slot->levelUpButton =
             P::Button(slot->buttonObject.get(), "LevelUp", tap(&ArtifactItem::OnClick_Button));
         slot->levelUpLabel = P::Label(slot->levelUpButton->gameObject(), "Label");
+        // A row 700 x 120: the icon at the left with the remove mark beside it, the description (the empty
+        // slot's call to place one) in the middle, the level-up button at the right.
+        namespace L = widgets::Layout;
+        L::Place(slot->icon->gameObject(), {-290, 0}, {100, 100});
+        L::Place(slot->minusObject.get(), {-200, 35}, {40, 40});
+        L::Place(slot->info->gameObject()->parent(), {40, 0}, {300, 100});
+        L::Place(slot->levelUpButton->gameObject(), {280, 0}, {120, 64});
         return go;
     });
 }

@@ -22,6 +22,7 @@
 #include "widgets/Button.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Panel.h"
 
 namespace P = ItemWindowParts;
@@ -53,7 +54,13 @@ void ArtifactUI::MakeMissingParts() {
     };
     if (!main) main = P::Object(gameObject(), "Main");
     engine::GameObject* root = main.get();
-    if (!panel.grid) panel = P::MakeList(root, "SlotList", 1);
+    if (!panel.grid) {
+        // One 700 x 120 row a line from the top of the tab's view, the slot purchase button the last one.
+        panel = P::MakeList(root, "SlotList", 1);
+        panel.grid->cellWidth = 720;
+        panel.grid->cellHeight = 130;
+        panel.GridObject()->transform().SetLocalPosition({0, -20, 0});
+    }
     if (defaultSlot.empty())
         for (int i = 0; i < DEFAULT_SLOT_COUNT; ++i)
             if (ArtifactItem* slot = MakeSlot(panel)) defaultSlot.emplace_back(slot);
@@ -62,6 +69,7 @@ void ArtifactUI::MakeMissingParts() {
         expandButton = b->gameObject();
         expandLabel = P::Label(b->gameObject(), "Label");
         expandAmount = P::Label(b->gameObject(), "Amount");
+        widgets::Layout::Size(b->gameObject(), {300, 80});
     }
     if (!myArtifactFrame)
         myArtifactFrame =

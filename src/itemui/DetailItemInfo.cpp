@@ -28,6 +28,7 @@
 #include "widgets/Button.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "worldmap/WorldMap.h"
 
@@ -108,6 +109,37 @@ void DetailItemInfo::MakeMissingParts() {
     button2Label = P::Label(button2.get(), "Label");
     button3 = P::Object(lower, "Button3");
     P::Button(w, "Close", tap(&DetailItemInfo::OnClick_Close));
+    LayOut();
+}
+
+// A 700 x 600 card where the bag panel stands, above the main menu: the item's face and texts in the top half,
+// the item windows' buttons four to a line under them and the two answer buttons along the bottom.
+void DetailItemInfo::LayOut() {
+    namespace L = widgets::Layout;
+    engine::GameObject* w = window.get();
+    w->transform().SetLocalPosition({0, -205, 0});
+    L::Size(w, {700, 600});
+    L::Place(w->FindChild("Close"), {310, 260}, {60, 60});
+    L::Place(lockIcon->gameObject(), {-310, 260}, {50, 50});
+    L::Place(title->gameObject(), {0, 260}, {440, 40});
+    for (engine::GameObject* face : {qualityFrame->gameObject(), icon->gameObject()}) L::Place(face, {-260, 170}, {100, 100});
+    L::Place(reinforce->gameObject(), {-260, 225}, {100, 24});
+    L::Place(countContainer.get(), {-260, 130});
+    L::Place(socketContainer.get(), {-200, 130});
+    L::Place(content->gameObject(), {60, 170}, {440, 100});
+    L::Place(statInfo->gameObject(), {0, 50}, {660, 120});
+    if (auto* g = w->FindChild("Grid")->GetComponent<widgets::Grid>()) {
+        g->maxPerLine = 4;
+        g->cellWidth = 170;
+        g->cellHeight = 64;
+        g->gameObject()->transform().SetLocalPosition({-255, -80, 0});
+        for (engine::GameObject* b : g->gameObject()->children()) L::Size(b, {160, 56});
+    }
+    if (auto* g = w->FindChild("NormalButtonGrid")->GetComponent<widgets::Grid>()) {
+        g->cellWidth = 220;
+        g->gameObject()->transform().SetLocalPosition({-110, -272, 0});
+        for (engine::GameObject* b : {button1.get(), button2.get()}) L::Size(b, {200, 56});
+    }
 }
 
 // ---- showing

@@ -83,6 +83,7 @@ protected:
 
 private:
     void MakeMissingParts();
+    void LayOut();
     void RedrawSlot();
     void FillEquipment(ItemInfo& record);
     void FillOther(ItemInfo& record);

@@ -1,10 +1,13 @@
 #include "itemui/InventoryUI.h"
 
+#include <vector>
+
 #include "battle/GameManager.h"
 #include "combat/BuffItem.h"
 #include "combat/BuffManager.h"
 #include "core/Locale.h"
 #include "core/SoundManager.h"
+#include "engine/Layers.h"
 #include "heroes/CharacterInventoryUI.h"
 #include "itemui/DetailItemInfo.h"
 #include "itemui/Item.h"
@@ -18,10 +21,13 @@
 #include "quests/MissionManager.h"
 #include "quests/SelectArrow.h"
 #include "ui/AssetUI.h"
+#include "ui/MainScreenLayout.h"
 #include "ui/MessageBoxManager.h"
 #include "widgets/Button.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 #include "widgets/Sprite.h"
 
 namespace P = ItemWindowParts;
@@ -81,6 +87,62 @@ void InventoryUI::MakeMissingParts() {
     P::Button(panel, "AllEquipment", tap(&InventoryUI::OnClick_AllEquipment));
     P::Button(panel, "AutoSell", tap(&InventoryUI::OnClick_AutoSell));
     P::Button(panel, "HelpRune", tap(&InventoryUI::OnClick_HelpRune));
+    LayOut();
+}
+
+// The bag panel: the windows' buttons in the tab's band, a strip of the rune page and help buttons at the top
+// of the content frame, the rune slots under it and the bag grid in the rest, down to the band.
+void InventoryUI::LayOut() {
+    namespace L = widgets::Layout;
+    engine::GameObject* panel = main.get();
+    std::vector<engine::GameObject*> band;
+    for (const char* name : {"CharacterInventoryMenu", "ItemExtractMenu", "MagicCube", "ItemConvert", "MaterialStore",
+                             "AllEquipment", "AutoSell"})
+        band.push_back(panel->FindChild(name));
+    MainScreenLayout::TabButtonRow(band);
+    L::Place(panel->FindChild("RuneSlot1"), {-300, 15}, {100, 50});
+    L::Place(panel->FindChild("RuneSlot2"), {-190, 15}, {100, 50});
+    L::Place(panel->FindChild("ExpandRuneButton"), {-50, 15}, {150, 50});
+    L::Place(panel->FindChild("HelpRune"), {100, 15}, {100, 50});
+    L::Place(panel->FindChild("Sort"), {280, 15}, {120, 50});
+    if (widgets::Grid* g = runeGrid.get()) {
+        g->cellWidth = 100;
+        g->cellHeight = 100;
+        g->gameObject()->transform().SetLocalPosition({-250, -65, 0});
+    }
+    L::Size(expandInventoryButton.get(), {88, 88});
+}
+
+// The bag view's own part of the panel, from under the rune slots down to the tab's band, scrolled back to its
+// top: the manager's sizing follows the content frame, which here also holds the rune strip.
+void InventoryUI::FitBagView() {
+    InventoryManager* bag = InventoryManager::Instance();
+    bag->gameObject()->transform().SetLocalPosition({0, 0, 0});
+    if (widgets::Panel* view = bag->panel.get()) {
+        view->clipping = widgets::Panel::Clipping::SoftClip;
+        view->baseClipRegion = {0, -290, 720, 340};
+        view->clipOffset = {0, 0};
+    }
+}
+
+// The inventory manager's bag grid is framed in the bag panel below the rune slots, seven cells of 96 a line,
+// with the row purchase button as its last cell.
+void InventoryUI::FrameBagGrid() {
+    InventoryManager* bag = InventoryManager::Instance();
+    engine::GameObject* panel = main.get();
+    engine::GameObject* holder = bag->gameObject();
+    if (!panel || holder->parent() == panel) return;
+    holder->SetParent(panel, false);
+    engine::SetLayerInChildren(holder, panel->layer());
+    FitBagView();
+    if (widgets::Grid* g = bag->grid.get()) {
+        g->gameObject()->transform().SetLocalPosition({-288, -168, 0});
+        if (engine::GameObject* button = expandInventoryButton.get()) {
+            button->SetParent(g->gameObject(), false);
+            button->transform().SetLocalScale({1, 1, 1});
+        }
+        g->Reposition();
+    }
 }
 
 void InventoryUI::Init() { Instance()->DoInit(); }
@@ -88,6 +150,7 @@ void InventoryUI::Init() { Instance()->DoInit(); }
 void InventoryUI::DoInit() {
     InventoryManager::Instance()->Init();
     RuneInventoryManager::Instance()->Init();
+    FrameBagGrid();
     CharacterInventoryUI::Init();  // the hero equipment window's swipes
     inited_ = true;
     P::SetText(titleForAddInventorySlot, Locale::Text("인벤토리 확장:"));
@@ -222,6 +285,7 @@ void InventoryUI::Show(bool) {
     bar->ClearAddedAsset();
     bar->AddAsset({eAssetType::DungeonTicket, eAssetType::PvPTicket, eAssetType::Silver, eAssetType::HonorPoint});
     InventoryManager::Instance()->Show();
+    FitBagView();
     DoUpdateRuneSlots();
     DoCheckExistNewEquip();
 }

@@ -93,6 +93,9 @@ private:
     static inline engine::Ref<InventoryUI> live_;  // the bag once it woke; the statics never create it
     bool inited_ = false;  // the new-equipment check waits for the loaded bag
     void MakeMissingParts();
+    void LayOut();
+    void FrameBagGrid();
+    void FitBagView();
     void DoInit();
     void CheckRuneExpandButton();
     void CheckInventoryExpandButton();

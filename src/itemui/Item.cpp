@@ -22,6 +22,7 @@
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/TouchBox.h"
 #include "worldmap/WorldMap.h"
@@ -88,6 +89,13 @@ void Item::RegisterTemplate() {
         });
         w->selectContainer = selectButton->gameObject();
         w->select = WindowAssets::MakeLabel(selectButton->gameObject(), "Select");
+        // An 88 x 88 square: the remove mark in its top-right corner and the picker's choose button along its
+        // bottom, both clear of its middle.
+        namespace L = widgets::Layout;
+        go->GetComponent<widgets::TouchBox>()->size = {88, 88, 0};
+        for (const char* face : {"Quality", "Icon", "Lock"}) L::Size(slot->FindChild(face), {80, 80});
+        L::Place(w->removeIcon.get(), {30, 30}, {28, 28});
+        L::Place(selectButton->gameObject(), {0, -30}, {80, 24});
         return go;
     });
 }

@@ -15,6 +15,14 @@
 
 #include "core/MainMenu.h"
 #include "e2e/LaunchFixture.h"
+#include "heroes/CharacterInventoryUI.h"
+#include "heroes/HeroInfoUI.h"
+#include "itemui/DetailItemInfo.h"
+#include "itemui/InventoryUI.h"
+#include "itemui/Item.h"
+#include "items/InventoryManager.h"
+#include "items/ItemData.h"
+#include "items/ItemInfo.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
 #include "widgets/Button.h"
@@ -78,37 +86,9 @@ std::vector<GameObject*> ControlsUnder(GameObject* root, const std::vector<GameO
     return out;
 }
 
-// Controls not reached yet because their screen is not laid out yet, per screen; empty a list as its screen
-// is laid out.
-// Hero tab: the skill bar lies over the hero list.
-const std::set<std::string> kHeroTabNotLaidOut = {
-    "UI Root/HeroUI/HeroSkillUI/HaveSkills/Grid/HeroSkillItem",
-};
 // Quest tab: a quest row's own button lies under the row's drag handle.
 const std::set<std::string> kQuestTabNotLaidOut = {
     "UI Root/QuestUI/Main/QuestList/Grid/QuestItem/Row",
-};
-// Bag tab: the bag's buttons and rune slots lie on one point under its rune grid.
-const std::set<std::string> kBagTabNotLaidOut = {
-    "UI Root/InventoryUI/Main/AllEquipment",
-    "UI Root/InventoryUI/Main/AutoSell",
-    "UI Root/InventoryUI/Main/CharacterInventoryMenu",
-    "UI Root/InventoryUI/Main/ExpandInventoryButton",
-    "UI Root/InventoryUI/Main/ExpandRuneButton",
-    "UI Root/InventoryUI/Main/HelpRune",
-    "UI Root/InventoryUI/Main/ItemConvert",
-    "UI Root/InventoryUI/Main/ItemExtractMenu",
-    "UI Root/InventoryUI/Main/MagicCube",
-    "UI Root/InventoryUI/Main/MaterialStore",
-    "UI Root/InventoryUI/Main/RuneGrid/RuneSlot/Item",
-    "UI Root/InventoryUI/Main/RuneGrid/RuneSlot/Item/RemoveIcon",
-    "UI Root/InventoryUI/Main/RuneSlot1",
-    "UI Root/InventoryUI/Main/RuneSlot2",
-    "UI Root/InventoryUI/Main/Sort",
-};
-// Artifact tab: an artifact row's icon lies under its info button.
-const std::set<std::string> kArtifactTabNotLaidOut = {
-    "UI Root/ArtifactUI/Main/SlotList/Grid/ArtifactItem/Icon",
 };
 // Battle tab: the battle menu's top buttons and the dungeon menu's rows lie on one point.
 const std::set<std::string> kBattleTabNotLaidOut = {
@@ -135,16 +115,6 @@ const std::set<std::string> kStoreTabNotLaidOut = {
 const std::set<std::string> kAchievementsNotLaidOut = {
     "UI Root/MessageBoxManager/Archivement2/Body/Normal/Scroll/Grid/ArchivementItem/RewardIcon",
 };
-// Hero list: the hero rows' buttons lie under their class icons; the armour and skill icons run off the screen.
-const std::set<std::string> kHeroListNotLaidOut = {
-    "UI Root/MessageBoxManager/AllHeroList/Body/HeroArmorGrid/Armor1",
-    "UI Root/MessageBoxManager/AllHeroList/Body/HeroArmorGrid/Armor2",
-    "UI Root/MessageBoxManager/AllHeroList/Body/HeroArmorGrid/Armor3",
-    "UI Root/MessageBoxManager/AllHeroList/Body/HeroArmorGrid/Armor4",
-    "UI Root/MessageBoxManager/AllHeroList/Body/HeroList/Grid/AllHeroItem/Button",
-    "UI Root/MessageBoxManager/AllHeroList/Body/HeroWeaponIcon",
-    "UI Root/MessageBoxManager/AllHeroList/Body/SkillList/SkillItem/Icon",
-};
 
 struct ScreenRow {
     const char* name;
@@ -168,6 +138,22 @@ protected:
     // A window, opened by the handler of the control that opens it.
     ScreenRow Window(const char* name, std::function<void()> open, std::set<std::string> unreached = {}) {
         return {name, std::move(open), [] { return stack()->currentMessageBox.get(); }, std::move(unreached)};
+    }
+
+    // A window of the stack reached from a main-menu tab through touches on the controls at `paths`, in turn.
+    ScreenRow Touched(const char* name, eMainManu tab, std::initializer_list<const char*> paths,
+                      std::set<std::string> unreached = {}) {
+        std::vector<std::string> road(paths.begin(), paths.end());
+        return {name,
+                [this, tab, road] {
+                    EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(tab)]->gameObject()), eTouchOutcome::Reached);
+                    PlayUntil([] { return false; }, 0.3, 0.05);
+                    for (const std::string& path : road) {
+                        EXPECT_EQ(Finger::Tap(path), eTouchOutcome::Reached) << path;
+                        PlayUntil([] { return false; }, 0.3, 0.05);
+                    }
+                },
+                [] { return stack()->currentMessageBox.get(); }, std::move(unreached)};
     }
 
     // Sweeps one screen; answers what went wrong, one line each.
@@ -207,18 +193,48 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
              return others;
          }},
         Tab("world map tab", eMainManu::WorldMap),
-        Tab("hero tab", eMainManu::Hero, kHeroTabNotLaidOut),
+        Tab("hero tab", eMainManu::Hero),
         Tab("quest tab", eMainManu::Quest, kQuestTabNotLaidOut),
-        Tab("bag tab", eMainManu::Inventory, kBagTabNotLaidOut),
-        Tab("artifact tab", eMainManu::Artifact, kArtifactTabNotLaidOut),
+        Tab("bag tab", eMainManu::Inventory),
+        Tab("artifact tab", eMainManu::Artifact),
         Tab("battle tab", eMainManu::PvP, kBattleTabNotLaidOut),
         Tab("store tab", eMainManu::Store, kStoreTabNotLaidOut),
+        {"hero info",
+         [this] {
+             EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Hero)]->gameObject()), eTouchOutcome::Reached);
+             PlayUntil([] { return Finger::Find("UI Root/HeroUI/Main/HeroList/Grid/HeroItem") != nullptr; }, 2, 0.05);
+             EXPECT_EQ(Finger::Tap("UI Root/HeroUI/Main/HeroList/Grid/HeroItem"), eTouchOutcome::Reached);
+         },
+         [] { return HeroInfoUI::Live() ? HeroInfoUI::Live()->gameObject() : nullptr; }, {}},
+        // The item detail card: a sword put in the bag, touched in the bag's grid.
+        {"item detail",
+         [this] {
+             ItemInfo::Ptr sword = ItemData::Instance()->GetItem(eItemID::Sword, eItemQuality::A)->ShallowCopy(true);
+             sword->SetData();
+             ASSERT_TRUE(InventoryManager::Instance()->AddItem(sword));
+             EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Inventory)]->gameObject()), eTouchOutcome::Reached);
+             PlayUntil([] { return false; }, 0.3, 0.05);
+             ASSERT_TRUE(sword->itemSlot);
+             EXPECT_EQ(Finger::Tap(sword->itemSlot->gameObject()), eTouchOutcome::Reached);
+         },
+         [] { return InventoryUI::Instance()->detailItemInfo->window.get(); }, {}},
+        Touched("hero level-up power", eMainManu::Hero, {"UI Root/HeroUI/Main/LevelUpPower"}),
+        Touched("hero list from the hero tab", eMainManu::Hero, {"UI Root/HeroUI/Main/AllHeroList"}),
         Window("mail box", [] { UIManager::Instance()->OnClick_Mail(); }),
         Window("settings", [] { UIManager::Instance()->OnClick_Setting(); }),
         Window("achievements", [] { UIManager::Instance()->OnClick_Archivement(); }, kAchievementsNotLaidOut),
-        Window("hero list", [] { UIManager::Instance()->OnClick_ShowAllHero(); }, kHeroListNotLaidOut),
+        Window("hero list", [] { UIManager::Instance()->OnClick_ShowAllHero(); }),
         Window("ranking", [] { UIManager::Instance()->OnClick_ShowRanking(); }),
         Window("confirmation", [] { stack()->Show(UIManager::Instance(), K::SimpleConfirm, "?"); }),
+        // The hero equipment window, by its button in the bag tab; last, as it stays open over the others.
+        {"hero equipment",
+         [] {
+             EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Inventory)]->gameObject()), eTouchOutcome::Reached);
+             EXPECT_EQ(Finger::Tap("UI Root/InventoryUI/Main/CharacterInventoryMenu"), eTouchOutcome::Reached);
+         },
+         [] { return CharacterInventoryUI::Live() ? CharacterInventoryUI::Live()->window.get() : nullptr; },
+         // The hero list's touch area (it keeps a swipe there from changing the hero) lies under its portraits.
+         {"UI Root/CharacterInventoryUI/Window/CharacterInventoryList/Container/List"}},
     };
     for (const ScreenRow& row : screens) {
         std::vector<std::string> faults = Sweep(row);
