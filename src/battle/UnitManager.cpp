@@ -473,6 +473,7 @@ void UnitManager::CreateAllUnitForIsland() {
 }
 
 void UnitManager::CreateResourceIslandMonster() {
+    if (infinityDungeonEnemy.empty()) return;  // the enemy table is not read yet: no guardians to place
     const int level = Game()->GetCurrentIslandLevel();
     const auto& slots = infinityDungeonEnemy.front().list;
     const size_t n = level == 1 ? std::min<size_t>(3, slots.size()) : slots.size();

@@ -152,7 +152,10 @@ TEST_F(ScriptRun, TheMailBoxIsOpenedCollectedAndClosedByTouch) {
     EXPECT_EQ(states[0]["mails"], 2) << "the offline result's and the attendance's";
     EXPECT_EQ(states[1]["mails"], 0);
     const int64_t before = states[0]["assets"]["Gold"], after = states[1]["assets"]["Gold"];
-    EXPECT_EQ(after - before, mailedGold) << ran.out;
+    // The ladder fights on through the taps between the two state lines, and a stage won there pays its own
+    // gold (tens of gold this low on the ladder): the rise is the mailed gold and at most that.
+    EXPECT_GE(after - before, mailedGold) << ran.out;
+    EXPECT_LT(after - before, mailedGold + 1000) << ran.out;
 }
 
 // The README's example, pasted as a user would (its two commands, on this test's data folder): it runs

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DevFamily.h"
 #include "DevSql.h"
 #include "core/PoolingManager.h"
 #include "engine/Engine.h"
@@ -429,6 +430,13 @@ protected:
     void Holders(int count) {
         RequestIslandInfo island1;
         island1.level = 1;
+        // The server takes a capture only after a guardian fight; the test's own account stands in for it.
+        const int64_t season = devserver::IslandSeasonNow(server.store());
+        server.store().Locked([&](devserver::DevSql& sql) {
+            return sql.Run("INSERT INTO island_guardian_fights (userNo, season, islandLevel) VALUES (?1, ?2, 1)"
+                           "  ON CONFLICT(userNo) DO UPDATE SET season = excluded.season, islandLevel = 1",
+                           {static_cast<int64_t>(userNo), season});
+        });
         Recorder took;
         www()->CallServerAPI(&took, eServerAPIType::RequestIslandDomination, island1.ToJson());
         ASSERT_TRUE(Wait(took));
