@@ -10,6 +10,9 @@
 #include "social/MailBoxItem.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 
 namespace P = ItemWindowParts;
 
@@ -22,7 +25,29 @@ bool CanShow(const MailInfo& mail) {
     });
 }
 
+// The title at the top, the rows in one column of 680 x 150 cells in a view from y 440 down to y -460 (the
+// panel sits at y -173.5 once reset), the get-all button along the bottom.
+void LayOut(MailBox& w) {
+    namespace L = widgets::Layout;
+    L::Place(w.title->gameObject(), {0, 560}, {480, 60});
+    L::Place(w.info->gameObject(), {0, 0}, {600, 60});
+    if (widgets::Panel* panel = w.list.panel.get()) panel->baseClipRegion = {0, 163.5f, 700, 900};
+    if (widgets::Grid* grid = w.list.grid.get()) {
+        grid->cellWidth = 680;
+        grid->cellHeight = 150;
+        grid->transform().SetLocalPosition({0, 538.5f, 0});
+    }
+    L::Place(w.buttonGetAll->gameObject(), {0, -540}, {240, 72});
+}
+
 }  // namespace
+
+void MailBox::OnClick_GetAll() {
+    // Each shown row collects as its own button would; a row whose grant fails keeps what is left.
+    const std::vector<engine::Ref<MailBoxItem>> rows = mailList;
+    for (const engine::Ref<MailBoxItem>& ref : rows)
+        if (MailBoxItem* row = ref.get(); row && row->gameObject()->activeSelf()) row->OnClick_Get();
+}
 
 void MailBox::RegisterTemplate() {
     MailBoxItem::RegisterTemplate();
@@ -35,9 +60,14 @@ void MailBox::RegisterTemplate() {
         w->title = P::Label(body, "Title");
         w->info = P::Label(body, "Info");
         w->list = P::MakeList(body, "Scroll", 1);
-        w->buttonGetAll = P::Button(body, "ButtonGetAll", {});
+        engine::Ref<MailBox> self(w);
+        w->buttonGetAll = P::Button(body, "ButtonGetAll", [self] {
+            if (MailBox* box = self.get()) box->OnClick_GetAll();
+        });
         w->buttonGetAllLabel = P::Label(w->buttonGetAll->gameObject(), "Label");
+        w->buttonGetAllLabel->SetText(Locale::Text("모두 받기"));
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        LayOut(*w);
         return go;
     });
 }

@@ -25,6 +25,7 @@ public:
     void AddItem();
     void UpdateInfo();  // the empty-state text and the get-all button follow the rows still shown
     void ResetView();
+    void OnClick_GetAll();  // collects every shown row in turn
 
     static void RegisterTemplate();  // the window "Prefabs/MessageBox/MailBox" and its row
 };

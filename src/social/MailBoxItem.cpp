@@ -14,6 +14,7 @@
 #include "social/MailBox.h"
 #include "social/MailBoxAssetItem.h"
 #include "social/MailInfo.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -25,6 +26,19 @@ int TitleWidth(size_t rewards) {
     if (rewards == 2) return 293;
     if (rewards == 3) return 221;
     return 0;
+}
+
+// A row 680 x 140: the title and the remaining time at the left, the rewards (72 apart, the last ending at
+// x 107, so that the title's width by their count keeps clear of them), the collect button at the right.
+constexpr float kRowLeft = -330, kRewardStep = 72, kLastRewardMiddle = 71;
+
+void LayOut(MailBoxItem& row) {
+    namespace L = widgets::Layout;
+    L::Place(row.title->gameObject(), {kRowLeft + 182.5f, 30}, {365, 40});
+    L::Place(row.remainTime->gameObject(), {kRowLeft + 182.5f, -35}, {365, 36});
+    for (const auto& ref : row.itemList)
+        if (MailBoxAssetItem* item = ref.get()) L::Size(item->icon->gameObject(), {64, 64});
+    L::Place(row.button->gameObject()->parent(), {250, 0}, {120, 72});
 }
 
 }  // namespace
@@ -43,6 +57,7 @@ void MailBoxItem::RegisterTemplate() {
             if (MailBoxItem* r = self.get()) r->OnClick_Get();
         });
         row->button = P::Label(get->gameObject(), "Label");
+        LayOut(*row);
         return go;
     });
 }
@@ -67,10 +82,12 @@ void MailBoxItem::UpdateInfo() {
         if (MailBoxAssetItem* item = w.get()) item->SetActive(false);
     if (!mail) return;
     const size_t n = std::min(mail->assetList.size(), itemList.size());
+    const float first = kLastRewardMiddle - kRewardStep * static_cast<float>(n == 0 ? 0 : n - 1);
     for (size_t i = 0; i < n; ++i) {
         MailBoxAssetItem* item = itemList[i].get();
         if (!item) continue;
         item->SetActive(true);
+        widgets::Layout::Place(item->gameObject(), {first + kRewardStep * static_cast<float>(i), 0});
         item->Init(mail->assetList[i], nullptr);
     }
 }

@@ -18,7 +18,9 @@
 #include "social/MailData.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
+#include "core/UtilReward.h"
 #include "widgets/Button.h"
+#include "widgets/Finger.h"
 #include "widgets/Label.h"
 
 namespace {
@@ -112,7 +114,7 @@ TEST_F(DailyQuestMailRoad, AClaimedStepIsMailedCollectedSavedAndGoneAfterARelaun
         if (MailBoxItem* r = ref.get(); r && r->mail && IsReward(*r->mail)) row = r;
     ASSERT_TRUE(row) << "a row of 20 C promotion stones";
     EXPECT_EQ(row->title->text(), Title());
-    row->OnClick_Get();
+    EXPECT_EQ(widgets::Finger::Tap(row->button->gameObject()->parent()), widgets::eTouchOutcome::Reached);
     EXPECT_FALSE(row->gameObject()->activeSelf());
     EXPECT_EQ(Stones(), stones + 20);
     EXPECT_EQ(Mails(user()->GetMailList()), 0);
@@ -140,6 +142,33 @@ TEST_F(DailyQuestMailRoad, AClaimedStepIsMailedCollectedSavedAndGoneAfterARelaun
     EXPECT_EQ(user()->dailyQuestData.dailyQuestInfo.GetAssetItem()->itemQuility, eItemQuality::B);
     EXPECT_EQ(Mails(user()->mailData.mailList), 0);
     EXPECT_EQ(Stones(), stones + 20);
+}
+
+TEST_F(DailyQuestMailRoad, TheGetAllButtonCollectsEveryMailByTouch) {
+    LaunchToGame();
+    UserData* u = user();
+    MailInfo a, b;
+    a.title = "A";
+    a.assetList = {Util::MakeReward(eAssetType::Gold, 300)};
+    b.title = "B";
+    b.assetList = {Util::MakeReward(eAssetType::Jewel, 40), Util::MakeReward(eAssetType::Gold, 5)};
+    u->AddMail(a, 7);
+    u->AddMail(b, 2);
+    UIManager::Instance()->OnClick_Mail();
+    ASSERT_TRUE(run->Play(0.3)) << run->failure();
+    MailBox* box = Shown<MailBox>(K::MailBox);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->buttonGetAllLabel->text(), Locale::Text("모두 받기"));
+    const int64_t gold = data()->GetAssetAmount(eAssetType::Gold);
+    const int64_t jewels = data()->GetAssetAmount(eAssetType::Jewel);
+    EXPECT_EQ(widgets::Finger::Tap(box->buttonGetAll->gameObject()), widgets::eTouchOutcome::Reached);
+    EXPECT_EQ(data()->GetAssetAmount(eAssetType::Gold), gold + 305);
+    EXPECT_EQ(data()->GetAssetAmount(eAssetType::Jewel), jewels + 40);
+    EXPECT_TRUE(u->GetMailList().empty());
+    EXPECT_TRUE(box->info->gameObject()->activeSelf());
+    EXPECT_FALSE(box->buttonGetAll->isEnabled());
+    EXPECT_TRUE(MailBox::needToForceSave);
+    stack()->CloseMessageBox();
 }
 
 }  // namespace
