@@ -12,6 +12,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -73,6 +74,13 @@ void Setting::RegisterTemplate() {
         w->creditLabel = P::Label(w->credit->gameObject(), "Label");
         w->creditLabel->SetText("Credit");
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        // Three buttons to a line in cells of 220 x 110 below the title, the first line's middle at y 330.
+        widgets::Layout::Place(w->title->gameObject(), {0, 470}, {480, 60});
+        w->grid->cellWidth = 220;
+        w->grid->cellHeight = 110;
+        w->grid->maxPerLine = 3;
+        gridObject->transform().SetLocalPosition({-220, 330, 0});
+        for (engine::GameObject* b : gridObject->children()) widgets::Layout::Size(b, {200, 90});
         return go;
     });
 }

@@ -19,6 +19,7 @@
 #include "ui/Toast.h"
 #include "ui/UIManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -47,6 +48,20 @@ void SettingAccount::RegisterTemplate() {
         w->icon = P::Sprite(w->login->gameObject(), "Icon");
         w->deleceAccount = P::Button(body, "ButtonDelete", tap(&SettingAccount::OnClick_DeleteAccount));
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        // The four account lines from the top, the copy button beside the first (the account number), the
+        // account's actions in one column below them.
+        namespace L = widgets::Layout;
+        L::Place(w->title->gameObject(), {0, 470}, {480, 60});
+        for (int i = 0; i < 4; ++i) {
+            L::Place(body->FindChild("Option" + std::to_string(i)), {0, 350 - 90 * static_cast<float>(i)});
+            L::Place(w->optionTitle[i]->gameObject(), {-200, 0}, {240, 40});
+            L::Place(w->optionLabel[i]->gameObject(), {40, 0}, {240, 40});
+        }
+        L::Place(body->FindChild("ButtonCopy"), {260, 350}, {140, 64});
+        std::vector<engine::GameObject*> actions = {body->FindChild("ButtonDeviceChange"), w->login->gameObject(),
+                                                    w->deleceAccount->gameObject()};
+        for (engine::GameObject* b : actions) L::Size(b, {320, 72});
+        L::Column(actions, {0, -60}, 100);
         return go;
     });
 }

@@ -17,6 +17,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "widgets/TextInput.h"
 #include "widgets/TouchBox.h"
 
@@ -74,6 +75,12 @@ void SettingCoupon::RegisterTemplate() {
         });
         w->buttonLabel = P::Label(w->button->gameObject(), "Label");
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        namespace L = widgets::Layout;
+        L::Place(w->title->gameObject(), {0, 470}, {480, 60});
+        L::Place(w->info->gameObject(), {0, 250}, {600, 120});
+        L::Place(w->couponLabel->gameObject(), {0, 130}, {500, 40});
+        L::Place(input, {0, 50}, {500, 80});
+        L::Place(w->button->gameObject(), {0, -150}, {240, 72});
         return go;
     });
 }

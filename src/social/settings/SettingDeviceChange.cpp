@@ -8,6 +8,7 @@
 #include "itemui/ItemWindowParts.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -26,6 +27,9 @@ void SettingDeviceChange::RegisterTemplate() {
         });
         w->buttonLabel = P::Label(w->button->gameObject(), "Label");
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        widgets::Layout::Place(w->title->gameObject(), {0, 470}, {480, 60});
+        widgets::Layout::Place(w->info->gameObject(), {0, 150}, {600, 300});
+        widgets::Layout::Place(w->button->gameObject(), {0, -150}, {240, 72});
         return go;
     });
 }
