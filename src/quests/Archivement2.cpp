@@ -14,6 +14,9 @@
 #include "quests/StageArchivementItem.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Panel.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/TouchBox.h"
 
@@ -86,6 +89,20 @@ void Archivement2::RegisterTemplate() {
         w->list[0] = P::MakeList(w->normalArchivement.get(), "Scroll", 1);
         w->list[1] = P::MakeList(w->stageArchivement.get(), "Scroll", 1);
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        // The daily quest panel under the title, the two tabs below it, each tab's rows in 680 x 130 cells in
+        // a view from y 215 down to y -500 (the panel sits at y -346.1 with clip offset 36.8 once reset).
+        namespace L = widgets::Layout;
+        L::Place(w->title->gameObject(), {0, 560}, {480, 60});
+        L::Place(w->dailyQuestUI->gameObject(), {0, 380});
+        L::Place(tabs->gameObject(), {0, 255});
+        L::Place(tabs->tabItems[0]->gameObject(), {-120, 0}, {220, 64});
+        L::Place(tabs->tabItems[1]->gameObject(), {120, 0}, {220, 64});
+        for (const ItemWindowParts::List& l : w->list) {
+            l.panel->baseClipRegion = {0, 166.8f, 700, 715};
+            l.grid->cellWidth = 680;
+            l.grid->cellHeight = 130;
+            L::Place(l.GridObject(), {0, 496.1f});
+        }
         return go;
     });
 }
