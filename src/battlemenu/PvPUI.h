@@ -83,4 +83,5 @@ private:
     static inline engine::Ref<PvPUI> live_;
     int64_t pricedTickets_ = 0;  // the tickets the open purchase question priced
     void MakeMissingParts();
+    void LayOut();  // the menu's own buttons and its tabs' band
 };
