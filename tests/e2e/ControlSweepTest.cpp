@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "core/MainMenu.h"
+#include "core/UtilReward.h"
 #include "e2e/LaunchFixture.h"
+#include "player/DataManager.h"
+#include "player/UserData.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
 #include "widgets/Button.h"
@@ -30,6 +33,19 @@ using engine::GameObject;
 using widgets::eTouchOutcome;
 using widgets::Finger;
 using K = eMessageBoxType;
+
+// Two mails in the box, one with a reward and one with all four reward widgets shown.
+void SendMails() {
+    UserData* user = DataManager::Instance()->userData.get();
+    MailInfo one, four;
+    one.title = "하나";
+    one.assetList = {Util::MakeReward(eAssetType::Gold, 5)};
+    four.title = "넷";
+    for (eAssetType t : {eAssetType::Gold, eAssetType::Jewel, eAssetType::HonorPoint, eAssetType::Gold})
+        four.assetList.push_back(Util::MakeReward(t, 7));
+    user->AddMail(one, 7);
+    user->AddMail(four, 3);
+}
 
 // Whether a touch on the object runs anything: a button with a handler, another touch receiver, or the
 // scroll view around it, which a touch there drags.
@@ -73,10 +89,6 @@ std::vector<GameObject*> ControlsUnder(GameObject* root, const std::vector<GameO
 const std::set<std::string> kHeroTabNotLaidOut = {
     "UI Root/HeroUI/HeroSkillUI/HaveSkills/Grid/HeroSkillItem",
 };
-// Quest tab: a quest row's own button lies under the row's drag handle.
-const std::set<std::string> kQuestTabNotLaidOut = {
-    "UI Root/QuestUI/Main/QuestList/Grid/QuestItem/Row",
-};
 // Bag tab: the bag's buttons and rune slots lie on one point under its rune grid.
 const std::set<std::string> kBagTabNotLaidOut = {
     "UI Root/InventoryUI/Main/AllEquipment",
@@ -98,47 +110,6 @@ const std::set<std::string> kBagTabNotLaidOut = {
 // Artifact tab: an artifact row's icon lies under its info button.
 const std::set<std::string> kArtifactTabNotLaidOut = {
     "UI Root/ArtifactUI/Main/SlotList/Grid/ArtifactItem/Icon",
-};
-// Battle tab: the battle menu's top buttons and the dungeon menu's rows lie on one point.
-const std::set<std::string> kBattleTabNotLaidOut = {
-    "UI Root/PvPUI/Main/DungeonMenu/Panel/Grid/DungeonItem/Reward1/DropIcon1",
-    "UI Root/PvPUI/Main/DungeonMenu/Panel/Grid/DungeonItem/Reward1/DropIcon2",
-    "UI Root/PvPUI/Main/DungeonMenu/Panel/Grid/DungeonItem/Reward1/DropIcon3",
-    "UI Root/PvPUI/Main/DungeonMenu/Panel/Grid/DungeonItem/Reward1/DropIcon4",
-    "UI Root/PvPUI/Main/Top/BattleLog",
-    "UI Root/PvPUI/Main/Top/PvPRanking",
-    "UI Root/PvPUI/Main/Top/PvPReward",
-    "UI Root/PvPUI/Main/Top/Tab1",
-    "UI Root/PvPUI/Main/Top/Tab2",
-    "UI Root/PvPUI/Main/Top/Tab3",
-    "UI Root/PvPUI/Main/Top/Ticket/PvPTicket/Icon",
-    "UI Root/PvPUI/Main/Top/Training",
-    "UI Root/PvPUI/Main/Top/UserInfo",
-};
-// Store tab: a store row's icon and button lie under its alarm toggle.
-const std::set<std::string> kStoreTabNotLaidOut = {
-    "UI Root/StoreUI/Main/Panel1/Grid/StoreItem/Button",
-    "UI Root/StoreUI/Main/Panel1/Grid/StoreItem/Icon",
-};
-// Settings: the settings grid steps 200 from the middle and runs off the screen.
-const std::set<std::string> kSettingsNotLaidOut = {
-    "UI Root/MessageBoxManager/Setting/Body/Grid/Account",
-    "UI Root/MessageBoxManager/Setting/Body/Grid/Archivement",
-    "UI Root/MessageBoxManager/Setting/Body/Grid/Contact",
-    "UI Root/MessageBoxManager/Setting/Body/Grid/Coupon",
-    "UI Root/MessageBoxManager/Setting/Body/Grid/Credit",
-    "UI Root/MessageBoxManager/Setting/Body/Grid/Language",
-    "UI Root/MessageBoxManager/Setting/Body/Grid/Ranking",
-    "UI Root/MessageBoxManager/Setting/Body/Grid/Review",
-    "UI Root/MessageBoxManager/Setting/Body/Grid/SettingGame",
-    "UI Root/MessageBoxManager/Setting/Body/Grid/Sound",
-};
-// Achievements: the tabs and the daily quest panel lie on one point.
-const std::set<std::string> kAchievementsNotLaidOut = {
-    "UI Root/MessageBoxManager/Archivement2/Body/DailyQuestUI/AlramToggle",
-    "UI Root/MessageBoxManager/Archivement2/Body/DailyQuestUI/RewardIcon",
-    "UI Root/MessageBoxManager/Archivement2/Body/Normal/Scroll/Grid/ArchivementItem/RewardIcon",
-    "UI Root/MessageBoxManager/Archivement2/Body/Tabs/TabNormal",
 };
 // Hero list: the hero rows' buttons lie under their class icons; the armour and skill icons run off the screen.
 const std::set<std::string> kHeroListNotLaidOut = {
@@ -170,9 +141,35 @@ protected:
                 [tab] { EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(tab)]->gameObject()), eTouchOutcome::Reached); },
                 [tab] { return menu()->menuContent[static_cast<int>(tab)].get(); }, std::move(unreached)};
     }
+    // A tab's own tab, opened by touching the main menu's button and then its control at `path`.
+    ScreenRow SubTab(const char* name, eMainManu tab, std::string path, std::set<std::string> unreached = {}) {
+        ScreenRow row = Tab(name, tab, std::move(unreached));
+        row.open = [this, open = row.open, path] {
+            open();
+            PlayUntil([] { return false; }, 0.3, 0.05);
+            EXPECT_EQ(Finger::Tap(path), eTouchOutcome::Reached) << path;
+        };
+        return row;
+    }
+    // A window opened by touching its control at `path` on a main-menu tab.
+    ScreenRow FromTab(const char* name, eMainManu tab, std::string path, std::set<std::string> unreached = {}) {
+        ScreenRow row = SubTab(name, tab, std::move(path), std::move(unreached));
+        row.root = [] { return stack()->currentMessageBox.get(); };
+        return row;
+    }
     // A window, opened by the handler of the control that opens it.
     ScreenRow Window(const char* name, std::function<void()> open, std::set<std::string> unreached = {}) {
         return {name, std::move(open), [] { return stack()->currentMessageBox.get(); }, std::move(unreached)};
+    }
+
+    // A window opened by touching its control in the settings menu.
+    ScreenRow FromSettings(const char* name, const char* button, std::set<std::string> unreached = {}) {
+        const std::string path = std::string("UI Root/MessageBoxManager/Setting/Body/Grid/") + button;
+        return Window(name, [this, path] {
+            UIManager::Instance()->OnClick_Setting();
+            PlayUntil([] { return false; }, 0.3, 0.05);
+            EXPECT_EQ(Finger::Tap(path), eTouchOutcome::Reached) << path;
+        }, std::move(unreached));
     }
 
     // Sweeps one screen; answers what went wrong, one line each.
@@ -213,14 +210,32 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
          }},
         Tab("world map tab", eMainManu::WorldMap),
         Tab("hero tab", eMainManu::Hero, kHeroTabNotLaidOut),
-        Tab("quest tab", eMainManu::Quest, kQuestTabNotLaidOut),
+        Tab("quest tab", eMainManu::Quest),
         Tab("bag tab", eMainManu::Inventory, kBagTabNotLaidOut),
         Tab("artifact tab", eMainManu::Artifact, kArtifactTabNotLaidOut),
-        Tab("battle tab", eMainManu::PvP, kBattleTabNotLaidOut),
-        Tab("store tab", eMainManu::Store, kStoreTabNotLaidOut),
+        Tab("battle tab", eMainManu::PvP),
+        SubTab("battle tab, PvP", eMainManu::PvP, "UI Root/PvPUI/Main/Top/Tab2"),
+        FromTab("battle log", eMainManu::PvP, "UI Root/PvPUI/Main/Top/BattleLog"),
+        FromTab("PvP rewards", eMainManu::PvP, "UI Root/PvPUI/Main/Top/PvPReward"),
+        FromTab("PvP ranking", eMainManu::PvP, "UI Root/PvPUI/Main/Top/PvPRanking"),
+        FromTab("battle profile", eMainManu::PvP, "UI Root/PvPUI/Main/Top/UserInfo"),
+        Tab("store tab", eMainManu::Store),
+        SubTab("store tab, cash", eMainManu::Store, "UI Root/StoreUI/Main/Tabs/Tab5"),
         Window("mail box", [] { UIManager::Instance()->OnClick_Mail(); }),
-        Window("settings", [] { UIManager::Instance()->OnClick_Setting(); }, kSettingsNotLaidOut),
-        Window("achievements", [] { UIManager::Instance()->OnClick_Archivement(); }, kAchievementsNotLaidOut),
+        Window("mail box with mails", [] {
+            SendMails();
+            UIManager::Instance()->OnClick_Mail();
+        }),
+        Window("settings", [] { UIManager::Instance()->OnClick_Setting(); }),
+        FromSettings("notice", "Notice"),
+        FromSettings("performance settings", "Performance"),
+        FromSettings("game settings", "SettingGame"),
+        FromSettings("sound settings", "Sound"),
+        FromSettings("contact", "Contact"),
+        FromSettings("account settings", "Account"),
+        FromSettings("language settings", "Language"),
+        FromSettings("coupon", "Coupon"),
+        Window("achievements", [] { UIManager::Instance()->OnClick_Archivement(); }),
         Window("hero list", [] { UIManager::Instance()->OnClick_ShowAllHero(); }, kHeroListNotLaidOut),
         Window("ranking", [] { UIManager::Instance()->OnClick_ShowRanking(); }),
         Window("confirmation", [] { stack()->Show(UIManager::Instance(), K::SimpleConfirm, "?"); }),
