@@ -17,6 +17,7 @@
 #include "core/UtilReward.h"
 #include "e2e/LaunchFixture.h"
 #include "player/DataManager.h"
+#include "quests/MissionManager.h"
 #include "player/UserData.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
@@ -143,11 +144,16 @@ protected:
     }
     // A tab's own tab, opened by touching the main menu's button and then its control at `path`.
     ScreenRow SubTab(const char* name, eMainManu tab, std::string path, std::set<std::string> unreached = {}) {
-        ScreenRow row = Tab(name, tab, std::move(unreached));
-        row.open = [this, open = row.open, path] {
+        return Through(Tab(name, tab, std::move(unreached)), {std::move(path)});
+    }
+    // The row's screen opened by its opener and then by touching the controls at `paths` in turn.
+    ScreenRow Through(ScreenRow row, std::vector<std::string> paths) {
+        row.open = [this, open = row.open, paths] {
             open();
-            PlayUntil([] { return false; }, 0.3, 0.05);
-            EXPECT_EQ(Finger::Tap(path), eTouchOutcome::Reached) << path;
+            for (const std::string& path : paths) {
+                PlayUntil([] { return false; }, 0.3, 0.05);
+                EXPECT_EQ(Finger::Tap(path), eTouchOutcome::Reached) << path;
+            }
         };
         return row;
     }
@@ -219,8 +225,24 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         FromTab("PvP rewards", eMainManu::PvP, "UI Root/PvPUI/Main/Top/PvPReward"),
         FromTab("PvP ranking", eMainManu::PvP, "UI Root/PvPUI/Main/Top/PvPRanking"),
         FromTab("battle profile", eMainManu::PvP, "UI Root/PvPUI/Main/Top/UserInfo"),
+        [&] {
+            ScreenRow levels = Through(Tab("dungeon levels", eMainManu::PvP),
+                                       {"UI Root/PvPUI/Main/Top/Tab1", "UI Root/PvPUI/Main/DungeonMenu/Panel/Grid/DungeonItem/Enter"});
+            levels.root = [] { return Finger::Find("UI Root/PvPUI/SelectDungeonLevel"); };
+            return levels;
+        }(),
         Tab("store tab", eMainManu::Store),
         SubTab("store tab, cash", eMainManu::Store, "UI Root/StoreUI/Main/Tabs/Tab5"),
+        [&] {
+            ScreenRow confirm = Through(Tab("purchase confirmation", eMainManu::Store),
+                                        {"UI Root/StoreUI/Main/Tabs/Tab5", "UI Root/StoreUI/Main/Panel2/Grid/StoreCashItem/Button"});
+            confirm.root = [] { return stack()->currentMessageBox.get(); };
+            return confirm;
+        }(),
+        Window("mission", [] {
+            MissionManager::SetCompleteCurrentMission(false);  // the bar opens the window once it can be claimed
+            EXPECT_EQ(Finger::Tap("UI Root/MissionManager/Main/Content/Frame"), eTouchOutcome::Reached);
+        }),
         Window("mail box", [] { UIManager::Instance()->OnClick_Mail(); }),
         Window("mail box with mails", [] {
             SendMails();
@@ -235,6 +257,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         FromSettings("account settings", "Account"),
         FromSettings("language settings", "Language"),
         FromSettings("coupon", "Coupon"),
+        Through(FromSettings("device change", "Account"), {"UI Root/MessageBoxManager/SettingAccount/Body/ButtonDeviceChange"}),
         Window("achievements", [] { UIManager::Instance()->OnClick_Archivement(); }),
         Window("hero list", [] { UIManager::Instance()->OnClick_ShowAllHero(); }, kHeroListNotLaidOut),
         Window("ranking", [] { UIManager::Instance()->OnClick_ShowRanking(); }),
