@@ -37,6 +37,7 @@
 #include "support/Missions.h"
 #include "ui/UIManager.h"
 #include "widgets/Button.h"
+#include "widgets/Finger.h"
 #include "widgets/Label.h"
 #include "widgets/Toggle.h"
 #include "worldmap/WorldMap.h"
@@ -476,9 +477,11 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
     ASSERT_TRUE(run->Play(0.3)) << run->failure();
     auto* box = MessageBoxManager::Instance()->GetPopupObject(K::MailBox)->GetComponent<MailBox>();
     ASSERT_TRUE(box && box->buttonGetAll);
-    box->buttonGetAll->OnClick();
+    EXPECT_EQ(widgets::Finger::Tap(box->buttonGetAll->gameObject()), widgets::eTouchOutcome::Reached);
     ASSERT_TRUE(run->Play(0.3)) << run->failure();
-    const size_t mailsLeft = user()->mailData.mailList.size();
+    // Collected mails leave the stored list at the next save.
+    const size_t mailsLeft = user()->GetMailList().size();
+    EXPECT_EQ(mailsLeft, 0u) << "get-all collects every mail that fits";
     MessageBoxManager::Instance()->OnClick_Close();
     ASSERT_TRUE(run->Play(0.5)) << run->failure();
 
