@@ -225,6 +225,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         FromTab("PvP rewards", eMainManu::PvP, "UI Root/PvPUI/Main/Top/PvPReward"),
         FromTab("PvP ranking", eMainManu::PvP, "UI Root/PvPUI/Main/Top/PvPRanking"),
         FromTab("battle profile", eMainManu::PvP, "UI Root/PvPUI/Main/Top/UserInfo"),
+        SubTab("battle tab, raid", eMainManu::PvP, "UI Root/PvPUI/Main/Top/Tab3"),
         [&] {
             ScreenRow levels = Through(Tab("dungeon levels", eMainManu::PvP),
                                        {"UI Root/PvPUI/Main/Top/Tab1", "UI Root/PvPUI/Main/DungeonMenu/Panel/Grid/DungeonItem/Enter"});
