@@ -13,6 +13,8 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/SimpleOK.h"
 #include "ui/UIManager.h"
+#include "widgets/Button.h"
+#include "widgets/Finger.h"
 #include "widgets/Label.h"
 #include "widgets/TextInput.h"
 
@@ -30,6 +32,11 @@ protected:
         EXPECT_TRUE(run->Play(0.5)) << run->failure();
         return Top<Setting>();
     }
+    // A touch on the control, as a finger's; it must reach it.
+    static void Touch(engine::GameObject* control) {
+        EXPECT_EQ(widgets::Finger::Tap(control), widgets::eTouchOutcome::Reached) << widgets::Finger::PathOf(control);
+    }
+    static void Touch(const std::string& path) { Touch(widgets::Finger::Find(path)); }
     static int Mails(const std::string& title) {
         int n = 0;
         for (const MailInfo& m : user()->mailData.mailList) n += m.title == title;
@@ -42,12 +49,13 @@ TEST_F(SettingsRoad, TheSoundWindowTurnsTheMusicOff) {
     SoundManager* sound = SoundManager::Instance();
     Setting* menu = OpenMenu();
     ASSERT_TRUE(menu);
-    menu->OnClick_Sound();
+    Touch("UI Root/MessageBoxManager/Setting/Body/Grid/Sound");
     ASSERT_TRUE(run->Play(0.5)) << run->failure();
     auto* window = Top<SettingSound>();
     ASSERT_TRUE(window);
-    window->option.at(2)->optionButton.at(0)->OnClick_Item();  // "끄기" of the music row
-    window->OnClick_Apply();
+    ASSERT_TRUE(run->Play(0.1)) << run->failure();
+    Touch(window->option.at(2)->optionButton.at(0)->button->gameObject());  // "끄기" of the music row
+    Touch("UI Root/MessageBoxManager/SettingSound/Body/ButtonOK");
     ASSERT_TRUE(run->Play(1)) << run->failure();
     EXPECT_EQ(engine::Settings::GetInt("BackgroundSoundOnOff", -1), 0);
     ASSERT_TRUE(sound->bgm);
@@ -62,12 +70,13 @@ TEST_F(SettingsRoad, ATypeOneCouponPaysItsTwoMails) {
     GameOption::SetOptionValue(eOptionType::GameLanguage, 1);  // Korean from here on: the texts are their keys
     Setting* menu = OpenMenu();
     ASSERT_TRUE(menu);
-    menu->OnClick_Coupon();
+    Touch("UI Root/MessageBoxManager/Setting/Body/Grid/Coupon");
     ASSERT_TRUE(run->Play(0.5)) << run->failure();
     auto* window = Top<SettingCoupon>();
     ASSERT_TRUE(window);
     window->couponInput->SetValue("QX47TK");
-    window->OnClick_Ok();
+    ASSERT_TRUE(run->Play(0.1)) << run->failure();
+    Touch(window->button->gameObject());
     ASSERT_TRUE(PlayUntil([] { return Top<SimpleOK>() != nullptr; }, 10)) << run->failure();
     EXPECT_EQ(Top<SimpleOK>()->message->text(), "아이템이 우편함으로 발송되었습니다.")
         << server.Count(41);
@@ -89,7 +98,7 @@ TEST_F(SettingsRoad, ATypeOneCouponPaysItsTwoMails) {
     ASSERT_TRUE(run->Play(0.5)) << run->failure();
     ASSERT_TRUE(Top<SettingCoupon>());
     window->couponInput->SetValue("QX47TK");
-    window->OnClick_Ok();
+    Touch(window->button->gameObject());
     ASSERT_TRUE(PlayUntil([] { return Top<SimpleOK>() != nullptr; }, 10)) << run->failure();
     EXPECT_EQ(Top<SimpleOK>()->message->text(), "현재 계정에 중복 사용 가능한 쿠폰이 아닙니다.");
     EXPECT_EQ(Mails("쿠폰 보상"), 2);
