@@ -11,6 +11,8 @@
 #include "social/settings/SettingDeviceChange.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
+#include "widgets/Button.h"
+#include "widgets/Finger.h"
 #include "widgets/Label.h"
 
 namespace {
@@ -33,21 +35,27 @@ protected:
         data()->ForceSaveData(true, false, true);
         ASSERT_TRUE(PlayUntil([&] { return user()->IsFinishedSave(); }, 20));
     }
+    // A touch on the control, as a finger's; it must reach it.
+    static void Touch(engine::GameObject* control) {
+        EXPECT_EQ(widgets::Finger::Tap(control), widgets::eTouchOutcome::Reached) << widgets::Finger::PathOf(control);
+    }
+    static void Touch(const std::string& path) { Touch(widgets::Finger::Find(path)); }
     // Settings, account, device change, its button: the account list once its answer is in.
     AccountList* OpenAccountList() {
         UIManager::Instance()->OnClick_Setting();
         EXPECT_TRUE(run->Play(0.5)) << run->failure();
         Setting* menu = Top<Setting>();
         if (!menu) return nullptr;
-        menu->OnClick_Account();
+        Touch("UI Root/MessageBoxManager/Setting/Body/Grid/Account");
         EXPECT_TRUE(run->Play(0.5)) << run->failure();
         SettingAccount* account = Top<SettingAccount>();
         if (!account) return nullptr;
-        account->OnClick_DeviceChange();
+        Touch("UI Root/MessageBoxManager/SettingAccount/Body/ButtonDeviceChange");
         EXPECT_TRUE(run->Play(0.5)) << run->failure();
         SettingDeviceChange* change = Top<SettingDeviceChange>();
         if (!change || !change->button->isEnabled()) return nullptr;
-        change->OnClick_Button();
+        EXPECT_TRUE(run->Play(0.1)) << run->failure();
+        Touch(change->button->gameObject());
         AccountList* list = nullptr;
         PlayUntil([&] {
             list = Top<AccountList>();
@@ -80,8 +88,8 @@ TEST_F(DeviceChangeRoad, ASecondPhoneOfTheSamePlayerMovesTheAccountHere) {
     AccountItem* row = list->Rows()[0];
     EXPECT_EQ(row->account.userNo, aNo);
     EXPECT_EQ(row->nickName->text(), "PlayerA");
-    row->OnClick_Change();
-    row->OnClick_Change();
+    Touch(row->gameObject()->FindChild("ButtonChange"));
+    row->OnClick_Change();  // a second tap before the answer, to the handler: the first one's wait may shut touches
     EXPECT_FALSE(PlayUntil([] { return SystemPopupManager::isShow; }, 10)) << "the popup stops the run";
     EXPECT_EQ(SystemPopupManager::Instance()->popup, eSystemPopupType::NeedToReLogin) << run->failure();
     EXPECT_EQ(server.Count(static_cast<int>(eServerAPIType::ChangeDevice)), 1);

@@ -20,6 +20,8 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/UITemplate.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 
 namespace P = ItemWindowParts;
 
@@ -53,6 +55,14 @@ void AccountItem::RegisterTemplate() {
             if (AccountItem* r = self.get()) r->OnClick_Change();
         });
         row->button = P::Label(change->gameObject(), "Label");
+        // A row 680 x 150: the portrait, the nickname over the heroes' icons, the change button at the right.
+        namespace L = widgets::Layout;
+        L::Place(row->portrait->gameObject(), {-280, 0}, {100, 100});
+        L::Place(row->nickName->gameObject(), {-60, 45}, {300, 36});
+        L::Place(row->grid->gameObject(), {-190, -25});
+        row->grid->cellWidth = 64;
+        row->grid->cellHeight = 64;
+        L::Place(change->gameObject(), {260, 0}, {150, 80});
         return go;
     });
 }
@@ -124,6 +134,15 @@ void AccountList::RegisterTemplate() {
         w->info = P::Label(body, "Info");
         w->list = P::MakeList(body, "Scroll", 1);
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        // The rows in 680 x 150 cells in a view from y 400 down to y -460 (the panel sits at y 51.04 with
+        // clip offset -171.3 once reset).
+        namespace L = widgets::Layout;
+        L::Place(w->title->gameObject(), {0, 560}, {480, 60});
+        L::Place(w->info->gameObject(), {0, 470}, {600, 60});
+        w->list.panel->baseClipRegion = {0, 90.26f, 700, 860};
+        w->list.grid->cellWidth = 680;
+        w->list.grid->cellHeight = 150;
+        L::Place(w->list.GridObject(), {0, 273.96f});
         return go;
     });
 }
