@@ -98,7 +98,7 @@ TEST_F(DailyQuestMailRoad, AClaimedStepIsMailedCollectedSavedAndGoneAfterARelaun
     ASSERT_TRUE(window);
     DailyQuestUI* daily = window->dailyQuestUI.get();
     ASSERT_TRUE(daily->getButton->isEnabled());
-    daily->getButton->OnClick();
+    EXPECT_EQ(widgets::Finger::Tap(daily->getButton->gameObject()), widgets::eTouchOutcome::Reached);
     EXPECT_EQ(quest.questStep, 1);
     EXPECT_EQ(Mails(user()->GetMailList()), 1);
     stack()->CloseMessageBox();
