@@ -12,6 +12,9 @@
 #include "server/WWWManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 
 namespace P = ItemWindowParts;
 
@@ -37,6 +40,8 @@ void BattleLog::RegisterTemplate() {
             item->description = P::Label(go, "Description");
             item->result = P::Label(go, "Result");
             item->rating = P::Label(go, "Rating");
+            // A row 680 x 120, all of it the row's touch.
+            widgets::Layout::Place(go->FindChild("Frame"), {0, 0}, {680, 110});
             return go;
         });
     const std::string path = std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "BattleLog";
@@ -57,6 +62,17 @@ void BattleLog::RegisterTemplate() {
             w->tabLabel.emplace_back(P::Label(tab->gameObject(), "Label"));
         }
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        // The two tabs under the title, the rows in 680 x 120 cells in a view from y 420 down to y -500 (the
+        // panel sits at y -303.1 with clip offset -124.5 once reset).
+        namespace L = widgets::Layout;
+        L::Place(w->title->gameObject(), {0, 560}, {480, 60});
+        L::Place(w->info->gameObject(), {0, 0}, {600, 60});
+        L::Place(body->FindChild("Tab1"), {-120, 470}, {220, 64});
+        L::Place(body->FindChild("Tab2"), {120, 470}, {220, 64});
+        w->list.panel->baseClipRegion = {0, 387.6f, 700, 920};
+        w->list.grid->cellWidth = 680;
+        w->list.grid->cellHeight = 120;
+        L::Place(w->list.GridObject(), {0, 663.1f});
         return go;
     });
 }

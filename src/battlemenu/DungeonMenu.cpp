@@ -8,6 +8,9 @@
 #include "core/Locale.h"
 #include "core/SoundManager.h"
 #include "core/UtilPanel.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
+#include "widgets/Grid.h"
 #include "itemui/CraftParts.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
@@ -56,6 +59,21 @@ void DungeonItem::MakeParts() {
         if (DungeonItem* row = me.get()) row->OnClick_Enter();
     });
     enterFrame = enter->gameObject();
+    // A row 700 x 150: the icon at the left; the title, the reward caption and the drop icons (or the raid's
+    // drop list, 64 apart, scrolling inside its strip) beside it; the enter button at the right.
+    namespace L = widgets::Layout;
+    L::Place(icon->gameObject(), {-290, 0}, {110, 110});
+    L::Place(title->gameObject(), {-90, 45}, {300, 40});
+    L::Place(rewardLabel->gameObject(), {-90, 5}, {300, 30});
+    L::Place(reward1Container.get(), {-170, -40});
+    L::Place(reward2Container.get(), {-170, -40});
+    for (int k = 0; k < DROP_ICONS; ++k) L::Place(dropIcon[k]->gameObject(), {64 * static_cast<float>(k), 0}, {56, 56});
+    if (widgets::Panel* p = raidList.panel.get()) p->baseClipRegion = {63.9f, 20.72f, 330, 70};
+    if (widgets::Grid* g = raidList.grid.get()) {
+        g->cellWidth = 64;
+        g->cellHeight = 64;
+    }
+    L::Place(enterFrame.get(), {260, 0}, {160, 96});
 }
 
 void DungeonItem::Init(std::shared_ptr<DungeonInfo> record) {
@@ -135,7 +153,13 @@ void DungeonItem::OnClick_Reward(int k) {
 // ---- the lists
 
 void DungeonListMenu::Awake() {
-    if (!list.panel) list = P::MakeList(gameObject(), "Panel", 1);
+    if (list.panel) return;
+    list = P::MakeList(gameObject(), "Panel", 1);
+    // The rows in 700 x 150 cells in the tab's view below the battle menu's top buttons (y -25 to -460).
+    list.panel->baseClipRegion = {0, -242.5f, 720, 435};
+    list.grid->cellWidth = 700;
+    list.grid->cellHeight = 150;
+    widgets::Layout::Place(list.GridObject(), {0, -100});
 }
 
 void DungeonListMenu::Init() {

@@ -23,6 +23,9 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 
@@ -83,9 +86,18 @@ void PvPItem::Awake() {
     refreshButton = WindowAssets::MakeButton(self, "Refresh", [me] {
         if (PvPItem* row = me.get()) row->OnClick_Refresh();
     });
-    WindowAssets::MakeButton(self, "Help", [me] {
+    widgets::Button* help = WindowAssets::MakeButton(self, "Help", [me] {
         if (PvPItem* row = me.get()) row->OnClick_Help();
     });
+    // A row 700 x 120: the help button and the ladder's name at the left, the player's rank beside it, the
+    // refresh and search buttons at the right.
+    namespace L = widgets::Layout;
+    L::Place(help->gameObject(), {-305, 0}, {70, 70});
+    L::Place(title->gameObject(), {-150, 25}, {220, 40});
+    L::Place(myRankLabel->gameObject(), {-150, -25}, {220, 36});
+    L::Place(refreshButton->gameObject(), {110, 0}, {120, 80});
+    L::Place(button.get(), {260, 0});
+    L::Place(searchButton->gameObject(), {0, 0}, {160, 96});
 }
 
 void PvPItem::Init(ePvPType type, PvPMenu* menu) {
@@ -269,7 +281,14 @@ bool RowShown(int row, int s) {
 }  // namespace
 
 void PvPMenu::Awake() {
-    if (!list.panel) list = ItemWindowParts::MakeList(gameObject(), "Panel", 1);
+    if (!list.panel) {
+        list = ItemWindowParts::MakeList(gameObject(), "Panel", 1);
+        // The rows in 700 x 120 cells in the tab's view below the battle menu's top buttons (y -25 to -460).
+        list.panel->baseClipRegion = {0, -242.5f, 720, 435};
+        list.grid->cellWidth = 700;
+        list.grid->cellHeight = 120;
+        widgets::Layout::Place(list.GridObject(), {0, -85});
+    }
     for (int i = 0; i < ROW_COUNT; ++i)
         if (!pvpItem[i])
             pvpItem[i] = engine::GameObject::Create(Format::Str("PvPItem{0}", i), list.GridObject())->AddComponent<PvPItem>();

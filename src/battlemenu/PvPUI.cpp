@@ -1,6 +1,7 @@
 #include "battlemenu/PvPUI.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "battlemenu/DungeonMenu.h"
 #include "battlemenu/PvPMenu.h"
@@ -21,10 +22,12 @@
 #include "quests/MissionManager.h"
 #include "quests/SelectArrow.h"
 #include "ui/AssetUI.h"
+#include "ui/MainScreenLayout.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/ToolTip.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -115,6 +118,29 @@ void PvPUI::MakeMissingParts() {
             });
         }
     }
+    LayOut();
+}
+
+void PvPUI::LayOut() {
+    // The four tabs in the band of a tab's own buttons; the menu's buttons in one row across the top of the
+    // tab's part of the content frame (y 10), the tab's content below them. The ticket keeps the place that
+    // showing a tab gives it, at the row's right end.
+    namespace L = widgets::Layout;
+    std::vector<engine::GameObject*> tabs;
+    for (const auto& b : tabButton)
+        if (widgets::Button* button = b.get()) tabs.push_back(button->gameObject());
+    MainScreenLayout::TabButtonRow(tabs);
+    L::Place(top.get(), {0, 10});
+    std::vector<engine::GameObject*> buttons;
+    for (const char* name : {"BattleLog", "PvPReward", "PvPRanking", "UserInfo", "Training"})
+        if (engine::GameObject* b = top->FindChild(name)) buttons.push_back(b);
+    for (engine::GameObject* b : buttons) L::Size(b, {100, 60});
+    L::Row(buttons, {-300, 0}, 110);
+    if (widgets::Button* icon = ticketButton.get()) L::Place(icon->gameObject(), {-30, 0}, {56, 56});
+    L::Place(ticketIconProgress->gameObject(), {-30, 0}, {56, 56});
+    L::Place(ticketCount->gameObject(), {-30, -22}, {60, 20});
+    L::Place(ticketCreateTime->gameObject(), {-30, 22}, {60, 20});
+    L::Place(dungeonTicketPlusContainer.get(), {35, 0}, {50, 50});
 }
 
 void PvPUI::Init() {

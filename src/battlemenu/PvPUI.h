@@ -84,4 +84,5 @@ private:
     int64_t pricedTickets_ = 0;  // the tickets the open purchase question priced
     eAssetType pricedAsset_ = eAssetType::Jewel;  // and what they were priced in
     void MakeMissingParts();
+    void LayOut();  // the menu's own buttons and its tabs' band
 };

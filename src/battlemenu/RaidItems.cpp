@@ -11,6 +11,7 @@
 #include "ui/ToolTip.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 // ---- a hero icon
@@ -83,6 +84,7 @@ void RaidDropItem::MakeParts() {
     });
     icon = button->gameObject()->GetComponent<widgets::Sprite>();
     if (!icon) icon = button->gameObject()->AddComponent<widgets::Sprite>();
+    widgets::Layout::Place(button->gameObject(), {0, 0}, {56, 56});  // in its strip's 64-wide cells
 }
 
 void RaidDropItem::Init(std::shared_ptr<ItemInfo> dropItem, widgets::ScrollView* parentScrollView) {

@@ -23,6 +23,9 @@
 #include "ui/ToolTip.h"
 #include "itemui/CraftParts.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 #include "widgets/Button.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
@@ -48,6 +51,8 @@ void SelectDungeonLevelDropItem::Awake() {
     icon = b->gameObject()->GetComponent<widgets::Sprite>();
     if (!icon) icon = b->gameObject()->AddComponent<widgets::Sprite>();
     dropInfo = P::Label(gameObject(), "DropInfo");
+    widgets::Layout::Place(b->gameObject(), {0, 0}, {56, 56});
+    widgets::Layout::Place(dropInfo->gameObject(), {0, -36}, {60, 20});
 }
 
 void SelectDungeonLevelDropItem::Init(std::shared_ptr<ItemInfo> dropItem, int itemCount) {
@@ -92,6 +97,25 @@ void SelectDungeonLevelItem::Awake() {
     }
     reward2Container = P::Object(self, "Reward2");
     raidList = P::MakeList(reward2Container.get(), "Panel", 0);
+    // A row 700 x 150: the icon and the ticket price at the left; the title, the drop rates' caption and the
+    // drop icons with their rates (or the raid's drops, 64 apart, scrolling inside their strip) beside
+    // them; the enter button at the right.
+    namespace L = widgets::Layout;
+    L::Place(icon->gameObject(), {-290, 20}, {90, 90});
+    L::Place(ticketIcon->gameObject(), {-310, -50}, {30, 30});
+    L::Place(ticketAmount->gameObject(), {-260, -50}, {60, 26});
+    L::Place(title->gameObject(), {-90, 55}, {300, 36});
+    L::Place(dropRateTitle->gameObject(), {-90, 22}, {300, 28});
+    L::Place(reward1Container.get(), {-170, -30});
+    L::Place(reward2Container.get(), {-170, -30});
+    for (int k = 0; k < DROP_ICONS; ++k) {
+        L::Place(dropIcon[k]->gameObject(), {64 * static_cast<float>(k), 0}, {52, 52});
+        L::Place(dropRateLabel[k]->gameObject(), {64 * static_cast<float>(k), -36}, {62, 20});
+    }
+    raidList.panel->baseClipRegion = {147, 27.8f, 330, 90};
+    raidList.grid->cellWidth = 64;
+    raidList.grid->cellHeight = 64;
+    L::Place(enterButton->gameObject(), {260, 0}, {160, 96});
 }
 
 void SelectDungeonLevelItem::Init(SelectDungeonLevel* parent, std::shared_ptr<DungeonInfo> record, int rowLevel) {
@@ -275,6 +299,17 @@ void SelectDungeonLevel::Awake() {
     levelDownButton = WindowAssets::MakeButton(gameObject(), "LevelDown", [me] {
         if (SelectDungeonLevel* window = me.get()) window->OnClick_LevelDown();
     });
+    // Where the battle menu's top row stands: the dungeon's icon and name, the level-down and close buttons
+    // at the right; the levels in 700 x 150 cells in the view below (y -25 to -460).
+    namespace L = widgets::Layout;
+    L::Place(icon->gameObject(), {-310, 10}, {50, 50});
+    L::Place(title->gameObject(), {-130, 10}, {300, 40});
+    L::Place(levelDownButton->gameObject(), {190, 10}, {120, 60});
+    L::Place(closeButton->gameObject(), {310, 10}, {80, 60});
+    rows.panel->baseClipRegion = {0, -242.5f, 720, 435};
+    rows.grid->cellWidth = 700;
+    rows.grid->cellHeight = 150;
+    L::Place(rows.GridObject(), {0, -100});
 }
 
 void SelectDungeonLevel::Show(std::shared_ptr<DungeonInfo> record) {

@@ -33,6 +33,9 @@
 #include "ui/Toast.h"
 #include "ui/ToolTip.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 
 namespace P = ItemWindowParts;
 
@@ -72,6 +75,80 @@ std::function<void()> Tap(ShowUserInfo* w, F handler) {
     };
 }
 
+// From the top: the block button beside the title; the player's info block (y 480 to 150, its list at
+// y -146.5 with clip offset -168.9 once reset); the four PvP badges in a line; the runes (y -30 to -190)
+// and the heroes (y -210 to -470), five to a line; the action buttons along the bottom. The hero detail
+// panel lies over the window while it is open.
+void LayOut(ShowUserInfo& w, engine::GameObject* body, engine::GameObject* info) {
+    namespace L = widgets::Layout;
+    auto place = [](engine::GameObject* go, engine::Vector2 at, engine::Vector2 size = {}) {
+        if (go) L::Place(go, at, size);
+    };
+    place(w.title->gameObject(), {0, 560}, {360, 60});
+    place(w.blockContainer.get(), {-270, 560});
+    place(w.blockContainer->FindChild("Button"), {0, 0}, {120, 60});
+
+    w.panel[2].panel->baseClipRegion = {0, 630.4f, 720, 330};
+    place(w.panel[2].GridObject(), {0, 461.5f});
+    place(w.userPortrait->gameObject(), {-280, 90}, {100, 100});
+    place(w.portraitChange.get(), {-280, 15}, {100, 40});
+    place(w.flag->gameObject(), {-180, 130}, {40, 30});
+    place(w.userNickname->gameObject(), {-40, 130}, {220, 36});
+    place(w.nicknameChange.get(), {130, 130}, {90, 40});
+    place(w.guildMarkContainer.get(), {-180, 85});
+    place(w.guildMark->gameObject(), {0, 0}, {50, 50});
+    place(w.userBattleRecord->gameObject(), {-40, 90}, {220, 30});
+    place(w.userTeamBattlePower->gameObject(), {-40, 55}, {220, 30});
+    place(w.userBadge->gameObject(), {270, 100}, {80, 80});
+    place(w.maxStage->gameObject(), {-40, 20}, {300, 30});
+    for (size_t i = 0; i < w.selectStage.size(); ++i)
+        if (SelectStage* t = w.selectStage[i].get()) {
+            place(t->gameObject(), {-260 + 95 * static_cast<float>(i), -25});
+            place(t->button->gameObject(), {0, 0}, {85, 44});
+        }
+    place(w.dropRate->gameObject(), {-40, -70}, {300, 30});
+    place(info->FindChild("DropHelp"), {170, -70}, {44, 34});
+    place(w.respect->gameObject(), {-40, -105}, {300, 30});
+    place(w.respectTapArea.get(), {250, -105}, {100, 34});
+    place(w.limitReinforceLevel->gameObject(), {-40, -140}, {300, 30});
+    place(info->FindChild("LimitInfo"), {170, -140}, {44, 30});
+
+    for (int i = 0; i < ShowUserInfo::BADGE_COUNT; ++i)
+        if (CurrentPvPInfo* b = w.currentPvPInfo[i].get()) {
+            place(b->gameObject(), {-270 + 180 * static_cast<float>(i), 90});
+            place(b->badge->gameObject(), {-50, 0}, {64, 64});
+            place(b->title->gameObject(), {35, 30}, {100, 24});
+            place(b->rating->gameObject(), {35, 5}, {100, 24});
+            place(b->ranking->gameObject(), {35, -20}, {100, 24});
+            place(b->rankingInfo->gameObject(), {35, -40}, {100, 20});
+        }
+
+    const struct {
+        size_t list;
+        float top, height, cell;
+    } lists[] = {{0, -30, 160, 80}, {1, -210, 260, 130}};
+    for (const auto& l : lists) {
+        ItemWindowParts::List& list = w.panel[l.list];
+        list.panel->baseClipRegion = {0, l.top - l.height / 2, 720, l.height};
+        list.grid->cellWidth = 130;
+        list.grid->cellHeight = l.cell;
+        place(list.GridObject(), {-260, l.top - l.cell / 2});
+    }
+    place(w.emptyRuneInfo->gameObject(), {0, -110}, {600, 40});
+
+    place(w.buttonObject.get(), {-220, -540});
+    w.buttonGrid->cellWidth = 220;
+    w.buttonGrid->cellHeight = 80;
+    for (engine::GameObject* b : {w.buttonTestMatch->gameObject(), w.buttonRespectObject.get(), w.buttonRespectListObject.get()})
+        L::Size(b, {200, 72});
+
+    place(w.characterInfo.get(), {0, 0});
+    place(w.switchButtonContainer.get(), {-120, -420});
+    place(w.switchButtonContainer->FindChild("Button"), {0, 0}, {200, 72});
+    place(w.characterInfo->FindChild("Close"), {120, -420}, {200, 72});
+    (void)body;
+}
+
 engine::GameObject* Build(engine::GameObject* parent, const char* name) {
     engine::GameObject* go = WindowAssets::MakeWindow(parent, name);
     engine::GameObject* body = WindowAssets::Body(go);
@@ -80,7 +157,8 @@ engine::GameObject* Build(engine::GameObject* parent, const char* name) {
     w->panel[0] = P::MakeList(body, "Runes", 5);
     w->panel[1] = P::MakeList(body, "Heroes", 5);
     w->panel[2] = P::MakeList(body, "Info", 1);
-    engine::GameObject* info = w->panel[2].GridObject();
+    // The player's info block is one cell of the info list: its own controls keep their places.
+    engine::GameObject* info = P::Object(w->panel[2].GridObject(), "Content");
     w->userPortrait = P::Sprite(info, "Portrait");
     w->userNickname = P::Label(info, "Nickname");
     w->userNickname->SetSupportEncoding(false);  // the names a player typed never turn into colour codes
@@ -157,6 +235,7 @@ engine::GameObject* Build(engine::GameObject* parent, const char* name) {
         w->selectStage.emplace_back(t);
     }
     P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+    LayOut(*w, body, info);
     return go;
 }
 

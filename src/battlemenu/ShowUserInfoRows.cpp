@@ -14,6 +14,8 @@
 #include "ui/HudScene.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/ToolTip.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -52,6 +54,15 @@ void UserInfoCharacterItem::RegisterTemplate() {
         engine::GameObject* stars = P::Object(go, "Stars");
         row->grid = stars->AddComponent<widgets::Grid>();
         for (int i = 0; i < STAR_COUNT; ++i) row->star[i] = P::Object(stars, "Star" + std::to_string(i));
+        // A cell 130 x 130: the portrait, the class icon on its top left corner, the level under it.
+        namespace L = widgets::Layout;
+        L::Place(row->icon->gameObject(), {0, 5}, {100, 100});
+        L::Place(row->classIcon->gameObject(), {-38, 43}, {28, 28});
+        L::Place(row->reinforce->gameObject(), {30, 43}, {50, 24});
+        L::Place(row->level->gameObject(), {0, -55}, {100, 22});
+        L::Place(stars, {-40, -35});
+        row->grid->cellWidth = 20;
+        row->grid->cellHeight = 20;
     });
 }
 
@@ -85,6 +96,7 @@ void UserInfoRuneItem::RegisterTemplate() {
     RegisterRow<UserInfoRuneItem>(TEMPLATE_NAME, [](engine::GameObject* go, UserInfoRuneItem* row) {
         row->icon = P::Button(go, "Icon", Tap(row, &UserInfoRuneItem::OnClick_Item))->gameObject()->GetComponent<widgets::Sprite>();
         row->reinforce = P::Label(go, "Reinforce");
+        widgets::Layout::Place(row->icon->gameObject(), {0, 0}, {64, 64});
     });
 }
 

@@ -11,6 +11,7 @@
 #include "items/ItemData.h"
 #include "items/ItemInfo.h"
 #include "itemui/ItemWindowParts.h"
+#include "widgets/Layout.h"
 #include "player/DataManager.h"
 #include "quests/ArchivementInfo.h"
 #include "ui/Toast.h"
@@ -43,6 +44,16 @@ void ArchivementItem::RegisterTemplate() {
             if (ArchivementItem* r = self.get()) r->OnClick_GetReward();
         });
         row->buttonLabel = P::Label(row->buttonGet->gameObject(), "Label");
+        // A row 680 x 130: icon, title, count and progress at the left, the reward and the collect button
+        // at the right.
+        namespace L = widgets::Layout;
+        L::Place(row->icon->gameObject(), {-280, 0}, {100, 100});
+        L::Place(row->title->gameObject(), {-90, 38}, {260, 36});
+        L::Place(row->count->gameObject(), {-90, 0}, {260, 30});
+        L::Place(row->progress->gameObject(), {-90, -38}, {260, 24});
+        L::Place(row->rewardIcon->gameObject(), {110, 10}, {80, 80});
+        L::Place(row->rewardLabel->gameObject(), {110, -45}, {120, 28});
+        L::Place(row->buttonGet->gameObject(), {260, 0}, {140, 80});
         return go;
     });
 }

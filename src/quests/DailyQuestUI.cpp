@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "items/ItemData.h"
 #include "itemui/ItemWindowParts.h"
+#include "widgets/Layout.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "quests/DailyQuestAlramUI.h"
@@ -59,6 +60,20 @@ DailyQuestUI* DailyQuestUI::Make(engine::GameObject* parent) {
     engine::GameObject* cover = P::Object(go, "Disable");
     cover->SetActive(false);
     panel->disableObject = cover;
+    // A band 700 x 160: the quest's texts and progress at the left, its reward in the middle, the collect
+    // button and the notice toggle at the right.
+    namespace L = widgets::Layout;
+    L::Place(panel->title->gameObject(), {-150, 60}, {380, 36});
+    L::Place(panel->infoTitle->gameObject(), {-150, 22}, {380, 30});
+    L::Place(panel->info->gameObject(), {-150, -14}, {380, 30});
+    L::Place(panel->progress->gameObject(), {-150, -55}, {380, 26});
+    L::Place(panel->progressLabel->gameObject(), {-150, -55}, {380, 26});
+    L::Place(panel->rewardIcon->gameObject(), {120, 15}, {80, 80});
+    L::Place(panel->rewardLabel->gameObject(), {120, -50}, {120, 30});
+    L::Place(panel->getButton->gameObject(), {275, 25}, {130, 72});
+    L::Place(panel->alramToggle->gameObject(), {255, -50}, {70, 50});
+    L::Place(panel->alramLabel->gameObject(), {315, -50}, {60, 30});
+    L::Place(cover, {0, 0}, {700, 160});
     return panel;
 }
 

@@ -11,6 +11,9 @@
 #include "quests/MissionManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 
 namespace P = ItemWindowParts;
 
@@ -33,6 +36,16 @@ void Mission::RegisterTemplate() {
                                     P::Button(body, "Close", [self] {
                                         if (Mission* m = self.get()) m->OnClick_Close();
                                     });
+                                    // The title, the rows in 680 x 140 cells in a view from y 250 down to
+                                    // y -250, the pass button below it.
+                                    namespace L = widgets::Layout;
+                                    L::Place(w->title->gameObject(), {0, 320}, {480, 60});
+                                    w->panel.panel->baseClipRegion = {0, 0, 700, 500};
+                                    w->panel.grid->cellWidth = 680;
+                                    w->panel.grid->cellHeight = 140;
+                                    L::Place(w->panel.GridObject(), {0, 180});
+                                    L::Place(w->buttonContainer.get(), {0, -330});
+                                    L::Place(pass->gameObject(), {0, 0}, {260, 72});
                                     return go;
                                 });
 }

@@ -20,6 +20,7 @@
 #include "itemui/ArtifactUI.h"
 #include "itemui/InventoryUI.h"
 #include "itemui/ItemWindowParts.h"
+#include "widgets/Layout.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "quests/Mission.h"
@@ -77,6 +78,17 @@ void MissionItem::RegisterTemplate() {
         });
         row->buttonObject = row->buttonGet->gameObject();
         row->buttonLabel = P::Label(row->buttonObject.get(), "Label");
+        // A row 680 x 140: the progress and title at the left, the rewards under them, the collect button at
+        // the right.
+        namespace L = widgets::Layout;
+        L::Size(go, {680, 140});
+        L::Place(row->progressTitle->gameObject(), {-130, 45}, {380, 30});
+        L::Place(row->title->gameObject(), {-130, 10}, {380, 34});
+        L::Place(rewards, {-280, -40});
+        row->grid->cellWidth = 80;
+        row->grid->cellHeight = 60;
+        for (engine::GameObject* widget : rewards->children()) L::Size(widget->FindChild("Icon"), {56, 56});
+        L::Place(row->buttonObject.get(), {250, 0}, {150, 90});
         return go;
     });
 }

@@ -16,6 +16,7 @@
 #include "quests/QuestInfo.h"
 #include "quests/QuestUI.h"
 #include "quests/SelectArrow.h"
+#include "widgets/Layout.h"
 #include "widgets/TouchBox.h"
 
 namespace P = ItemWindowParts;
@@ -30,6 +31,29 @@ bool Covers(int64_t silver) { return DataManager::Instance()->IsEnoughAsset(eAss
 
 void SetShown(widgets::Widget* w, bool shown) {
     if (w) w->gameObject()->SetActive(shown);
+}
+
+// A row 700 x 130: the row's own touch (collecting the waiting silver) over the icon, name and progress at
+// the left; the main button, the drag area standing in for it while it is disabled; the extra buttons at the
+// right end, shown after a level-up.
+void LayOut(QuestItem& row, engine::GameObject* go) {
+    namespace L = widgets::Layout;
+    L::Place(go->FindChild("Row"), {-170, 0}, {360, 120});
+    L::Place(row.icon->gameObject(), {-300, 0}, {90, 90});
+    L::Place(row.title->gameObject(), {-140, 35}, {200, 36});
+    L::Place(row.level->gameObject(), {-20, 35}, {80, 36});
+    L::Place(row.toGetAmount->gameObject(), {-140, 0}, {200, 30});
+    L::Place(row.progressFrame->gameObject(), {-140, -35}, {240, 30});
+    L::Place(row.touchHere->gameObject(), {-140, 0}, {200, 30});
+    L::Place(row.activeFrame->gameObject(), {0, 0}, {700, 130});
+    L::Place(row.button[0]->gameObject(), {85, 0}, {140, 110});
+    if (widgets::TouchBox* drag = row.dragCollider.get()) {
+        L::Place(drag->gameObject(), {85, 0});
+        drag->size = {140, 110, 0};
+    }
+    L::Place(row.button[1]->gameObject(), {215, 0}, {110, 110});
+    L::Place(row.button[2]->gameObject(), {310, 25}, {70, 60});
+    L::Place(row.otherButton->FindChild("Close"), {310, -35}, {70, 50});
 }
 
 }  // namespace
@@ -75,6 +99,7 @@ void QuestItem::RegisterTemplate() {
         P::Button(row->otherButton.get(), "Close", tap(&QuestItem::OnClick_HideOtherButton2));
         row->dragCollider = P::Object(go, "Drag")->AddComponent<widgets::TouchBox>();
         row->otherButton->SetActive(false);
+        LayOut(*row, go);
         return go;
     });
 }

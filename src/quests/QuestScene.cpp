@@ -15,6 +15,8 @@
 #include "quests/QuestUI.h"
 #include "quests/SelectArrow.h"
 #include "ui/MessageBoxManager.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
 #include "widgets/Panel.h"
 #include "widgets/TypewriterEffect.h"
 
@@ -54,6 +56,20 @@ void BuildQuestTab(GameObject* uiRoot) {
         tab->assetAmount[i] = P::Label(buttons[i]->gameObject(), "Amount");
     }
     tab->panel = P::MakeList(main, "QuestList", 1);
+    // The automation panel across the top 90 of the tab's part of the content frame (y 45 down to -460),
+    // its two buttons at the right; the rows in 700 x 130 cells in the view below it.
+    namespace L = widgets::Layout;
+    L::Place(autoPanel, {0, 0});
+    L::Place(tab->questIcon->gameObject(), {-310, 0}, {70, 70});
+    L::Place(tab->questTitle->gameObject(), {-150, 18}, {230, 34});
+    L::Place(tab->questInfo->gameObject(), {-150, -18}, {230, 30});
+    L::Place(frame, {0, 0}, {720, 90});
+    L::Place(silver->gameObject(), {130, 0}, {150, 76});
+    L::Place(jewel->gameObject(), {285, 0}, {140, 76});
+    tab->panel.panel->baseClipRegion = {0, -255, 720, 410};
+    tab->panel.grid->cellWidth = 700;
+    tab->panel.grid->cellHeight = 130;
+    L::Place(tab->panel.GridObject(), {0, -115});
     main->SetActive(false);
     Util::ForceSetLayer(&holder->transform(), eLayerType::UI);
     holder->SetActive(true);

@@ -7,6 +7,7 @@
 #include "engine/Templates.h"
 #include "items/ItemInfo.h"
 #include "itemui/ItemWindowParts.h"
+#include "widgets/Layout.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "quests/Archivement2.h"
@@ -36,6 +37,13 @@ void StageArchivementItem::RegisterTemplate() {
         });
         row->buttonLabel = P::Label(row->buttonGet->gameObject(), "Label");
         row->canClaim = P::Object(go, "CanClaim");
+        // A row 680 x 130: the stage and title at the left, the reward and the collect button at the right.
+        namespace L = widgets::Layout;
+        L::Place(row->stage->gameObject(), {-250, 0}, {140, 40});
+        L::Place(row->title->gameObject(), {-60, 0}, {220, 40});
+        L::Place(row->rewardIcon->gameObject(), {110, 10}, {80, 80});
+        L::Place(row->amountContainer.get(), {110, -45});
+        L::Place(row->buttonGet->gameObject(), {260, 0}, {140, 80});
         return go;
     });
 }

@@ -7,6 +7,7 @@
 #include "phone/Links.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -18,10 +19,12 @@ void Credit::RegisterTemplate() {
         engine::GameObject* body = WindowAssets::Body(go);
         auto* w = go->AddComponent<Credit>();
         engine::Ref<Credit> self(w);
-        P::Label(body, "Content");  // the credits, as the layout writes them
-        P::Button(body, "ButtonURL", [self] {
+        widgets::Label* content = P::Label(body, "Content");  // the credits, as the layout writes them
+        widgets::Button* url = P::Button(body, "ButtonURL", [self] {
             if (Credit* c = self.get()) c->OnClick_URL();
         });
+        widgets::Layout::Place(content->gameObject(), {0, 100}, {640, 700});
+        widgets::Layout::Place(url->gameObject(), {0, -400}, {300, 72});
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
         return go;
     });

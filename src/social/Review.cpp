@@ -9,6 +9,7 @@
 #include "phone/Links.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -28,6 +29,10 @@ void Review::RegisterTemplate() {
             if (Review* r = self.get()) r->OnClick_Review();
         });
         w->review = P::Label(rate->gameObject(), "Label");
+        // The rate button above the window's answer row, where the later button stands.
+        widgets::Layout::Place(w->title->gameObject(), {0, 470}, {480, 60});
+        widgets::Layout::Place(w->content->gameObject(), {0, 150}, {600, 400});
+        widgets::Layout::Place(rate->gameObject(), {0, -430}, {240, 72});
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
         return go;
     });

@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
+#include "widgets/Layout.h"
 #include "engine/Time.h"
 #include "itemui/ItemWindowParts.h"
 #include "items/ItemData.h"
@@ -67,6 +68,16 @@ void StoreItem::RegisterTemplate() {
         row->alramContainer = alarm;
         row->alram = P::Toggle(alarm, "Alram", tap(&StoreItem::OnClick_Alram));
         row->alramLabel = P::Label(alarm, "AlramLabel");
+        // A row 700 x 120: the icon at the left, the title beside it, the ribbon over the icon's top, the
+        // alarm toggle between the title and the purchase button at the right.
+        namespace L = widgets::Layout;
+        L::Place(row->iconButton->gameObject(), {-290, 0}, {100, 100});
+        L::Place(row->title->gameObject(), {-100, 0}, {260, 40});
+        L::Place(ribbon, {-290, 45});
+        L::Place(alarm, {95, 0});
+        L::Place(row->alram->gameObject(), {0, 10}, {110, 60});
+        L::Place(row->alramLabel->gameObject(), {0, -35}, {110, 26});
+        L::Place(row->button->gameObject(), {260, 0}, {160, 96});
         return go;
     });
 }

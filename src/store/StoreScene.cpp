@@ -16,6 +16,8 @@
 #include "store/ui/RandomItemInfo.h"
 #include "store/ui/SpecialMarket.h"
 #include "ui/MainScreenLayout.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -61,6 +63,14 @@ void Build(engine::GameObject* uiRoot) {
     MainScreenLayout::TabButtonRow(strip);
     store->panel[0] = P::MakeList(main, "Panel1", 1);
     store->panel[1] = P::MakeList(main, "Panel2", 1);
+    // Rows from the top of the tab's part of the content frame (y 45): 700 x 120 cells, the cash tab's 700 x 200.
+    const float rowHeight[2] = {120, 200};
+    for (int i = 0; i < 2; ++i) {
+        widgets::Grid* g = store->panel[i].grid.get();
+        g->cellWidth = 700;
+        g->cellHeight = rowHeight[i];
+        widgets::Layout::Place(g->gameObject(), {0, 45 - rowHeight[i] / 2});
+    }
     main->SetActive(false);
     Util::ForceSetLayer(&holder->transform(), eLayerType::UI);
     holder->SetActive(true);

@@ -14,15 +14,19 @@
 #include <vector>
 
 #include "core/MainMenu.h"
+#include "core/UtilReward.h"
 #include "e2e/LaunchFixture.h"
 #include "heroes/CharacterInventoryUI.h"
 #include "heroes/HeroInfoUI.h"
-#include "itemui/DetailItemInfo.h"
-#include "itemui/InventoryUI.h"
-#include "itemui/Item.h"
 #include "items/InventoryManager.h"
 #include "items/ItemData.h"
 #include "items/ItemInfo.h"
+#include "itemui/DetailItemInfo.h"
+#include "itemui/InventoryUI.h"
+#include "itemui/Item.h"
+#include "player/DataManager.h"
+#include "player/UserData.h"
+#include "quests/MissionManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
 #include "widgets/Button.h"
@@ -49,6 +53,19 @@ std::string AnyRow(std::string path) {
 using widgets::eTouchOutcome;
 using widgets::Finger;
 using K = eMessageBoxType;
+
+// Two mails in the box, one with a reward and one with all four reward widgets shown.
+void SendMails() {
+    UserData* user = DataManager::Instance()->userData.get();
+    MailInfo one, four;
+    one.title = "하나";
+    one.assetList = {Util::MakeReward(eAssetType::Gold, 5)};
+    four.title = "넷";
+    for (eAssetType t : {eAssetType::Gold, eAssetType::Jewel, eAssetType::HonorPoint, eAssetType::Gold})
+        four.assetList.push_back(Util::MakeReward(t, 7));
+    user->AddMail(one, 7);
+    user->AddMail(four, 3);
+}
 
 // Whether a touch on the object runs anything: a button with a handler, another touch receiver, or the
 // scroll view around it, which a touch there drags.
@@ -86,34 +103,6 @@ std::vector<GameObject*> ControlsUnder(GameObject* root, const std::vector<GameO
     return out;
 }
 
-// Quest tab: a quest row's own button lies under the row's drag handle.
-const std::set<std::string> kQuestTabNotLaidOut = {
-    "UI Root/QuestUI/Main/QuestList/Grid/QuestItem/Row",
-};
-// Battle tab: the battle menu's top buttons and the dungeon menu's rows lie on one point.
-const std::set<std::string> kBattleTabNotLaidOut = {
-    "UI Root/PvPUI/Main/DungeonMenu/Panel/Grid/DungeonItem/Reward1/DropIcon1",
-    "UI Root/PvPUI/Main/DungeonMenu/Panel/Grid/DungeonItem/Reward1/DropIcon2",
-    "UI Root/PvPUI/Main/DungeonMenu/Panel/Grid/DungeonItem/Reward1/DropIcon3",
-    "UI Root/PvPUI/Main/DungeonMenu/Panel/Grid/DungeonItem/Reward1/DropIcon4",
-    "UI Root/PvPUI/Main/Top/BattleLog",
-    "UI Root/PvPUI/Main/Top/PvPRanking",
-    "UI Root/PvPUI/Main/Top/PvPReward",
-    "UI Root/PvPUI/Main/Top/Tab1",
-    "UI Root/PvPUI/Main/Top/Tab2",
-    "UI Root/PvPUI/Main/Top/Tab3",
-    "UI Root/PvPUI/Main/Top/Ticket/PvPTicket/Icon",
-    "UI Root/PvPUI/Main/Top/Training",
-    "UI Root/PvPUI/Main/Top/UserInfo",
-};
-// Store tab: a store row's icon and button lie under its alarm toggle.
-const std::set<std::string> kStoreTabNotLaidOut = {
-    "UI Root/StoreUI/Main/Panel1/Grid/StoreItem/Button",
-    "UI Root/StoreUI/Main/Panel1/Grid/StoreItem/Icon",
-};
-// Achievements: an achievement row's reward icon lies under its other controls.
-const std::set<std::string> kAchievementsNotLaidOut = {
-    "UI Root/MessageBoxManager/Archivement2/Body/Normal/Scroll/Grid/ArchivementItem/RewardIcon",
 };
 
 struct ScreenRow {
@@ -135,6 +124,27 @@ protected:
                 [tab] { EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(tab)]->gameObject()), eTouchOutcome::Reached); },
                 [tab] { return menu()->menuContent[static_cast<int>(tab)].get(); }, std::move(unreached)};
     }
+    // A tab's own tab, opened by touching the main menu's button and then its control at `path`.
+    ScreenRow SubTab(const char* name, eMainManu tab, std::string path, std::set<std::string> unreached = {}) {
+        return Through(Tab(name, tab, std::move(unreached)), {std::move(path)});
+    }
+    // The row's screen opened by its opener and then by touching the controls at `paths` in turn.
+    ScreenRow Through(ScreenRow row, std::vector<std::string> paths) {
+        row.open = [this, open = row.open, paths] {
+            open();
+            for (const std::string& path : paths) {
+                PlayUntil([] { return false; }, 0.3, 0.05);
+                EXPECT_EQ(Finger::Tap(path), eTouchOutcome::Reached) << path;
+            }
+        };
+        return row;
+    }
+    // A window opened by touching its control at `path` on a main-menu tab.
+    ScreenRow FromTab(const char* name, eMainManu tab, std::string path, std::set<std::string> unreached = {}) {
+        ScreenRow row = SubTab(name, tab, std::move(path), std::move(unreached));
+        row.root = [] { return stack()->currentMessageBox.get(); };
+        return row;
+    }
     // A window, opened by the handler of the control that opens it.
     ScreenRow Window(const char* name, std::function<void()> open, std::set<std::string> unreached = {}) {
         return {name, std::move(open), [] { return stack()->currentMessageBox.get(); }, std::move(unreached)};
@@ -154,6 +164,16 @@ protected:
                     }
                 },
                 [] { return stack()->currentMessageBox.get(); }, std::move(unreached)};
+    }
+
+    // A window opened by touching its control in the settings menu.
+    ScreenRow FromSettings(const char* name, const char* button, std::set<std::string> unreached = {}) {
+        const std::string path = std::string("UI Root/MessageBoxManager/Setting/Body/Grid/") + button;
+        return Window(name, [this, path] {
+            UIManager::Instance()->OnClick_Setting();
+            PlayUntil([] { return false; }, 0.3, 0.05);
+            EXPECT_EQ(Finger::Tap(path), eTouchOutcome::Reached) << path;
+        }, std::move(unreached));
     }
 
     // Sweeps one screen; answers what went wrong, one line each.
@@ -194,11 +214,8 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
          }},
         Tab("world map tab", eMainManu::WorldMap),
         Tab("hero tab", eMainManu::Hero),
-        Tab("quest tab", eMainManu::Quest, kQuestTabNotLaidOut),
-        Tab("bag tab", eMainManu::Inventory),
+                Tab("bag tab", eMainManu::Inventory),
         Tab("artifact tab", eMainManu::Artifact),
-        Tab("battle tab", eMainManu::PvP, kBattleTabNotLaidOut),
-        Tab("store tab", eMainManu::Store, kStoreTabNotLaidOut),
         {"hero info",
          [this] {
              EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Hero)]->gameObject()), eTouchOutcome::Reached);
@@ -220,9 +237,48 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
          [] { return InventoryUI::Instance()->detailItemInfo->window.get(); }, {}},
         Touched("hero level-up power", eMainManu::Hero, {"UI Root/HeroUI/Main/LevelUpPower"}),
         Touched("hero list from the hero tab", eMainManu::Hero, {"UI Root/HeroUI/Main/AllHeroList"}),
+                Tab("quest tab", eMainManu::Quest),
+        Tab("battle tab", eMainManu::PvP),
+        SubTab("battle tab, PvP", eMainManu::PvP, "UI Root/PvPUI/Main/Top/Tab2"),
+        FromTab("battle log", eMainManu::PvP, "UI Root/PvPUI/Main/Top/BattleLog"),
+        FromTab("PvP rewards", eMainManu::PvP, "UI Root/PvPUI/Main/Top/PvPReward"),
+        FromTab("PvP ranking", eMainManu::PvP, "UI Root/PvPUI/Main/Top/PvPRanking"),
+        FromTab("battle profile", eMainManu::PvP, "UI Root/PvPUI/Main/Top/UserInfo"),
+        SubTab("battle tab, raid", eMainManu::PvP, "UI Root/PvPUI/Main/Top/Tab3"),
+        [&] {
+            ScreenRow levels = Through(Tab("dungeon levels", eMainManu::PvP),
+                                       {"UI Root/PvPUI/Main/Top/Tab1", "UI Root/PvPUI/Main/DungeonMenu/Panel/Grid/DungeonItem/Enter"});
+            levels.root = [] { return Finger::Find("UI Root/PvPUI/SelectDungeonLevel"); };
+            return levels;
+        }(),
+        Tab("store tab", eMainManu::Store),
+        SubTab("store tab, cash", eMainManu::Store, "UI Root/StoreUI/Main/Tabs/Tab5"),
+        [&] {
+            ScreenRow confirm = Through(Tab("purchase confirmation", eMainManu::Store),
+                                        {"UI Root/StoreUI/Main/Tabs/Tab5", "UI Root/StoreUI/Main/Panel2/Grid/StoreCashItem/Button"});
+            confirm.root = [] { return stack()->currentMessageBox.get(); };
+            return confirm;
+        }(),
+        Window("mission", [] {
+            MissionManager::SetCompleteCurrentMission(false);  // the bar opens the window once it can be claimed
+            EXPECT_EQ(Finger::Tap("UI Root/MissionManager/Main/Content/Frame"), eTouchOutcome::Reached);
+        }),
         Window("mail box", [] { UIManager::Instance()->OnClick_Mail(); }),
+        Window("mail box with mails", [] {
+            SendMails();
+            UIManager::Instance()->OnClick_Mail();
+        }),
         Window("settings", [] { UIManager::Instance()->OnClick_Setting(); }),
-        Window("achievements", [] { UIManager::Instance()->OnClick_Archivement(); }, kAchievementsNotLaidOut),
+        FromSettings("notice", "Notice"),
+        FromSettings("performance settings", "Performance"),
+        FromSettings("game settings", "SettingGame"),
+        FromSettings("sound settings", "Sound"),
+        FromSettings("contact", "Contact"),
+        FromSettings("account settings", "Account"),
+        FromSettings("language settings", "Language"),
+        FromSettings("coupon", "Coupon"),
+        Through(FromSettings("device change", "Account"), {"UI Root/MessageBoxManager/SettingAccount/Body/ButtonDeviceChange"}),
+        Window("achievements", [] { UIManager::Instance()->OnClick_Archivement(); }),
         Window("hero list", [] { UIManager::Instance()->OnClick_ShowAllHero(); }),
         Window("ranking", [] { UIManager::Instance()->OnClick_ShowRanking(); }),
         Window("confirmation", [] { stack()->Show(UIManager::Instance(), K::SimpleConfirm, "?"); }),

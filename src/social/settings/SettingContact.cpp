@@ -19,6 +19,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "widgets/TextInput.h"
 #include "widgets/TouchBox.h"
 
@@ -89,6 +90,18 @@ void SettingContact::RegisterTemplate() {
         widgets::Button* sendEmail = P::Button(mail, "SendEmail", tap(&SettingContact::OnClick_SendEmail));
         w->sendEmailLabel = P::Label(sendEmail->gameObject(), "Label");
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        // The two tabs below the title; the write tab's fields one below the other, its send button under them.
+        namespace L = widgets::Layout;
+        L::Place(w->title->gameObject(), {0, 470}, {480, 60});
+        L::Place(w->tabButton[0]->gameObject(), {-120, 390}, {220, 70});
+        L::Place(w->tabButton[1]->gameObject(), {120, 390}, {220, 70});
+        L::Place(w->email->gameObject(), {0, 300}, {600, 40});
+        L::Place(w->inputEmail->gameObject(), {0, 240}, {600, 64});
+        L::Place(w->content->gameObject(), {0, 170}, {600, 40});
+        L::Place(w->inputContent->gameObject(), {0, -20}, {600, 320});
+        L::Place(w->sendButton->gameObject(), {0, -260}, {240, 72});
+        L::Place(w->sendEmailContent->gameObject(), {0, 150}, {600, 200});
+        L::Place(sendEmail->gameObject(), {0, -100}, {240, 72});
         return go;
     });
 }
