@@ -14,7 +14,9 @@
 #include "quests/StageArchivementItem.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
-#include "widgets/Button.h"
+#include "widgets/Panel.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/TouchBox.h"
 
@@ -25,18 +27,12 @@ namespace {
 using A = eArchivementID;
 
 TabControl* MakeTabs(engine::GameObject* parent) {
-    // Two tabs side by side below the daily panel.
     engine::GameObject* strip = P::Object(parent, "Tabs");
-    strip->transform().SetLocalPosition({0, 220, 0});
     auto* tabs = strip->AddComponent<TabControl>();
-    float x = -110;
     for (const char* name : {"TabNormal", "TabStage"}) {
         engine::GameObject* tab = P::Object(strip, name);
-        tab->transform().SetLocalPosition({x, 0, 0});
-        x += 220;
         auto* item = tab->AddComponent<TabControlItem>();
         item->frame = tab->AddComponent<widgets::Sprite>();
-        item->frame->SetDimensions(200, 70);
         tab->AddComponent<widgets::TouchBox>();
         engine::Ref<TabControlItem> self(item);
         tab->AddComponent<widgets::Button>()->onClick.push_back([self] {
@@ -92,12 +88,21 @@ void Archivement2::RegisterTemplate() {
         w->stageArchivement = P::Object(body, "Stage");
         w->list[0] = P::MakeList(w->normalArchivement.get(), "Scroll", 1);
         w->list[1] = P::MakeList(w->stageArchivement.get(), "Scroll", 1);
-        // The title and close button on top, the daily panel under them.
-        w->title->transform().SetLocalPosition({0, 560, 0});
-        w->dailyQuestUI->transform().SetLocalPosition({0, 380, 0});
-        widgets::Button* close = P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
-        close->GetComponent<widgets::Sprite>()->SetDimensions(80, 80);
-        close->transform().SetLocalPosition({310, 560, 0});
+        P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        // The daily quest panel under the title, the two tabs below it, each tab's rows in 680 x 130 cells in
+        // a view from y 215 down to y -500 (the panel sits at y -346.1 with clip offset 36.8 once reset).
+        namespace L = widgets::Layout;
+        L::Place(w->title->gameObject(), {0, 560}, {480, 60});
+        L::Place(w->dailyQuestUI->gameObject(), {0, 380});
+        L::Place(tabs->gameObject(), {0, 255});
+        L::Place(tabs->tabItems[0]->gameObject(), {-120, 0}, {220, 64});
+        L::Place(tabs->tabItems[1]->gameObject(), {120, 0}, {220, 64});
+        for (const ItemWindowParts::List& l : w->list) {
+            l.panel->baseClipRegion = {0, 166.8f, 700, 715};
+            l.grid->cellWidth = 680;
+            l.grid->cellHeight = 130;
+            L::Place(l.GridObject(), {0, 496.1f});
+        }
         return go;
     });
 }

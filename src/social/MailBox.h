@@ -26,7 +26,6 @@ public:
     void UpdateInfo();  // the empty-state text and the get-all button follow the rows still shown
     void OnClick_GetAll();  // collects every mail shown
     void ResetView();
-    void OnClick_GetAll();  // collects every shown row in turn
 
     static void RegisterTemplate();  // the window "Prefabs/MessageBox/MailBox" and its row
 };

@@ -11,6 +11,7 @@
 #include "core/UtilTime.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
+#include "widgets/Layout.h"
 #include "engine/Time.h"
 #include "itemui/ItemWindowParts.h"
 #include "items/ItemData.h"
@@ -100,6 +101,28 @@ void StoreCashItem::RegisterTemplate() {
         row->doubleText = P::Label(twoPlusOne, "DoubleText");
         row->circle[0] = P::Sprite(twoPlusOne, "Circle1");
         row->circle[1] = P::Sprite(twoPlusOne, "Circle2");
+        // A row 700 x 200: the icon and the box-contents button at the left, the title, description and
+        // package cells in the middle, the purchase button and the delivery timer at the right.
+        namespace L = widgets::Layout;
+        L::Place(row->iconButton->gameObject(), {-285, 25}, {110, 110});
+        L::Place(row->help2->gameObject(), {-285, -65}, {110, 50});
+        L::Place(row->help.get(), {-285, -65});
+        L::Size(row->help->FindChild("Button"), {110, 50});
+        L::Place(row->title->gameObject(), {-60, 70}, {320, 40});
+        L::Place(row->desc->gameObject(), {-60, 20}, {320, 50});
+        L::Place(row->remainTimeLable->gameObject(), {-60, -20}, {320, 30});
+        L::Place(content, {-190, -60});
+        for (int i = 0; i < PACKAGE_CELLS; ++i) {
+            L::Place(row->itemPackage[i]->gameObject(), {68 * static_cast<float>(i), 0});
+            L::Size(row->itemPackage[i]->icon->gameObject(), {60, 60});
+        }
+        L::Place(row->remainTimeForRepurchase->gameObject(), {-60, -60}, {320, 30});
+        L::Place(ribbon, {-285, 85});
+        L::Place(sale, {-180, 85});
+        L::Place(twoPlusOne, {100, 70});
+        L::Place(row->button->gameObject(), {260, 25}, {160, 96});
+        L::Place(send, {260, -65});
+        L::Place(row->dailyJewelButton->gameObject(), {0, 0}, {160, 50});
         return go;
     });
 }

@@ -103,8 +103,6 @@ std::vector<GameObject*> ControlsUnder(GameObject* root, const std::vector<GameO
     return out;
 }
 
-};
-
 struct ScreenRow {
     const char* name;
     std::function<void()> open;               // the screen's own opener
