@@ -161,6 +161,23 @@ protected:
                 [] { return stack()->currentMessageBox.get(); }, std::move(unreached)};
     }
 
+    // A window that the item detail card of the bag's sword opens by its button `button`.
+    ScreenRow ItemWindow(const char* name, const char* button) {
+        return {name,
+                [this, button] {
+                    EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Inventory)]->gameObject()),
+                              eTouchOutcome::Reached);
+                    PlayUntil([] { return false; }, 0.3, 0.05);
+                    ASSERT_TRUE(sword_ && sword_->itemSlot);
+                    EXPECT_EQ(Finger::Tap(sword_->itemSlot->gameObject()), eTouchOutcome::Reached);
+                    PlayUntil([] { return false; }, 0.3, 0.05);
+                    EXPECT_EQ(Finger::Tap(std::string("UI Root/InventoryUI/DetailItemInfo/Window/Grid/") + button),
+                              eTouchOutcome::Reached) << button;
+                },
+                [] { return stack()->currentMessageBox.get(); }, {}};
+    }
+    ItemInfo::Ptr sword_;  // the item the item detail row puts in the bag
+
     // Sweeps one screen; answers what went wrong, one line each.
     std::vector<std::string> Sweep(const ScreenRow& row) {
         std::vector<std::string> faults;
@@ -214,8 +231,9 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         // The item detail card: a sword put in the bag, touched in the bag's grid.
         {"item detail",
          [this] {
-             ItemInfo::Ptr sword = ItemData::Instance()->GetItem(eItemID::Sword, eItemQuality::A)->ShallowCopy(true);
-             sword->SetData();
+             sword_ = ItemData::Instance()->GetItem(eItemID::Sword, eItemQuality::A)->ShallowCopy(true);
+             sword_->SetData();
+             ItemInfo::Ptr sword = sword_;
              ASSERT_TRUE(InventoryManager::Instance()->AddItem(sword));
              EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Inventory)]->gameObject()), eTouchOutcome::Reached);
              PlayUntil([] { return false; }, 0.3, 0.05);
@@ -231,6 +249,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         Window("hero list", [] { UIManager::Instance()->OnClick_ShowAllHero(); }),
         Window("ranking", [] { UIManager::Instance()->OnClick_ShowRanking(); }),
         Window("confirmation", [] { stack()->Show(UIManager::Instance(), K::SimpleConfirm, "?"); }),
+        ItemWindow("item reinforce", "Reinforce"),
         // The hero equipment window, by its button in the bag tab; last, as it stays open over the others.
         {"hero equipment",
          [] {
