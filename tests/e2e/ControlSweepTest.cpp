@@ -17,6 +17,7 @@
 #include "e2e/LaunchFixture.h"
 #include "heroes/CharacterInventoryUI.h"
 #include "heroes/HeroInfoUI.h"
+#include "heroes/HeroUI.h"
 #include "itemui/DetailItemInfo.h"
 #include "itemui/InventoryUI.h"
 #include "itemui/Item.h"
@@ -243,6 +244,12 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
          [] { return InventoryUI::Instance()->detailItemInfo->window.get(); }, {}},
         Touched("hero level-up power", eMainManu::Hero, {"UI Root/HeroUI/Main/LevelUpPower"}),
         Touched("hero list from the hero tab", eMainManu::Hero, {"UI Root/HeroUI/Main/AllHeroList"}),
+        {"team management",
+         [] {
+             EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Hero)]->gameObject()), eTouchOutcome::Reached);
+             EXPECT_EQ(Finger::Tap("UI Root/HeroUI/Main/TeamManagement"), eTouchOutcome::Reached);
+         },
+         [] { return HeroUI::Instance()->teamManagementUI.get(); }, {}},
         Window("mail box", [] { UIManager::Instance()->OnClick_Mail(); }),
         Window("settings", [] { UIManager::Instance()->OnClick_Setting(); }, kSettingsNotLaidOut),
         Window("achievements", [] { UIManager::Instance()->OnClick_Archivement(); }, kAchievementsNotLaidOut),
