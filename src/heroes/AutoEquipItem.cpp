@@ -15,6 +15,8 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -40,6 +42,16 @@ void AutoEquipItem::RegisterTemplate() {
             MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Cancel);
         });
         w->cancelLabel = P::Label(cancel->gameObject(), "Label");
+        // The title and the note above the ten slots, five to a line; the two buttons below them.
+        widgets::Layout::Place(w->title->gameObject(), {0, 300}, {600, 60});
+        widgets::Layout::Place(w->info->gameObject(), {0, 230}, {600, 50});
+        w->grid->arrangement = widgets::Grid::Arrangement::Horizontal;
+        w->grid->maxPerLine = 5;
+        w->grid->cellWidth = 110;
+        w->grid->cellHeight = 110;
+        w->grid->transform().SetLocalPosition({-220, 140, 0});
+        widgets::Layout::Place(w->okButton->gameObject(), {-110, -150});
+        widgets::Layout::Place(cancel->gameObject(), {110, -150});
         return go;
     });
 }

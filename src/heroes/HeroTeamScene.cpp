@@ -1,6 +1,7 @@
 #include "heroes/HeroTeamScene.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/Templates.h"
 #include "heroes/AllHeroList.h"
@@ -13,6 +14,9 @@
 #include "heroes/Training.h"
 #include "itemui/ItemWindowParts.h"
 #include "ui/MessageBoxManager.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 
 namespace P = ItemWindowParts;
 
@@ -51,8 +55,36 @@ void BuildGrid(TeamManagementUI* panel, engine::GameObject* parent) {
         slot->activeBorder->gameObject()->SetActive(false);
         slot->Init(static_cast<eUnitPosition>(k + 1));
         grid->positionItem[k] = slot;
+        // Three places to a line down the left half, the job badge in each place's corner, clear of its middle.
+        namespace L = widgets::Layout;
+        L::Place(go, {-300.0f + 100.0f * static_cast<float>(k % 3), -70.0f - 100.0f * static_cast<float>(k / 3)});
+        L::Size(go->FindChild("Button"), {90, 90});
+        L::Size(slot->icon->gameObject(), {80, 80});
+        L::Place(badge->gameObject(), {30, 30}, {28, 28});
     }
     panel->position = grid;
+}
+
+// In the hero tab's view: the team and formation switches along the top, the formation grid in the left half
+// with the battle power and the auto and apply buttons under it, the hero list in the right half.
+void LayOut(engine::GameObject* go) {
+    namespace L = widgets::Layout;
+    L::Place(go->FindChild("Title"), {-200, 50}, {200, 30});
+    L::Place(go->FindChild("TeamTypeNormal"), {-290, 15}, {130, 50});
+    L::Place(go->FindChild("TeamTypeIsland"), {-150, 15}, {130, 50});
+    std::vector<engine::GameObject*> formations;
+    for (engine::GameObject* b : go->FindChild("SlotButtons")->children()) formations.push_back(b);
+    for (engine::GameObject* b : formations) L::Size(b, {90, 50});
+    L::Row(formations, {10, 15}, 100);
+    L::Place(go->FindChild("Close"), {320, 15}, {60, 50});
+    L::Place(go->FindChild("BattlePower"), {-200, -345}, {300, 30});
+    L::Place(go->FindChild("AutoPosition"), {-280, -410}, {150, 56});
+    L::Place(go->FindChild("Apply"), {-110, -410}, {150, 56});
+    const P::List& list = go->FindChild("HeroList")->GetComponent<TeamManagementHeroList>()->list;
+    list.panel->baseClipRegion = {185, -235, 350, 430};
+    list.grid->cellWidth = 350;
+    list.grid->cellHeight = 95;
+    list.GridObject()->transform().SetLocalPosition({185, -70, 0});
 }
 
 }  // namespace
@@ -101,6 +133,7 @@ TeamManagementUI* Build(engine::GameObject* uiRoot) {
     auto* list = listHolder->AddComponent<TeamManagementHeroList>();
     list->list = P::MakeList(listHolder, "ScrollView", 1);
     panel->heroList = list;
+    LayOut(go);
     go->SetActive(false);  // woken with its grid and list; the hero tab shows it
     return panel;
 }

@@ -16,6 +16,7 @@
 #include "ui/Toast.h"
 #include "ui/ToolTip.h"
 #include "ui/UITemplate.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -48,6 +49,13 @@ void TeamManagementItem::RegisterTemplate() {
         row->activeFrame = P::Object(go, "ActiveFrame");
         row->unavailabel = P::Object(go, "Unavailable");
         row->unavailabelLabel = P::Label(row->unavailabel.get(), "Label");
+        // A row 340 x 90: the row's button under the portrait and names, the job mark at its right end.
+        namespace L = widgets::Layout;
+        L::Size(go->FindChild("Button"), {330, 84});
+        L::Place(row->icon->gameObject(), {-120, 0}, {70, 70});
+        L::Place(row->heroName->gameObject(), {10, 20}, {170, 30});
+        L::Place(row->level->gameObject(), {10, -20}, {170, 30});
+        L::Place(row->jobIcon->gameObject(), {140, 20}, {36, 36});
         return go;
     });
 }

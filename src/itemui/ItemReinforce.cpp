@@ -24,6 +24,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 using K = eMessageBoxType;
@@ -150,6 +151,20 @@ void ItemReinforce::RegisterTemplate() {
         w->continuityLabel_ = P::Label(w->continuityReinforceButton->gameObject(), "Label");
         w->maxLabel_ = P::Label(w->successRateMaxButton->gameObject(), "Label");
         w->testLabel_ = P::Label(P::Button(normal, "Test", tap(&ItemReinforce::OnClick_ReinforceTest))->gameObject(), "Label");
+        // Under the materials: the jewel with its shop button at the left, the success rate and its buttons at
+        // the right, the reinforce buttons side by side and the trial button under them.
+        namespace L = widgets::Layout;
+        L::Place(w->title->gameObject(), {0, 560}, {400, 60});
+        L::Place(normal->FindChild("Jewel"), {-200, 10});
+        L::Place(w->successAmount->gameObject(), {-200, -50}, {160, 30});
+        L::Place(normal->FindChild("PurchaseJewel"), {-200, -100}, {140, 50});
+        L::Place(w->successRate->gameObject(), {110, 40}, {300, 36});
+        L::Place(w->successRateMinusButton->gameObject(), {20, -30}, {60, 50});
+        L::Place(w->successRatePlusButton->gameObject(), {110, -30}, {60, 50});
+        L::Place(w->successRateMaxButton->gameObject(), {220, -30}, {100, 50});
+        L::Place(w->reinforceButton->gameObject(), {-130, -250}, {220, 72});
+        L::Place(w->continuityReinforceButton->gameObject(), {130, -250}, {220, 72});
+        L::Place(normal->FindChild("Test"), {0, -350}, {200, 60});
         return go;
     });
 }

@@ -1,5 +1,7 @@
 #include "itemui/ReinforceView.h"
 
+#include <string>
+
 #include "core/ExtensionMethods.h"
 #include "core/Format.h"
 #include "core/Locale.h"
@@ -10,6 +12,7 @@
 #include "items/ItemInfo.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -20,6 +23,12 @@ engine::GameObject* ReinforceView::MakeViewParts(engine::GameObject* body, const
     limitContent = P::Object(body, "LimitContent");
     limitLabel = P::Label(limitContent.get(), "Label");
     limitButtonLabel_ = P::Label(P::Button(limitContent.get(), "UpgradeLimit", onLimitUpgrade)->gameObject(), "Label");
+    // The item now and after at the top; under them either the materials and buttons or the limit notice.
+    namespace L = widgets::Layout;
+    L::Place(body->FindChild("CurrentItem"), {-150, 380});
+    L::Place(body->FindChild("NextItem"), {150, 380});
+    L::Place(limitLabel->gameObject(), {0, 250}, {600, 80});
+    L::Place(limitContent->FindChild("UpgradeLimit"), {0, 150}, {460, 72});
     return normalContent.get();
 }
 
@@ -106,6 +115,19 @@ void ReinforceView::MakeMaterialParts(engine::GameObject* parent, const std::fun
             plusButtons->emplace_back(b1);
             plusButtons->emplace_back(b2);
         }
+    }
+    // One line of materials (two or three) with their amounts and the shop buttons of the first two under them.
+    namespace L = widgets::Layout;
+    const float two[2] = {-150, 150}, three[3] = {-220, 0, 220};
+    for (int i = 0; i < 2; ++i) {
+        L::Place(g1->FindChild("Material" + std::to_string(i + 1)), {two[i], 230});
+        L::Place(g1->FindChild("Amount" + std::to_string(i + 1)), {two[i], 170}, {160, 30});
+        L::Place(g1->FindChild("Plus" + std::to_string(i + 1)), {two[i], 120}, {100, 50});
+        L::Place(g2->FindChild("Plus" + std::to_string(i + 1)), {three[i], 120}, {100, 50});
+    }
+    for (int i = 0; i < 3; ++i) {
+        L::Place(g2->FindChild("Material" + std::to_string(i + 1)), {three[i], 230});
+        L::Place(g2->FindChild("Amount" + std::to_string(i + 1)), {three[i], 170}, {160, 30});
     }
 }
 

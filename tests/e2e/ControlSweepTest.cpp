@@ -18,6 +18,10 @@
 #include "e2e/LaunchFixture.h"
 #include "heroes/CharacterInventoryUI.h"
 #include "heroes/HeroInfoUI.h"
+#include "heroes/HeroUI.h"
+#include "itemui/DetailItemInfo.h"
+#include "itemui/InventoryUI.h"
+#include "itemui/Item.h"
 #include "items/InventoryManager.h"
 #include "items/ItemData.h"
 #include "items/ItemInfo.h"
@@ -173,6 +177,22 @@ protected:
             EXPECT_EQ(Finger::Tap(path), eTouchOutcome::Reached) << path;
         }, std::move(unreached));
     }
+    // A window that the item detail card of the bag's sword opens by its button `button`.
+    ScreenRow ItemWindow(const char* name, const char* button) {
+        return {name,
+                [this, button] {
+                    EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Inventory)]->gameObject()),
+                              eTouchOutcome::Reached);
+                    PlayUntil([] { return false; }, 0.3, 0.05);
+                    ASSERT_TRUE(sword_ && sword_->itemSlot);
+                    EXPECT_EQ(Finger::Tap(sword_->itemSlot->gameObject()), eTouchOutcome::Reached);
+                    PlayUntil([] { return false; }, 0.3, 0.05);
+                    EXPECT_EQ(Finger::Tap(std::string("UI Root/InventoryUI/DetailItemInfo/Window/Grid/") + button),
+                              eTouchOutcome::Reached) << button;
+                },
+                [] { return stack()->currentMessageBox.get(); }, {}};
+    }
+    ItemInfo::Ptr sword_;  // the item the item detail row puts in the bag
 
     // Sweeps one screen; answers what went wrong, one line each.
     std::vector<std::string> Sweep(const ScreenRow& row) {
@@ -212,7 +232,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
          }},
         Tab("world map tab", eMainManu::WorldMap),
         Tab("hero tab", eMainManu::Hero),
-                Tab("bag tab", eMainManu::Inventory),
+        Tab("bag tab", eMainManu::Inventory),
         Tab("artifact tab", eMainManu::Artifact),
         {"hero info",
          [this] {
@@ -224,8 +244,9 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         // The item detail card: a sword put in the bag, touched in the bag's grid.
         {"item detail",
          [this] {
-             ItemInfo::Ptr sword = ItemData::Instance()->GetItem(eItemID::Sword, eItemQuality::A)->ShallowCopy(true);
-             sword->SetData();
+             sword_ = ItemData::Instance()->GetItem(eItemID::Sword, eItemQuality::A)->ShallowCopy(true);
+             sword_->SetData();
+             ItemInfo::Ptr sword = sword_;
              ASSERT_TRUE(InventoryManager::Instance()->AddItem(sword));
              EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Inventory)]->gameObject()), eTouchOutcome::Reached);
              PlayUntil([] { return false; }, 0.3, 0.05);
@@ -235,7 +256,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
          [] { return InventoryUI::Instance()->detailItemInfo->window.get(); }, {}},
         Touched("hero level-up power", eMainManu::Hero, {"UI Root/HeroUI/Main/LevelUpPower"}),
         Touched("hero list from the hero tab", eMainManu::Hero, {"UI Root/HeroUI/Main/AllHeroList"}),
-                Tab("quest tab", eMainManu::Quest),
+        Tab("quest tab", eMainManu::Quest),
         Tab("battle tab", eMainManu::PvP),
         SubTab("battle tab, PvP", eMainManu::PvP, "UI Root/PvPUI/Main/Top/Tab2"),
         FromTab("battle log", eMainManu::PvP, "UI Root/PvPUI/Main/Top/BattleLog"),
@@ -261,6 +282,12 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
             MissionManager::SetCompleteCurrentMission(false);  // the bar opens the window once it can be claimed
             EXPECT_EQ(Finger::Tap("UI Root/MissionManager/Main/Content/Frame"), eTouchOutcome::Reached);
         }),
+        {"team management",
+         [] {
+             EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Hero)]->gameObject()), eTouchOutcome::Reached);
+             EXPECT_EQ(Finger::Tap("UI Root/HeroUI/Main/TeamManagement"), eTouchOutcome::Reached);
+         },
+         [] { return HeroUI::Instance()->teamManagementUI.get(); }, {}},
         Window("mail box", [] { UIManager::Instance()->OnClick_Mail(); }),
         Window("mail box with mails", [] {
             SendMails();
@@ -280,6 +307,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         Window("hero list", [] { UIManager::Instance()->OnClick_ShowAllHero(); }),
         Window("ranking", [] { UIManager::Instance()->OnClick_ShowRanking(); }),
         Window("confirmation", [] { stack()->Show(UIManager::Instance(), K::SimpleConfirm, "?"); }),
+        ItemWindow("item reinforce", "Reinforce"),
         // The hero equipment window, by its button in the bag tab; last, as it stays open over the others.
         {"hero equipment",
          [] {
