@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/eStageMode.h"
 #include "core/MainMenu.h"
 #include "e2e/LaunchFixture.h"
+#include "player/DataManager.h"
+#include "player/UserData.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
 #include "widgets/Button.h"
@@ -23,6 +26,7 @@
 #include "widgets/ScrollView.h"
 #include "widgets/TouchBox.h"
 #include "widgets/TouchReceiver.h"
+#include "worldmap/WorldMap.h"
 
 namespace {
 
@@ -146,6 +150,17 @@ const std::set<std::string> kHeroListNotLaidOut = {
     "UI Root/MessageBoxManager/AllHeroList/Body/SkillList/SkillItem/Icon",
 };
 
+// World map: the map itself lives outside the UI root, on a layer that no UI camera takes.
+const std::set<std::string> kWorldMapNotLaidOut = {
+    "(singleton) WorldMap/Main/WorldMapContainer/ChangeOtherUserList",
+    "(singleton) WorldMap/Main/WorldMapContainer/EnterMine1",
+    "(singleton) WorldMap/Main/WorldMapContainer/ForestPanel/Forest/InfinityDungeon",
+    "(singleton) WorldMap/Main/WorldMapContainer/ForestPanel/Forest/MyArmy/UserInfo",
+    "(singleton) WorldMap/Main/WorldMapContainer/ForestPanel/Forest/WorldMapObjectContainer/WorldMapObjectItem",
+    "(singleton) WorldMap/Main/WorldMapContainer/Title/Next",
+    "(singleton) WorldMap/Main/WorldMapContainer/Title/Region",
+};
+
 struct ScreenRow {
     const char* name;
     std::function<void()> open;               // the screen's own opener
@@ -168,6 +183,25 @@ protected:
     // A window, opened by the handler of the control that opens it.
     ScreenRow Window(const char* name, std::function<void()> open, std::set<std::string> unreached = {}) {
         return {name, std::move(open), [] { return stack()->currentMessageBox.get(); }, std::move(unreached)};
+    }
+
+    // The world-map tab, opened afresh from another tab by touch.
+    void OpenWorldMapTab() {
+        for (eMainManu tab : {eMainManu::Hero, eMainManu::WorldMap}) {
+            EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(tab)]->gameObject()), eTouchOutcome::Reached);
+            PlayUntil([] { return false; }, 0.2, 0.05);
+        }
+    }
+    // A window of the world map, opened by touching its button on the map's menu bar.
+    ScreenRow MapWindow(const char* name, const char* button, std::set<std::string> unreached = {}) {
+        return Window(
+            name,
+            [this, button] {
+                OpenWorldMapTab();
+                EXPECT_EQ(Finger::Tap(std::string("UI Root/WorldMapUI/MenuContainer/") + button), eTouchOutcome::Reached)
+                    << button;
+            },
+            std::move(unreached));
     }
 
     // Sweeps one screen; answers what went wrong, one line each.
@@ -198,6 +232,9 @@ protected:
 
 TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
     LaunchToGame();
+    UserData* user = DataManager::Instance()->userData.get();
+    const int realBest = user->GetClearedRealMaxStageLevel(eStageMode::Forest);
+    user->SetClearedRealMaxStageLevel(eStageMode::Forest, 100);  // the guild list opens from stage 100 on
     const std::vector<ScreenRow> screens = {
         // Everything under the UI root but the window stack and the tab views.
         {"main screen", [] {}, [] { return Finger::Find("UI Root"); }, {},
@@ -219,6 +256,11 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         Window("hero list", [] { UIManager::Instance()->OnClick_ShowAllHero(); }, kHeroListNotLaidOut),
         Window("ranking", [] { UIManager::Instance()->OnClick_ShowRanking(); }),
         Window("confirmation", [] { stack()->Show(UIManager::Instance(), K::SimpleConfirm, "?"); }),
+        // The map itself under the world-map tab: its title buttons, stage spots and resource objects.
+        {"world map", [this] { OpenWorldMapTab(); }, [] { return WorldMap::Instance()->worldMapContainer.get(); },
+         kWorldMapNotLaidOut},
+        MapWindow("guild list", "GuildList"),
+        MapWindow("alchemist camp", "AlchemistShop"),
     };
     for (const ScreenRow& row : screens) {
         std::vector<std::string> faults = Sweep(row);
@@ -228,6 +270,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         stack()->CloseAll();
         PlayUntil([] { return false; }, 0.2, 0.05);
     }
+    user->SetClearedRealMaxStageLevel(eStageMode::Forest, realBest);
 }
 
 }  // namespace
