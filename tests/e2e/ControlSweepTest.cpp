@@ -204,6 +204,20 @@ protected:
             std::move(unreached));
     }
 
+    // A window that the guild list opens, by touching its button there.
+    ScreenRow GuildListWindow(const char* name, const char* button, std::set<std::string> unreached = {}) {
+        ScreenRow list = MapWindow(name, "GuildList");
+        return Window(
+            name,
+            [this, open = list.open, button] {
+                open();
+                PlayUntil([] { return false; }, 0.3, 0.05);  // the list's reply
+                EXPECT_EQ(Finger::Tap(std::string("UI Root/MessageBoxManager/GuildList/Body/") + button), eTouchOutcome::Reached)
+                    << button;
+            },
+            std::move(unreached));
+    }
+
     // Sweeps one screen; answers what went wrong, one line each.
     std::vector<std::string> Sweep(const ScreenRow& row) {
         std::vector<std::string> faults;
@@ -261,6 +275,8 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
          kWorldMapNotLaidOut},
         MapWindow("guild list", "GuildList"),
         MapWindow("alchemist camp", "AlchemistShop"),
+        GuildListWindow("guild search", "SearchButton"),
+        GuildListWindow("guild creation", "CreateButtonContainer/CreateButton"),
     };
     for (const ScreenRow& row : screens) {
         std::vector<std::string> faults = Sweep(row);
