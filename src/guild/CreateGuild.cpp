@@ -19,6 +19,7 @@
 #include "ui/Toast.h"
 #include "ui/UITemplate.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "widgets/TextInput.h"
 #include "widgets/TouchBox.h"
 
@@ -87,8 +88,29 @@ void CreateGuild::RegisterTemplate() {
         });
         w->button = P::Label(w->buttonFrame->gameObject(), "Label");
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        LayOut(*w, body);
         return go;
     });
+}
+
+void CreateGuild::LayOut(CreateGuild& w, engine::GameObject* body) {
+    // From the top: the name and welcome fields, the marks seven to a line in a view of their own (the list
+    // stands at its home position (69.06, -41.2)), the two join modes side by side, the create button.
+    namespace L = widgets::Layout;
+    L::Place(body->FindChild("GuildNameInput"), {0, 380}, {500, 72});
+    L::Place(body->FindChild("GuildWelcomeInput"), {0, 250}, {500, 72});
+    if (widgets::Panel* panel = w.list.panel.get()) {
+        panel->baseClipRegion = {-69.06f, 36.2f, 720, 330};  // window y -170 to 160
+        L::Place(panel->gameObject(), {69.06f, -41.2f});
+    }
+    if (widgets::Grid* grid = w.list.grid.get()) {
+        grid->cellWidth = 100;
+        grid->cellHeight = 100;
+        L::Place(grid->gameObject(), {-369.06f, 151.2f});  // the first mark at window (-300, 110)
+    }
+    if (widgets::Toggle* t = w.toggleAuto.get()) L::Place(t->gameObject(), {-150, -260}, {240, 72});
+    if (widgets::Toggle* t = w.toggleManual.get()) L::Place(t->gameObject(), {150, -260}, {240, 72});
+    if (widgets::Button* b = w.buttonFrame.get()) L::Place(b->gameObject(), {0, -420}, {240, 80});
 }
 
 int CreateGuild::GetGuildCreateAmount() {

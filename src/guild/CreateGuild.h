@@ -47,6 +47,7 @@ public:
     void OnResult(eMessageBoxType, eMessageBoxResult, engine::GameObject*) override {}
 
     static void RegisterTemplate();
+    static void LayOut(CreateGuild& w, engine::GameObject* body);  // the template's controls in place
     // A typed field under `body` whose label prints what was typed (a bracket is never read as a colour
     // code) at the font size the width limits are given for; the search dialog has one too.
     static void MakeTextField(engine::GameObject* body, const char* name, engine::Ref<widgets::TextInput>& input,

@@ -22,6 +22,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -74,6 +75,9 @@ void GuildListItem::RegisterTemplate() {
             if (GuildListItem* r = self.get()) r->OnClick_Join();
         });
         row->buttonLabel = P::Label(row->button->gameObject(), "Label");
+        // The guild mark on the left, the texts beside it, the join button on the right.
+        widgets::Layout::Place(mark->gameObject(), {-270, 0}, {100, 100});
+        widgets::Layout::Place(row->button->gameObject(), {240, 0}, {160, 64});
         return go;
     });
 }
@@ -174,9 +178,38 @@ void GuildList::RegisterTemplate() {
         P::Button(body, "HelpButton", [self] {
             if (GuildList* l = self.get()) l->OnClick_Help();
         });
+        widgets::Button* help = P::Button(body, "HelpButton", [self] {
+            if (GuildList* l = self.get()) l->OnClick_Help();
+        });
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        LayOut(*w, help->gameObject());
         return go;
     });
+}
+
+void GuildList::LayOut(GuildList& w, engine::GameObject* help) {
+    // The help button in the top left corner (the frame puts the close button in the right one), the list
+    // filling the middle, its rows one above the other, and the window's buttons in a row below it.
+    widgets::Layout::Place(help, {-300, 560}, {80, 80});
+    if (widgets::Panel* panel = w.list.panel.get()) {
+        panel->baseClipRegion = {0, 0, 680, 800};  // with the list's home offset: y -388.3 to 411.7
+        widgets::Layout::Place(panel->gameObject(), {0, -58.5f});
+    }
+    if (widgets::Grid* grid = w.list.grid.get()) {
+        grid->cellWidth = 680;
+        grid->cellHeight = 130;
+        widgets::Layout::Place(grid->gameObject(), {0, 330});
+    }
+    std::vector<engine::GameObject*> buttons;
+    for (const auto& b : {w.searchButton, w.createButton, w.reloadButton})
+        if (widgets::Button* button = b.get()) buttons.push_back(button->gameObject());
+    for (engine::GameObject* b : buttons) widgets::Layout::Size(b, {200, 72});
+    if (engine::GameObject* c = w.crateButtonContainer.get()) widgets::Layout::Place(c, {0, -520});
+    if (buttons.size() == 3) {
+        widgets::Layout::Place(buttons[0], {-230, -520});
+        widgets::Layout::Place(buttons[1], {0, 0});  // in its container, which stands at (0, -520)
+        widgets::Layout::Place(buttons[2], {230, -520});
+    }
 }
 
 void GuildList::Show() {

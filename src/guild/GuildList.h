@@ -67,6 +67,9 @@ public:
 
 protected:
     void FixedUpdate() override;  // the reload lock
+
+private:
+    static void LayOut(GuildList& w, engine::GameObject* help);
 };
 
 // The refusal toast of a join or creation inside the rejoin delay.

@@ -10,6 +10,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "widgets/TextInput.h"
 
 namespace P = ItemWindowParts;
@@ -30,6 +31,9 @@ void SearchGuild::RegisterTemplate() {
         });
         w->buttonLabel = P::Label(w->button->gameObject(), "Label");
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        // The name field above the search button.
+        widgets::Layout::Place(body->FindChild("SearchInput"), {0, 100}, {500, 72});
+        widgets::Layout::Place(w->button->gameObject(), {0, -100}, {240, 80});
         return go;
     });
 }

@@ -18,6 +18,7 @@
 #include "ui/Toast.h"
 #include "ui/UITemplate.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "widgets/TouchBox.h"
 #include "worldmap/AlchemistCampPotionItem.h"
 #include "worldmap/AlchemyProductItem.h"
@@ -26,6 +27,42 @@
 namespace P = ItemWindowParts;
 
 namespace {
+
+namespace L = widgets::Layout;
+
+// A tab's list: its view from `top` to `bottom` (window units) with the list at its home position and
+// offset, its rows one above the other from the view's top.
+void LayOutList(const P::List& list, float homeY, float offsetY, float top, float bottom, float rowHeight) {
+    if (widgets::Panel* panel = list.panel.get()) {
+        const float middle = (top + bottom) / 2 - homeY - offsetY;
+        panel->baseClipRegion = {0, middle, 680, top - bottom};
+        L::Place(panel->gameObject(), {0, homeY});
+    }
+    if (widgets::Grid* grid = list.grid.get()) {
+        grid->cellWidth = 680;
+        grid->cellHeight = rowHeight;
+        L::Place(grid->gameObject(), {0, top - rowHeight / 2 - homeY});
+    }
+}
+
+// The tabs below the title; the first tab's product list above its product panel (materials, then the two
+// product buttons); the second tab's potion list filling the window.
+void LayOut(AlchemistCamp& w, engine::GameObject* body, engine::GameObject* product) {
+    for (int i = 0; i < 2; ++i)
+        if (engine::GameObject* tab = body->FindChild("Tab" + std::to_string(i + 1)))
+            L::Place(tab, {-120.0f + 240.0f * static_cast<float>(i), 460}, {220, 72});
+    LayOutList(w.lists[0], -56.2f, 170.6f, 400, -100, 110);
+    LayOutList(w.lists[1], 237.1f, -260.6f, 400, -480, 130);
+    L::Place(product, {0, -300});
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* box = product->FindChild("Material" + std::to_string(i + 1));
+        if (!box) continue;
+        L::Place(box, {-150.0f + 300.0f * static_cast<float>(i), 20});
+        if (engine::GameObject* icon = box->FindChild("Icon")) L::Place(icon, {0, 0}, {100, 100});
+    }
+    if (engine::GameObject* all = product->FindChild("ProductAll")) L::Place(all, {-130, -180}, {220, 72});
+    if (engine::GameObject* one = product->FindChild("Product")) L::Place(one, {130, -180}, {220, 72});
+}
 
 engine::GameObject* Build(engine::GameObject* parent) {
     engine::GameObject* go = WindowAssets::MakeWindow(parent, "AlchemistCamp");
@@ -72,6 +109,7 @@ engine::GameObject* Build(engine::GameObject* parent) {
         w->buttonAmount[i] = P::Label(buttons[i]->gameObject(), "Amount");
     }
     P::Button(body, "Close", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+    LayOut(*w, body, product);
     return go;
 }
 
@@ -91,6 +129,7 @@ void RegisterRows() {
             frame->SetActive(false);
             row->selectedFrame = frame;
             row->title = P::Label(go, "Title");
+            L::Size(go, {640, 100});
             return go;
         });
     const std::string potionPath = Util::GetPrefabPath(eGamePrefabType::UI, AlchemistCampPotionItem::TEMPLATE_NAME);
@@ -110,6 +149,8 @@ void RegisterRows() {
             });
             row->assetIcon = P::Sprite(buy->gameObject(), "AssetIcon");
             row->assetAmountLabel = P::Label(buy->gameObject(), "AssetAmount");
+            L::Place(icon->gameObject(), {-250, 0}, {100, 100});
+            L::Place(buy->gameObject(), {230, 0}, {160, 64});
             return go;
         });
 }

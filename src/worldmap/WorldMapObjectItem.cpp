@@ -13,6 +13,7 @@
 #include "ui/MessageBoxManager.h"
 #include "widgets/Button.h"
 #include "widgets/Sprite.h"
+#include "widgets/TouchBox.h"
 #include "worldmap/MapFigureAnchor.h"
 #include "worldmap/WorldMap.h"
 #include "worldmap/WorldMapObjectManaer.h"
@@ -55,6 +56,7 @@ WorldMapObjectItem* WorldMapObjectItem::Create(engine::GameObject* parent) {
     engine::GameObject* go = engine::GameObject::Create("WorldMapObjectItem", parent);
     auto* item = go->AddComponent<WorldMapObjectItem>();
     item->sprite = go->AddComponent<widgets::Sprite>();
+    go->AddComponent<widgets::TouchBox>();  // the size of the object's picture
     widgets::Button* button = go->AddComponent<widgets::Button>();
     engine::Ref<WorldMapObjectItem> self = item;
     button->onClick.push_back([self] {

@@ -13,15 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/eStageMode.h"
 #include "core/MainMenu.h"
 #include "core/UtilReward.h"
 #include "e2e/LaunchFixture.h"
 #include "heroes/CharacterInventoryUI.h"
 #include "heroes/HeroInfoUI.h"
 #include "heroes/HeroUI.h"
-#include "itemui/DetailItemInfo.h"
-#include "itemui/InventoryUI.h"
-#include "itemui/Item.h"
 #include "items/InventoryManager.h"
 #include "items/ItemData.h"
 #include "items/ItemInfo.h"
@@ -39,6 +37,7 @@
 #include "widgets/ScrollView.h"
 #include "widgets/TouchBox.h"
 #include "widgets/TouchReceiver.h"
+#include "worldmap/WorldMap.h"
 
 namespace {
 
@@ -106,6 +105,17 @@ std::vector<GameObject*> ControlsUnder(GameObject* root, const std::vector<GameO
     }
     return out;
 }
+
+// World map: the map itself lives outside the UI root, on a layer that no UI camera takes.
+const std::set<std::string> kWorldMapNotLaidOut = {
+    "(singleton) WorldMap/Main/WorldMapContainer/ChangeOtherUserList",
+    "(singleton) WorldMap/Main/WorldMapContainer/EnterMine1",
+    "(singleton) WorldMap/Main/WorldMapContainer/ForestPanel/Forest/InfinityDungeon",
+    "(singleton) WorldMap/Main/WorldMapContainer/ForestPanel/Forest/MyArmy/UserInfo",
+    "(singleton) WorldMap/Main/WorldMapContainer/ForestPanel/Forest/WorldMapObjectContainer/WorldMapObjectItem",
+    "(singleton) WorldMap/Main/WorldMapContainer/Title/Next",
+    "(singleton) WorldMap/Main/WorldMapContainer/Title/Region",
+};
 
 struct ScreenRow {
     const char* name;
@@ -194,6 +204,39 @@ protected:
     }
     ItemInfo::Ptr sword_;  // the item the item detail row puts in the bag
 
+    // The world-map tab, opened afresh from another tab by touch.
+    void OpenWorldMapTab() {
+        for (eMainManu tab : {eMainManu::Hero, eMainManu::WorldMap}) {
+            EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(tab)]->gameObject()), eTouchOutcome::Reached);
+            PlayUntil([] { return false; }, 0.2, 0.05);
+        }
+    }
+    // A window of the world map, opened by touching its button on the map's menu bar.
+    ScreenRow MapWindow(const char* name, const char* button, std::set<std::string> unreached = {}) {
+        return Window(
+            name,
+            [this, button] {
+                OpenWorldMapTab();
+                EXPECT_EQ(Finger::Tap(std::string("UI Root/WorldMapUI/MenuContainer/") + button), eTouchOutcome::Reached)
+                    << button;
+            },
+            std::move(unreached));
+    }
+
+    // A window that the guild list opens, by touching its button there.
+    ScreenRow GuildListWindow(const char* name, const char* button, std::set<std::string> unreached = {}) {
+        ScreenRow list = MapWindow(name, "GuildList");
+        return Window(
+            name,
+            [this, open = list.open, button] {
+                open();
+                PlayUntil([] { return false; }, 0.3, 0.05);  // the list's reply
+                EXPECT_EQ(Finger::Tap(std::string("UI Root/MessageBoxManager/GuildList/Body/") + button), eTouchOutcome::Reached)
+                    << button;
+            },
+            std::move(unreached));
+    }
+
     // Sweeps one screen; answers what went wrong, one line each.
     std::vector<std::string> Sweep(const ScreenRow& row) {
         std::vector<std::string> faults;
@@ -222,6 +265,9 @@ protected:
 
 TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
     LaunchToGame();
+    UserData* user = DataManager::Instance()->userData.get();
+    const int realBest = user->GetClearedRealMaxStageLevel(eStageMode::Forest);
+    user->SetClearedRealMaxStageLevel(eStageMode::Forest, 100);  // the guild list opens from stage 100 on
     const std::vector<ScreenRow> screens = {
         // Everything under the UI root but the window stack and the tab views.
         {"main screen", [] {}, [] { return Finger::Find("UI Root"); }, {},
@@ -307,6 +353,13 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         Window("hero list", [] { UIManager::Instance()->OnClick_ShowAllHero(); }),
         Window("ranking", [] { UIManager::Instance()->OnClick_ShowRanking(); }),
         Window("confirmation", [] { stack()->Show(UIManager::Instance(), K::SimpleConfirm, "?"); }),
+        // The map itself under the world-map tab: its title buttons, stage spots and resource objects.
+        {"world map", [this] { OpenWorldMapTab(); }, [] { return WorldMap::Instance()->worldMapContainer.get(); },
+         kWorldMapNotLaidOut},
+        MapWindow("guild list", "GuildList"),
+        MapWindow("alchemist camp", "AlchemistShop"),
+        GuildListWindow("guild search", "SearchButton"),
+        GuildListWindow("guild creation", "CreateButtonContainer/CreateButton"),
         ItemWindow("item reinforce", "Reinforce"),
         // The hero equipment window, by its button in the bag tab; last, as it stays open over the others.
         {"hero equipment",
@@ -326,6 +379,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         stack()->CloseAll();
         PlayUntil([] { return false; }, 0.2, 0.05);
     }
+    user->SetClearedRealMaxStageLevel(eStageMode::Forest, realBest);
 }
 
 }  // namespace
