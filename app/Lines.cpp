@@ -32,7 +32,11 @@ std::string MissionPart() {
 }  // namespace
 
 std::string ProgressLine(const HeadlessRun* run, const std::string& what) {
-    std::string line = "[" + Clock() + "] " + what;
+    // Built piece by piece: GCC 12 misreads "[" + std::string as an overlapping copy.
+    std::string line = "[";
+    line += Clock();
+    line += "] ";
+    line += what;
     const UserData* user = DataManager::Instance()->userData.get();
     if (!run || !run->loaded() || !user || user->initLoadUserDataResult != eLoadingDataResult::Done) return line;
     if (what == "loaded the game")
