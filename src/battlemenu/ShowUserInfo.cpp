@@ -1,5 +1,7 @@
 #include "battlemenu/ShowUserInfo.h"
 
+#include <vector>
+
 #include "battle/GameManager.h"
 #include "battle/SelectStage.h"
 #include "battle/eStageMode.h"
@@ -33,6 +35,8 @@
 #include "ui/Toast.h"
 #include "ui/ToolTip.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -103,8 +107,21 @@ engine::GameObject* Build(engine::GameObject* parent, const char* name) {
     w->guildMarkContainer = P::Object(info, "GuildMarkContainer");
     widgets::Button* mark = P::Button(w->guildMarkContainer.get(), "GuildMark", Tap(w, &ShowUserInfo::OnClick_GuildInfo));
     w->guildMark = mark->gameObject()->GetComponent<widgets::Sprite>();
-    for (int i = 0; i < ShowUserInfo::BADGE_COUNT; ++i)
-        w->currentPvPInfo[i] = CurrentPvPInfo::Make(body, "CurrentPvPInfo" + std::to_string(i));
+    // The hero grid: five portraits to a line inside the list's view.
+    if (widgets::Grid* g = w->panel[1].grid.get()) {
+        g->cellWidth = 130;
+        g->cellHeight = 170;
+        widgets::Layout::Place(g->gameObject(), {-260, -50});
+    }
+    // The season badges in one row above the lists.
+    std::vector<engine::GameObject*> badges;
+    for (int i = 0; i < ShowUserInfo::BADGE_COUNT; ++i) {
+        CurrentPvPInfo* season = CurrentPvPInfo::Make(body, "CurrentPvPInfo" + std::to_string(i));
+        w->currentPvPInfo[i] = season;
+        badges.push_back(season->gameObject());
+        if (engine::GameObject* b = badges.back()->FindChild("Badge")) widgets::Layout::Size(b, {80, 80});
+    }
+    widgets::Layout::Row(badges, {-270, 200}, 180);
 
     // The button row.
     engine::GameObject* row = P::Object(body, "Buttons");

@@ -14,6 +14,7 @@
 #include "ui/HudScene.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/ToolTip.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -49,6 +50,9 @@ void UserInfoCharacterItem::RegisterTemplate() {
         row->reinforce = P::Label(go, "Reinforce");
         row->level = P::Label(go, "Level");
         row->classIcon = P::Button(go, "ClassIcon", Tap(row, &UserInfoCharacterItem::OnClick_JobInfo))->gameObject()->GetComponent<widgets::Sprite>();
+        // The portrait fills the cell's top, the class icon sits under it: each takes its own touch.
+        widgets::Layout::Place(row->icon->gameObject(), {0, 15}, {110, 110});
+        widgets::Layout::Place(row->classIcon->gameObject(), {0, -65}, {44, 44});
         engine::GameObject* stars = P::Object(go, "Stars");
         row->grid = stars->AddComponent<widgets::Grid>();
         for (int i = 0; i < STAR_COUNT; ++i) row->star[i] = P::Object(stars, "Star" + std::to_string(i));

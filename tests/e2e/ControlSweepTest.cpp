@@ -15,6 +15,7 @@
 
 #include "core/MainMenu.h"
 #include "e2e/LaunchFixture.h"
+#include "quests/MissionManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
 #include "widgets/Button.h"
@@ -219,6 +220,13 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         Window("hero list", [] { UIManager::Instance()->OnClick_ShowAllHero(); }, kHeroListNotLaidOut),
         Window("ranking", [] { UIManager::Instance()->OnClick_ShowRanking(); }),
         Window("confirmation", [] { stack()->Show(UIManager::Instance(), K::SimpleConfirm, "?"); }),
+        Window("ok box", [] { stack()->Show(UIManager::Instance(), K::SimpleOK, "?"); }),
+        Window("asset question", [] { stack()->Show(UIManager::Instance(), K::NeedAssetQuestion); }),
+        Window("asset shortage", [] { stack()->Show(UIManager::Instance(), K::NotEnoughAssetConfirm); }),
+        Window("mission", [] { stack()->Show(MissionManager::Instance(), K::Mission); }),
+        Window("profile", [] { UIManager::Instance()->OnClick_UserInfo(); }),
+        Window("offline result", [] { stack()->Show(UIManager::Instance(), K::AutoBattleResult, 90); }),
+        Window("attendance", [] { stack()->Show(UIManager::Instance(), K::AttendanceReward); }),
     };
     for (const ScreenRow& row : screens) {
         std::vector<std::string> faults = Sweep(row);
