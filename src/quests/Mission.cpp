@@ -11,6 +11,9 @@
 #include "quests/MissionManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 
 namespace P = ItemWindowParts;
 
@@ -25,11 +28,20 @@ void Mission::RegisterTemplate() {
                                     w->frame = P::Sprite(body, "Frame");
                                     w->title = P::Label(body, "Title");
                                     w->panel = P::MakeList(body, "ScrollView", 1);
+                                    // One mission to a line down the window, the pass button under the list.
+                                    w->panel.panel->baseClipRegion = {0, -20, 640, 880};
+                                    if (widgets::Grid* g = w->panel.grid.get()) {
+                                        g->cellWidth = 640;
+                                        g->cellHeight = 110;
+                                        widgets::Layout::Place(g->gameObject(), {0, 365});
+                                    }
                                     w->buttonContainer = P::Object(body, "PassButton");
                                     widgets::Button* pass = P::Button(w->buttonContainer.get(), "Button", [self] {
                                         if (Mission* m = self.get()) m->OnClick_MissionPass();
                                     });
                                     w->missionPassTitle = P::Label(pass->gameObject(), "Label");
+                                    widgets::Layout::Place(w->buttonContainer.get(), {0, -495});
+                                    widgets::Layout::Size(pass->gameObject(), {200, 64});
                                     P::Button(body, "Close", [self] {
                                         if (Mission* m = self.get()) m->OnClick_Close();
                                     });

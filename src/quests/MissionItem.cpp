@@ -12,6 +12,7 @@
 #include "core/UtilReward.h"
 #include "core/UtilScene.h"
 #include "engine/Templates.h"
+#include "widgets/Layout.h"
 #include "heroes/HeroInfoSkillList.h"
 #include "heroes/HeroInfoUI.h"
 #include "heroes/HeroUI.h"
@@ -77,6 +78,11 @@ void MissionItem::RegisterTemplate() {
         });
         row->buttonObject = row->buttonGet->gameObject();
         row->buttonLabel = P::Label(row->buttonObject.get(), "Label");
+        // Title and progress on the left, rewards in the middle, the claim button at the right end.
+        widgets::Layout::Place(row->title.get()->gameObject(), {-150, 18});
+        widgets::Layout::Place(row->progressTitle.get()->gameObject(), {-150, -22});
+        widgets::Layout::Place(rewards, {40, 0});
+        widgets::Layout::Place(row->buttonObject.get(), {220, 0}, {160, 64});
         return go;
     });
 }
