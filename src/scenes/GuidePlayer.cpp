@@ -15,6 +15,7 @@
 #include "engine/Debug.h"
 #include "widgets/Button.h"
 #include "widgets/Finger.h"
+#include "widgets/Sprite.h"
 
 namespace {
 
@@ -58,8 +59,10 @@ bool GuidePlayer::Tap(engine::GameObject* target) {
     return true;
 }
 
-void GuidePlayer::Touch(widgets::Button* button) {
+void GuidePlayer::Touch(widgets::Button* button, bool laidOut) {
     if (widgets::Finger::Tap(button->gameObject()) == widgets::eTouchOutcome::Reached) return;
+    // A control of a laid-out screen takes only a touch: one that misses is retried on a later step.
+    if (laidOut) return;
     // A control on a screen that is not laid out yet takes no touch where it is drawn: until every screen
     // is, the run presses it as the touch would, and says so once per control.
     const std::string path = widgets::Finger::PathOf(button->gameObject());
@@ -67,6 +70,12 @@ void GuidePlayer::Touch(widgets::Button* button) {
         engine::Debug::Log("guide: pressed without a touch (" +
                            std::string(widgets::Describe(widgets::Finger::Check(button->gameObject()))) + "): " + path);
     button->OnClick();
+}
+
+void GuidePlayer::TouchBar() {
+    MissionManager* bar = MissionManager::Current();
+    widgets::Sprite* frame = bar ? bar->frame.get() : nullptr;
+    if (widgets::Button* b = frame ? frame->gameObject()->GetComponent<widgets::Button>() : nullptr) Touch(b, true);
 }
 
 std::string GuidePlayer::MissionLine() {
@@ -99,7 +108,7 @@ bool GuidePlayer::Act() {
         if (stack->IsShowMessageBox(eMessageBoxType::Mission)) {
             widgets::Button* claim = ClaimButton();
             if (!claim) return false;  // the rows come a moment after the window
-            Touch(claim);
+            Touch(claim, true);
             return true;
         }
         if (stack->IsActiveMessageBox()) {
@@ -110,7 +119,7 @@ bool GuidePlayer::Act() {
             CharacterInventoryUI::Hide();  // the bar takes no touch over the hero's equipment
             return true;
         }
-        if (MissionManager* bar = MissionManager::Current()) bar->OnClick_Item();
+        TouchBar();
         return true;
     }
 
@@ -131,7 +140,10 @@ bool GuidePlayer::Act() {
         stack->OnClick_Close();
         return true;
     }
-    if (CharacterInventoryUI::IsShow()) CharacterInventoryUI::Hide();
-    if (MissionManager* bar = MissionManager::Current()) bar->OnClick_Item();
+    if (CharacterInventoryUI::IsShow()) {
+        CharacterInventoryUI::Hide();  // the bar takes its touch once the main screen's layer is back
+        return true;
+    }
+    TouchBar();
     return true;
 }

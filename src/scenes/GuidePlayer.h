@@ -33,7 +33,10 @@ public:
 
 private:
     bool Act();
-    void Touch(widgets::Button* button);
+    // Touches the control through the UI camera; one on a screen not laid out yet (`laidOut` false) that
+    // the touch misses is pressed as the touch would.
+    void Touch(widgets::Button* button, bool laidOut = false);
+    void TouchBar();  // the mission bar, which leads to the mission's tab or opens the mission window
     std::set<std::string> untouched_;  // controls pressed without a touch, each logged once
     double nextTap_ = 0;
     double nextBarTouch_ = 0;

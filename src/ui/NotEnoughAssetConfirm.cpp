@@ -15,6 +15,7 @@
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 void NotEnoughAssetConfirm::RegisterTemplate() {
@@ -25,9 +26,10 @@ void NotEnoughAssetConfirm::RegisterTemplate() {
                                                    &NotEnoughAssetConfirm::plus);
             // The way to the store, which only the currency notice has.
             engine::Ref<NotEnoughAssetConfirm> self(box);
-            WindowAssets::MakeButton(WindowAssets::Body(go), "ButtonStore", [self] {
+            widgets::Button* store = WindowAssets::MakeButton(WindowAssets::Body(go), "ButtonStore", [self] {
                 if (NotEnoughAssetConfirm* b = self.get()) b->GoToStore();
             });
+            widgets::Layout::Place(store->gameObject(), {0, -440}, {200, 72});  // above the frame's OK
             return go;
         });
 }

@@ -10,6 +10,7 @@
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace WindowAssets {
@@ -40,6 +41,18 @@ Box* MakeShortageNotice(engine::GameObject* window, void (Box::*onPlus)(),
         MessageBoxManager::Instance()->OnClick_Confirm();
     });
     box->okLabel = MakeLabel(ok->gameObject(), "Label");
+
+    // Needed on the left, held on the right, each caption over its icon and amount; the plus button beside
+    // the held amount. OK is the frame's.
+    namespace L = widgets::Layout;
+    L::Place(box->message.get()->gameObject(), {0, 220});
+    L::Place(box->needTitle.get()->gameObject(), {-160, 130});
+    L::Place(box->haveTitle.get()->gameObject(), {160, 130});
+    L::Place(body->FindChild("AssetIcon0"), {-160, 60}, {72, 72});
+    L::Place(body->FindChild("AssetIcon1"), {160, 60}, {72, 72});
+    L::Place(box->needAmountLabel.get()->gameObject(), {-160, -10});
+    L::Place(box->haveAmountLabel.get()->gameObject(), {160, -10});
+    L::Place(plusButton->gameObject(), {260, 60}, {60, 60});
     return box;
 }
 

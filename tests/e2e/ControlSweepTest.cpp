@@ -361,6 +361,13 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         GuildListWindow("guild search", "SearchButton"),
         GuildListWindow("guild creation", "CreateButtonContainer/CreateButton"),
         ItemWindow("item reinforce", "Reinforce"),
+        Window("ok box", [] { stack()->Show(UIManager::Instance(), K::SimpleOK, "?"); }),
+        Window("asset question", [] { stack()->Show(UIManager::Instance(), K::NeedAssetQuestion); }),
+        Window("asset shortage", [] { stack()->Show(UIManager::Instance(), K::NotEnoughAssetConfirm); }),
+        Window("mission from the stack", [] { stack()->Show(MissionManager::Instance(), K::Mission); }),
+        Window("profile", [] { UIManager::Instance()->OnClick_UserInfo(); }),
+        Window("offline result", [] { stack()->Show(UIManager::Instance(), K::AutoBattleResult, 90); }),
+        Window("attendance", [] { stack()->Show(UIManager::Instance(), K::AttendanceReward); }),
         // The hero equipment window, by its button in the bag tab; last, as it stays open over the others.
         {"hero equipment",
          [] {
