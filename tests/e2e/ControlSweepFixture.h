@@ -1,0 +1,280 @@
+#pragma once
+// The sweep's fixture: every screen opened by its own opener on a loaded game, and every active, enabled
+// control on it found by a touch at the middle of its box through the UI camera, as a finger would touch
+// it: each touch must reach that same control, and every control that takes a touch must run something.
+//
+// A test holds a table of rows, one per screen. A control that is not reached yet is a named path in its
+// row's `unreached` list: either the screen's design leaves it covered or off
+// screen (say which), or its window is not
+// laid out yet (the lists marked so, to be emptied screen by screen as windows are laid out). A listed
+// control that is reached fails the sweep too, so a row is removed when its control is mended.
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/eStageMode.h"
+#include "core/MainMenu.h"
+#include "core/UtilReward.h"
+#include "e2e/LaunchFixture.h"
+#include "heroes/CharacterInventoryUI.h"
+#include "heroes/HeroInfoUI.h"
+#include "heroes/HeroUI.h"
+#include "items/InventoryManager.h"
+#include "items/ItemData.h"
+#include "items/ItemInfo.h"
+#include "itemui/DetailItemInfo.h"
+#include "itemui/InventoryUI.h"
+#include "itemui/Item.h"
+#include "player/DataManager.h"
+#include "player/UserData.h"
+#include "quests/MissionManager.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/UIManager.h"
+#include "widgets/Button.h"
+#include "widgets/Finger.h"
+#include "widgets/Panel.h"
+#include "widgets/ScrollView.h"
+#include "widgets/TouchBox.h"
+#include "widgets/TouchReceiver.h"
+#include "worldmap/WorldMap.h"
+
+namespace {
+
+using engine::GameObject;
+
+// A path with the places of same-named rows dropped ("Grid/Row[2]/Icon" reads "Grid/Row/Icon"): a listed
+// control stands for that control in every row made from its template.
+std::string AnyRow(std::string path) {
+    for (size_t open; (open = path.find('[')) != std::string::npos;) {
+        const size_t close = path.find(']', open);
+        if (close == std::string::npos) break;
+        path.erase(open, close - open + 1);
+    }
+    return path;
+}
+using widgets::eTouchOutcome;
+using widgets::Finger;
+using K = eMessageBoxType;
+
+// Two mails in the box, one with a reward and one with all four reward widgets shown.
+void SendMails() {
+    UserData* user = DataManager::Instance()->userData.get();
+    MailInfo one, four;
+    one.title = "하나";
+    one.assetList = {Util::MakeReward(eAssetType::Gold, 5)};
+    four.title = "넷";
+    for (eAssetType t : {eAssetType::Gold, eAssetType::Jewel, eAssetType::HonorPoint, eAssetType::Gold})
+        four.assetList.push_back(Util::MakeReward(t, 7));
+    user->AddMail(one, 7);
+    user->AddMail(four, 3);
+}
+
+// Whether a touch on the object runs anything: a button with a handler, another touch receiver, or the
+// scroll view around it, which a touch there drags.
+bool HasHandler(GameObject* go) {
+    if (go->GetComponentInParent<widgets::ScrollView>()) return true;
+    for (auto& c : go->components()) {
+        if (auto* button = dynamic_cast<widgets::Button*>(c.get())) {
+            if (!button->onClick.empty()) return true;
+        } else if (dynamic_cast<widgets::TouchReceiver*>(c.get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A row that its list has scrolled out of view: no finger reaches it until the list is scrolled.
+bool ScrolledOut(GameObject* go, engine::Vector3 middle) {
+    for (GameObject* g = go; g; g = g->parent())
+        if (auto* p = g->GetComponent<widgets::Panel>(); p && p->clipping != widgets::Panel::Clipping::None && !p->IsVisible(middle))
+            return true;
+    return false;
+}
+
+// The active, enabled controls under `root` and outside `others` (screens swept in rows of their own), each once.
+std::vector<GameObject*> ControlsUnder(GameObject* root, const std::vector<GameObject*>& others) {
+    std::vector<GameObject*> out;
+    for (widgets::TouchBox* box : root->GetComponentsInChildren<widgets::TouchBox>()) {
+        GameObject* go = box->gameObject();
+        if (!box->enabled() || std::find(out.begin(), out.end(), go) != out.end()) continue;
+        if (std::any_of(others.begin(), others.end(), [go](GameObject* o) { return o && go->IsChildOf(o); })) continue;
+        if (auto* b = go->GetComponent<widgets::Button>(); b && !b->isEnabled()) continue;
+        if (ScrolledOut(go, box->bounds().center)) continue;
+        out.push_back(go);
+    }
+    return out;
+}
+
+// World map: the map itself lives outside the UI root, on a layer that no UI camera takes.
+const std::set<std::string> kWorldMapNotLaidOut = {
+    "(singleton) WorldMap/Main/WorldMapContainer/ChangeOtherUserList",
+    "(singleton) WorldMap/Main/WorldMapContainer/EnterMine1",
+    "(singleton) WorldMap/Main/WorldMapContainer/ForestPanel/Forest/InfinityDungeon",
+    "(singleton) WorldMap/Main/WorldMapContainer/ForestPanel/Forest/MyArmy/UserInfo",
+    "(singleton) WorldMap/Main/WorldMapContainer/ForestPanel/Forest/WorldMapObjectContainer/WorldMapObjectItem",
+    "(singleton) WorldMap/Main/WorldMapContainer/Title/Next",
+    "(singleton) WorldMap/Main/WorldMapContainer/Title/Region",
+};
+
+struct ScreenRow {
+    const char* name;
+    std::function<void()> open;               // the screen's own opener
+    std::function<GameObject*()> root;        // the object whose controls are swept
+    std::set<std::string> unreached;          // controls known not to be reached (see the file's head)
+    std::function<std::vector<GameObject*>()> others = {};  // parts under `root` that rows of their own sweep
+};
+
+class ControlSweep : public LaunchFixture {
+protected:
+    static MainMenu* menu() { return MainMenu::Instance(); }
+    static MessageBoxManager* stack() { return MessageBoxManager::Instance(); }
+
+    // A main-menu tab, opened by touching its button.
+    ScreenRow Tab(const char* name, eMainManu tab, std::set<std::string> unreached = {}) {
+        return {name,
+                [tab] { EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(tab)]->gameObject()), eTouchOutcome::Reached); },
+                [tab] { return menu()->menuContent[static_cast<int>(tab)].get(); }, std::move(unreached)};
+    }
+    // A tab's own tab, opened by touching the main menu's button and then its control at `path`.
+    ScreenRow SubTab(const char* name, eMainManu tab, std::string path, std::set<std::string> unreached = {}) {
+        return Through(Tab(name, tab, std::move(unreached)), {std::move(path)});
+    }
+    // The row's screen opened by its opener and then by touching the controls at `paths` in turn.
+    ScreenRow Through(ScreenRow row, std::vector<std::string> paths) {
+        row.open = [this, open = row.open, paths] {
+            open();
+            for (const std::string& path : paths) {
+                PlayUntil([] { return false; }, 0.3, 0.05);
+                EXPECT_EQ(Finger::Tap(path), eTouchOutcome::Reached) << path;
+            }
+        };
+        return row;
+    }
+    // A window opened by touching its control at `path` on a main-menu tab.
+    ScreenRow FromTab(const char* name, eMainManu tab, std::string path, std::set<std::string> unreached = {}) {
+        ScreenRow row = SubTab(name, tab, std::move(path), std::move(unreached));
+        row.root = [] { return stack()->currentMessageBox.get(); };
+        return row;
+    }
+    // A window, opened by the handler of the control that opens it.
+    ScreenRow Window(const char* name, std::function<void()> open, std::set<std::string> unreached = {}) {
+        return {name, std::move(open), [] { return stack()->currentMessageBox.get(); }, std::move(unreached)};
+    }
+
+    // A window of the stack reached from a main-menu tab through touches on the controls at `paths`, in turn.
+    ScreenRow Touched(const char* name, eMainManu tab, std::initializer_list<const char*> paths,
+                      std::set<std::string> unreached = {}) {
+        std::vector<std::string> road(paths.begin(), paths.end());
+        return {name,
+                [this, tab, road] {
+                    EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(tab)]->gameObject()), eTouchOutcome::Reached);
+                    PlayUntil([] { return false; }, 0.3, 0.05);
+                    for (const std::string& path : road) {
+                        EXPECT_EQ(Finger::Tap(path), eTouchOutcome::Reached) << path;
+                        PlayUntil([] { return false; }, 0.3, 0.05);
+                    }
+                },
+                [] { return stack()->currentMessageBox.get(); }, std::move(unreached)};
+    }
+
+    // A window opened by touching its control in the settings menu.
+    ScreenRow FromSettings(const char* name, const char* button, std::set<std::string> unreached = {}) {
+        const std::string path = std::string("UI Root/MessageBoxManager/Setting/Body/Grid/") + button;
+        return Window(name, [this, path] {
+            UIManager::Instance()->OnClick_Setting();
+            PlayUntil([] { return false; }, 0.3, 0.05);
+            EXPECT_EQ(Finger::Tap(path), eTouchOutcome::Reached) << path;
+        }, std::move(unreached));
+    }
+    // A window that the item detail card of the bag's sword opens by its button `button`.
+    ScreenRow ItemWindow(const char* name, const char* button) {
+        return {name,
+                [this, button] {
+                    EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Inventory)]->gameObject()),
+                              eTouchOutcome::Reached);
+                    PlayUntil([] { return false; }, 0.3, 0.05);
+                    ASSERT_TRUE(sword_ && sword_->itemSlot);
+                    EXPECT_EQ(Finger::Tap(sword_->itemSlot->gameObject()), eTouchOutcome::Reached);
+                    PlayUntil([] { return false; }, 0.3, 0.05);
+                    EXPECT_EQ(Finger::Tap(std::string("UI Root/InventoryUI/DetailItemInfo/Window/Grid/") + button),
+                              eTouchOutcome::Reached) << button;
+                },
+                [] { return stack()->currentMessageBox.get(); }, {}};
+    }
+    ItemInfo::Ptr sword_;  // the item the item detail row puts in the bag
+
+    // The world-map tab, opened afresh from another tab by touch.
+    void OpenWorldMapTab() {
+        for (eMainManu tab : {eMainManu::Hero, eMainManu::WorldMap}) {
+            EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(tab)]->gameObject()), eTouchOutcome::Reached);
+            PlayUntil([] { return false; }, 0.2, 0.05);
+        }
+    }
+    // A window of the world map, opened by touching its button on the map's menu bar.
+    ScreenRow MapWindow(const char* name, const char* button, std::set<std::string> unreached = {}) {
+        return Window(
+            name,
+            [this, button] {
+                OpenWorldMapTab();
+                EXPECT_EQ(Finger::Tap(std::string("UI Root/WorldMapUI/MenuContainer/") + button), eTouchOutcome::Reached)
+                    << button;
+            },
+            std::move(unreached));
+    }
+
+    // A window that the guild list opens, by touching its button there.
+    ScreenRow GuildListWindow(const char* name, const char* button, std::set<std::string> unreached = {}) {
+        ScreenRow list = MapWindow(name, "GuildList");
+        return Window(
+            name,
+            [this, open = list.open, button] {
+                open();
+                PlayUntil([] { return false; }, 0.3, 0.05);  // the list's reply
+                EXPECT_EQ(Finger::Tap(std::string("UI Root/MessageBoxManager/GuildList/Body/") + button), eTouchOutcome::Reached)
+                    << button;
+            },
+            std::move(unreached));
+    }
+
+    // Sweeps one screen; answers what went wrong, one line each.
+    std::vector<std::string> Sweep(const ScreenRow& row) {
+        std::vector<std::string> faults;
+        row.open();
+        PlayUntil([] { return false; }, 0.5, 0.05);  // the touch layer moves a frame later; replies come
+        GameObject* root = row.root();
+        if (!root || !root->activeInHierarchy()) return {"the screen did not open"};
+        std::set<std::string> stillUnreached;
+        for (GameObject* go : ControlsUnder(root, row.others ? row.others() : std::vector<GameObject*>{})) {
+            const std::string path = AnyRow(Finger::PathOf(go));
+            if (!HasHandler(go)) faults.push_back(path + ": takes a touch and runs nothing");
+            GameObject* reached = nullptr;
+            eTouchOutcome outcome = Finger::Check(go, &reached);
+            if (outcome == eTouchOutcome::Reached) continue;
+            stillUnreached.insert(path);
+            if (row.unreached.count(path)) continue;
+            std::string why = widgets::Describe(outcome);
+            if (reached) why += " by " + Finger::PathOf(reached);
+            faults.push_back(path + ": " + why);
+        }
+        for (const std::string& path : row.unreached)
+            if (!stillUnreached.count(path)) faults.push_back(path + ": listed as unreached, but reached or gone");
+        return faults;
+    }
+
+    // Sweeps each row in turn, closing every window after it.
+    void SweepAll(const std::vector<ScreenRow>& screens) {
+        for (const ScreenRow& row : screens) {
+            std::vector<std::string> faults = Sweep(row);
+            std::ostringstream out;
+            for (const std::string& f : faults) out << "\n  " << f;
+            EXPECT_TRUE(faults.empty()) << row.name << ":" << out.str();
+            stack()->CloseAll();
+            PlayUntil([] { return false; }, 0.2, 0.05);
+        }
+    }
+};
+
+}  // namespace
