@@ -4,6 +4,7 @@
 #include "core/SoundManager.h"
 #include "core/UtilScene.h"
 #include "ui/ToolTip.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -15,6 +16,7 @@ void RankingRow::AddFrame() {
         if (RankingRow* r = self.get()) r->OnClick_Item();
     });
     frame = b->gameObject()->GetComponent<widgets::Sprite>();
+    widgets::Layout::Place(b->gameObject(), {0, 0}, {680, 110});  // the whole row is its touch
 }
 
 void RankingRow::AddGradeIcon() {
@@ -23,6 +25,7 @@ void RankingRow::AddGradeIcon() {
         if (RankingRow* r = self.get()) r->OnClick_GradeInfo();
     });
     gradeIcon = grade->gameObject()->GetComponent<widgets::Sprite>();
+    widgets::Layout::Place(grade->gameObject(), {270, 0}, {80, 80});  // at the row's right end, clear of its middle
 }
 
 void RankingRow::ShowRow(int ranking, const std::string& ratingText, eRankGrade grade, bool mine) {

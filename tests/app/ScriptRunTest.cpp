@@ -26,6 +26,14 @@ protected:
         std::filesystem::remove(file);
         return ran;
     }
+    // The script run on a game already played for a minute by the guided run (past the guide's first
+    // dialogue), on a day that no run of the test leaves.
+    Ran RunScriptAfterAMinute(const std::string& lines, const std::string& flags = "") {
+        PinServerClockAwayFromMidnight();
+        const Ran first = RunApp(Data() + " --minutes 1");
+        EXPECT_EQ(first.code, 0) << first.out;
+        return RunScript(lines, flags);
+    }
     // The local server's clock (kept in the data folder, seconds ahead of the wall clock) at today's 03:00
     // UTC, so that no run of a test crosses a day's end and brings another day's attendance.
     void PinServerClockAwayFromMidnight() {
@@ -48,6 +56,13 @@ std::vector<codec::Json> StateLines(const std::string& out) {
         states.push_back(state);
     }
     return states;
+}
+
+// A script on a played game whose first lines collect the day's attendance, which opens two seconds in.
+std::string AfterTheAttendance(const char* rest) {
+    std::string lines = "wait 2\ntap UI Root/MessageBoxManager/AttendanceReward/Body/ButtonGet\n";
+    lines += rest;
+    return lines;
 }
 
 }  // namespace
@@ -98,14 +113,10 @@ TEST_F(ScriptRun, AScriptThatCannotBeReadIsRefused) {
 // The back key on the main screen asks to quit; a tap on its OK quits the game there: the run says at which
 // line it stopped, runs no line after it and exits 1 as any stopped run.
 TEST_F(ScriptRun, AQuitByTouchStopsTheRunAtItsLine) {
-    PinServerClockAwayFromMidnight();
-    ASSERT_EQ(RunApp(Data() + " --minutes 1").code, 0);
-    const Ran ran = RunScript(
-        "wait 2\n"
-        "tap UI Root/MessageBoxManager/AttendanceReward/Body/ButtonGet\n"
+    const Ran ran = RunScriptAfterAMinute(AfterTheAttendance(
         "back\n"
         "tap UI Root/MessageBoxManager/SimpleConfirm/Body/ButtonOK\n"
-        "state\n");
+        "state\n"));
     EXPECT_EQ(ran.code, 1) << ran.out;
     EXPECT_NE(ran.out.find("line 4: the run stopped here (stopped: the app quit while playing)"), std::string::npos)
         << ran.out;
@@ -116,9 +127,7 @@ TEST_F(ScriptRun, AQuitByTouchStopsTheRunAtItsLine) {
 // mail box; the day's attendance reward goes there too; the top menu's mail icon opens the box, get-all pays
 // every mail out and the back key closes it. The state lines before and after show the mails and the gold.
 TEST_F(ScriptRun, TheMailBoxIsOpenedCollectedAndClosedByTouch) {
-    PinServerClockAwayFromMidnight();
-    ASSERT_EQ(RunApp(Data() + " --minutes 1").code, 0);  // past the guide's first dialogue
-    const Ran ran = RunScript(
+    const Ran ran = RunScriptAfterAMinute(
         "tap UI Root/MessageBoxManager/AutoBattleResult/Body/ButtonGet\n"
         "wait 3  # the first stage's check opens the day's attendance\n"
         "tap UI Root/MessageBoxManager/AttendanceReward/Body/ButtonGet\n"
@@ -196,11 +205,7 @@ int EquippedItems(const codec::Json& state) {
 // the first hero row's +1 button levels that hero for silver; the bag's character window proposes the
 // best bag items (auto-equip) and its window's OK puts them on; the back key closes the character window.
 TEST_F(ScriptRun, AHeroIsLevelledAndEquippedThroughTheHeroWindows) {
-    PinServerClockAwayFromMidnight();
-    ASSERT_EQ(RunApp(Data() + " --minutes 1").code, 0);
-    const Ran ran = RunScript(
-        "wait 2\n"
-        "tap UI Root/MessageBoxManager/AttendanceReward/Body/ButtonGet\n"
+    const Ran ran = RunScriptAfterAMinute(AfterTheAttendance(
         "state\n"
         "tap UI Root/Main/BottomUI/MainMenu/Buttons/Hero\n"
         "tap UI Root/HeroUI/Main/HeroList/Grid/HeroItem/SelectFrame/LevelUp0\n"
@@ -212,7 +217,7 @@ TEST_F(ScriptRun, AHeroIsLevelledAndEquippedThroughTheHeroWindows) {
         "tap UI Root/MessageBoxManager/AutoEquipItem/Body/Ok\n"
         "state\n"
         "back\n"
-        "look\n");
+        "look\n"));
     ASSERT_EQ(ran.code, 0) << ran.out;
     EXPECT_NE(ran.out.find("windows: AutoEquipItem\n"), std::string::npos) << ran.out;
     const std::vector<codec::Json> states = StateLines(ran.out);

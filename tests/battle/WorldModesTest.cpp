@@ -92,6 +92,20 @@ protected:
         WWWManager::Instance()->StopAllCoroutines();
         net::HttpClient::Shutdown();  // what was posted is dropped; its callback never runs
     }
+    // Pal, another member, the army's one placed hero.
+    static void PalInTheArmy() {
+        Hub()->allyUserList = {Other("Pal", 101)};
+        Hub()->allyArmyData.position.positionList = {101};
+    }
+    // A head-hero battle of Pal against a rival, fought with the server silent and its requests dropped.
+    void StartPalsHeadHeroBattle() {
+        PalInTheArmy();
+        Row(0).opponentList = {Other("Rival", 200)};
+        ServerNeverAnswers();
+        game->StartGuildBattle(eGuildBattleType::RepresentativeHero);
+        RunToBattle();
+        DropRequests();
+    }
     std::string BoxText() const {
         MessageBoxManager* stack = MessageBoxManager::Instance();
         if (!stack->IsShowMessageBox(eMessageBoxType::SimpleOK)) return {};
@@ -371,16 +385,7 @@ TEST_F(WorldModesTest, TheDamageMetersGuildHeroesLiveNoLongerThanTheirRecords) {
         for (Unit* unit : roster->allyList) heroes.push_back(unit->characterInfo);
         return heroes;
     };
-    auto palInTheArmy = [&] {
-        Hub()->allyUserList = {Other("Pal", 101)};
-        Hub()->allyArmyData.position.positionList = {101};
-    };
-    palInTheArmy();
-    Row(0).opponentList = {Other("Rival", 200)};
-    ServerNeverAnswers();
-    game->StartGuildBattle(eGuildBattleType::RepresentativeHero);
-    RunToBattle();
-    DropRequests();
+    StartPalsHeadHeroBattle();
     ASSERT_EQ(roster->allyList.size(), 1u);
     EXPECT_EQ(meter->guildAllyList, allyHeroes());
     const UserCharacterInfo* pal = roster->allyList[0]->characterInfo;
@@ -401,7 +406,7 @@ TEST_F(WorldModesTest, TheDamageMetersGuildHeroesLiveNoLongerThanTheirRecords) {
 
     // The material dungeon's start takes its allies into the list as well. Clear during that battle keeps
     // the records and the list the battle reads; once it has ended, the next release drops both.
-    palInTheArmy();
+    PalInTheArmy();
     game->StartMaterialDungeon();
     RunToBattle();
     ASSERT_FALSE(roster->allyList.empty());
@@ -420,13 +425,7 @@ TEST_F(WorldModesTest, TheDamageMetersGuildHeroesLiveNoLongerThanTheirRecords) {
 // head-hero battle fights leaves the records its units read alive until the battle has ended (the
 // sanitizer build reports any read of a freed one).
 TEST_F(WorldModesTest, AnArmyReplyDuringAGuildBattleKeepsTheRecordsItsUnitsRead) {
-    Hub()->allyUserList = {Other("Pal", 101)};
-    Hub()->allyArmyData.position.positionList = {101};
-    Row(0).opponentList = {Other("Rival", 200)};
-    ServerNeverAnswers();
-    game->StartGuildBattle(eGuildBattleType::RepresentativeHero);
-    RunToBattle();
-    DropRequests();
+    StartPalsHeadHeroBattle();
     ASSERT_EQ(roster->allyList.size(), 1u);
     Unit* pal = roster->allyList[0];
     ASSERT_EQ(pal->characterInfo->GetUserNickname(), "Pal");

@@ -1,7 +1,8 @@
-// The battle menu's side roads against the local game server, through the game's own handlers: the
+// The battle menu's side roads against the local game server, each control touched as a finger would: the
 // training button opens the training window whose start runs a training battle; the ranking button shows
 // the stage-clear ranking with the player's own row first; the rival's row opens the rival's fetched
-// profile, whose practice match costs 1 jewel (own best forest stage below 100) and starts.
+// profile, whose practice match costs 1 jewel (own best forest stage below 100) and starts; the dungeon
+// tab's plus buys the missing dungeon tickets through the price question.
 #include <functional>
 
 #include "battlemenu/PvPUI.h"
@@ -12,6 +13,7 @@
 #include "e2e/LaunchFixture.h"
 #include "heroes/Training.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/NeedAssetQuestion.h"
 #include "widgets/Label.h"
 
 namespace {
@@ -34,7 +36,8 @@ protected:
         return rows;
     }
     PvPUI* OpenMenu() {
-        MainMenu::Instance()->OnClick_PvP();
+        TouchExpectingIt(MainMenu::Instance()->menuButton[static_cast<int>(eMainManu::PvP)]->gameObject());
+        PlayUntil([] { return false; }, 0.3, 0.05);
         PvPUI* menu = PvPUI::Current();
         return menu && menu->main->activeSelf() ? menu : nullptr;
     }
@@ -59,10 +62,11 @@ TEST_F(BattleMenuSideRoad, TrainingRankingAndARivalsPracticeMatch) {
     // ---- training: the menu's button, the window's start, a training battle
     PvPUI* menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
-    menu->OnClick_Training();
+    TouchExpectingIt(Control("UI Root/PvPUI/Main/Top/Training"));
+    PlayUntil([] { return false; }, 0.3, 0.05);
     Training* training = Shown<Training>(eMessageBoxType::Training);
     ASSERT_NE(training, nullptr) << "the training button opens the training window";
-    training->OnClick_Start();
+    training->OnClick_Start();  // the training window is not laid out yet: its start button takes no touch
     ASSERT_TRUE(PlayUntil([&] { return game()->currentGameType == eGameType::Training && !game()->stopBattle; }, 10)) << log;
     EXPECT_FALSE(UnitManager::Instance()->enemyList.empty());
     game()->GiveUpBattle();
@@ -71,7 +75,7 @@ TEST_F(BattleMenuSideRoad, TrainingRankingAndARivalsPracticeMatch) {
     // ---- the ranking: stage clear, the own row first
     menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
-    menu->OnClick_PvPRanking();
+    TouchExpectingIt(Control("UI Root/PvPUI/Main/Top/PvPRanking"));
     Ranking* ranking = Shown<Ranking>(eMessageBoxType::Ranking);
     ASSERT_NE(ranking, nullptr);
     ASSERT_TRUE(PlayUntil([&] { return !ranking->requested && Rows(ranking).size() >= 2; }, 10)) << ranking->info->text();
@@ -86,7 +90,7 @@ TEST_F(BattleMenuSideRoad, TrainingRankingAndARivalsPracticeMatch) {
     for (size_t i = 1; i < rows.size(); ++i) EXPECT_NE(rows[i]->item.userNo, userNo) << "the own row once";
 
     // ---- the rival's profile, fetched, and its practice match
-    rivalRow->OnClick_Item();
+    TouchExpectingIt(rivalRow->gameObject()->FindChild("Frame"));
     ShowUserInfo* profile = Shown<ShowUserInfo>(eMessageBoxType::ShowUserInfo);
     if (!profile) profile = Shown<ShowUserInfo>(eMessageBoxType::ShowUserInfo2);
     ASSERT_NE(profile, nullptr);
@@ -97,13 +101,37 @@ TEST_F(BattleMenuSideRoad, TrainingRankingAndARivalsPracticeMatch) {
     ASSERT_TRUE(profile->buttonTestMatch->isEnabled());
     data()->UpdateAsset(eAssetType::Jewel, 5);
     const int64_t jewels = data()->GetAssetAmount(eAssetType::Jewel);
-    profile->buttonTestMatch->OnClick();
+    TouchExpectingIt(profile->buttonTestMatch->gameObject());
     EXPECT_EQ(data()->GetAssetAmount(eAssetType::Jewel), jewels - 1);
     EXPECT_FALSE(MessageBoxManager::Instance()->IsActiveMessageBox());
     ASSERT_TRUE(PlayUntil([&] { return game()->currentGameType == eGameType::TestMatch && !game()->stopBattle; }, 10)) << log;
     EXPECT_FALSE(UnitManager::Instance()->enemyList.empty());
     ASSERT_NE(data()->otherUserData, nullptr);
     EXPECT_EQ(data()->otherUserData->GetUserNo(), rivalNo) << "the match fights the rival";
+}
+
+TEST_F(BattleMenuSideRoad, TheDungeonTabsPlusBuysTheMissingTicketsByTouch) {
+    LaunchToGame();
+    const int64_t heldTickets = data()->GetAssetAmount(eAssetType::DungeonTicket);
+    user()->userSaveData.maxDungeonTicketCount = 8;
+    data()->UpdateAsset(eAssetType::DungeonTicket, 5 - heldTickets);
+    data()->UpdateAsset(eAssetType::HonorPoint, 1000);
+    data()->UpdateAsset(eAssetType::Jewel, 1000);
+    const int64_t paid = data()->GetAssetAmount(eAssetType::HonorPoint) + data()->GetAssetAmount(eAssetType::Jewel);
+
+    PvPUI* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    TouchExpectingIt(Control("UI Root/PvPUI/Main/Top/Tab1"));
+    PlayUntil([] { return false; }, 0.3, 0.05);
+    TouchExpectingIt(menu->dungeonTicketPlusContainer.get());
+    PlayUntil([] { return false; }, 0.3, 0.05);
+    NeedAssetQuestion* question = Shown<NeedAssetQuestion>(eMessageBoxType::NeedAssetQuestion);
+    ASSERT_NE(question, nullptr) << "the plus asks the price";
+    EXPECT_EQ(question->amount, 300);
+    TouchExpectingIt(Control("UI Root/MessageBoxManager/NeedAssetQuestion/Body/ButtonOK"));
+    PlayUntil([] { return false; }, 0.3, 0.05);
+    EXPECT_EQ(data()->GetAssetAmount(eAssetType::DungeonTicket), 8);
+    EXPECT_EQ(data()->GetAssetAmount(eAssetType::HonorPoint) + data()->GetAssetAmount(eAssetType::Jewel), paid - 300);
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ protected:
     ScreenRow FromSettings(const char* name, const char* button, std::set<std::string> unreached = {}) {
         const std::string path = std::string("UI Root/MessageBoxManager/Setting/Body/Grid/") + button;
         return Window(name, [this, path] {
-            UIManager::Instance()->OnClick_Setting();
+            EXPECT_EQ(Finger::Tap("UI Root/Main/TopMenu/SettingIcon"), eTouchOutcome::Reached);
             PlayUntil([] { return false; }, 0.3, 0.05);
             EXPECT_EQ(Finger::Tap(path), eTouchOutcome::Reached) << path;
         }, std::move(unreached));
@@ -262,6 +262,26 @@ protected:
         for (const std::string& path : row.unreached)
             if (!stillUnreached.count(path)) faults.push_back(path + ": listed as unreached, but reached or gone");
         return faults;
+    }
+
+    // A window opened by touching its icon on the main screen's top menu.
+    ScreenRow TopMenu(const char* name, const char* icon, std::function<void()> before = {}) {
+        const std::string path = std::string("UI Root/Main/TopMenu/") + icon;
+        return Window(name, [before, path] {
+            if (before) before();
+            EXPECT_EQ(Finger::Tap(path), eTouchOutcome::Reached) << path;
+        });
+    }
+    // A window opened by touching its control in the top menu's right menu, slid open first by its own icon.
+    ScreenRow RightMenu(const char* name, const char* control) {
+        const std::string path = std::string("UI Root/Main/TopMenu/RightMenuPanel/RightMenu/") + control;
+        return Window(name, [this, path] {
+            if (!UIManager::Instance()->showMore) {
+                EXPECT_EQ(Finger::Tap("UI Root/Main/TopMenu/ShowMoreIcon"), eTouchOutcome::Reached);
+                PlayUntil([] { return false; }, 0.75, 0.05);  // the menu slides open
+            }
+            EXPECT_EQ(Finger::Tap(path), eTouchOutcome::Reached) << path;
+        });
     }
 
     // Sweeps each row in turn, closing every window after it.

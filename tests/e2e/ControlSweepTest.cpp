@@ -75,12 +75,9 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
              EXPECT_EQ(Finger::Tap("UI Root/HeroUI/Main/TeamManagement"), eTouchOutcome::Reached);
          },
          [] { return HeroUI::Instance()->teamManagementUI.get(); }, {}},
-        Window("mail box", [] { UIManager::Instance()->OnClick_Mail(); }),
-        Window("mail box with mails", [] {
-            SendMails();
-            UIManager::Instance()->OnClick_Mail();
-        }),
-        Window("settings", [] { UIManager::Instance()->OnClick_Setting(); }),
+        TopMenu("mail box", "MailIcon"),
+        TopMenu("mail box with mails", "MailIcon", SendMails),
+        TopMenu("settings", "SettingIcon"),
         FromSettings("notice", "Notice"),
         FromSettings("performance settings", "Performance"),
         FromSettings("game settings", "SettingGame"),
@@ -90,9 +87,9 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         FromSettings("language settings", "Language"),
         FromSettings("coupon", "Coupon"),
         Through(FromSettings("device change", "Account"), {"UI Root/MessageBoxManager/SettingAccount/Body/ButtonDeviceChange"}),
-        Window("achievements", [] { UIManager::Instance()->OnClick_Archivement(); }),
-        Window("hero list", [] { UIManager::Instance()->OnClick_ShowAllHero(); }),
-        Window("ranking", [] { UIManager::Instance()->OnClick_ShowRanking(); }),
+        TopMenu("achievements", "ArchivementIcon"),
+        RightMenu("hero list", "AllHero"),
+        RightMenu("ranking", "Ranking"),
         Window("confirmation", [] { stack()->Show(UIManager::Instance(), K::SimpleConfirm, "?"); }),
         // The map itself under the world-map tab: its title buttons, stage spots and resource objects.
         {"world map", [this] { OpenWorldMapTab(); }, [] { return WorldMap::Instance()->worldMapContainer.get(); },
@@ -106,7 +103,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         Window("asset question", [] { stack()->Show(UIManager::Instance(), K::NeedAssetQuestion); }),
         Window("asset shortage", [] { stack()->Show(UIManager::Instance(), K::NotEnoughAssetConfirm); }),
         Window("mission from the stack", [] { stack()->Show(MissionManager::Instance(), K::Mission); }),
-        Window("profile", [] { UIManager::Instance()->OnClick_UserInfo(); }),
+        TopMenu("profile", "UserInfo"),
         Window("offline result", [] { stack()->Show(UIManager::Instance(), K::AutoBattleResult, 90); }),
         Window("attendance", [] { stack()->Show(UIManager::Instance(), K::AttendanceReward); }),
         // The hero equipment window, by its button in the bag tab; last, as it stays open over the others.
