@@ -51,9 +51,9 @@ TEST_F(AttendanceRoad, TheFirstPopupMailsTheDaysRewardAfterTheServersOk) {
     EXPECT_EQ(popup->amount->text(), "10");
     const int userNo = user()->GetUserNo();
 
-    popup->buttonFrame->OnClick();
+    TouchExpectingIt(popup->buttonFrame->gameObject());
     EXPECT_EQ(Rewards(user()->GetMailList()), 0) << "nothing before the server has answered";
-    popup->buttonFrame->OnClick();  // a second press sends nothing
+    Touch(popup->buttonFrame->gameObject());  // a second touch, on the button switched off till the reply, sends nothing
     ASSERT_TRUE(PlayUntil([] { return Rewards(DataManager::Instance()->userData->GetMailList()) > 0; }, 10));
     EXPECT_EQ(Rewards(user()->GetMailList()), 1);
     EXPECT_FALSE(PopupShown());

@@ -36,8 +36,7 @@ protected:
         return rows;
     }
     PvPUI* OpenMenu() {
-        TouchExpectingIt(MainMenu::Instance()->menuButton[static_cast<int>(eMainManu::PvP)]->gameObject());
-        PlayUntil([] { return false; }, 0.3, 0.05);
+        TouchMainMenu(eMainManu::PvP);
         PvPUI* menu = PvPUI::Current();
         return menu && menu->main->activeSelf() ? menu : nullptr;
     }

@@ -33,11 +33,14 @@ protected:
     // Opens the battle menu's PvP tab from the main menu, searches the Normal row, plays and wins one
     // match; true once its result window shows the win.
     bool WinAMatch() {
-        MainMenu::Instance()->OnClick_PvP();
+        TouchMainMenu(eMainManu::PvP);
         PvPUI* menu = PvPUI::Current();
         if (!menu || !menu->main->activeSelf()) return false;
-        menu->OnClick_Tab(1);
-        PvPMenu::Instance()->SearchPvP(ePvPType::Normal);
+        TouchExpectingIt(Control("UI Root/PvPUI/Main/Top/Tab2"));
+        PlayUntil([] { return false; }, 0.3, 0.05);
+        PvPItem* normal = PvPMenu::Instance()->Row(ePvPType::Normal);
+        if (!normal || !normal->searchButton) return false;
+        TouchExpectingIt(normal->searchButton->gameObject());
         if (!PlayUntil([&] { return game()->currentGameType == eGameType::PvP && !game()->stopBattle; }, 10))
             return false;
         WeakenTheRival();

@@ -96,14 +96,13 @@ protected:
     }
     static GuildMenuBattle* Hub() { return GuildMenuBattle::Instance(); }
     // The battle menu's guild war tab, opened by its tab button.
-    static GuildBattleMenu* GuildWarTab() {
+    GuildBattleMenu* GuildWarTab() {
         MessageBoxManager::Instance()->CloseAll();
-        // The main menu's tabs and the windows below are not laid out for touches yet: their handlers run
-        // directly; the top menu's controls are touched.
-        MainMenu::Instance()->OnClick_PvP();
+        TouchMainMenu(eMainManu::PvP);
         PvPUI* menu = PvPUI::Current();
         if (!menu) return nullptr;
-        menu->tabButton[3]->OnClick();
+        TouchExpectingIt(menu->tabButton[3]->gameObject());
+        PlayUntil([] { return false; }, 0.3, 0.05);
         return menu->guildBattle.get();
     }
     // The attack formation window, once its rows are in: placed automatically and confirmed.
@@ -284,10 +283,13 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
     data()->UpdateAsset(eAssetType::Jewel, 10);
 
     // ---- PvP: the battle menu's Normal search finds the rival
-    PlayMode(eGameType::PvP, [] {
-        MainMenu::Instance()->OnClick_PvP();
-        PvPUI::Current()->OnClick_Tab(1);
-        PvPMenu::Instance()->SearchPvP(ePvPType::Normal);
+    PlayMode(eGameType::PvP, [this] {
+        TouchMainMenu(eMainManu::PvP);
+        TouchExpectingIt(Control("UI Root/PvPUI/Main/Top/Tab2"));
+        PlayUntil([] { return false; }, 0.3, 0.05);
+        PvPItem* normal = PvPMenu::Instance()->Row(ePvPType::Normal);
+        ASSERT_TRUE(normal && normal->searchButton);
+        TouchExpectingIt(normal->searchButton->gameObject());
     }, [] { PvPInfoUI::DoExit(); });
 
     // ---- the test match: the rival's profile's practice button
@@ -298,7 +300,7 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
         ShowUserInfo* profile = window ? window->GetComponent<ShowUserInfo>() : nullptr;
         ASSERT_NE(profile, nullptr);
         ASSERT_TRUE(PlayUntil([&] { return profile->GetShownUser() != nullptr; }, 10));
-        profile->buttonTestMatch->OnClick();
+        TouchExpectingIt(profile->buttonTestMatch->gameObject());
     }, [] { PvPInfoUI::DoExit(); });
 
     // ---- the battle-menu dungeon (its result closes by itself), the raid and the infinity dungeon
@@ -456,21 +458,21 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
     EXPECT_EQ(reported->Int(0), 2);
 
     // ---- the menus: open a quest, take the store's free gold, collect the mail, open the settings
-    MainMenu::Instance()->OnClick_Quest();
+    TouchMainMenu(eMainManu::Quest);
     QuestUI* quests = QuestUI::Current();
     ASSERT_NE(quests, nullptr);
     data()->UpdateAsset(eAssetType::Silver, 1000);
-    quests->questItemList[0]->button[0]->OnClick();
+    TouchExpectingIt(quests->questItemList[0]->button[0]->gameObject());
     EXPECT_TRUE(user()->questData.questList[0].isOpen);
 
-    MainMenu::Instance()->OnClick_Store();
-    ASSERT_TRUE(run->Play(0.3)) << run->failure();
+    TouchMainMenu(eMainManu::Store);
     StoreItem* coin = nullptr;
     for (const auto& ref : StoreUI::Current()->storeItem)
         if (StoreItem* r = ref.get(); r && r->item && r->item->storeItemID == eStoreItemID::FreeCoin) coin = r;
     ASSERT_NE(coin, nullptr);
     int64_t gold = data()->GetAssetAmount(eAssetType::Gold);
-    coin->button->OnClick();
+    ScrollToReach(coin->button->gameObject());
+    TouchExpectingIt(coin->button->gameObject());
     EXPECT_EQ(data()->GetAssetAmount(eAssetType::Gold), gold + 100);
 
     ASSERT_FALSE(user()->mailData.mailList.empty()) << "the dungeons' rewards";
@@ -483,12 +485,13 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
     // The collected mails leave the stored list at the next save; what is left is what did not fit.
     const size_t mailsLeft = user()->GetMailList().size();
     EXPECT_LT(mailsLeft, user()->mailData.mailList.size()) << "the get-all collected";
-    MessageBoxManager::Instance()->OnClick_Close();
+    TouchExpectingIt(Control("UI Root/MessageBoxManager/MailBox/Body/ButtonClose"));
     ASSERT_TRUE(run->Play(0.5)) << run->failure();
 
     TouchTopMenu("SettingIcon");
+    ASSERT_TRUE(run->Play(0.3)) << run->failure();
     EXPECT_TRUE(MessageBoxManager::Instance()->IsShowMessageBox(K::Setting));
-    MessageBoxManager::Instance()->OnClick_Close();
+    TouchExpectingIt(Control("UI Root/MessageBoxManager/Setting/Body/ButtonClose"));
     ASSERT_TRUE(run->Play(0.5)) << run->failure();
 
     // ---- a save, and the next launch finds it all

@@ -21,8 +21,11 @@
 #include "battle/UnitManager.h"
 #include "combat/Unit.h"
 #include "core/DeploymentConfig.h"
+#include "core/MainMenu.h"
+#include "widgets/Button.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "phone/GamesService.h"
@@ -36,6 +39,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
 #include "widgets/Finger.h"
+#include "widgets/ScrollView.h"
 #include "widgets/UICamera.h"
 #include "support/PlatformReset.h"
 
@@ -209,6 +213,26 @@ protected:
         if (outcome == widgets::eTouchOutcome::Reached) widgets::Finger::Tap(control);
     }
 
+    // Swipes the list that the control sits in upwards, from a row a touch reaches, until a touch reaches the
+    // control too, as a finger scrolls to a row below the list's view.
+    void ScrollToReach(engine::GameObject* control) {
+        auto* view = control ? control->GetComponentInParent<widgets::ScrollView>() : nullptr;
+        ASSERT_TRUE(view) << "not in a list";
+        for (int i = 0; i < 10 && widgets::Finger::Check(control) != widgets::eTouchOutcome::Reached; ++i) {
+            std::optional<engine::Vector2> from;
+            for (engine::GameObject* go : widgets::Finger::Reachable())
+                if (go->IsChildOf(view->gameObject())) from = widgets::Finger::Middle(go);
+            ASSERT_TRUE(from) << "no row of the list is in view";
+            engine::Input::InjectSwipe(*from, *from + engine::Vector2{0, 240}, 8);
+            PlayUntil([] { return engine::Input::PendingEvents() == 0; }, 1, 0.05);
+            PlayUntil([] { return false; }, 0.5, 0.05);  // the list's momentum dies down
+        }
+    }
+    // Touches the main menu's button of that tab, and plays on until the tab shows.
+    void TouchMainMenu(eMainManu tab) {
+        TouchExpectingIt(MainMenu::Instance()->menuButton[static_cast<int>(tab)]->gameObject());
+        PlayUntil([] { return false; }, 0.3, 0.05);
+    }
     // Touches a control of the main screen's top menu by name ("SettingIcon", "ChatIcon"); one of the right
     // menu's ("Ranking", "GuildRanking") once the right menu has slid open, as a player opens it first.
     void TouchTopMenu(const std::string& name) {

@@ -38,7 +38,7 @@ protected:
     static int64_t Silver() { return data()->GetAssetAmount(eAssetType::Silver); }
     static void Tap(const engine::Ref<widgets::Button>& button) {
         ASSERT_TRUE(button);
-        button->OnClick();
+        TouchExpectingIt(button->gameObject());
     }
     bool Play(double seconds) { return run->Play(seconds); }
     // Units of that item of quality C in the bag.
@@ -48,7 +48,7 @@ protected:
     }
     // The bar's window, open with its rows made.
     Mission* OpenMissionWindow() {
-        MissionManager::Current()->OnClick_Item();
+        TouchExpectingIt(MissionManager::Current()->frame->gameObject());  // the mission bar
         if (!Play(0.3)) return nullptr;
         MessageBoxManager* stack = MessageBoxManager::Instance();
         if (!stack->IsShowMessageBox(eMessageBoxType::Mission)) return nullptr;
@@ -69,7 +69,7 @@ protected:
         const int64_t silver = Silver();
         Tap(row->buttonGet);
         const int64_t paid = Silver() - silver;
-        MessageBoxManager::Instance()->OnClick_Close();
+        TouchExpectingIt(Control("UI Root/MessageBoxManager/Mission/Body/Close"));
         EXPECT_TRUE(Play(1)) << run->failure();
         return paid;
     }
@@ -85,7 +85,7 @@ TEST_F(ProgressRoad, TheFirstMissionsOfANewAccountAndWhatARelaunchKeeps) {
     // The battle's silver for the first quest.
     for (int i = 0; i < 120 && Silver() < 22; ++i) ASSERT_TRUE(Play(1)) << run->failure();
 
-    MainMenu::Instance()->OnClick_Quest();
+    TouchMainMenu(eMainManu::Quest);
     QuestUI* tab = QuestUI::Current();
     ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(tab->IsShow());
