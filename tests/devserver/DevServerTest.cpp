@@ -713,9 +713,12 @@ TEST_F(DevServerTest, IslandFightsAndCapturesNeedWhatThePhonePays) {
 
     for (int i = 0; i < 3; ++i) EXPECT_EQ(fight(), 1) << "free ticket " << i;
     EXPECT_EQ(fight(), 409) << "no free ticket left and none bought";
-    ASSERT_EQ(PostAs("device-a", a, 84, R"({"ticketType":"Battle","purchased":true,"increaseCount":1})"), 200);
-    EXPECT_EQ(fight(), 2);
-    EXPECT_EQ(fight(), 409) << "the bought one is spent";
+    Exec(fmt::format("INSERT INTO billings (userNo, productID, market, verified, date) VALUES"
+                     " ({}, 'resourceislandticket', 0, 1, '')",
+                     a));
+    ASSERT_EQ(PostAs("device-a", a, 84, R"({"ticketType":"Battle","purchased":true,"increaseCount":3})"), 200);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fight(), 2) << "bought ticket " << i;
+    EXPECT_EQ(fight(), 409) << "the bought ones are spent";
     EXPECT_EQ(Scalar("SELECT count FROM island_tickets WHERE userNo = " + std::to_string(a)), 0);
 
     EXPECT_EQ(PostAs("device-a", a, 81, R"({"level":2})"), 409) << "the fight was on another island";
@@ -732,6 +735,41 @@ TEST_F(DevServerTest, IslandFightsAndCapturesNeedWhatThePhonePays) {
     EXPECT_TRUE(toggle());
     EXPECT_EQ(PostAs("device-a", a, 80), 409) << "a second leave without a cancel ticket";
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM island_participants"), 1);
+}
+
+// Bought island tickets are added only as the store's offer gives them (3 battle tickets, 2 cancel
+// tickets), each verified purchase of that product once; anything else is refused and adds nothing.
+TEST_F(DevServerTest, BoughtIslandTicketsNeedTheirPurchase) {
+    const int64_t a = Load("device-a"), b = Load("device-b");
+    ASSERT_GT(b, 0);
+    Exec(fmt::format("INSERT INTO billings (userNo, productID, market, verified, date) VALUES"
+                     " ({0}, 'resourceislandticket', 0, 1, ''), ({0}, 'islandparticipantcancelticket', 0, 0, ''),"
+                     " ({1}, 'islandparticipantcancelticket', 0, 1, '')",
+                     a, b));
+    auto add = [&](const char* type, bool purchased, int count) {
+        return PostAs("device-a", a, 84,
+                      fmt::format(R"({{"ticketType":"{}","purchased":{},"increaseCount":{}}})", type, purchased, count));
+    };
+    const std::string kept = "SELECT COALESCE(SUM(count), 0) FROM island_tickets";
+    struct Case {
+        const char* type;
+        bool purchased;
+        int count;
+        int status;
+    };
+    for (const Case c : {Case{"Battle", true, 1, 400}, Case{"Battle", true, 999, 400}, Case{"Battle", false, 3, 400},
+                         Case{"Battle", true, 2, 400}, Case{"Participant", true, 3, 400},
+                         Case{"Participant", true, 2, 409}}) {  // its purchase never verified; b's is b's
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.count));
+        EXPECT_EQ(add(c.type, c.purchased, c.count), c.status);
+        EXPECT_EQ(Scalar(kept), 0);
+    }
+    EXPECT_EQ(add("Battle", true, 3), 200);
+    EXPECT_EQ(add("Battle", true, 3), 409) << "one purchase, one addition";
+    EXPECT_EQ(Scalar("SELECT count FROM island_tickets WHERE ticketType = 0 AND purchased = 1 AND userNo = " +
+                     std::to_string(a)),
+              3);
+    EXPECT_EQ(Scalar(kept), 3);
 }
 
 // The daily package's reward is due only to an account whose purchase of such a package was verified.
