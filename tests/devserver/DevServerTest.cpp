@@ -554,47 +554,91 @@ TEST_F(DevServerTest, ABodyThatUnfoldsToMillionsOfValuesIsRefusedEarly) {
     EXPECT_EQ(Post({{"Mode", "76"}}), 200);
 }
 
-// Connections that each send all of a large body but its last byte wait in the lobby; what the lobby holds
-// for them is bounded in all and per peer address (every test peer is 127.0.0.1): beyond it a new connection
-// is refused at once with 503, and once they go the server serves again.
+// Connections that each send all of a large body but its last byte wait in the lobby, whether the body's
+// length is declared (with or without waiting for "100 Continue") or it comes in chunks; what the lobby
+// holds for them is bounded in all and per peer address (every test peer is 127.0.0.1): beyond it a new
+// connection is refused at once with 503, and once they go the server serves again.
 TEST_F(DevServerTest, WaitingBodiesAreBoundedInAllAndPerPeer) {
-    struct Case {
+    struct Bounds {
         size_t all, perPeer;
     };
-    for (const Case c : {Case{8u << 20, 64u << 20}, Case{64u << 20, 8u << 20}}) {
-        SCOPED_TRACE(c.all);
-        server_.Stop();
-        devserver::DevServer::Options options;
-        options.maxRequestBytes = 1u << 20;
-        options.maxWaitingBytes = c.all;
-        options.maxWaitingBytesPerPeer = c.perPeer;
-        Start(options);
-        const std::string body((1u << 20) - 1, 'a');
-        std::vector<std::unique_ptr<RawConnection>> peers;
-        int busy = 0;
-        AllocationPeak peak;
-        for (int i = 0; i < 128; ++i) {
-            auto peer = std::make_unique<RawConnection>(server_.port());
-            ASSERT_TRUE(peer->connected());
-            if (peer->Send(PostHead("/ms1/Server77.aspx", std::to_string(1u << 20))) && peer->Send(body) &&
-                peer->Receive(0.005).find(" 503 ") != std::string::npos)
-                ++busy;
-            peers.push_back(std::move(peer));
+    const std::string mib = std::to_string(1u << 20);
+    const std::string head = PostHead("/ms1/Server77.aspx", mib);
+    const std::string expecting = head.substr(0, head.size() - 2) + "Expect: 100-continue\r\n\r\n";
+    const std::string chunked =
+        "POST /ms1/Server77.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n" +
+        fmt::format("{:x}\r\n", (1u << 20) - 1);  // one chunk, its data all but the last byte
+    const std::string body((1u << 20) - 1, 'a');
+    for (const std::string& framing : {head, expecting, chunked}) {
+        for (const Bounds c : {Bounds{8u << 20, 64u << 20}, Bounds{64u << 20, 8u << 20}}) {
+            SCOPED_TRACE(framing.substr(framing.find("\r\n\r\n") - 20, 20) + " " + std::to_string(c.all));
+            server_.Stop();
+            devserver::DevServer::Options options;
+            options.maxRequestBytes = 1u << 20;
+            options.maxWaitingBytes = c.all;
+            options.maxWaitingBytesPerPeer = c.perPeer;
+            Start(options);
+            std::vector<std::unique_ptr<RawConnection>> peers;
+            int busy = 0;
+            AllocationPeak peak;
+            for (int i = 0; i < 128; ++i) {
+                auto peer = std::make_unique<RawConnection>(server_.port());
+                ASSERT_TRUE(peer->connected());
+                if (peer->Send(framing) && peer->Send(body) && peer->Receive(0.005).find(" 503 ") != std::string::npos)
+                    ++busy;
+                peers.push_back(std::move(peer));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            // 128 bodies of 1 MiB, unbounded, held 128 MiB and more.
+            EXPECT_LT(peak.RiseKiB(), 24 * 1024) << "KiB";
+            int waiting = 0;
+            for (auto& peer : peers) {
+                bool closed = false;
+                peer->Receive(0.005, &closed);
+                if (!closed) ++waiting;
+            }
+            EXPECT_LE(waiting, 8) << "no more than the bound's worth of bodies wait";
+            EXPECT_GT(busy, 0) << "a new connection beyond the bound is told so at once";
+            peers.clear();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            EXPECT_EQ(Post({{"Mode", "76"}}), 200);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        // 128 bodies of 1 MiB, unbounded, held 128 MiB and more.
-        EXPECT_LT(peak.RiseKiB(), 24 * 1024) << "KiB";
-        int waiting = 0;
-        for (auto& peer : peers) {
-            bool closed = false;
-            peer->Receive(0.005, &closed);
-            if (!closed) ++waiting;
+    }
+}
+
+// Bodies in chunks and bodies sent after "100 Continue" are served like any other (the lobby answers the
+// Expect line once, itself); a transfer coding other than chunked is refused from the head.
+TEST_F(DevServerTest, ChunkedAndContinuedBodiesAreServed) {
+    net::HttpForm form;
+    form.AddField("Mode", ExtensionMethods::ToZip("76"));
+    const std::string& data = form.data();
+    const std::string path = "POST /ms1/Server77.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const size_t half = data.size() / 2;
+    struct Case {
+        std::string head, body;
+        const char* reply;
+    };
+    const Case cases[] = {
+        {path + "Transfer-Encoding: chunked\r\n\r\n",
+         fmt::format("{:x};x=1\r\n{}\r\n{:X}\r\n{}\r\n0\r\n\r\n", half, data.substr(0, half),
+                     data.size() - half, data.substr(half)),
+         "HTTP/1.1 200"},
+        {path + "Content-Length: " + std::to_string(data.size()) + "\r\nExpect: 100-continue\r\n\r\n", data,
+         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200"},
+        {path + "Transfer-Encoding: gzip, chunked\r\n\r\n", "", "HTTP/1.1 501"},
+        {path + "Transfer-Encoding: chunked\r\n\r\n", "zz\r\n", "HTTP/1.1 400"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head + c.body);
+        RawConnection peer(server_.port());
+        ASSERT_TRUE(peer.Send(c.head));
+        std::string reply = peer.Receive(0.2);
+        if (!c.body.empty()) {
+            ASSERT_TRUE(peer.Send(c.body));
+            reply += peer.Receive(0.5);
         }
-        EXPECT_LE(waiting, 8) << "no more than the bound's worth of bodies wait";
-        EXPECT_GT(busy, 0) << "a new connection beyond the bound is told so at once";
-        peers.clear();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        EXPECT_EQ(Post({{"Mode", "76"}}), 200);
+        EXPECT_EQ(reply.rfind(c.reply, 0), 0u) << reply;
+        EXPECT_EQ(reply.find("100 Continue", 30), std::string::npos) << "told once";
     }
 }
 
