@@ -522,10 +522,13 @@ TEST_F(DevServerTest, DeviceIdsAndNicknamesBeyondTheirBoundsAreRefused) {
     EXPECT_NE(back.find(R"(\"nickName\":\"Kim\")"), std::string::npos);
 }
 
-// A 22 KB request whose body unpacks to 16 MiB of "0,0,0,..." is refused having built no more than the
-// bounds of a request's JSON allow: the unpacked text and some 100,000 values, not the 8 million values
-// (some 290 MB) a full parse would build.
+// A 22 KB request whose body unpacks to 16 MiB of "0,0,0,..." is refused at about what it sent: the
+// account check reads what it needs of the body while it unpacks, and the read stops at the bounds of a
+// request's JSON (some 100,000 values), so neither the 16 MiB text nor the 8 million values (some 290 MB)
+// a full parse would build are ever held; nor is it unpacked for a request type that passes the check.
 TEST_F(DevServerTest, ABodyThatUnfoldsToMillionsOfValuesIsRefusedEarly) {
+    const int64_t owner = Load("device-a");
+    ASSERT_GT(owner, 0);
     std::string zeros = "[";
     zeros.reserve(16u << 20);
     while (zeros.size() < (16u << 20) - 64) zeros += "0,";
@@ -533,23 +536,29 @@ TEST_F(DevServerTest, ABodyThatUnfoldsToMillionsOfValuesIsRefusedEarly) {
     const std::string packed = ExtensionMethods::ToZip(zeros);
     zeros = std::string();
     ASSERT_LT(packed.size(), 40u * 1024);
-    auto post = [&](const char* mode) {
+    auto post = [&](const char* mode, const std::string& userNo) {
         net::HttpForm form;
-        for (auto [k, v] : FieldList{{"Mode", mode}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", "1"}})
+        for (auto [k, v] : FieldList{{"Mode", mode}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", userNo}})
             form.AddField(k, ExtensionMethods::ToZip(v));
         form.AddField("Data", packed);
         auto res = client_->Post("/ms1/Server77.aspx", form.data(), "application/x-www-form-urlencoded");
         return res ? res->status : 0;
     };
-    ASSERT_EQ(post("76"), 200);  // the threads are there before the peak is taken
-    // The save reads its device from the body, the heartbeat its account, a family type without the
-    // "UserID" field its device.
-    for (const char* mode : {"6", "1", "102"}) {
-        SCOPED_TRACE(mode);
+    ASSERT_EQ(Post({{"Mode", "76"}}), 200);  // the threads are there before the peak is taken
+    struct Case {
+        const char* mode;
+        std::string userNo;
+    };
+    // The save reads its device from the body (an account that exists, and one that does not), the
+    // heartbeat its account, a family type without the "UserID" field its device; the connection probe
+    // reads no account and passes the check.
+    for (const Case& c : {Case{"6", std::to_string(owner)}, Case{"6", "999"}, Case{"1", "1"}, Case{"102", "1"},
+                          Case{"76", "1"}}) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.userNo);
         AllocationPeak peak;
-        const int status = post(mode);
+        const int status = post(c.mode, c.userNo);
         EXPECT_TRUE(status == 400 || status == 403) << status;
-        EXPECT_LT(peak.RiseKiB(), 48 * 1024) << "KiB";
+        EXPECT_LT(peak.RiseKiB(), 1024) << "KiB";
     }
     EXPECT_EQ(Post({{"Mode", "76"}}), 200);
 }
