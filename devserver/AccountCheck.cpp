@@ -100,7 +100,7 @@ bool AccountCheck::UnpackAfterCheck(Fields& fields, const Result& checked) {
         if (name == "Data") {
             const eBodyRead read = checked.bodyRead ? *checked.bodyRead : PeekPackedBody(value).read;
             if (read == eBodyRead::Beyond) return false;
-            if (read == eBodyRead::NotJson) {
+            if (read == eBodyRead::NotJson && PackedLength(value) > kMaxSmallFieldsBytes) {
                 value.clear();
                 continue;
             }

@@ -43,13 +43,15 @@ public:
 
     static Result Authorise(DevStore& store, const AccountRule& rule, int mainServer, const Fields& fields);
 
-    // The fields unpacked for the check ("Mode", "Server", "Slot", "UserNo", "UserID"); each at most this
-    // long (the client's are a few bytes; a longer device id is refused by the check itself).
+    // The fields unpacked for the check ("Mode", "Server", "Slot", "UserNo", "UserID").
     static bool ReadBeforeCheck(const std::string& name);
-    static constexpr size_t kMaxCheckedFieldBytes = 256u << 10;
+    // What the fields but "Data" may unpack to together: the client's are a few bytes each (a longer
+    // device id is refused by the check itself, a longer message by its handler).
+    static constexpr size_t kMaxSmallFieldsBytes = 256u << 10;
     // Unpacks the other fields, once the check has passed; false when one does not unpack, or "Data" passes
     // the request bounds (found while it unpacks, so that it costs nothing more). A "Data" that is no JSON
-    // becomes empty: every handler reads it as JSON, and would refuse it unpacked just the same.
+    // is unpacked when it is small; a larger one becomes empty (every handler that reads so much reads it
+    // as JSON, and would refuse it unpacked just the same).
     static bool UnpackAfterCheck(Fields& fields, const Result& checked);
 
     // The request's "Data", unpacked, as a JSON object; null when there is none or it is not an object.

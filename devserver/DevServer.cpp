@@ -213,23 +213,22 @@ struct Handlers {
 
     // The fields the account check reads unpacked, the others (the body among them) still packed until
     // the check has passed (it reads what it needs of the body while unpacking, see PackedPeek): a refused
-    // request never costs what its fields unpack to. 400 for a malformed form or a checked field that
-    // declares more than such a field may be, 413 when the fields would unpack to more than the server
-    // holds for one request. The lengths they declare are added up before any is unpacked, so that many
+    // request never costs what its fields unpack to. 400 for a malformed form or fields but "Data" that
+    // declare more than such fields may be, 413 when the fields would unpack to more than the server holds
+    // for one request. The lengths they declare are added up before any is unpacked, so that many
     // fields, each within the limit, cannot make it hold their sum.
     int Unpacked(const httplib::Request& req, Fields& f) {
         Fields raw;
         if (!ParseForm(req.body, raw)) return 400;
-        uint64_t total = 0;
-        bool checkedTooLong = false;
+        uint64_t total = 0, small = 0;
         for (const auto& [k, v] : raw) {
             auto declared = DeclaredLength(v);
             if (!declared) return 400;
-            checkedTooLong = checkedTooLong || (AccountCheck::ReadBeforeCheck(k) && *declared > AccountCheck::kMaxCheckedFieldBytes);
             total += *declared;
+            if (k != "Data") small += *declared;
         }
         if (total > s.options_.maxUnpackedBytes) return 413;
-        if (checkedTooLong) return 400;
+        if (small > AccountCheck::kMaxSmallFieldsBytes) return 400;
         for (auto& [k, v] : raw) {
             if (!AccountCheck::ReadBeforeCheck(k)) {
                 f.emplace(k, std::move(v));

@@ -264,6 +264,14 @@ BodyPeek PeekPackedBody(std::string_view packed) {
     return peek;
 }
 
+size_t PackedLength(std::string_view packed) {
+    std::string head;
+    if (packed.size() < 8 || !codec::Base64Decode(packed.substr(0, 8), head) || head.size() < 4) return 0;
+    uint32_t raw = 0;
+    for (int i = 0; i < 4; ++i) raw |= static_cast<uint32_t>(static_cast<unsigned char>(head[i])) << (8 * i);
+    return raw;
+}
+
 bool UnpackInPlace(std::string& value) {
     auto text = ExtensionMethods::ToUnZip(value);
     if (!text) return false;

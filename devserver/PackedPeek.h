@@ -33,6 +33,9 @@ BodyPeek PeekPackedBody(std::string_view packed);
 // The same members of an unpacked JSON text.
 BodyPeek PeekJsonText(std::string_view text);
 
+// The length a packed value declares for its text (0 when it declares none).
+size_t PackedLength(std::string_view packed);
+
 // Replaces a packed value by its text; false (the value as it was) when it does not unpack.
 bool UnpackInPlace(std::string& value);
 

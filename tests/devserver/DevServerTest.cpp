@@ -560,6 +560,16 @@ TEST_F(DevServerTest, ABodyThatUnfoldsToMillionsOfValuesIsRefusedEarly) {
         EXPECT_TRUE(status == 400 || status == 403) << status;
         EXPECT_LT(peak.RiseKiB(), 1024) << "KiB";
     }
+    // The other fields are unpacked before the check; together they may hold no more than a few of the
+    // client's would.
+    net::HttpForm form;
+    form.AddField("Mode", ExtensionMethods::ToZip("76"));
+    form.AddField("Message", packed);
+    AllocationPeak peak;
+    auto res = client_->Post("/ms1/Server77.aspx", form.data(), "application/x-www-form-urlencoded");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 400);
+    EXPECT_LT(peak.RiseKiB(), 1024) << "KiB";
     EXPECT_EQ(Post({{"Mode", "76"}}), 200);
 }
 
@@ -704,6 +714,40 @@ TEST_F(DevServerTest, FloodsFromOneAccountAreAnswered429) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM chats WHERE userNo = " + std::to_string(a)), 10);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM chats WHERE userNo = " + std::to_string(b)), 2);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM events WHERE userNo = " + std::to_string(a)), 5);
+}
+
+// What one account keeps of its log lines, contacts and coupon tries is bounded: at the bound, a new line
+// takes the place of its oldest, and another account's lines stay.
+TEST_F(DevServerTest, OneAccountKeepsItsNewestLinesOnly) {
+    const int64_t a = Load("device-a"), b = Load("device-b");
+    ASSERT_GT(b, 0);
+    struct Case {
+        int mode;
+        const char* body;
+        const char* table;
+        const char* row;  // the values of a seeded row, after its user number
+        int kept;
+    };
+    const Case cases[] = {
+        {96, R"({"log":"new"})", "logs", "96, 'old', ''", 500},
+        {27, R"({"email":"a@b.c","contact":"new"})", "contacts", "'a@b.c', 'old', ''", 20},
+        {41, R"({"couponNo":"NEW"})", "coupon_tries", "'OLD', ''", 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const std::string table = c.table;
+        const std::string columns = table == "logs" ? "(userNo, apiType, text, date)"
+                                    : table == "contacts" ? "(userNo, email, contact, date)"
+                                                          : "(userNo, couponNo, date)";
+        for (int64_t who : {b, a})
+            for (int i = 0; i < c.kept; ++i)
+                Exec(fmt::format("INSERT INTO {} {} VALUES ({}, {})", table, columns, who, c.row));
+        const int64_t oldest = Scalar(fmt::format("SELECT MIN(id) FROM {} WHERE userNo = {}", table, a));
+        ASSERT_EQ(PostAs("device-a", a, c.mode, c.body), 200);
+        EXPECT_EQ(Scalar(fmt::format("SELECT COUNT(*) FROM {} WHERE userNo = {}", table, a)), c.kept);
+        EXPECT_EQ(Scalar(fmt::format("SELECT COUNT(*) FROM {} WHERE id = {}", table, oldest)), 0) << "the oldest went";
+        EXPECT_EQ(Scalar(fmt::format("SELECT COUNT(*) FROM {} WHERE userNo = {}", table, b)), c.kept);
+    }
 }
 
 // A guild battle search needs a ticket left today, and each counted win one spent: with none, nothing
