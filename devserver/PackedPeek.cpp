@@ -203,6 +203,13 @@ private:
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// A body none of whose members are read.
+BodyPeek Unread(eBodyRead read) {
+    BodyPeek peek;
+    peek.read = read;
+    return peek;
+}
+
 // The profile's device, read the same way from the text the body carried.
 void PeekProfile(BodyPeek& peek, const std::string& profile) {
     if (profile.empty()) return;
@@ -222,14 +229,14 @@ BodyPeek PeekJsonText(std::string_view text) {
     } catch (const std::exception&) {
         parsed = false;
     }
-    if (!parsed) return BodyPeek{.read = sax.syntax() ? eBodyRead::NotJson : eBodyRead::Beyond};
+    if (!parsed) return Unread(sax.syntax() ? eBodyRead::NotJson : eBodyRead::Beyond);
     peek.read = eBodyRead::Json;
     PeekProfile(peek, profile);
     return peek;
 }
 
 BodyPeek PeekPackedBody(std::string_view packed) {
-    const BodyPeek kBeyond{.read = eBodyRead::Beyond};
+    const BodyPeek kBeyond = Unread(eBodyRead::Beyond);
     std::string compact;
     if (std::any_of(packed.begin(), packed.end(), IsBlank)) {
         for (char c : packed)
@@ -256,7 +263,7 @@ BodyPeek PeekPackedBody(std::string_view packed) {
     if (!parsed) {
         // A text that is no JSON is read to its end all the same, so that a bad stream is still found.
         while (!source.failed() && !source.AtEnd()) source.Advance(), source.Mark();
-        return BodyPeek{.read = source.failed() || !sax.syntax() ? eBodyRead::Beyond : eBodyRead::NotJson};
+        return Unread(source.failed() || !sax.syntax() ? eBodyRead::Beyond : eBodyRead::NotJson);
     }
     if (!source.ok()) return kBeyond;
     peek.read = eBodyRead::Json;
