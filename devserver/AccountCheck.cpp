@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "BoundedJson.h"
+#include "PackedPeek.h"
 #include "TextBounds.h"
 
 namespace devserver {
@@ -19,56 +20,42 @@ std::optional<int64_t> Number(const AccountCheck::Fields& fields, const char* na
     return v;
 }
 
-codec::Json ObjectOf(const std::string& text) {
-    codec::Json json;
-    return ParseRequestJson(text, json) && json.is_object() ? json : codec::Json(nullptr);
-}
-
-// The body, read at most once and only when the rule asks for it.
+// What the check reads of the body, peeked at most once and only when the rule asks for it: the body is
+// still packed, and is unpacked for the handler only once the check has passed.
 class Body {
 public:
-    Body(const AccountCheck::Fields& fields, const codec::Json* given) : fields_(fields), json_(given) {}
+    explicit Body(const AccountCheck::Fields& fields) : fields_(fields) {}
     Body(const Body&) = delete;
     Body& operator=(const Body&) = delete;
-    const codec::Json& get() {
-        if (!json_) json_ = &read_.emplace(AccountCheck::BodyOf(fields_));
-        return *json_;
+    bool peeked() const { return peek_.has_value(); }
+    const BodyPeek& get() {
+        if (!peek_) {
+            auto it = fields_.find("Data");
+            peek_ = it == fields_.end() ? BodyPeek{} : PeekPackedBody(it->second);
+        }
+        return *peek_;
     }
 
 private:
     const AccountCheck::Fields& fields_;
-    const codec::Json* json_;
-    std::optional<codec::Json> read_;
+    std::optional<BodyPeek> peek_;
 };
 
-std::string TextMember(const codec::Json& object, const char* name) {
-    if (!object.is_object()) return {};
-    auto it = object.find(name);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::string ReadDevice(const AccountRule& rule, const AccountCheck::Fields& fields, Body& body, codec::Json* profile) {
-    if (rule.deviceInSaveProfile) {
-        codec::Json read = ObjectOf(TextMember(body.get(), "_userSaveData"));
-        std::string device = TextMember(read, "userID");
-        if (profile) *profile = std::move(read);
-        return device;
-    }
+std::string ReadDevice(const AccountRule& rule, const AccountCheck::Fields& fields, Body& body) {
+    if (rule.deviceInSaveProfile) return body.get().profileUserID;
     if (auto it = fields.find("UserID"); it != fields.end()) return it->second;
-    return TextMember(body.get(), "userID");
+    return body.get().userID;
 }
 
 int64_t ReadUserNo(const AccountRule& rule, const AccountCheck::Fields& fields, Body& body) {
     if (!rule.userNoInBody) return Number(fields, "UserNo").value_or(0);
-    const codec::Json& json = body.get();
-    auto it = json.is_object() ? json.find("userNo") : json.end();
-    return json.is_object() && it != json.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
+    return body.get().userNo.value_or(0);
 }
 
 AccountCheck::Result Check(DevStore& store, const AccountRule& rule, int mainServer, const AccountCheck::Fields& fields,
                            Body& body) {
     AccountCheck::Result result;
-    result.deviceID = ReadDevice(rule, fields, body, &result.profile);
+    result.deviceID = ReadDevice(rule, fields, body);
     if (!DeviceIdFits(result.deviceID)) {
         result.deviceTooLong = true;
         result.deviceID.clear();
@@ -103,31 +90,48 @@ AccountCheck::Result Check(DevStore& store, const AccountRule& rule, int mainSer
 
 }  // namespace
 
+bool AccountCheck::ReadBeforeCheck(const std::string& name) {
+    return name == "Mode" || name == "Server" || name == "Slot" || name == "UserNo" || name == "UserID";
+}
+
+bool AccountCheck::UnpackAfterCheck(Fields& fields, const Result& checked) {
+    for (auto& [name, value] : fields) {
+        if (ReadBeforeCheck(name)) continue;
+        if (name == "Data") {
+            const eBodyRead read = checked.bodyRead ? *checked.bodyRead : PeekPackedBody(value).read;
+            if (read == eBodyRead::Beyond) return false;
+            if (read == eBodyRead::NotJson && PackedLength(value) > kMaxSmallFieldsBytes) {
+                value.clear();
+                continue;
+            }
+        }
+        if (!UnpackInPlace(value)) return false;
+    }
+    return true;
+}
+
 codec::Json AccountCheck::BodyOf(const Fields& fields) {
     auto it = fields.find("Data");
-    return it == fields.end() ? codec::Json(nullptr) : ObjectOf(it->second);
+    codec::Json json;
+    return it != fields.end() && ParseRequestJson(it->second, json) && json.is_object() ? json : codec::Json(nullptr);
 }
 
 std::string AccountCheck::DeviceOf(const AccountRule& rule, const Fields& fields) {
-    Body body(fields, nullptr);
-    return ReadDevice(rule, fields, body, nullptr);
+    Body body(fields);
+    return ReadDevice(rule, fields, body);
 }
 
 int64_t AccountCheck::UserNoOf(const AccountRule& rule, const Fields& fields) {
-    Body body(fields, nullptr);
+    Body body(fields);
     return ReadUserNo(rule, fields, body);
 }
 
 AccountCheck::Result AccountCheck::Authorise(DevStore& store, const AccountRule& rule, int mainServer,
                                              const Fields& fields) {
-    Body body(fields, nullptr);
-    return Check(store, rule, mainServer, fields, body);
-}
-
-AccountCheck::Result AccountCheck::Authorise(DevStore& store, const AccountRule& rule, int mainServer,
-                                             const Fields& fields, const codec::Json& given) {
-    Body body(fields, &given);
-    return Check(store, rule, mainServer, fields, body);
+    Body body(fields);
+    Result result = Check(store, rule, mainServer, fields, body);
+    if (body.peeked()) result.bodyRead = body.get().read;
+    return result;
 }
 
 }  // namespace devserver

@@ -6,8 +6,10 @@
 //   AccountCheck::Result who = AccountCheck::Authorise(store, rule, mainServer, fields);
 //   if (!who.allowed) answer 403;  // else who.account (when named) and who.deviceID are the sender's
 //
-// A handler that reads the body too parses it once, before the check, and hands it over (a save's body
-// is some 200 KB): AccountCheck::Authorise(store, rule, mainServer, fields, AccountCheck::BodyOf(fields)).
+// The check comes before the form is unpacked: only the fields it reads are (ReadBeforeCheck), and what it
+// needs of the body ("Data", still packed) is peeked at while it unpacks (see PackedPeek), so that a
+// refused request never costs what its fields unpack to. The rest is unpacked once it has passed.
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +17,7 @@
 #include "DevStore.h"
 #include "codec/Json.h"
 #include "eAccountBy.h"
+#include "eBodyRead.h"
 
 namespace devserver {
 
@@ -28,22 +31,30 @@ struct AccountRule {
 
 class AccountCheck {
 public:
-    using Fields = std::map<std::string, std::string>;  // the request's form, unpacked
+    using Fields = std::map<std::string, std::string>;  // the request's form, see ReadBeforeCheck
 
     struct Result {
         bool allowed = false;
         std::string deviceID;            // the device the request names ("" when the rule needs none)
         std::optional<Account> account;  // the account it names, that device's; none when it names none
-        codec::Json profile;             // the save record's profile, read for the check (deviceInSaveProfile)
         bool deviceTooLong = false;      // it names a device id longer than the client makes: a bad request
+        std::optional<eBodyRead> bodyRead;  // how "Data" read, when the check read it
     };
 
-    // The body reads the request's "Data" itself when the rule needs it; the second form takes it read.
     static Result Authorise(DevStore& store, const AccountRule& rule, int mainServer, const Fields& fields);
-    static Result Authorise(DevStore& store, const AccountRule& rule, int mainServer, const Fields& fields,
-                            const codec::Json& body);
 
-    // The request's "Data" as a JSON object; null when there is none or it is not an object.
+    // The fields unpacked for the check ("Mode", "Server", "Slot", "UserNo", "UserID").
+    static bool ReadBeforeCheck(const std::string& name);
+    // What the fields but "Data" may unpack to together: the client's are a few bytes each (a longer
+    // device id is refused by the check itself, a longer message by its handler).
+    static constexpr size_t kMaxSmallFieldsBytes = 256u << 10;
+    // Unpacks the other fields, once the check has passed; false when one does not unpack, or "Data" passes
+    // the request bounds (found while it unpacks, so that it costs nothing more). A "Data" that is no JSON
+    // is unpacked when it is small; a larger one becomes empty (every handler that reads so much reads it
+    // as JSON, and would refuse it unpacked just the same).
+    static bool UnpackAfterCheck(Fields& fields, const Result& checked);
+
+    // The request's "Data", unpacked, as a JSON object; null when there is none or it is not an object.
     static codec::Json BodyOf(const Fields& fields);
 
     // The device id a request carries under the rule; "" when it carries none.

@@ -33,11 +33,12 @@ const FamilyRoute* FindFamilyRoute(eServerAPIType type) {
 }
 
 FamilyAnswer RunFamily(const FamilyRoute& route, DevStore& store, const FamilyContext& context, int mainServer,
-                       const FormFields& fields) {
+                       FormFields& fields) {
     std::optional<Account> caller;
+    AccountCheck::Result who;
     switch (route.access) {
         case eFamilyAccess::Account: {
-            AccountCheck::Result who = AccountCheck::Authorise(store, AccountRule{}, mainServer, fields);
+            who = AccountCheck::Authorise(store, AccountRule{}, mainServer, fields);
             if (who.deviceTooLong) return Refused(400, "device id too long");
             if (!who.allowed || !who.account) return Refused(403, "not this account");
             caller = std::move(who.account);
@@ -61,6 +62,7 @@ FamilyAnswer RunFamily(const FamilyRoute& route, DevStore& store, const FamilyCo
     }
     if (route.rate != eRateKind::None && caller->userNo != 0 && !context.rates.Allow(route.rate, caller->userNo))
         return TooMany();
+    if (!AccountCheck::UnpackAfterCheck(fields, who)) return Refused(400, "bad packed field");
     auto data = fields.find("Data");
     static const std::string kNoData;
     const std::string& body = data == fields.end() ? kNoData : data->second;

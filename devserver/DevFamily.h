@@ -103,9 +103,10 @@ std::string FamilySchema();
 // The route of a family type, or nullptr when no family serves it.
 const FamilyRoute* FindFamilyRoute(eServerAPIType type);
 // Checks the sender by the route's access and runs its handler for the caller it names (403 when the
-// sender may not ask).
+// sender may not ask). The fields the check does not read come packed and are unpacked only once the
+// sender may ask.
 FamilyAnswer RunFamily(const FamilyRoute& route, DevStore& store, const FamilyContext& context, int mainServer,
-                       const FormFields& fields);
+                       FormFields& fields);
 
 // ---- shared by the families
 FamilyAnswer Ok();

@@ -211,20 +211,29 @@ struct Handlers {
 
     // ---- game-server and community pages: packed fields
 
-    // The fields unpacked; 400 for a malformed form, 413 when the fields would unpack to more than the
-    // server holds for one request. The lengths they declare are added up before any is unpacked, so
-    // that many fields, each within the limit, cannot make it hold their sum.
+    // The fields the account check reads unpacked, the others (the body among them) still packed until
+    // the check has passed (it reads what it needs of the body while unpacking, see PackedPeek): a refused
+    // request never costs what its fields unpack to. 400 for a malformed form or fields but "Data" that
+    // declare more than such fields may be, 413 when the fields would unpack to more than the server holds
+    // for one request. The lengths they declare are added up before any is unpacked, so that many
+    // fields, each within the limit, cannot make it hold their sum.
     int Unpacked(const httplib::Request& req, Fields& f) {
         Fields raw;
         if (!ParseForm(req.body, raw)) return 400;
-        uint64_t total = 0;
+        uint64_t total = 0, small = 0;
         for (const auto& [k, v] : raw) {
             auto declared = DeclaredLength(v);
             if (!declared) return 400;
             total += *declared;
+            if (k != "Data") small += *declared;
         }
         if (total > s.options_.maxUnpackedBytes) return 413;
+        if (small > AccountCheck::kMaxSmallFieldsBytes) return 400;
         for (auto& [k, v] : raw) {
+            if (!AccountCheck::ReadBeforeCheck(k)) {
+                f.emplace(k, std::move(v));
+                continue;
+            }
             auto plain = ExtensionMethods::ToUnZip(v);
             if (!plain) return 400;
             f.emplace(k, std::move(*plain));
@@ -273,8 +282,8 @@ struct Handlers {
         const Fields& f;
         std::string deviceID;            // the device the request names
         std::optional<Account> account;  // the account it names, that device's (see AccountCheck)
-        const codec::Json& body;         // "Data" read once for the check, when its rule reads a save
-        codec::Json profile;             // that save's profile, as the check read it
+        const codec::Json& body;         // "Data" read once, when its rule reads a save
+        codec::Json profile;             // that save's profile
     };
 
     struct Route {
@@ -302,7 +311,7 @@ struct Handlers {
         return routes;
     }
 
-    Answer Dispatch(int mainServer, eServerAPIType type, const Fields& f) {
+    Answer Dispatch(int mainServer, eServerAPIType type, Fields& f) {
         const auto& routes = Routes();
         auto route = routes.find(type);
         if (route == routes.end()) {
@@ -316,14 +325,26 @@ struct Handlers {
             return {200, "OK"};
         }
         const AccountRule& rule = route->second.rule;
-        // A save's record (some 200 KB) is parsed once, for the check and for its handler.
-        const codec::Json body = rule.deviceInSaveProfile ? AccountCheck::BodyOf(f) : codec::Json();
-        AccountCheck::Result who = rule.deviceInSaveProfile ? AccountCheck::Authorise(s.store_, rule, mainServer, f, body)
-                                                            : AccountCheck::Authorise(s.store_, rule, mainServer, f);
+        AccountCheck::Result who = AccountCheck::Authorise(s.store_, rule, mainServer, f);
         if (who.deviceTooLong) return Bad("device id too long");
         if (!who.allowed) return {403, "not this account"};
+        if (!AccountCheck::UnpackAfterCheck(f, who)) return Bad("bad packed field");
+        // A save's record (some 200 KB) is parsed once, for its handler; its profile must name the device
+        // the check found in it.
+        codec::Json body, profile;
+        if (rule.deviceInSaveProfile) {
+            body = AccountCheck::BodyOf(f);
+            auto saved = body.is_object() ? body.find("_userSaveData") : body.end();
+            if (body.is_object() && saved != body.end() && saved->is_string() &&
+                !ParseRequestJson(saved->get<std::string>(), profile))
+                profile = nullptr;
+            auto device = profile.is_object() ? profile.find("userID") : profile.end();
+            if (!profile.is_object() || device == profile.end() || !device->is_string() ||
+                device->get<std::string>() != who.deviceID)
+                return {403, "not this account"};
+        }
         Call call{mainServer, IntField(f, "Server", -1), IntField(f, "Slot", -1), f, std::move(who.deviceID),
-                  std::move(who.account), body, std::move(who.profile)};
+                  std::move(who.account), body, std::move(profile)};
         return (this->*route->second.handle)(call);
     }
 
@@ -406,7 +427,7 @@ struct Handlers {
         std::string error;
         if (!call.body.is_object()) return Bad("bad save record: not a JSON object");
         if (!codec::FromJson(call.body, record, &error)) return Bad("bad save record: " + error);
-        const codec::Json& profile = call.profile;  // the record's _userSaveData, read by the check
+        const codec::Json& profile = call.profile;  // the record's _userSaveData
         std::string nickname;
         if (auto name = profile.is_object() ? profile.find("nickName") : profile.end();
             profile.is_object() && name != profile.end() && name->is_string())

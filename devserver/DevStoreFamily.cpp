@@ -23,7 +23,6 @@ constexpr size_t kMaxProduct = 64, kMaxTransaction = 64, kMaxReceipt = 4096, kMa
 constexpr const char* kGiftEventEnd = "2099-12-31 23:59:59";
 constexpr const char* kGiftPeriod = "-3 hours";  // one event gift per this
 constexpr const char* kGiftPeriodAhead = "+3 hours";
-constexpr int kMaxTicketIncrease = 1000;
 
 const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS billings ("
@@ -35,6 +34,8 @@ const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS island_tickets ("
     "  userNo INTEGER NOT NULL, ticketType INTEGER NOT NULL, purchased INTEGER NOT NULL, count INTEGER NOT NULL,"
     "  PRIMARY KEY(userNo, ticketType, purchased));"
+    // Verified billings of island tickets whose tickets were added.
+    "CREATE TABLE IF NOT EXISTS island_ticket_credits (billingNo INTEGER PRIMARY KEY);"
     "CREATE TABLE IF NOT EXISTS store_dates ("
     "  userNo INTEGER PRIMARY KEY, lastGiftDate TEXT NOT NULL DEFAULT '', lastAdDate TEXT NOT NULL DEFAULT '');"
     "CREATE TABLE IF NOT EXISTS store_prices ("
@@ -142,16 +143,41 @@ FamilyAnswer CheckCanGetGift(const FamilyRequest& r) {
     });
 }
 
-// Island tickets added on the phone (bought ones with their purchase): counted per type.
+// What one purchase of an island ticket product adds on the phone: its store offer's amount.
+struct TicketProduct {
+    eIslandTicketType type;
+    const char* productID;
+    int count;
+};
+constexpr TicketProduct kTicketProducts[] = {
+    {eIslandTicketType::Battle, Global::ISLAND_TICKET, 3},
+    {eIslandTicketType::Participant, Global::ISLAND_CANCEL_TICKET, 2},
+};
+
+// Island tickets bought on the phone: only the count its offer gives, and only for a verified purchase of
+// that product whose tickets were not added yet (each purchase once). Free tickets are the server's own
+// (daily and per season), never added by the phone.
 FamilyAnswer IncreaseIslandTicket(const FamilyRequest& r) {
     RequestIncreaseIslandTicket request;
-    if (!ReadBody(r, request) || request.increaseCount < 1 || request.increaseCount > kMaxTicketIncrease)
-        return Refused(400, "bad ticket count");
+    if (!ReadBody(r, request)) return Refused(400, "bad ticket request");
+    const TicketProduct* product = nullptr;
+    for (const TicketProduct& p : kTicketProducts)
+        if (p.type == request.ticketType) product = &p;
+    if (!product || !request.purchased || request.increaseCount != product->count)
+        return Refused(400, "not what the offer gives");
     return r.store.Locked([&](DevSql& sql) -> FamilyAnswer {
-        bool stored = sql.Run("INSERT INTO island_tickets (userNo, ticketType, purchased, count) VALUES (?1, ?2, ?3, ?4)"
-                              "  ON CONFLICT(userNo, ticketType, purchased) DO UPDATE SET count = count + excluded.count",
-                              {r.caller.userNo, static_cast<int64_t>(request.ticketType),
-                               static_cast<int64_t>(request.purchased ? 1 : 0), static_cast<int64_t>(request.increaseCount)});
+        auto billing = sql.One("SELECT billingNo FROM billings WHERE userNo = ?1 AND productID = ?2 AND verified = 1"
+                               "  AND billingNo NOT IN (SELECT billingNo FROM island_ticket_credits)"
+                               "  ORDER BY billingNo LIMIT 1",
+                               {r.caller.userNo, std::string(product->productID)});
+        if (!billing) return Refused(409, "no purchase of these tickets to add");
+        const bool stored = sql.InTransaction([&] {
+            return sql.Run("INSERT INTO island_ticket_credits (billingNo) VALUES (?1)", {billing->Int(0)}) &&
+                   sql.Run("INSERT INTO island_tickets (userNo, ticketType, purchased, count) VALUES (?1, ?2, 1, ?3)"
+                           "  ON CONFLICT(userNo, ticketType, purchased) DO UPDATE SET count = count + excluded.count",
+                           {r.caller.userNo, static_cast<int64_t>(request.ticketType),
+                            static_cast<int64_t>(product->count)});
+        });
         return stored ? Ok() : Refused(500, "storage error");
     });
 }

@@ -34,6 +34,13 @@ using Ms = std::chrono::milliseconds;
 
 constexpr size_t kReadChunk = 16 * 1024;
 constexpr Ms kDrainTime{200};  // a refused connection's late body bytes are read and dropped this long
+constexpr size_t kMaxChunkLine = 1024;  // a chunk's size line, extensions included
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
 
 int64_t ThreadCpuNs() {
     timespec ts{};
@@ -55,8 +62,7 @@ Clock::time_point TooSlowAt(const GuardedHttpServer::Limits& limits, Clock::time
 }
 
 std::optional<uint64_t> DeclaredLength(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    text = Trimmed(text);
     uint64_t v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -119,6 +125,10 @@ struct GuardedHttpServer::Connection {
     bool draining = false;                       // refused: what still comes is dropped, then it closes
     size_t counted = 0;                          // of the lobby's held bytes, this connection's
     bool overBound = false;                      // it would hold more than the lobby allows: it closes
+    // A chunked body arriving: how far its framing was read (from the request's first byte) and the
+    // data it carried so far, so that each arrival reads only what is new.
+    size_t chunkScan = 0;
+    size_t chunkData = 0;
 };
 
 // The threads that serve whole requests: added while every one is busy, up to a cap; each request's CPU
@@ -202,6 +212,7 @@ public:
         c->since = Clock::now();
         c->Compact();
         c->firstByte.reset();
+        c->chunkScan = c->chunkData = 0;
         if (c->Buffered() > 0) c->firstByte = c->since;  // the next request came with the last one
         if (c->draining) ::shutdown(c->sock, SHUT_WR);   // the reply is out: the client sees the end
         {
@@ -312,7 +323,7 @@ private:
         waiting.resize(kept);
     }
 
-    Next Decide(const Connection& c, Clock::time_point now, Clock::time_point& wake) const {
+    Next Decide(Connection& c, Clock::time_point now, Clock::time_point& wake) {
         if (c.peerClosed) return !c.draining && c.Buffered() > 0 && Complete(c) ? Next::Serve : Next::Close;
         if (c.draining) {
             wake = c.since + kDrainTime;
@@ -328,33 +339,96 @@ private:
         return now >= wake ? Next::Close : Next::Wait;
     }
 
+    // All a request may hold in the lobby: its head, its body and a chunked body's framing. The workers'
+    // stream allows no more, so a request handed over at this size is read from what is here.
+    size_t Cap() const { return 2 * limits_.maxHeadBytes + limits_.maxRequestBytes; }
+
     // Whether the workers should see the request now: all of it is here, or its head tells them enough
-    // (a chunked or announced body they read themselves, a body they refuse, a head past its bound).
-    bool Complete(const Connection& c) const {
+    // (a body they refuse, a head past its bound). Every body, declared or chunked, arrives here, inside
+    // the lobby's bounds, so that no worker waits on a slow sender. A client that waits for "100 Continue"
+    // is told so from here, and the workers see its request without the Expect line.
+    bool Complete(Connection& c) {
         const std::string_view view = std::string_view(c.in).substr(c.off);
         const size_t headEnd = view.find("\r\n\r\n");
         if (headEnd == std::string_view::npos) return view.size() >= limits_.maxHeadBytes;
         std::string_view head = view.substr(0, headEnd);
-        std::optional<std::string_view> length;
+        std::optional<std::string_view> length, encoding;
+        size_t expectAt = std::string_view::npos, expectSize = 0;
         for (size_t eol = head.find("\r\n"); eol != std::string_view::npos; eol = head.find("\r\n")) {
             head.remove_prefix(eol + 2);
             const std::string_view line = head.substr(0, head.find("\r\n"));
             const size_t colon = line.find(':');
             if (colon == std::string_view::npos) continue;
             const std::string_view name = line.substr(0, colon);
-            if (SameName(name, "Transfer-Encoding") || SameName(name, "Expect")) return true;
+            if (SameName(name, "Transfer-Encoding") && !encoding) encoding = Trimmed(line.substr(colon + 1));
             if (SameName(name, "Content-Length") && !length) length = line.substr(colon + 1);
+            if (SameName(name, "Expect") && expectAt == std::string_view::npos &&
+                SameName(Trimmed(line.substr(colon + 1)), "100-continue")) {
+                expectAt = static_cast<size_t>(line.data() - view.data());
+                expectSize = line.size() + 2;
+            }
         }
-        if (!length) return true;
-        const std::optional<uint64_t> declared = DeclaredLength(*length);
-        if (!declared || *declared > limits_.maxRequestBytes) return true;  // refused from the head
-        return view.size() >= headEnd + 4 + *declared;
+        const size_t bodyStart = headEnd + 4;
+        bool waitsForBody;
+        if (encoding) {
+            if (!SameName(*encoding, "chunked")) return true;  // refused from the head
+            waitsForBody = true;
+        } else if (length) {
+            const std::optional<uint64_t> declared = DeclaredLength(*length);
+            if (!declared || *declared > limits_.maxRequestBytes) return true;  // refused from the head
+            waitsForBody = *declared > 0;
+        } else {
+            return true;
+        }
+        if (waitsForBody && expectAt != std::string_view::npos) {
+            static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+            [[maybe_unused]] ssize_t n = ::send(c.sock, kContinue.data(), kContinue.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+            c.in.erase(c.off + expectAt, expectSize);
+            return Complete(c);
+        }
+        if (!encoding) return view.size() >= bodyStart + DeclaredLength(*length).value_or(0);
+        return ChunkedBodyHere(c, bodyStart);
+    }
+
+    // Reads the chunked body's framing as far as it has arrived: true once its last chunk (and trailers)
+    // are here, or when the workers must refuse it (bad framing, more data than a request may carry, or
+    // framing past what the lobby holds for one request).
+    bool ChunkedBodyHere(Connection& c, size_t bodyStart) {
+        const std::string_view view = std::string_view(c.in).substr(c.off);
+        if (view.size() >= Cap()) return true;
+        size_t at = std::max(c.chunkScan, bodyStart);
+        for (;;) {
+            const size_t eol = view.find("\r\n", at);
+            if (eol == std::string_view::npos) return view.size() - at > kMaxChunkLine;  // a size line without end
+            std::string_view line = view.substr(at, eol - at);
+            line = line.substr(0, line.find(';'));  // chunk extensions
+            uint64_t size = 0;
+            const std::string_view digits = Trimmed(line);
+            auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), size, 16);
+            if (digits.empty() || digits.size() > 8 || ec != std::errc() || end != digits.data() + digits.size())
+                return true;
+            if (size == 0) {
+                // Trailer lines, then an empty one.
+                for (size_t from = eol + 2;;) {
+                    const size_t next = view.find("\r\n", from);
+                    if (next == std::string_view::npos) return false;
+                    if (next == from) return true;
+                    from = next + 2;
+                }
+            }
+            if (c.chunkData + size > limits_.maxRequestBytes) return true;
+            if (view.size() < eol + 2 + size + 2) return false;  // this chunk is still arriving
+            if (view.substr(eol + 2 + size, 2) != "\r\n") return true;
+            c.chunkData += size;
+            at = eol + 2 + size + 2;
+            c.chunkScan = at;
+        }
     }
 
     // Takes what the socket holds now (the lobby never waits on one connection), within the lobby's bounds.
     void Receive(Connection& c) {
         char chunk[kReadChunk];
-        const size_t cap = limits_.maxHeadBytes + limits_.maxRequestBytes + kReadChunk;
+        const size_t cap = Cap();
         for (;;) {
             if (!c.draining && c.Buffered() >= cap) return;  // all a request may be; the rest waits
             ssize_t n = ::recv(c.sock, chunk, sizeof chunk, MSG_DONTWAIT);
@@ -543,8 +617,16 @@ GuardedHttpServer::GuardedHttpServer(const Limits& limits, std::atomic<int64_t>&
     // Runs once the head is read and before the body is: a body the server would refuse is not waited for.
     set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         size_t body = 0;
-        if (req.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos) {
-            body = limits_.maxRequestBytes + limits_.maxHeadBytes;  // the handler bounds the data; this, the framing
+        if (req.has_header("Transfer-Encoding")) {
+            // Only chunked bodies are read; the lobby held all of it, the framing included.
+            if (!SameName(Trimmed(req.get_header_value("Transfer-Encoding")), "chunked")) {
+                res.status = 501;
+                res.set_header("Connection", "close");
+                res.set_content("transfer encoding not supported", "text/plain");
+                CloseAfterReply();
+                return HandlerResponse::Handled;
+            }
+            body = limits_.maxRequestBytes + limits_.maxHeadBytes;
         } else if (req.has_header("Content-Length")) {
             auto declared = DeclaredLength(req.get_header_value("Content-Length"));
             if (!declared || *declared > limits_.maxRequestBytes) {

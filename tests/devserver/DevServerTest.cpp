@@ -522,10 +522,13 @@ TEST_F(DevServerTest, DeviceIdsAndNicknamesBeyondTheirBoundsAreRefused) {
     EXPECT_NE(back.find(R"(\"nickName\":\"Kim\")"), std::string::npos);
 }
 
-// A 22 KB request whose body unpacks to 16 MiB of "0,0,0,..." is refused having built no more than the
-// bounds of a request's JSON allow: the unpacked text and some 100,000 values, not the 8 million values
-// (some 290 MB) a full parse would build.
+// A 22 KB request whose body unpacks to 16 MiB of "0,0,0,..." is refused at about what it sent: the
+// account check reads what it needs of the body while it unpacks, and the read stops at the bounds of a
+// request's JSON (some 100,000 values), so neither the 16 MiB text nor the 8 million values (some 290 MB)
+// a full parse would build are ever held; nor is it unpacked for a request type that passes the check.
 TEST_F(DevServerTest, ABodyThatUnfoldsToMillionsOfValuesIsRefusedEarly) {
+    const int64_t owner = Load("device-a");
+    ASSERT_GT(owner, 0);
     std::string zeros = "[";
     zeros.reserve(16u << 20);
     while (zeros.size() < (16u << 20) - 64) zeros += "0,";
@@ -533,68 +536,128 @@ TEST_F(DevServerTest, ABodyThatUnfoldsToMillionsOfValuesIsRefusedEarly) {
     const std::string packed = ExtensionMethods::ToZip(zeros);
     zeros = std::string();
     ASSERT_LT(packed.size(), 40u * 1024);
-    auto post = [&](const char* mode) {
+    auto post = [&](const char* mode, const std::string& userNo) {
         net::HttpForm form;
-        for (auto [k, v] : FieldList{{"Mode", mode}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", "1"}})
+        for (auto [k, v] : FieldList{{"Mode", mode}, {"Server", "0"}, {"Slot", "0"}, {"UserNo", userNo}})
             form.AddField(k, ExtensionMethods::ToZip(v));
         form.AddField("Data", packed);
         auto res = client_->Post("/ms1/Server77.aspx", form.data(), "application/x-www-form-urlencoded");
         return res ? res->status : 0;
     };
-    ASSERT_EQ(post("76"), 200);  // the threads are there before the peak is taken
-    // The save reads its device from the body, the heartbeat its account, a family type without the
-    // "UserID" field its device.
-    for (const char* mode : {"6", "1", "102"}) {
-        SCOPED_TRACE(mode);
+    ASSERT_EQ(Post({{"Mode", "76"}}), 200);  // the threads are there before the peak is taken
+    struct Case {
+        const char* mode;
+        std::string userNo;
+    };
+    // The save reads its device from the body (an account that exists, and one that does not), the
+    // heartbeat its account, a family type without the "UserID" field its device; the connection probe
+    // reads no account and passes the check.
+    for (const Case& c : {Case{"6", std::to_string(owner)}, Case{"6", "999"}, Case{"1", "1"}, Case{"102", "1"},
+                          Case{"76", "1"}}) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.userNo);
         AllocationPeak peak;
-        const int status = post(mode);
+        const int status = post(c.mode, c.userNo);
         EXPECT_TRUE(status == 400 || status == 403) << status;
-        EXPECT_LT(peak.RiseKiB(), 48 * 1024) << "KiB";
+        EXPECT_LT(peak.RiseKiB(), 1024) << "KiB";
     }
+    // The other fields are unpacked before the check; together they may hold no more than a few of the
+    // client's would.
+    net::HttpForm form;
+    form.AddField("Mode", ExtensionMethods::ToZip("76"));
+    form.AddField("Message", packed);
+    AllocationPeak peak;
+    auto res = client_->Post("/ms1/Server77.aspx", form.data(), "application/x-www-form-urlencoded");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 400);
+    EXPECT_LT(peak.RiseKiB(), 1024) << "KiB";
     EXPECT_EQ(Post({{"Mode", "76"}}), 200);
 }
 
-// Connections that each send all of a large body but its last byte wait in the lobby; what the lobby holds
-// for them is bounded in all and per peer address (every test peer is 127.0.0.1): beyond it a new connection
-// is refused at once with 503, and once they go the server serves again.
+// Connections that each send all of a large body but its last byte wait in the lobby, whether the body's
+// length is declared (with or without waiting for "100 Continue") or it comes in chunks; what the lobby
+// holds for them is bounded in all and per peer address (every test peer is 127.0.0.1): beyond it a new
+// connection is refused at once with 503, and once they go the server serves again.
 TEST_F(DevServerTest, WaitingBodiesAreBoundedInAllAndPerPeer) {
-    struct Case {
+    struct Bounds {
         size_t all, perPeer;
     };
-    for (const Case c : {Case{8u << 20, 64u << 20}, Case{64u << 20, 8u << 20}}) {
-        SCOPED_TRACE(c.all);
-        server_.Stop();
-        devserver::DevServer::Options options;
-        options.maxRequestBytes = 1u << 20;
-        options.maxWaitingBytes = c.all;
-        options.maxWaitingBytesPerPeer = c.perPeer;
-        Start(options);
-        const std::string body((1u << 20) - 1, 'a');
-        std::vector<std::unique_ptr<RawConnection>> peers;
-        int busy = 0;
-        AllocationPeak peak;
-        for (int i = 0; i < 128; ++i) {
-            auto peer = std::make_unique<RawConnection>(server_.port());
-            ASSERT_TRUE(peer->connected());
-            if (peer->Send(PostHead("/ms1/Server77.aspx", std::to_string(1u << 20))) && peer->Send(body) &&
-                peer->Receive(0.005).find(" 503 ") != std::string::npos)
-                ++busy;
-            peers.push_back(std::move(peer));
+    const std::string mib = std::to_string(1u << 20);
+    const std::string head = PostHead("/ms1/Server77.aspx", mib);
+    const std::string expecting = head.substr(0, head.size() - 2) + "Expect: 100-continue\r\n\r\n";
+    const std::string chunked =
+        "POST /ms1/Server77.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n" +
+        fmt::format("{:x}\r\n", (1u << 20) - 1);  // one chunk, its data all but the last byte
+    const std::string body((1u << 20) - 1, 'a');
+    for (const std::string& framing : {head, expecting, chunked}) {
+        for (const Bounds c : {Bounds{8u << 20, 64u << 20}, Bounds{64u << 20, 8u << 20}}) {
+            SCOPED_TRACE(framing.substr(framing.find("\r\n\r\n") - 20, 20) + " " + std::to_string(c.all));
+            server_.Stop();
+            devserver::DevServer::Options options;
+            options.maxRequestBytes = 1u << 20;
+            options.maxWaitingBytes = c.all;
+            options.maxWaitingBytesPerPeer = c.perPeer;
+            Start(options);
+            std::vector<std::unique_ptr<RawConnection>> peers;
+            int busy = 0;
+            AllocationPeak peak;
+            for (int i = 0; i < 128; ++i) {
+                auto peer = std::make_unique<RawConnection>(server_.port());
+                ASSERT_TRUE(peer->connected());
+                if (peer->Send(framing) && peer->Send(body) && peer->Receive(0.005).find(" 503 ") != std::string::npos)
+                    ++busy;
+                peers.push_back(std::move(peer));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            // 128 bodies of 1 MiB, unbounded, held 128 MiB and more.
+            EXPECT_LT(peak.RiseKiB(), 24 * 1024) << "KiB";
+            int waiting = 0;
+            for (auto& peer : peers) {
+                bool closed = false;
+                peer->Receive(0.005, &closed);
+                if (!closed) ++waiting;
+            }
+            EXPECT_LE(waiting, 8) << "no more than the bound's worth of bodies wait";
+            EXPECT_GT(busy, 0) << "a new connection beyond the bound is told so at once";
+            peers.clear();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            EXPECT_EQ(Post({{"Mode", "76"}}), 200);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        // 128 bodies of 1 MiB, unbounded, held 128 MiB and more.
-        EXPECT_LT(peak.RiseKiB(), 24 * 1024) << "KiB";
-        int waiting = 0;
-        for (auto& peer : peers) {
-            bool closed = false;
-            peer->Receive(0.005, &closed);
-            if (!closed) ++waiting;
+    }
+}
+
+// Bodies in chunks and bodies sent after "100 Continue" are served like any other (the lobby answers the
+// Expect line once, itself); a transfer coding other than chunked is refused from the head.
+TEST_F(DevServerTest, ChunkedAndContinuedBodiesAreServed) {
+    net::HttpForm form;
+    form.AddField("Mode", ExtensionMethods::ToZip("76"));
+    const std::string& data = form.data();
+    const std::string path = "POST /ms1/Server77.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const size_t half = data.size() / 2;
+    struct Case {
+        std::string head, body;
+        const char* reply;
+    };
+    const Case cases[] = {
+        {path + "Transfer-Encoding: chunked\r\n\r\n",
+         fmt::format("{:x};x=1\r\n{}\r\n{:X}\r\n{}\r\n0\r\n\r\n", half, data.substr(0, half),
+                     data.size() - half, data.substr(half)),
+         "HTTP/1.1 200"},
+        {path + "Content-Length: " + std::to_string(data.size()) + "\r\nExpect: 100-continue\r\n\r\n", data,
+         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200"},
+        {path + "Transfer-Encoding: gzip, chunked\r\n\r\n", "", "HTTP/1.1 501"},
+        {path + "Transfer-Encoding: chunked\r\n\r\n", "zz\r\n", "HTTP/1.1 400"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head + c.body);
+        RawConnection peer(server_.port());
+        ASSERT_TRUE(peer.Send(c.head));
+        std::string reply = peer.Receive(0.2);
+        if (!c.body.empty()) {
+            ASSERT_TRUE(peer.Send(c.body));
+            reply += peer.Receive(0.5);
         }
-        EXPECT_LE(waiting, 8) << "no more than the bound's worth of bodies wait";
-        EXPECT_GT(busy, 0) << "a new connection beyond the bound is told so at once";
-        peers.clear();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        EXPECT_EQ(Post({{"Mode", "76"}}), 200);
+        EXPECT_EQ(reply.rfind(c.reply, 0), 0u) << reply;
+        EXPECT_EQ(reply.find("100 Continue", 30), std::string::npos) << "told once";
     }
 }
 
@@ -651,6 +714,40 @@ TEST_F(DevServerTest, FloodsFromOneAccountAreAnswered429) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM chats WHERE userNo = " + std::to_string(a)), 10);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM chats WHERE userNo = " + std::to_string(b)), 2);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM events WHERE userNo = " + std::to_string(a)), 5);
+}
+
+// What one account keeps of its log lines, contacts and coupon tries is bounded: at the bound, a new line
+// takes the place of its oldest, and another account's lines stay.
+TEST_F(DevServerTest, OneAccountKeepsItsNewestLinesOnly) {
+    const int64_t a = Load("device-a"), b = Load("device-b");
+    ASSERT_GT(b, 0);
+    struct Case {
+        int mode;
+        const char* body;
+        const char* table;
+        const char* row;  // the values of a seeded row, after its user number
+        int kept;
+    };
+    const Case cases[] = {
+        {96, R"({"log":"new"})", "logs", "96, 'old', ''", 500},
+        {27, R"({"email":"a@b.c","contact":"new"})", "contacts", "'a@b.c', 'old', ''", 20},
+        {41, R"({"couponNo":"NEW"})", "coupon_tries", "'OLD', ''", 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const std::string table = c.table;
+        const std::string columns = table == "logs" ? "(userNo, apiType, text, date)"
+                                    : table == "contacts" ? "(userNo, email, contact, date)"
+                                                          : "(userNo, couponNo, date)";
+        for (int64_t who : {b, a})
+            for (int i = 0; i < c.kept; ++i)
+                Exec(fmt::format("INSERT INTO {} {} VALUES ({}, {})", table, columns, who, c.row));
+        const int64_t oldest = Scalar(fmt::format("SELECT MIN(id) FROM {} WHERE userNo = {}", table, a));
+        ASSERT_EQ(PostAs("device-a", a, c.mode, c.body), 200);
+        EXPECT_EQ(Scalar(fmt::format("SELECT COUNT(*) FROM {} WHERE userNo = {}", table, a)), c.kept);
+        EXPECT_EQ(Scalar(fmt::format("SELECT COUNT(*) FROM {} WHERE id = {}", table, oldest)), 0) << "the oldest went";
+        EXPECT_EQ(Scalar(fmt::format("SELECT COUNT(*) FROM {} WHERE userNo = {}", table, b)), c.kept);
+    }
 }
 
 // A guild battle search needs a ticket left today, and each counted win one spent: with none, nothing
@@ -713,9 +810,12 @@ TEST_F(DevServerTest, IslandFightsAndCapturesNeedWhatThePhonePays) {
 
     for (int i = 0; i < 3; ++i) EXPECT_EQ(fight(), 1) << "free ticket " << i;
     EXPECT_EQ(fight(), 409) << "no free ticket left and none bought";
-    ASSERT_EQ(PostAs("device-a", a, 84, R"({"ticketType":"Battle","purchased":true,"increaseCount":1})"), 200);
-    EXPECT_EQ(fight(), 2);
-    EXPECT_EQ(fight(), 409) << "the bought one is spent";
+    Exec(fmt::format("INSERT INTO billings (userNo, productID, market, verified, date) VALUES"
+                     " ({}, 'resourceislandticket', 0, 1, '')",
+                     a));
+    ASSERT_EQ(PostAs("device-a", a, 84, R"({"ticketType":"Battle","purchased":true,"increaseCount":3})"), 200);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fight(), 2) << "bought ticket " << i;
+    EXPECT_EQ(fight(), 409) << "the bought ones are spent";
     EXPECT_EQ(Scalar("SELECT count FROM island_tickets WHERE userNo = " + std::to_string(a)), 0);
 
     EXPECT_EQ(PostAs("device-a", a, 81, R"({"level":2})"), 409) << "the fight was on another island";
@@ -732,6 +832,41 @@ TEST_F(DevServerTest, IslandFightsAndCapturesNeedWhatThePhonePays) {
     EXPECT_TRUE(toggle());
     EXPECT_EQ(PostAs("device-a", a, 80), 409) << "a second leave without a cancel ticket";
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM island_participants"), 1);
+}
+
+// Bought island tickets are added only as the store's offer gives them (3 battle tickets, 2 cancel
+// tickets), each verified purchase of that product once; anything else is refused and adds nothing.
+TEST_F(DevServerTest, BoughtIslandTicketsNeedTheirPurchase) {
+    const int64_t a = Load("device-a"), b = Load("device-b");
+    ASSERT_GT(b, 0);
+    Exec(fmt::format("INSERT INTO billings (userNo, productID, market, verified, date) VALUES"
+                     " ({0}, 'resourceislandticket', 0, 1, ''), ({0}, 'islandparticipantcancelticket', 0, 0, ''),"
+                     " ({1}, 'islandparticipantcancelticket', 0, 1, '')",
+                     a, b));
+    auto add = [&](const char* type, bool purchased, int count) {
+        return PostAs("device-a", a, 84,
+                      fmt::format(R"({{"ticketType":"{}","purchased":{},"increaseCount":{}}})", type, purchased, count));
+    };
+    const std::string kept = "SELECT COALESCE(SUM(count), 0) FROM island_tickets";
+    struct Case {
+        const char* type;
+        bool purchased;
+        int count;
+        int status;
+    };
+    for (const Case c : {Case{"Battle", true, 1, 400}, Case{"Battle", true, 999, 400}, Case{"Battle", false, 3, 400},
+                         Case{"Battle", true, 2, 400}, Case{"Participant", true, 3, 400},
+                         Case{"Participant", true, 2, 409}}) {  // its purchase never verified; b's is b's
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.count));
+        EXPECT_EQ(add(c.type, c.purchased, c.count), c.status);
+        EXPECT_EQ(Scalar(kept), 0);
+    }
+    EXPECT_EQ(add("Battle", true, 3), 200);
+    EXPECT_EQ(add("Battle", true, 3), 409) << "one purchase, one addition";
+    EXPECT_EQ(Scalar("SELECT count FROM island_tickets WHERE ticketType = 0 AND purchased = 1 AND userNo = " +
+                     std::to_string(a)),
+              3);
+    EXPECT_EQ(Scalar(kept), 3);
 }
 
 // The daily package's reward is due only to an account whose purchase of such a package was verified.

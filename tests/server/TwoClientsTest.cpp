@@ -138,14 +138,19 @@ protected:
         });
     }
 
-    // Island tickets the current device's account bought.
-    void BoughtIslandTickets(eIslandTicketType type, int count) {
+    // Island tickets the current device's account bought: one verified purchase of the offer, and the
+    // tickets it gives (3 battle or 2 cancel tickets) added.
+    void BoughtIslandTickets(eIslandTicketType type) {
+        const bool battle = type == eIslandTicketType::Battle;
+        Bought(battle ? "resourceislandticket" : "islandparticipantcancelticket",
+               "tickets-" + std::to_string(++ticketPurchases_));
         RequestIncreaseIslandTicket bought;
         bought.ticketType = type;
         bought.purchased = true;
-        bought.increaseCount = count;
+        bought.increaseCount = battle ? 3 : 2;
         EXPECT_EQ(Call(T::IncreaseIslandTicket, bought.ToJson()).result, eServerResult::OK);
     }
+    int ticketPurchases_ = 0;
 
     void EndShields() {
         server.store().Locked([](devserver::DevSql& sql) {
@@ -492,20 +497,19 @@ TEST_F(TwoClientsTest, GiftAttendanceSaleAndTicketRules) {
     EXPECT_TRUE(heartbeat.doSaleEvent);
     EXPECT_EQ(heartbeat.finishSaleEventDate, "2999-02-01 00:00:00");
 
+    BoughtIslandTickets(eIslandTicketType::Participant);
+    BoughtIslandTickets(eIslandTicketType::Participant);
     RequestIncreaseIslandTicket tickets;
     tickets.ticketType = eIslandTicketType::Participant;
     tickets.purchased = true;
-    tickets.increaseCount = 3;
-    EXPECT_EQ(Call(T::IncreaseIslandTicket, tickets.ToJson()).result, eServerResult::OK);
-    EXPECT_EQ(Call(T::IncreaseIslandTicket, tickets.ToJson()).result, eServerResult::OK);
-    tickets.increaseCount = 0;
-    EXPECT_EQ(Call(T::IncreaseIslandTicket, tickets.ToJson()).result, eServerResult::ERROR);
+    tickets.increaseCount = 2;
+    EXPECT_EQ(Call(T::IncreaseIslandTicket, tickets.ToJson()).result, eServerResult::ERROR) << "both purchases added";
     const int kept = server.store().Locked([&](devserver::DevSql& sql) {
         auto row = sql.One("SELECT count FROM island_tickets WHERE userNo = ?1 AND ticketType = 1 AND purchased = 1",
                            {static_cast<int64_t>(ann.userNo)});
         return row ? static_cast<int>(row->Int(0)) : -1;
     });
-    EXPECT_EQ(kept, 6);
+    EXPECT_EQ(kept, 4);
 }
 
 // Every master-only action is the master's alone, decided from the caller's own account: a member's
@@ -1016,7 +1020,7 @@ TEST_F(TwoClientsTest, IslandTicketsParticipationAndTheLossInTheHeartbeat) {
     EXPECT_EQ(Heartbeat(bea).islandTicket, 0);
     Use(bea);
     EXPECT_EQ(Call(T::RequestIslandCanFightWithPlayer, fight.ToJson()).result, eServerResult::ERROR) << "none bought";
-    BoughtIslandTickets(eIslandTicketType::Battle, 1);
+    BoughtIslandTickets(eIslandTicketType::Battle);
     auto fourth = Typed<IslandRequestedBattleVsPlayerClass>(T::RequestIslandCanFightWithPlayer, fight.ToJson());
     EXPECT_TRUE(fourth.usedPurchasedTicket);
     EXPECT_EQ(Heartbeat(bea).islandTicket, 0);
@@ -1053,7 +1057,7 @@ TEST_F(TwoClientsTest, IslandTicketsParticipationAndTheLossInTheHeartbeat) {
     EXPECT_EQ(Call(T::DoIslandParticipant).result, eServerResult::ERROR) << "no cancel ticket left";
     EXPECT_TRUE(Heartbeat(ann).participateIsland);
     Use(ann);
-    BoughtIslandTickets(eIslandTicketType::Participant, 1);
+    BoughtIslandTickets(eIslandTicketType::Participant);
     auto again = Typed<IslandParticipantResult>(T::DoIslandParticipant, nullptr);
     EXPECT_FALSE(again.participant);
     EXPECT_TRUE(again.usedPurchasedTicket);
