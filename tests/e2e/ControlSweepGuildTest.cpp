@@ -1,0 +1,65 @@
+// The sweep over the guild's screens (see the sweep fixture's head): the guild hub's four tabs, reached from
+// the world map's menu bar, and the windows their controls open, with the player the master of a guild of
+// their own on the local server.
+#include "e2e/ControlSweepFixture.h"
+#include "guild/GuildMenuBattle.h"
+#include "guild/WorldMapGuild.h"
+#include "server/GuildRequests.h"
+#include "server/WWWManager.h"
+
+namespace {
+
+class GuildSweep : public ControlSweep {
+protected:
+    // The player founds a guild on the server and the game takes in its record, as after a founding.
+    void FoundGuild() {
+        RequestCreateGuildClass create;
+        create.userID = DataManager::GetUserID();
+        create.guildName = "Knights";
+        create.guildWelcome = "Welcome";
+        create.guildMark = 2;
+        ASSERT_EQ(Call(eServerAPIType::CreateGuild, create.ToJson()).result, eServerResult::OK);
+        UserGuildData& guild = DataManager::Instance()->userData->userGuildData;
+        guild.RequestGuildInfo(true);
+        ASSERT_TRUE(PlayUntil([&] { return guild.IsJoinedGuild(); }, 10, 0.1));
+        WorldMapGuild::GetAllyData();
+        ASSERT_TRUE(PlayUntil([] { return WorldMapGuild::Hub()->HasAllyData(); }, 10, 0.1));
+    }
+    // The guild hub entered by the world map's menu bar, then the tab touched when it is not the first.
+    ScreenRow HubTab(const char* name, int tab, std::set<std::string> unreached = {}) {
+        static const char* const kTabs[] = {"TabMain", "TabInfo", "TabResearch", "TabBattle"};
+        ScreenRow row = MapWindow(name, "GuildList", std::move(unreached));
+        row.root = [] {
+            WorldMapGuild* area = WorldMapGuild::Live();
+            return area ? area->guildContainer.get() : nullptr;
+        };
+        if (tab > 0) row = Through(std::move(row), {kHub + "TabBar/" + kTabs[tab]});
+        return row;
+    }
+    // A window opened by touching the hub tab's control at `path` (from the hub's root).
+    ScreenRow FromHub(const char* name, int tab, std::string path, std::set<std::string> unreached = {}) {
+        ScreenRow row = Through(HubTab(name, tab), {kHub + path});
+        row.root = [] { return stack()->currentMessageBox.get(); };
+        row.unreached = std::move(unreached);
+        return row;
+    }
+    static inline const std::string kHub = "UI Root/WorldMapUI/WorldMapGuildContainer/";
+};
+
+TEST_F(GuildSweep, EveryControlOfTheGuildsScreensTakesItsOwnTouch) {
+    LaunchToGame();
+    UserData* user = DataManager::Instance()->userData.get();
+    const int realBest = user->GetClearedRealMaxStageLevel(eStageMode::Forest);
+    user->SetClearedRealMaxStageLevel(eStageMode::Forest, 100);
+    FoundGuild();
+    const std::vector<ScreenRow> screens = {
+        HubTab("guild hub, main", 0),
+        HubTab("guild hub, info", 1),
+        FromHub("guild hub help", 1, "GuildMenuInfo/Help"),
+    };
+    SweepAll(screens);
+    WorldMapGuild::Hide();
+    user->SetClearedRealMaxStageLevel(eStageMode::Forest, realBest);
+}
+
+}  // namespace
