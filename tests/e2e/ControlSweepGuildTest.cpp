@@ -43,6 +43,7 @@ protected:
         row.unreached = std::move(unreached);
         return row;
     }
+public:
     static inline const std::string kHub = "UI Root/WorldMapUI/WorldMapGuildContainer/";
 };
 
@@ -56,6 +57,9 @@ TEST_F(GuildSweep, EveryControlOfTheGuildsScreensTakesItsOwnTouch) {
         HubTab("guild hub, main", 0),
         HubTab("guild hub, info", 1),
         FromHub("guild hub help", 1, "GuildMenuInfo/Help"),
+        HubTab("guild hub, research", 2),
+        Through(HubTab("guild hub, member research", 2), {kHub + "GuildMenuResearch/TabUser"}),
+        FromHub("guild research ranking", 2, "GuildMenuResearch/ResearchRanking"),
     };
     SweepAll(screens);
     WorldMapGuild::Hide();
