@@ -60,6 +60,11 @@ TEST_F(GuildSweep, EveryControlOfTheGuildsScreensTakesItsOwnTouch) {
         HubTab("guild hub, research", 2),
         Through(HubTab("guild hub, member research", 2), {kHub + "GuildMenuResearch/TabUser"}),
         FromHub("guild research ranking", 2, "GuildMenuResearch/ResearchRanking"),
+        HubTab("guild hub, guild battle", 3),
+        [&] {
+            ScreenRow war = Through(Tab("battle tab, guild war", eMainManu::PvP), {"UI Root/PvPUI/Main/Top/Tab4"});
+            return war;
+        }(),
     };
     SweepAll(screens);
     WorldMapGuild::Hide();

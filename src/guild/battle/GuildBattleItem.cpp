@@ -21,6 +21,7 @@
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -76,6 +77,14 @@ void GuildBattleItem::MakeMissingParts() {
     if (!refreshButton) refreshButton = P::Button(buttonContainer.get(), "Refresh", on(&GuildBattleItem::OnClick_Refresh));
     if (!buttonContainer->FindChild("Help")) P::Button(buttonContainer.get(), "Help", on(&GuildBattleItem::OnClick_Help));
     if (!teamSettingObject) teamSettingObject = P::Button(root, "Team", on(&GuildBattleItem::OnClick_Team))->gameObject();
+    // The search and refresh buttons one above the other on the right, help beside them, the team button
+    // under the row's texts on the left.
+    namespace L = widgets::Layout;
+    L::Place(buttonContainer.get(), {230, 0});
+    L::Place(searchButton->gameObject(), {0, 40}, {170, 56});
+    L::Place(refreshButton->gameObject(), {0, -28}, {170, 50});
+    L::Place(buttonContainer->FindChild("Help"), {-125, 40}, {60, 56});
+    L::Place(teamSettingObject.get(), {-240, -50}, {150, 50});
 }
 
 void GuildBattleItem::Init(eGuildBattleType type) {

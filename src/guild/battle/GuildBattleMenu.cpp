@@ -17,6 +17,7 @@
 #include "widgets/Label.h"
 #include "widgets/Panel.h"
 #include "widgets/Sprite.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -39,6 +40,11 @@ void GuildBattleMenu::MakeMissingParts() {
         if (!battleItem[static_cast<size_t>(i)])
             battleItem[static_cast<size_t>(i)] =
                 P::Object(list.GridObject(), "Row" + std::to_string(i))->AddComponent<GuildBattleItem>();
+    if (widgets::Grid* grid = list.grid.get()) {  // the rows one above the other under the tab's buttons
+        grid->cellWidth = 680;
+        grid->cellHeight = 180;
+        widgets::Layout::Place(grid->gameObject(), {0, 200});
+    }
     GuildBattleTabParts::Make(this);
 }
 
