@@ -60,6 +60,11 @@ TEST_F(GuildSweep, EveryControlOfTheGuildsScreensTakesItsOwnTouch) {
         HubTab("guild hub, research", 2),
         Through(HubTab("guild hub, member research", 2), {kHub + "GuildMenuResearch/TabUser"}),
         FromHub("guild research ranking", 2, "GuildMenuResearch/ResearchRanking"),
+        FromHub("guild management", 1, "GuildMenuInfo/GuildManage"),
+        Through(FromHub("guild management, members", 1, "GuildMenuInfo/GuildManage"),
+                {"UI Root/MessageBoxManager/GuildManage/Body/Tab2"}),
+        Through(FromHub("guild management, requests", 1, "GuildMenuInfo/GuildManage"),
+                {"UI Root/MessageBoxManager/GuildManage/Body/Tab3"}),
         HubTab("guild hub, guild battle", 3),
         [&] {
             ScreenRow war = Through(Tab("battle tab, guild war", eMainManu::PvP), {"UI Root/PvPUI/Main/Top/Tab4"});
