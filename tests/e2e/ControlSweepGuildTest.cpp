@@ -65,6 +65,10 @@ TEST_F(GuildSweep, EveryControlOfTheGuildsScreensTakesItsOwnTouch) {
                 {"UI Root/MessageBoxManager/GuildManage/Body/Tab2"}),
         Through(FromHub("guild management, requests", 1, "GuildMenuInfo/GuildManage"),
                 {"UI Root/MessageBoxManager/GuildManage/Body/Tab3"}),
+        FromHub("guild information", 1, "GuildMenuInfo/ExpLog"),
+        Through(FromHub("guild information, attendance", 1, "GuildMenuInfo/ExpLog"), {"UI Root/MessageBoxManager/Guildlnfo/Body/Tab2"}),
+        Through(FromHub("guild information, experience log", 0, "GuildMenuMain/ExpLog"), {"UI Root/MessageBoxManager/Guildlnfo/Body/Tab3"}),
+        Through(FromHub("guild information, rewards", 1, "GuildMenuInfo/ExpLog"), {"UI Root/MessageBoxManager/Guildlnfo/Body/Tab4"}),
         HubTab("guild hub, guild battle", 3),
         [&] {
             ScreenRow war = Through(Tab("battle tab, guild war", eMainManu::PvP), {"UI Root/PvPUI/Main/Top/Tab4"});
