@@ -70,6 +70,12 @@ TEST_F(GuildSweep, EveryControlOfTheGuildsScreensTakesItsOwnTouch) {
         Through(FromHub("guild information, experience log", 0, "GuildMenuMain/ExpLog"), {"UI Root/MessageBoxManager/Guildlnfo/Body/Tab3"}),
         Through(FromHub("guild information, rewards", 1, "GuildMenuInfo/ExpLog"), {"UI Root/MessageBoxManager/Guildlnfo/Body/Tab4"}),
         HubTab("guild hub, guild battle", 3),
+        FromHub("guild ranking", 3, "GuildMenuBattle/Ranking"),
+        FromHub("guild battle rewards", 3, "GuildMenuBattle/Reward"),
+        FromHub("guild battle logs", 3, "GuildMenuBattle/BattleLog"),
+        FromHub("guild battle ticket log", 3, "GuildMenuBattle/TicketLog"),
+        FromHub("guild battle help", 3, "GuildMenuBattle/Help"),
+        FromHub("guild battle team, elite squad", 3, "GuildMenuBattle/Grid/Row1/Team"),
         [&] {
             ScreenRow war = Through(Tab("battle tab, guild war", eMainManu::PvP), {"UI Root/PvPUI/Main/Top/Tab4"});
             return war;
