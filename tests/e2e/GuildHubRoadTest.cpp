@@ -30,6 +30,7 @@
 #include "ui/SimpleConfirm.h"
 #include "ui/Toast.h"
 #include "widgets/Button.h"
+#include "widgets/Finger.h"
 #include "widgets/Label.h"
 #include "widgets/TextInput.h"
 #include "worldmap/WorldMapUI.h"
@@ -45,11 +46,17 @@ protected:
         ASSERT_TRUE(run->Play(0.5));
     }
     static WorldMapGuild* Area() { return WorldMapGuild::Live(); }
-    static void TapTab(int tab) { Area()->tabButton[static_cast<size_t>(tab)]->OnClick(); }
-    static void Tap(engine::GameObject* parent, const char* child) {
+    // The hub's controls by touch, a frame after the hub came up (its touch layer moves then).
+    void TapTab(int tab) {
+        ASSERT_TRUE(run->Play(0.05));
+        EXPECT_EQ(widgets::Finger::Tap(Area()->tabButton[static_cast<size_t>(tab)]->gameObject()),
+                  widgets::eTouchOutcome::Reached);
+    }
+    void Tap(engine::GameObject* parent, const char* child) {
         engine::GameObject* go = parent ? parent->FindChild(child) : nullptr;
         ASSERT_TRUE(go) << child;
-        go->GetComponent<widgets::Button>()->OnClick();
+        ASSERT_TRUE(run->Play(0.05));
+        EXPECT_EQ(widgets::Finger::Tap(go), widgets::eTouchOutcome::Reached) << child;
     }
     static int FiguresShown() {
         int n = 0;
