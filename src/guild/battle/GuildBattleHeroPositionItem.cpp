@@ -12,6 +12,7 @@
 #include "itemui/ItemWindowParts.h"
 #include "player/UserCharacterInfo.h"
 #include "social/chat/ChatText.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -30,6 +31,7 @@ void GuildBattleHeroPositionItem::RegisterTemplate() {
         slot->level = P::Label(go, "Level");
         slot->nickname = P::Label(go, "Nickname");
         slot->jobContainer = P::Object(go, "JobContainer");
+        widgets::Layout::Size(slot->icon->gameObject(), {100, 90});
         slot->jobIcon = P::Sprite(slot->jobContainer.get(), "JobIcon");
         slot->activeBorder->gameObject()->SetActive(false);
         return go;
