@@ -2,10 +2,11 @@
 // the world map's menu bar, and the windows their controls open, with the player the master of a guild of
 // their own on the local server.
 #include "e2e/ControlSweepFixture.h"
+#include "engine/Settings.h"
 #include "guild/GuildMenuBattle.h"
+#include "guild/GuildMenuResearch.h"
 #include "guild/WorldMapGuild.h"
 #include "server/GuildRequests.h"
-#include "server/WWWManager.h"
 
 namespace {
 
@@ -43,8 +44,20 @@ protected:
         row.unreached = std::move(unreached);
         return row;
     }
-public:
+    // A guild's detail window, by the mark of the guild list's first row (the list from the hub's main tab).
+    ScreenRow GuildDetail(const char* name) {
+        ScreenRow detail = FromHub(name, 0, "GuildMenuMain/GuildList");
+        detail.open = [this, open = detail.open] {
+            open();
+            ASSERT_TRUE(PlayUntil([] { return Finger::Find(kListRow) != nullptr; }, 10, 0.1));
+            PlayUntil([] { return false; }, 0.3, 0.05);
+            EXPECT_EQ(Finger::Tap(kListRow), eTouchOutcome::Reached);
+        };
+        return detail;
+    }
+
     static inline const std::string kHub = "UI Root/WorldMapUI/WorldMapGuildContainer/";
+    static inline const std::string kListRow = "UI Root/MessageBoxManager/GuildList/Body/Scroll/Grid/GuildListItem/Icon";
 };
 
 TEST_F(GuildSweep, EveryControlOfTheGuildsScreensTakesItsOwnTouch) {
@@ -52,6 +65,8 @@ TEST_F(GuildSweep, EveryControlOfTheGuildsScreensTakesItsOwnTouch) {
     UserData* user = DataManager::Instance()->userData.get();
     const int realBest = user->GetClearedRealMaxStageLevel(eStageMode::Forest);
     user->SetClearedRealMaxStageLevel(eStageMode::Forest, 100);
+    const bool tabStored = engine::Settings::HasKey(GuildMenuResearch::TabKey());
+    const int storedTab = engine::Settings::GetInt(GuildMenuResearch::TabKey(), -1);  // the research tabs store theirs
     FoundGuild();
     const std::vector<ScreenRow> screens = {
         HubTab("guild hub, main", 0),
@@ -79,6 +94,10 @@ TEST_F(GuildSweep, EveryControlOfTheGuildsScreensTakesItsOwnTouch) {
         Through(FromHub("guild gifts, members", 1, "GuildMenuInfo/Gift"),
                 {"UI Root/MessageBoxManager/GuildGift/Body/Content0/Scroll/Grid/GuildGiftItem/Button"}),
         FromHub("guild battle ticket log", 3, "GuildMenuBattle/TicketLog"),
+        Through(FromHub("guild member's formation", 3, "GuildMenuBattle/TicketLog"),
+                {"UI Root/MessageBoxManager/GuildBattleActivityLog/Body/Scroll/Grid/GuildBattleActivityLogItem/ButtonFormation"}),
+        GuildDetail("guild detail"),
+        Through(GuildDetail("guild detail, research"), {"UI Root/MessageBoxManager/GuildDetailInfo/Body/Tab3"}),
         FromHub("guild battle help", 3, "GuildMenuBattle/Help"),
         FromHub("guild battle team, elite squad", 3, "GuildMenuBattle/Grid/Row1/Team"),
         [&] {
@@ -88,6 +107,8 @@ TEST_F(GuildSweep, EveryControlOfTheGuildsScreensTakesItsOwnTouch) {
     };
     SweepAll(screens);
     WorldMapGuild::Hide();
+    if (tabStored) engine::Settings::SetInt(GuildMenuResearch::TabKey(), storedTab);
+    else engine::Settings::DeleteKey(GuildMenuResearch::TabKey());
     user->SetClearedRealMaxStageLevel(eStageMode::Forest, realBest);
 }
 

@@ -46,12 +46,7 @@ void GuildBattleFormationEditor::MakeParts(GuildBattleFormationEditor* w, engine
     P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
     // The twenty places five to a line at the top, the candidates four to a line below them, the automatic
     // placing on the left of the window's bottom row (its own button on the right).
-    if (auto* grid = slots->GetComponent<widgets::Grid>()) {
-        grid->maxPerLine = 5;
-        grid->cellWidth = 130;
-        grid->cellHeight = 105;
-        widgets::Layout::Place(slots, {-260, 420});
-    }
+    GuildBattleHeroPositionItem::LayOutSlots(slots);
     GuildLayout::List(w->panel, {0, 0}, {0, 0}, 30, -430, {160, 150});
     widgets::Layout::Place(body->FindChild("ButtonAuto"), {-150, -500}, {200, 72});
 }

@@ -13,6 +13,7 @@
 #include "player/UserCharacterInfo.h"
 #include "social/chat/ChatText.h"
 #include "widgets/Layout.h"
+#include "widgets/Grid.h"
 
 namespace P = ItemWindowParts;
 
@@ -46,6 +47,15 @@ engine::Ref<GuildBattleHeroPositionItem> GuildBattleHeroPositionItem::Make(engin
     go->SetName(Format::Str("Position{0}", index));
     slot->Init(index);
     return engine::Ref<GuildBattleHeroPositionItem>(slot);
+}
+
+void GuildBattleHeroPositionItem::LayOutSlots(engine::GameObject* slots) {
+    auto* grid = slots ? slots->GetComponent<widgets::Grid>() : nullptr;
+    if (!grid) return;
+    grid->maxPerLine = 5;
+    grid->cellWidth = 130;
+    grid->cellHeight = 105;
+    widgets::Layout::Place(slots, {-260, 420});
 }
 
 void GuildBattleHeroPositionItem::Init(int index) {
