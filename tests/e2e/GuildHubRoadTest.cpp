@@ -30,7 +30,6 @@
 #include "ui/SimpleConfirm.h"
 #include "ui/Toast.h"
 #include "widgets/Button.h"
-#include "widgets/Finger.h"
 #include "widgets/Label.h"
 #include "widgets/TextInput.h"
 #include "worldmap/WorldMapUI.h"
@@ -46,18 +45,8 @@ protected:
         ASSERT_TRUE(run->Play(0.5));
     }
     static WorldMapGuild* Area() { return WorldMapGuild::Live(); }
-    // The hub's controls by touch, a frame after the hub came up (its touch layer moves then).
-    void TapTab(int tab) {
-        ASSERT_TRUE(run->Play(0.05));
-        EXPECT_EQ(widgets::Finger::Tap(Area()->tabButton[static_cast<size_t>(tab)]->gameObject()),
-                  widgets::eTouchOutcome::Reached);
-    }
-    void Tap(engine::GameObject* parent, const char* child) {
-        engine::GameObject* go = parent ? parent->FindChild(child) : nullptr;
-        ASSERT_TRUE(go) << child;
-        ASSERT_TRUE(run->Play(0.05));
-        EXPECT_EQ(widgets::Finger::Tap(go), widgets::eTouchOutcome::Reached) << child;
-    }
+    void TapTab(int tab) { Touch(Area()->tabButton[static_cast<size_t>(tab)]); }
+    void Tap(engine::GameObject* parent, const char* child) { Touch(parent ? parent->FindChild(child) : nullptr, child); }
     static int FiguresShown() {
         int n = 0;
         for (const WorldMapHero* h : WorldMapGuild::GetMemberSpotList()) n += h->IsShown() ? 1 : 0;
