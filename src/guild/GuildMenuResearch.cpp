@@ -18,6 +18,7 @@
 #include "ui/ToolTip.h"
 #include "worldmap/WorldMap.h"
 #include "widgets/Layout.h"
+#include "guild/GuildLayout.h"
 
 namespace P = ItemWindowParts;
 
@@ -64,13 +65,7 @@ void GuildMenuResearch::MakeMissingParts() {
     L::Place(guildPointFrame.get(), {50, 330}, {150, 60});
     L::Place(root->FindChild("GuildPointLog"), {180, 330}, {90, 60});
     L::Place(root->FindChild("ResearchRanking"), {290, 330}, {110, 60});
-    for (const auto& l : list) {
-        if (widgets::Grid* grid = l.grid.get()) {
-            grid->cellWidth = 680;
-            grid->cellHeight = 130;
-            L::Place(grid->gameObject(), {0, 230});
-        }
-    }
+    for (const auto& l : list) GuildLayout::List(l, {0, 0}, {0, 0}, 295, -460, {680, 130});
 }
 
 void GuildMenuResearch::Show() {

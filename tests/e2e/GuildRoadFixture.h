@@ -62,7 +62,10 @@ protected:
     void Touch(engine::GameObject* control, const std::string& what = "") {
         ASSERT_NE(control, nullptr) << what;
         PlayUntil([&] { return widgets::Finger::Check(control) == widgets::eTouchOutcome::Reached; }, 3, 0.05);
-        EXPECT_EQ(widgets::Finger::Tap(control), widgets::eTouchOutcome::Reached) << widgets::Finger::PathOf(control);
+        engine::GameObject* reached = nullptr;
+        widgets::Finger::Check(control, &reached);
+        EXPECT_EQ(widgets::Finger::Tap(control), widgets::eTouchOutcome::Reached)
+            << widgets::Finger::PathOf(control) << " (reached: " << (reached ? widgets::Finger::PathOf(reached) : "nothing") << ")";
     }
     void Touch(const engine::Ref<widgets::Button>& button) { Touch(button ? button->gameObject() : nullptr, "button"); }
     // The world-map tab by the main menu (from another tab, so that it opens afresh), then the map's guild

@@ -81,10 +81,10 @@ void GuildBattleItem::MakeMissingParts() {
     // under the row's texts on the left.
     namespace L = widgets::Layout;
     L::Place(buttonContainer.get(), {230, 0});
-    L::Place(searchButton->gameObject(), {0, 40}, {170, 56});
-    L::Place(refreshButton->gameObject(), {0, -28}, {170, 50});
-    L::Place(buttonContainer->FindChild("Help"), {-125, 40}, {60, 56});
-    L::Place(teamSettingObject.get(), {-240, -50}, {150, 50});
+    L::Place(searchButton->gameObject(), {0, 25}, {170, 50});
+    L::Place(refreshButton->gameObject(), {0, -28}, {170, 46});
+    L::Place(buttonContainer->FindChild("Help"), {-125, 25}, {60, 50});
+    L::Place(teamSettingObject.get(), {-240, -30}, {150, 46});
 }
 
 void GuildBattleItem::Init(eGuildBattleType type) {

@@ -18,6 +18,7 @@
 #include "widgets/Panel.h"
 #include "widgets/Sprite.h"
 #include "widgets/Layout.h"
+#include "guild/GuildLayout.h"
 
 namespace P = ItemWindowParts;
 
@@ -40,12 +41,9 @@ void GuildBattleMenu::MakeMissingParts() {
         if (!battleItem[static_cast<size_t>(i)])
             battleItem[static_cast<size_t>(i)] =
                 P::Object(list.GridObject(), "Row" + std::to_string(i))->AddComponent<GuildBattleItem>();
-    if (widgets::Grid* grid = list.grid.get()) {  // the rows one above the other under the tab's buttons
-        grid->cellWidth = 680;
-        grid->cellHeight = 180;
-        widgets::Layout::Place(grid->gameObject(), {0, 200});
-    }
-    GuildBattleTabParts::Make(this);
+    // The buttons below the battle menu's own row, the battle rows under them (the battle view above).
+    GuildLayout::List(list, {0, 0}, {0, 0}, -95, -460, {680, 120});
+    GuildBattleTabParts::Make(this, -60);
 }
 
 void GuildBattleMenu::Init() {

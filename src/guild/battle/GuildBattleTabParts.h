@@ -19,8 +19,9 @@ namespace GuildBattleTabParts {
 // as its result receiver.
 void OpenWindow(iMessageBox* tab, eMessageBoxType window);
 
+// The buttons go in one row at `buttonRowY` (the tab's units), above its battle rows.
 template <class Tab>
-void Make(Tab* tab) {
+void Make(Tab* tab, float buttonRowY) {
     namespace P = ItemWindowParts;
     engine::GameObject* root = tab->gameObject();
     engine::Ref<Tab> self(tab);
@@ -36,7 +37,6 @@ void Make(Tab* tab) {
     }
     if (!tab->assetRemain) tab->assetRemain = P::Label(root, "AssetRemain");
     if (root->FindChild("Ranking")) return;
-    // The buttons in one row above the battle rows.
     std::vector<engine::GameObject*> row;
     row.push_back(P::Button(root, "Ranking", on(&Tab::OnClick_Ranking))->gameObject());
     row.push_back(P::Button(root, "Reward", on(&Tab::OnClick_Reward))->gameObject());
@@ -46,7 +46,7 @@ void Make(Tab* tab) {
     row.push_back(P::Button(root, "Help", on(&Tab::OnClick_Help))->gameObject());
     row.push_back(P::Button(root, "TicketInfo", on(&Tab::OnClick_GuildBattleTicketInfo))->gameObject());
     for (engine::GameObject* b : row) widgets::Layout::Size(b, {94, 60});
-    widgets::Layout::Row(row, {-300, 330}, 100);
+    widgets::Layout::Row(row, {-300, buttonRowY}, 100);
 }
 
 }  // namespace GuildBattleTabParts
