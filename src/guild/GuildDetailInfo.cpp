@@ -22,6 +22,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
+#include "guild/GuildLayout.h"
 
 namespace P = ItemWindowParts;
 
@@ -78,6 +79,13 @@ void GuildDetailInfo::RegisterTemplate() {
         w->namePanel = P::Object(w->excludeContainer.get(), "NamePanel");
         w->namePanel->AddComponent<widgets::Panel>();
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        // The mark at the top left, the four tabs under the guild's name; the member rows below the yard of
+        // the first tab, the other tabs' rows filling the window below the tabs.
+        widgets::Layout::Place(w->guildIconButton->gameObject(), {-280, 440}, {100, 100});
+        for (int i = 0; i < TAB_COUNT; ++i)
+            widgets::Layout::Place(w->tabBorder[i]->gameObject(), {-255.0f + 170.0f * static_cast<float>(i), 330}, {160, 64});
+        GuildLayout::List(w->list[0], {0, -224.1f}, {0, -93.7f}, -100, -520, {680, 110});
+        for (size_t i = 1; i < TAB_COUNT; ++i) GuildLayout::List(w->list[i], {0, 12.5f}, {0, -152.8f}, 270, -520, {680, 130});
         return go;
     });
 }

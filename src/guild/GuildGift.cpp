@@ -22,6 +22,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
+#include "guild/GuildLayout.h"
 
 namespace P = ItemWindowParts;
 
@@ -70,6 +71,13 @@ void GuildGift::RegisterTemplate() {
         w->backContainer = P::Object(body, "BackContainer");
         P::Button(w->backContainer.get(), "ButtonBack", tap(&GuildGift::OnClick_Back));
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        // The packages filling the gift page; on the member page the select-all box above the rows, the
+        // back and buy buttons below them.
+        GuildLayout::List(w->panel[0], {0, 0}, {0, -222.8f}, 420, -480, {680, 130});
+        GuildLayout::List(w->panel[1], {0, 0}, {0, -218.9f}, 360, -400, {680, 110});
+        widgets::Layout::Place(w->selectAll->gameObject(), {-250, 420}, {200, 60});
+        widgets::Layout::Place(buy->gameObject(), {130, -480}, {260, 72});
+        widgets::Layout::Place(w->backContainer->FindChild("ButtonBack"), {-200, -480}, {180, 72});
         return go;
     });
 }

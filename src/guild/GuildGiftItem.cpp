@@ -8,6 +8,7 @@
 #include "guild/GuildGift.h"
 #include "itemui/ItemWindowParts.h"
 #include "store/StoreInfo.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -25,6 +26,7 @@ void GuildGiftItem::RegisterTemplate() {
             if (GuildGiftItem* r = self.get()) r->OnClick_Select();
         });
         row->buttonLabel = P::Label(b->gameObject(), "Label");
+        widgets::Layout::Place(b->gameObject(), {240, 0}, {160, 64});  // right of the package's texts
         return go;
     });
 }

@@ -13,6 +13,7 @@
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "ui/MessageBoxManager.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -43,6 +44,9 @@ void GuildGiftMemberListItem::RegisterTemplate() {
         row->giftLabel = P::Object(go, "GiftLabel");
         row->assetIcon = P::Object(go, "AssetIcon");
         row->assetAmount = P::Label(go, "AssetAmount");
+        // The check box at the left edge, the portrait beside it.
+        widgets::Layout::Place(row->toggleButton->gameObject(), {-290, 0}, {70, 70});
+        widgets::Layout::Place(face->gameObject(), {-190, 0}, {90, 90});
         return go;
     });
 }

@@ -16,6 +16,7 @@
 #include "ui/WindowAssets.h"
 #include "widgets/TextInput.h"
 #include "widgets/TouchBox.h"
+#include "guild/GuildLayout.h"
 
 namespace P = ItemWindowParts;
 
@@ -93,6 +94,22 @@ void GuildManage::Build() {
     });
     guildChangeLabel = P::Label(guildChangeFrame->gameObject(), "Label");
     infoNoRequestJoinList = P::Label(menu[2].get(), "NoRequest");
+    LayOut();
+}
+
+void GuildManage::LayOut() {
+    // The tabs under the title; on the settings tab the two texts, the marks, the joining toggles and the
+    // change button from the top down; the member and request lists filling the window below the tabs.
+    namespace L = widgets::Layout;
+    for (int i = 0; i < TAB_COUNT; ++i)
+        L::Place(tabBorder[static_cast<size_t>(i)]->gameObject(), {-220.0f + 220.0f * static_cast<float>(i), 470}, {200, 64});
+    L::Place(guildWelcomeInput->gameObject(), {0, 360}, {560, 100});
+    L::Place(guildMessageInput->gameObject(), {0, 210}, {560, 100});
+    GuildLayout::List(panel[0], {kMarkHome.x, kMarkHome.y}, kMarkClip, 60, -220, {100, 100});
+    L::Place(toggleAuto->gameObject(), {-150, -300}, {240, 72});
+    L::Place(toggleManual->gameObject(), {150, -300}, {240, 72});
+    L::Place(guildChangeFrame->gameObject(), {0, -420}, {240, 72});
+    for (size_t t = 1; t < TAB_COUNT; ++t) GuildLayout::List(panel[t], {kListHome.x, kListHome.y}, kListClip, 420, -520, {680, 130});
 }
 
 void GuildManage::Show() {

@@ -14,6 +14,7 @@
 #include "server/iWWWResult.h"
 #include "ui/iMessageBox.h"
 #include "ui/iWindowShow.h"
+#include "widgets/Layout.h"
 
 namespace widgets {
 class TextInput;
@@ -76,7 +77,8 @@ public:
 
 private:
     void OnClick_Tab(int tabIndex);
-    void Build();  // the parts the template makes
+    void Build();
+    void LayOut();  // the parts the template makes
     std::vector<engine::Ref<GuildMemberItem>> memberRows_;
     std::vector<engine::Ref<GuildMemberJoinItem>> joinRows_;
 };

@@ -22,6 +22,7 @@
 #include "ui/CloseOwnWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -62,6 +63,11 @@ void GuildMemberItem::RegisterTemplate() {
             row->buttonSetGuildMasterFrame = P::Button(row->buttonContainer.get(), "SetGuildMaster",
                                                        on(&GuildMemberItem::OnClick_SetGuildMasterButton));
             row->setGuildMasterLabel = P::Label(row->buttonSetGuildMasterFrame->gameObject(), "Label");
+            // The portrait on the left, the row's two buttons one above the other on the right.
+            widgets::Layout::Place(row->icon->gameObject(), {-270, 0}, {100, 100});
+            widgets::Layout::Place(row->buttonContainer.get(), {230, 0});
+            widgets::Layout::Place(row->buttonFrame->gameObject(), {0, 28}, {170, 52});
+            widgets::Layout::Place(row->buttonSetGuildMasterFrame->gameObject(), {0, -30}, {170, 52});
             return go;
         });
     }

@@ -19,6 +19,7 @@
 #include "social/chat/ChatText.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -43,6 +44,10 @@ void GuildMemberJoinItem::RegisterTemplate() {
         row->buttontDenialLabel = P::Label(row->buttonDenial->gameObject(), "Label");
         row->buttonAccept = P::Button(go, "Accept", on(&GuildMemberJoinItem::OnClick_Accept));
         row->buttonAcceptLabel = P::Label(row->buttonAccept->gameObject(), "Label");
+        // The portrait on the left, the refusal and acceptance buttons side by side on the right.
+        widgets::Layout::Place(row->icon->gameObject(), {-270, 0}, {100, 100});
+        widgets::Layout::Place(row->buttonDenial->gameObject(), {150, 0}, {130, 60});
+        widgets::Layout::Place(row->buttonAccept->gameObject(), {290, 0}, {130, 60});
         return go;
     });
 }

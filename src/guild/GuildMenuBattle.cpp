@@ -28,6 +28,7 @@
 #include "widgets/ScrollView.h"
 #include "widgets/Sprite.h"
 #include "worldmap/WorldMap.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -98,7 +99,8 @@ void GuildMenuBattle::MakeMissingParts() {
     for (int i = 0; i < ROW_COUNT; ++i)
         if (!battleItem[static_cast<size_t>(i)])
             battleItem[static_cast<size_t>(i)] = P::Object(rows, "Row" + std::to_string(i))->AddComponent<GuildBattleItem>();
-    GuildBattleTabParts::Make(this);
+    widgets::Layout::Column(rows->children(), {0, 200}, 140);
+    GuildBattleTabParts::Make(this, 330);  // under the guild area's tab bar
 }
 
 // ---- life and view

@@ -14,6 +14,7 @@
 #include "player/UserData.h"
 #include "social/chat/ChatText.h"
 #include "ui/MessageBoxManager.h"
+#include "widgets/Layout.h"
 #include "worldmap/WorldMap.h"
 
 namespace P = ItemWindowParts;
@@ -62,6 +63,13 @@ void GuildMenuInfo::MakeMissingParts() {
         P::Button(root, "ExpLog", on(&GuildMenuInfo::OnClick_ExpLog));
         P::Button(root, "Help", on(&GuildMenuInfo::OnClick_Help));
     }
+    // The mark at the top left, the level list in the middle, the four buttons in a row along the bottom.
+    namespace L = widgets::Layout;
+    L::Place(guildMarkButton->gameObject(), {-290, 310}, {90, 90});
+    std::vector<engine::GameObject*> buttons;
+    for (const char* name : {"GuildManage", "Gift", "ExpLog", "Help"}) buttons.push_back(root->FindChild(name));
+    for (engine::GameObject* b : buttons) L::Size(b, {160, 64});
+    L::Row(buttons, {-255, -410}, 170);
 }
 
 bool GuildMenuInfo::InGuildOrReturn() {

@@ -24,6 +24,7 @@
 #include "social/chat/GuildChatManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
+#include "widgets/Layout.h"
 #include "worldmap/WorldMap.h"
 
 namespace P = ItemWindowParts;
@@ -79,6 +80,13 @@ void GuildMenuMain::MakeMissingParts() {
     if (!sendMessage) sendMessage = P::Button(chatContainer.get(), "Send", on(&GuildMenuMain::OnClick_Send))->gameObject();
     if (!root->FindChild("GuildList")) P::Button(root, "GuildList", on(&GuildMenuMain::OnClick_GuildList));
     if (!root->FindChild("ExpLog")) P::Button(root, "ExpLog", on(&GuildMenuMain::OnClick_ExpLog));
+    // The mark and the list and log buttons above the yard, the chat input along the bottom.
+    namespace L = widgets::Layout;
+    L::Place(guildMarkButton->gameObject(), {-290, 310}, {90, 90});
+    L::Place(root->FindChild("GuildList"), {180, 310}, {120, 60});
+    L::Place(root->FindChild("ExpLog"), {300, 310}, {110, 60});
+    if (engine::GameObject* input = chatContainer->FindChild("Input")) L::Place(input, {-80, -410}, {500, 64});
+    L::Place(sendMessage.get(), {250, -410}, {150, 64});
 }
 
 void GuildMenuMain::Init() {

@@ -17,6 +17,8 @@
 #include "ui/Toast.h"
 #include "ui/ToolTip.h"
 #include "worldmap/WorldMap.h"
+#include "widgets/Layout.h"
+#include "guild/GuildLayout.h"
 
 namespace P = ItemWindowParts;
 
@@ -55,6 +57,15 @@ void GuildMenuResearch::MakeMissingParts() {
         P::Button(root, "GuildPointLog", on(&GuildMenuResearch::OnClick_GuildPointLog));
         P::Button(root, "ResearchRanking", on(&GuildMenuResearch::OnClick_Ranking));
     }
+    // The two tabs and the guild point, log and ranking buttons in a row under the hub's tab bar; each
+    // list's rows one above the other below them, inside the content frame that the lists clip to.
+    namespace L = widgets::Layout;
+    L::Place(tabBorder[0]->gameObject(), {-270, 330}, {150, 60});
+    L::Place(tabBorder[1]->gameObject(), {-110, 330}, {150, 60});
+    L::Place(guildPointFrame.get(), {50, 330}, {150, 60});
+    L::Place(root->FindChild("GuildPointLog"), {180, 330}, {90, 60});
+    L::Place(root->FindChild("ResearchRanking"), {290, 330}, {110, 60});
+    for (const auto& l : list) GuildLayout::List(l, {0, 0}, {0, 0}, 295, -460, {680, 130});
 }
 
 void GuildMenuResearch::Show() {

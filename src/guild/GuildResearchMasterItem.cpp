@@ -15,6 +15,7 @@
 #include "server/WWWManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -40,6 +41,10 @@ engine::GameObject* GuildResearchMasterItem::Build(engine::GameObject* parent) {
         if (GuildResearchMasterItem* r = self.get()) r->OnClick_LevelUp();
     });
     row->buttonLabel = P::Label(row->button->gameObject(), "Label");
+    // The icon on the left, the level-up button with its price on the right.
+    widgets::Layout::Place(row->icon->gameObject(), {-270, 0}, {100, 100});
+    widgets::Layout::Place(row->buttonContainer.get(), {240, 0});
+    widgets::Layout::Place(row->button->gameObject(), {0, 0}, {160, 64});
     return go;
 }
 

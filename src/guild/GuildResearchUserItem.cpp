@@ -17,6 +17,7 @@
 #include "server/WWWManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -51,6 +52,11 @@ engine::GameObject* GuildResearchUserItem::Build(engine::GameObject* parent) {
     engine::GameObject* log =
         P::Button(go, "ResearchLog", on(&GuildResearchUserItem::OnClick_ResearchLog))->gameObject();
     row->buttonHide = {row->button->gameObject(), log, row->researchingContainer};
+    // The start button on the right over the log button, the count of researching members beside them.
+    widgets::Layout::Place(row->icon->gameObject(), {-270, 0}, {100, 100});
+    widgets::Layout::Place(row->button->gameObject(), {240, 22}, {160, 56});
+    widgets::Layout::Place(log, {240, -36}, {160, 44});
+    widgets::Layout::Place(row->researchingContainer.get(), {60, -36}, {150, 44});
     return go;
 }
 

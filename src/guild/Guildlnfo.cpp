@@ -19,6 +19,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
+#include "guild/GuildLayout.h"
 
 namespace P = ItemWindowParts;
 
@@ -61,6 +62,16 @@ void Guildlnfo::RegisterTemplate() {
             w->currentBattleInfo[static_cast<size_t>(k)] =
                 CurrentPvPInfo::Make(w->tabMenu[0].get(), "CurrentBattleInfo" + std::to_string(k));
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        // The four tabs under the title; the battle records one under the other, the other tabs' rows
+        // filling the window below the tabs.
+        for (int i = 0; i < TAB_COUNT; ++i)
+            widgets::Layout::Place(w->tabBorder[i]->gameObject(), {-255.0f + 170.0f * static_cast<float>(i), 470}, {160, 64});
+        for (int k = 0; k < kBattleKinds; ++k)
+            if (CurrentPvPInfo* info = w->currentBattleInfo[static_cast<size_t>(k)].get())
+                widgets::Layout::Place(info->gameObject(), {0, 300.0f - 180.0f * static_cast<float>(k)});
+        GuildLayout::List(w->list[0], {0, 12.5f}, {0, -152.8f}, 420, -520, {680, 110});
+        GuildLayout::List(w->list[1], {0, 12.5f}, {0, -147.5f}, 420, -520, {680, 110});
+        GuildLayout::List(w->list[2], {0, 12.5f}, {0, -147.5f}, 420, -520, {680, 110});
         return go;
     });
 }

@@ -12,6 +12,7 @@
 #include "social/chat/ChatText.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -33,6 +34,9 @@ void HeroName::RegisterTemplate() {
         plate->online = P::Sprite(go, "Online");
         plate->changeRepresentationHeroContainer =
             P::Button(go, "ChangeRepresentationHero", on(&HeroName::OnClick_ChangeRepresentationHero))->gameObject();
+        // The plate under the figure's feet, the change button over its head.
+        widgets::Layout::Place(tap->gameObject(), {0, -35}, {110, 36});
+        widgets::Layout::Place(plate->changeRepresentationHeroContainer.get(), {0, 35}, {48, 40});
         return go;
     });
 }

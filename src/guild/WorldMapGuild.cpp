@@ -16,7 +16,9 @@
 #include "player/UserData.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UITemplate.h"
+#include "widgets/Layout.h"
 #include "worldmap/WorldMap.h"
+#include "worldmap/WorldMapUI.h"
 
 namespace P = ItemWindowParts;
 
@@ -39,6 +41,21 @@ private:
         return spot >= 0 && static_cast<size_t>(spot) < figures.size() ? figures[static_cast<size_t>(spot)] : nullptr;
     }
 };
+
+namespace L = widgets::Layout;
+
+// The tab bar along the top of the content frame, the help and return buttons at its right end.
+void LayOutTabBar(engine::GameObject* root) {
+    engine::GameObject* bar = root->FindChild("TabBar");
+    if (!bar) return;
+    std::vector<engine::GameObject*> tabs;
+    for (const char* name : {"TabMain", "TabInfo", "TabResearch", "TabBattle"})
+        if (engine::GameObject* t = bar->FindChild(name)) tabs.push_back(t);
+    for (engine::GameObject* t : tabs) L::Size(t, {130, 64});
+    L::Row(tabs, {-285, 405}, 140);
+    if (engine::GameObject* help = bar->FindChild("Help")) L::Place(help, {215, 405}, {64, 64});
+    if (engine::GameObject* back = root->FindChild("Return")) L::Place(back, {300, 405}, {90, 64});
+}
 
 const engine::Color kDisabledTab{135 / 255.0f, 123 / 255.0f, 84 / 255.0f, 1};
 const engine::Color kEnabledTab{255 / 255.0f, 235 / 255.0f, 171 / 255.0f, 1};
@@ -107,6 +124,26 @@ void WorldMapGuild::MakeMissingParts() {
     if (!guildMenuInfo) guildMenuInfo = P::Object(root, "GuildMenuInfo")->AddComponent<GuildMenuInfo>();
     if (!guildMenuResearch) guildMenuResearch = P::Object(root, "GuildMenuResearch")->AddComponent<GuildMenuResearch>();
     if (!guildMenuBattle) guildMenuBattle = P::Object(root, "GuildMenuBattle")->AddComponent<GuildMenuBattle>();
+    LayOutTabBar(root);
+    // The yard: five figures to a line, each with its name plate below it and its change button above.
+    std::vector<engine::GameObject*> spots;
+    for (const auto& spot : heroSpot)
+        if (engine::GameObject* s = spot.get()) spots.push_back(s);
+    L::Cells(spots, {-240, 220}, {120, 110}, 5);
+}
+
+void WorldMapGuild::PutOnScreen() {
+    // The area stands in the world map's interface, in its units and on its touch layer, so that it is
+    // shown only with the map's tab and a finger reaches its controls; the figures and name plates keep
+    // the layers of their own cameras.
+    WorldMapUI* ui = WorldMapUI::Current();
+    engine::GameObject* root = guildContainer.get();
+    if (!ui || !root) return;
+    if (root->parent() != ui->gameObject()) root->SetParent(ui->gameObject(), false);
+    root->SetLayer(static_cast<int>(eLayerType::WorldMapUI));
+    for (engine::GameObject* part : root->children())
+        if (part != guildMemberContainer.get()) Util::SetLayer(&part->transform(), eLayerType::WorldMapUI, false);
+    LayOutTabBar(root);
 }
 
 void WorldMapGuild::Init() {
@@ -178,6 +215,7 @@ void WorldMapGuild::ResetSelectedTabIndex() {
 void WorldMapGuild::Show(int tabIndex) {
     WorldMapGuild* area = Instance();
     area->MakeMissingParts();  // entered before the world map prepared it, or made before the map
+    area->PutOnScreen();
     if (Hub()->HasAllyData()) SetEnableBattleMenu();
     area->ShowTab(tabIndex);
 }

@@ -68,5 +68,6 @@ public:
 
 private:
     void MakeMissingParts();
+    void PutOnScreen();
     static std::vector<WorldMapHero*> Figures(const std::vector<engine::Ref<WorldMapHero>>& list);
 };

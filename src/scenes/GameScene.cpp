@@ -74,6 +74,7 @@
 #include "widgets/TouchBox.h"
 #include "widgets/TypewriterEffect.h"
 #include "worldmap/PotionBuffItem.h"
+#include "worldmap/WorldMap.h"
 #include "worldmap/WorldMapNPCUpgrade.h"
 #include "worldmapmodes/WorldMapDungeonScene.h"
 #include "worldmap/WorldMapScroll.h"
@@ -440,6 +441,7 @@ void BuildGame() {
     HeroWindowScene::Build(uiRoot);  // the hero info view (in the tab's panel) and the hero equipment window
     HeroTeamScene::Build(uiRoot);  // the hero tab's team management panel
     WorldMapUI::Create(uiRoot);  // the world-map tab, the road to the kingdom storage
+    WorldMap::Instance()->UseInterfaceCamera(UIManager::Instance()->uiCamera.get());  // the map under that tab
     PvPUI::Create(uiRoot);       // the battle tab
     BoostScene::Build(uiRoot);   // the boost bar over the battle
     BuildMainMenuButtons();

@@ -11,6 +11,8 @@
 #include "core/GameOption.h"
 #include "core/SoundManager.h"
 #include "core/UtilPanel.h"
+#include "core/UtilScene.h"
+#include "core/eLayerType.h"
 #include "core/WindowManager.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -26,6 +28,7 @@
 #include "widgets/Button.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Panel.h"
 #include "widgets/Sprite.h"
 #include "widgets/SpringPosition.h"
@@ -157,6 +160,7 @@ void WorldMap::SetShow(bool show) {
     if (show) {
         map->UpdatePanelSize();
         SetActive(map->worldMapContainer, true);
+        map->PutOnMapLayer();
         UIManager::Instance()->SetUICameraEventMask(eLayerType::WorldMapUI);
         map->SetWorldMapMode(currentMapMode);
     } else {
@@ -367,8 +371,15 @@ void WorldMap::UpdatePanelSize() {
     }
     if (const widgets::Panel* forestPanel = uiPanel[0].get()) {
         const engine::Vector4 clip = forestPanel->finalClipRegion();
-        boundary.size = {boundary.size.x, clip.w - 100, 0};
-        boundary.center = {boundary.center.x, forestPanel->clipOffset.y, 0};
+        if (uiCamera) {
+            // Drags are told by world points through the camera: the view's box in the world.
+            const engine::Transform& t = forestPanel->transform();
+            boundary.size = {boundary.size.x, (clip.w - 100) * t.lossyScale().y, 0};
+            boundary.center = {boundary.center.x, t.TransformPoint({0, clip.y, 0}).y, 0};
+        } else {
+            boundary.size = {boundary.size.x, clip.w - 100, 0};
+            boundary.center = {boundary.center.x, forestPanel->clipOffset.y, 0};
+        }
     }
     if (const widgets::UIRoot* root = ui->uiRoot.get()) {
         const float scaleY = root->transform().localScale().y;
@@ -383,6 +394,47 @@ void WorldMap::UpdatePanelSize() {
         shown->gameObject()->SetActive(false);
         shown->gameObject()->SetActive(true);
     }
+}
+
+void WorldMap::UseInterfaceCamera(engine::Camera* camera) {
+    uiCamera = camera;
+    // The views take the interface root's scale, so that their units are the camera's.
+    for (engine::GameObject* view : {worldMapContainer.get(), worldMapMineContainer.get()}) {
+        if (!view) continue;
+        widgets::UIRoot* root = view->GetComponent<widgets::UIRoot>();
+        if (!root) root = view->AddComponent<widgets::UIRoot>();
+        root->UpdateScale();  // now: the walk grid keeps the world positions it is built at
+    }
+    // Each map clips to the content frame, between the top menu and the menu bar.
+    for (const auto& ref : uiPanel)
+        if (widgets::Panel* panel = ref.get()) {
+            panel->baseClipRegion = {0, CONTENT_MIDDLE_Y, 720, CONTENT_HEIGHT};
+            panel->clipOffset = {0, 0};
+            panel->clipping = widgets::Panel::Clipping::SoftClip;
+        }
+    // The walk grid's first screen stands on the forest's bottom screen, which rests in the view's middle.
+    if (engine::GameObject* origin = pivot.get()) origin->transform().SetLocalPosition({-350, -300, 0});
+    LayOutControls();
+    PutOnMapLayer();
+}
+
+void WorldMap::PutOnMapLayer() {
+    if (!uiCamera) return;  // no interface camera draws the map: it keeps the layers it was made on
+    for (const auto& view : {worldMapContainer, worldMapMineContainer})
+        if (engine::GameObject* go = view.get()) Util::SetLayer(&go->transform(), eLayerType::WorldMapUI, false);
+}
+
+// The title bar along the view's top, the mine and list-change buttons below it at its sides, the
+// infinity dungeon's gate on the forest's bottom screen.
+void WorldMap::LayOutControls() {
+    namespace L = widgets::Layout;
+    L::Place(worldMapTitleContainer.get(), {0, 395});
+    L::Place(prevButton ? prevButton->gameObject() : nullptr, {-290, 0}, {120, 72});
+    L::Place(worldMapTitleContainer->FindChild("Region"), {0, 0}, {260, 72});
+    L::Place(nextButton ? nextButton->gameObject() : nullptr, {290, 0}, {120, 72});
+    L::Place(worldMapContainer->FindChild("EnterMine1"), {-280, 300}, {140, 72});
+    L::Place(chageOtherUserListButton ? chageOtherUserListButton->gameObject() : nullptr, {280, 300}, {140, 72});
+    L::Place(mapObjects[0]->FindChild("InfinityDungeon"), {-250, -250}, {140, 72});
 }
 
 void WorldMap::SetShowWorldMapTitle(bool show) { SetActive(worldMapTitleContainer, show); }
@@ -439,6 +491,7 @@ void WorldMap::InitObject() {
     InitStageSpot();
     InitStageUnit();
     InitStageNPC();
+    PutOnMapLayer();
 }
 
 void WorldMap::InitStageUnit() {
@@ -498,6 +551,7 @@ void WorldMap::InitStageSpot() {
         for (const auto& [stage, node] : GetBossSpots(i, static_cast<int>(road.size()))) {
             engine::GameObject* go = engine::GameObject::Create("StageSpotBossItem", stageSpotContainer.get());
             go->transform().SetPosition(road[static_cast<size_t>(node)].GetWorldPos());
+            go->transform().SetLocalScale({1, 1, 1});
             StageSpotBossItem* item = go->AddComponent<StageSpotBossItem>();
             item->Init(stage);
             bossSpots.emplace_back(item);
@@ -675,7 +729,9 @@ void WorldMap::Update() {
                 if (listener) listener();
         }
     } else if (engine::Input::GetMouseButtonDown(0) && map) {
-        if (!boundary.Contains(toWorld(engine::Input::mousePosition()))) return;
+        engine::Vector3 at = toWorld(engine::Input::mousePosition());
+        at.z = boundary.center.z;  // the camera's depth is no part of where on the view the press is
+        if (!boundary.Contains(at)) return;
         startDrag = true;
         startDragPos = engine::Input::mousePosition();
         startMapPos = map->transform().localPosition();

@@ -62,6 +62,9 @@ public:
     static constexpr float STAGE_COUNT_UPDATE_DELAY = 20.0f;  // their gauge counts uploaded
     static constexpr float SEND_STAGE_PROGRESS_DELAY = 60.0f; // the own stage reported
     static constexpr int CHANGE_OTHER_USER_LIST_PRICE = 200;  // jewels of an early list change
+    // The view of a map on the interface's screen: the content frame between the top menu and the menu bar.
+    static constexpr float CONTENT_HEIGHT = 905;
+    static constexpr float CONTENT_MIDDLE_Y = -7.5f;
 
     // How far the forest map stands scrolled from its resting place (world y); the walk grid adds it to every
     // node. Read from the map itself, so that the spring's easing after a drag counts too; 0 without a map.
@@ -150,6 +153,11 @@ public:
     // Opens the guild area on tab `showTab`; not on the island map, only while the map view is on, the game
     // is initialised, no window is open and the storage is closed.
     static void EnterGuild(int showTab);
+    // The map drawn and touched through the interface's camera: the map and mine views in that camera's
+    // units (the 720 x 1280 screen, (0, 0) at its middle), their controls on the layer it takes while the
+    // map is shown.
+    void UseInterfaceCamera(engine::Camera* camera);
+    void PutOnMapLayer();  // the views and every row added to them since, on that layer
 
     // ---- modes and screens
     static int GetMapCount(eWorldMapMode mode);
@@ -218,6 +226,7 @@ protected:
 
 private:
     void MakeMissingParts();
+    void LayOutControls();
     bool CanNavigate() const;  // the game is initialised, no window is open and the storage is closed
     void RefuseRegion(int stage) const;
     void StepToNextMap();  // the next button's and a swipe's step, with the region thresholds

@@ -117,6 +117,7 @@ void WorldMap::UpdateStageUser(const std::vector<ArmyUserInfoClass>& armyUsers) 
         army->Init(friendList[i], rank);
         army->UpdatePos(rank, friendList[i].stage, true);
     }
+    PutOnMapLayer();
 }
 
 std::vector<MapArmy*> WorldMap::GetUpdatedOtherUserList() const {

@@ -60,7 +60,7 @@ using widgets::Finger;
 using K = eMessageBoxType;
 
 // Two mails in the box, one with a reward and one with all four reward widgets shown.
-void SendMails() {
+[[maybe_unused]] void SendMails() {
     UserData* user = DataManager::Instance()->userData.get();
     MailInfo one, four;
     one.title = "하나";
@@ -108,16 +108,6 @@ std::vector<GameObject*> ControlsUnder(GameObject* root, const std::vector<GameO
     return out;
 }
 
-// World map: the map itself lives outside the UI root, on a layer that no UI camera takes.
-const std::set<std::string> kWorldMapNotLaidOut = {
-    "(singleton) WorldMap/Main/WorldMapContainer/ChangeOtherUserList",
-    "(singleton) WorldMap/Main/WorldMapContainer/EnterMine1",
-    "(singleton) WorldMap/Main/WorldMapContainer/ForestPanel/Forest/InfinityDungeon",
-    "(singleton) WorldMap/Main/WorldMapContainer/ForestPanel/Forest/MyArmy/UserInfo",
-    "(singleton) WorldMap/Main/WorldMapContainer/ForestPanel/Forest/WorldMapObjectContainer/WorldMapObjectItem",
-    "(singleton) WorldMap/Main/WorldMapContainer/Title/Next",
-    "(singleton) WorldMap/Main/WorldMapContainer/Title/Region",
-};
 
 struct ScreenRow {
     const char* name;

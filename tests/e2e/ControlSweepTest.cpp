@@ -92,8 +92,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         RightMenu("ranking", "Ranking"),
         Window("confirmation", [] { stack()->Show(UIManager::Instance(), K::SimpleConfirm, "?"); }),
         // The map itself under the world-map tab: its title buttons, stage spots and resource objects.
-        {"world map", [this] { OpenWorldMapTab(); }, [] { return WorldMap::Instance()->worldMapContainer.get(); },
-         kWorldMapNotLaidOut},
+        {"world map", [this] { OpenWorldMapTab(); }, [] { return WorldMap::Instance()->worldMapContainer.get(); }, {}},
         MapWindow("guild list", "GuildList"),
         MapWindow("alchemist camp", "AlchemistShop"),
         GuildListWindow("guild search", "SearchButton"),

@@ -50,14 +50,14 @@ TEST_F(GuildGiftRoad, BoughtForOneOtherMemberEachGetsHalf) {
     ASSERT_NE(list, nullptr);
     // The guild windows are not laid out yet (their controls share their window's middle): their handlers
     // run directly; only the top menu's controls are touched.
-    list->OnClick_Create();
+    Touch(list->createButton);
     CreateGuild* create = Shown<CreateGuild>(eMessageBoxType::CreateGuild);
     ASSERT_NE(create, nullptr);
     ASSERT_TRUE(PlayUntil([&] { return create->iconList.size() == 49; }, 2));
     create->guildNameInput->SetValue("Knights");
     create->guildWelcomeInput->SetValue("Knights of the round table");
-    create->iconList[0]->OnClick_Select();
-    create->OnClick_Create();
+    Touch(create->iconList[0]->gameObject()->FindChild("Icon"), "the first mark");
+    Touch(create->buttonFrame);
     ASSERT_TRUE(PlayUntil([] { return CenterToast() == "길드 생성을 완료했습니다."; }, 10, 0.05));
     WorldMapGuild::Hide();
     ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 5));
@@ -82,40 +82,40 @@ TEST_F(GuildGiftRoad, BoughtForOneOtherMemberEachGetsHalf) {
     LaunchAs("a", "PlayerA");
     list = OpenGuildList();
     ASSERT_NE(list, nullptr);
-    list->OnClick_Search();
+    Touch(list->searchButton);
     SearchGuild* search = Shown<SearchGuild>(eMessageBoxType::SearchGuild);
     ASSERT_NE(search, nullptr);
     search->searchInput->SetValue("Knights");
-    search->OnClick_Ok();
+    Touch(search->button);
     ASSERT_TRUE(PlayUntil([&] { return list->guildData.has_value() && list->guildList.size() == 1; }, 10));
-    list->guildList[0]->OnClick_Join();
+    Touch(list->guildList[0]->button);
     ASSERT_TRUE(PlayUntil([] { return user()->userGuildData.guildInfo.guildMemerList.size() == 2; }, 10));
     ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 5));
 
     // ---- PlayerA: the info tab's gift button, "보석 1", PlayerB ticked
     TapWorldMapGuildButton();
     ASSERT_TRUE(WorldMapGuild::IsShow());
-    WorldMapGuild::Live()->tabButton[1]->OnClick();
+    Touch(WorldMapGuild::Live()->tabButton[1]);
     engine::GameObject* giftButton = WorldMapGuild::Live()->guildMenuInfo->gameObject()->FindChild("Gift");
     ASSERT_NE(giftButton, nullptr);
-    giftButton->GetComponent<widgets::Button>()->OnClick();
+    Touch(giftButton, "gift");
     GuildGift* gift = Shown<GuildGift>(eMessageBoxType::GuildGift);
     ASSERT_NE(gift, nullptr);
     ASSERT_TRUE(PlayUntil([&] { return gift->giftList.size() == 4; }, 2));
     EXPECT_EQ(gift->giftList[0]->title->text(), "보석 1");
-    gift->giftList[0]->OnClick_Select();
+    Touch(gift->giftList[0]->gameObject()->FindChild("Button"), "the first package");
     ASSERT_TRUE(PlayUntil([&] { return gift->memberList.size() == 2; }, 2));
     GuildGiftMemberListItem* other = gift->memberList[1].get();
     ASSERT_EQ(other->GetUserNo(), bNo);
-    if (!other->IsSelected()) other->toggleButton->OnClick();
+    if (!other->IsSelected()) Touch(other->toggleButton);
     EXPECT_EQ(gift->memberList[0]->GetAmount(), 550);
     EXPECT_EQ(other->GetAmount(), 550);
 
     // ---- bought on the stand-in store
-    gift->OnClick_Billing();
+    Touch(widgets::Finger::Find("UI Root/MessageBoxManager/GuildGift/Body/Content1/ButtonBilling"), "buy");
     PurchaseConfirm* confirm = Shown<PurchaseConfirm>(eMessageBoxType::PurchaseConfirm);
     ASSERT_NE(confirm, nullptr);
-    confirm->button[0]->OnClick();
+    Touch(confirm->button[0]);
     ASSERT_TRUE(PlayUntil([] { return MailedJewels("선물(PlayerA)") == 550; }, 15)) << log;
     ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 10))
         << "the window closes with the gift's reply";

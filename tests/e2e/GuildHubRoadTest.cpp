@@ -30,11 +30,14 @@
 #include "ui/SimpleConfirm.h"
 #include "ui/Toast.h"
 #include "widgets/Button.h"
+#include "widgets/Finger.h"
 #include "widgets/Label.h"
 #include "widgets/TextInput.h"
 #include "worldmap/WorldMapUI.h"
 
 namespace {
+
+using widgets::Finger;
 
 class GuildHubRoad : public GuildRoadFixture {
 protected:
@@ -45,12 +48,8 @@ protected:
         ASSERT_TRUE(run->Play(0.5));
     }
     static WorldMapGuild* Area() { return WorldMapGuild::Live(); }
-    static void TapTab(int tab) { Area()->tabButton[static_cast<size_t>(tab)]->OnClick(); }
-    static void Tap(engine::GameObject* parent, const char* child) {
-        engine::GameObject* go = parent ? parent->FindChild(child) : nullptr;
-        ASSERT_TRUE(go) << child;
-        go->GetComponent<widgets::Button>()->OnClick();
-    }
+    void TapTab(int tab) { Touch(Area()->tabButton[static_cast<size_t>(tab)]); }
+    void Tap(engine::GameObject* parent, const char* child) { Touch(parent ? parent->FindChild(child) : nullptr, child); }
     static int FiguresShown() {
         int n = 0;
         for (const WorldMapHero* h : WorldMapGuild::GetMemberSpotList()) n += h->IsShown() ? 1 : 0;
@@ -76,8 +75,7 @@ protected:
         Tap(Area()->guildMenuInfo->gameObject(), "GuildManage");
         GuildManage* w = Shown<GuildManage>(eMessageBoxType::GuildManage);
         if (!w) return nullptr;
-        if (tab == 1) w->OnClick_Tab2();
-        if (tab == 2) w->OnClick_Tab3();
+        if (tab > 0) Touch(Finger::Find("UI Root/MessageBoxManager/GuildManage/Body/Tab" + std::to_string(tab + 1)), "tab");
         return w;
     }
 };
@@ -91,15 +89,15 @@ TEST_F(GuildHubRoad, KnightsFromFoundingToAMembersLeave) {
     data()->UpdateAsset(eAssetType::Jewel, 3000 - data()->GetAssetAmount(eAssetType::Jewel));
     GuildList* list = OpenGuildList();
     ASSERT_NE(list, nullptr);
-    list->OnClick_Create();
+    Touch(list->createButton);
     CreateGuild* create = Shown<CreateGuild>(eMessageBoxType::CreateGuild);
     ASSERT_NE(create, nullptr);
     ASSERT_TRUE(PlayUntil([&] { return create->iconList.size() == 49; }, 2));
     create->guildNameInput->SetValue("Knights");
     create->guildWelcomeInput->SetValue("Knights of the round table");
-    create->iconList[0]->OnClick_Select();
-    create->toggleManual->OnClick();
-    create->OnClick_Create();
+    Touch(create->iconList[0]->gameObject()->FindChild("Icon"), "the first mark");
+    Touch(create->toggleManual->gameObject(), "approval joining");
+    Touch(create->buttonFrame);
     ASSERT_TRUE(PlayUntil([] { return CenterToast() == "길드 생성을 완료했습니다."; }, 10, 0.05));
     EXPECT_EQ(data()->GetAssetAmount(eAssetType::Jewel), 0);
     ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 2));
@@ -114,13 +112,13 @@ TEST_F(GuildHubRoad, KnightsFromFoundingToAMembersLeave) {
     const int bNo = user()->GetUserNo();
     list = OpenGuildList();
     ASSERT_NE(list, nullptr);
-    list->OnClick_Search();
+    Touch(list->searchButton);
     SearchGuild* search = Shown<SearchGuild>(eMessageBoxType::SearchGuild);
     ASSERT_NE(search, nullptr);
     search->searchInput->SetValue("Knights");
-    search->OnClick_Ok();
+    Touch(search->button);
     ASSERT_TRUE(PlayUntil([&] { return list->guildData.has_value() && list->guildList.size() == 1; }, 10));
-    list->guildList[0]->OnClick_Join();
+    Touch(list->guildList[0]->button);
     ASSERT_TRUE(PlayUntil([] { return CenterToast() == "길드 가입 신청을 완료했습니다."; }, 10));
 
     // ---- PlayerA accepts on the request tab
@@ -133,7 +131,7 @@ TEST_F(GuildHubRoad, KnightsFromFoundingToAMembersLeave) {
     ASSERT_TRUE(PlayUntil([&] { return manage->JoinRows().size() == 1; }, 10));
     GuildMemberJoinItem* request = manage->JoinRows()[0];
     EXPECT_EQ(request->nickname->text(), "PlayerB");
-    request->buttonAccept->OnClick();
+    Touch(request->buttonAccept);
     ASSERT_TRUE(PlayUntil([&] { return !request->gameObject()->activeSelf(); }, 10));
     EXPECT_EQ(Stored("SELECT guildNo FROM guild_members WHERE userNo = ?1", bNo), guildNo);
 
@@ -167,13 +165,13 @@ TEST_F(GuildHubRoad, KnightsFromFoundingToAMembersLeave) {
     WorldMapHero* mine = FigureOf(aNo);
     ASSERT_NE(mine, nullptr);
     ASSERT_TRUE(mine->heroName->changeRepresentationHeroContainer->activeSelf());
-    mine->heroName->changeRepresentationHeroContainer->GetComponent<widgets::Button>()->OnClick();
+    Touch(mine->heroName->changeRepresentationHeroContainer.get(), "the change button");
     ChangeRepresentationHero* choice = Shown<ChangeRepresentationHero>(eMessageBoxType::ChangeRepresentationHero);
     ASSERT_NE(choice, nullptr) << "the own name plate opens the representative-hero window";
     ASSERT_TRUE(PlayUntil([&] { return !choice->rows.empty(); }, 2));
     ChangeRepresentationHeroItem* pick = choice->rows.back().get();
     const eUnitID chosen = pick->unitID;
-    pick->OnClick_Select();
+    pick->OnClick_Select();  // the hero choice window is not laid out yet: its row's handler until it is
     ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 10));
     EXPECT_EQ(mine->animator->CurrentClipName(), std::string(codec::EnumName(chosen)) + "Idle");
     EXPECT_EQ(Stored("SELECT heroUnitID FROM representative_heroes WHERE userNo = ?1", aNo), static_cast<int64_t>(chosen));
@@ -186,7 +184,7 @@ TEST_F(GuildHubRoad, KnightsFromFoundingToAMembersLeave) {
     GuildMenuResearch* research = Area()->guildMenuResearch.get();
     ASSERT_TRUE(PlayUntil([&] { return research->userList.size() == 8; }, 2));
     EXPECT_EQ(research->currentTabIndex, 1) << "a member lands on the member research";
-    research->userList[0]->button->OnClick();
+    Touch(research->userList[0]->button);
     ASSERT_TRUE(PlayUntil([&] { return user()->userGuildData.ResearchingNow(); }, 10));
     EXPECT_EQ(Stored("SELECT COUNT(*) FROM guild_research_runs WHERE userNo = ?1 AND done = 0", bNo), 1);
 
@@ -198,10 +196,10 @@ TEST_F(GuildHubRoad, KnightsFromFoundingToAMembersLeave) {
         if (row->userInfo.userNo == bNo) own = row;
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->buttonLabel->text(), "탈퇴");
-    own->buttonFrame->OnClick();
+    Touch(own->buttonFrame);
     SimpleConfirm* confirm = Shown<SimpleConfirm>(eMessageBoxType::SimpleConfirm);
     ASSERT_NE(confirm, nullptr);
-    confirm->OnClick_OK();
+    Touch(confirm->buttonOK);
     ASSERT_TRUE(PlayUntil([] { return !user()->userGuildData.IsJoinedGuild(); }, 10));
     ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 3));
     EXPECT_FALSE(WorldMapGuild::IsShow()) << "back on the world map";
@@ -210,7 +208,7 @@ TEST_F(GuildHubRoad, KnightsFromFoundingToAMembersLeave) {
     list = OpenGuildList();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(PlayUntil([&] { return !list->guildList.empty(); }, 5));
-    list->guildList[0]->OnClick_Join();
+    Touch(list->guildList[0]->button);
     EXPECT_EQ(CenterToast(), "10시간 이후에 길드 개설 및 가입이 가능합니다.");
 }
 

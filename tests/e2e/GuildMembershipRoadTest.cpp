@@ -32,18 +32,18 @@ TEST_F(GuildMembershipRoad, PlayerAFoundsKnightsAndPlayerBAsksToJoin) {
     GuildList* list = OpenGuildList();
     ASSERT_NE(list, nullptr) << "the guild button opens the guild list";
     ASSERT_TRUE(list->crateButtonContainer->activeSelf());
-    list->OnClick_Create();
+    Touch(list->createButton);
     CreateGuild* create = Shown<CreateGuild>(eMessageBoxType::CreateGuild);
     ASSERT_NE(create, nullptr);
     ASSERT_TRUE(PlayUntil([&] { return create->iconList.size() == 49; }, 2));
     EXPECT_EQ(create->amount->text(), "3000");
     create->guildNameInput->SetValue("Knights");
     create->guildWelcomeInput->SetValue("Knights of the round table");
-    create->iconList[0]->OnClick_Select();
-    create->toggleManual->OnClick();
+    Touch(create->iconList[0]->gameObject()->FindChild("Icon"), "the first mark");
+    Touch(create->toggleManual->gameObject(), "approval joining");
     ASSERT_TRUE(create->toggleManual->value());
     ASSERT_FALSE(create->toggleAuto->value());
-    create->OnClick_Create();
+    Touch(create->buttonFrame);
     // Shown until the guild area's button sound takes it away half a second later.
     ASSERT_TRUE(PlayUntil([] { return CenterToast() == "길드 생성을 완료했습니다."; }, 10, 0.05));
     EXPECT_EQ(data()->GetAssetAmount(eAssetType::Jewel), 0);
@@ -67,11 +67,11 @@ TEST_F(GuildMembershipRoad, PlayerAFoundsKnightsAndPlayerBAsksToJoin) {
     ASSERT_NE(aNo, bNo);
     list = OpenGuildList();
     ASSERT_NE(list, nullptr);
-    list->OnClick_Search();
+    Touch(list->searchButton);
     SearchGuild* search = Shown<SearchGuild>(eMessageBoxType::SearchGuild);
     ASSERT_NE(search, nullptr);
     search->searchInput->SetValue("Knights");
-    search->OnClick_Ok();
+    Touch(search->button);
     ASSERT_TRUE(PlayUntil([&] { return list->guildData.has_value(); }, 10));
     ASSERT_EQ(list->guildList.size(), 1u);
     GuildListItem* row = list->guildList[0].get();
@@ -79,7 +79,7 @@ TEST_F(GuildMembershipRoad, PlayerAFoundsKnightsAndPlayerBAsksToJoin) {
     EXPECT_EQ(row->master->text(), "마스터: PlayerA");
     EXPECT_EQ(row->memberCount->text(), "1/20");
     EXPECT_EQ(row->buttonLabel->text(), "가입 신청");
-    row->OnClick_Join();
+    Touch(row->button);
     ASSERT_TRUE(PlayUntil([] { return CenterToast() == "길드 가입 신청을 완료했습니다."; }, 10));
     EXPECT_FALSE(user()->userGuildData.IsJoinedGuild()) << "waits for the master";
     EXPECT_TRUE(row->button->isEnabled()) << "the list is usable again";

@@ -14,6 +14,8 @@
 #include "server/WWWManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
+#include "widgets/Button.h"
+#include "widgets/Finger.h"
 #include "widgets/Label.h"
 #include "worldmap/WorldMapUI.h"
 
@@ -55,10 +57,24 @@ protected:
         engine::GameObject* go = stack->IsShowMessageBox(kind) ? stack->GetPopupObject(kind) : nullptr;
         return go ? go->GetComponent<W>() : nullptr;
     }
-    static void TapWorldMapGuildButton() {
+    // A touch on the control once a finger can reach it, as a player waits for a shown screen's touch layer
+    // (it moves a frame later) and for the spinner of a request to go.
+    void Touch(engine::GameObject* control, const std::string& what = "") {
+        ASSERT_NE(control, nullptr) << what;
+        PlayUntil([&] { return widgets::Finger::Check(control) == widgets::eTouchOutcome::Reached; }, 3, 0.05);
+        engine::GameObject* reached = nullptr;
+        widgets::Finger::Check(control, &reached);
+        EXPECT_EQ(widgets::Finger::Tap(control), widgets::eTouchOutcome::Reached)
+            << widgets::Finger::PathOf(control) << " (reached: " << (reached ? widgets::Finger::PathOf(reached) : "nothing") << ")";
+    }
+    void Touch(const engine::Ref<widgets::Button>& button) { Touch(button ? button->gameObject() : nullptr, "button"); }
+    // The world-map tab by the main menu (from another tab, so that it opens afresh), then the map's guild
+    // button on its menu bar.
+    void TapWorldMapGuildButton() {
         MessageBoxManager::Instance()->CloseAll();
-        MainMenu::Instance()->OnClick_WorldMap();
-        if (WorldMapUI* ui = WorldMapUI::Current()) ui->OnClick_GuildList();
+        for (eMainManu tab : {eMainManu::Hero, eMainManu::WorldMap})
+            Touch(MainMenu::Instance()->menuButton[static_cast<int>(tab)]->gameObject(), "main menu tab");
+        Touch(widgets::Finger::Find("UI Root/WorldMapUI/MenuContainer/GuildList"), "the map's guild button");
     }
     // The world map's guild button, and the list once its first reply is in.
     GuildList* OpenGuildList() {

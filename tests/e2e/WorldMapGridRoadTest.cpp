@@ -24,6 +24,12 @@ public:
     }
 };
 
+void ExpectNear(engine::Vector3 got, engine::Vector3 want) {
+    EXPECT_NEAR(got.x, want.x, 1e-6f);
+    EXPECT_NEAR(got.y, want.y, 1e-6f);
+    EXPECT_EQ(got.z, want.z);
+}
+
 class WorldMapGridRoad : public LaunchFixture {
 protected:
     void TearDown() override {
@@ -50,11 +56,19 @@ TEST_F(WorldMapGridRoad, TheBarFollowsTheGridAndTheGridPlacesDungeonsAndSpots) {
     EXPECT_EQ(grid->npcPosList.size(), 6u);
     const auto& dungeons = user()->worldMapDungeonData.dungeonList;
     ASSERT_EQ(dungeons.size(), 13u);
-    EXPECT_EQ(dungeons[0]->pos, (engine::Vector3{600, 100, 0}));
-    EXPECT_EQ(dungeons[12]->pos, (engine::Vector3{240, 3520, 0}));
+    // World points of the interface camera: a grid cell's place on the forest map, whose first screen
+    // stands 350 left and 300 below the view's middle, in 640 map units to a world unit. The dungeon cells
+    // (600, 100) and (240, 3520):
+    ExpectNear(dungeons[0]->pos, {0.390625f, -0.3125f});
+    ExpectNear(dungeons[12]->pos, {-0.171875f, 5.03125f});
     for (size_t k = 1; k < dungeons.size(); ++k) EXPECT_GT(dungeons[k]->pos.y, dungeons[k - 1]->pos.y) << k;
-    const engine::Vector3 spots[] = {{264, 12, 0}, {480, 184, 0}, {320, 184, 0}, {120, 320, 0}, {400, 400, 0}, {560, 480, 0}};
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(user()->worldMapNPCData.GetSpotLevelNPC(k)->pos, spots[k]) << k;
+    // The spot cells (264, 12), (480, 184), (320, 184), (120, 320), (400, 400), (560, 480):
+    const engine::Vector3 spots[] = {{-0.134375f, -0.45f, 0},    {0.203125f, -0.18125f, 0}, {-0.046875f, -0.18125f, 0},
+                                     {-0.359375f, 0.03125f, 0},  {0.078125f, 0.15625f, 0},  {0.328125f, 0.28125f, 0}};
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        ExpectNear(user()->worldMapNPCData.GetSpotLevelNPC(k)->pos, spots[k]);
+    }
 }
 
 TEST_F(WorldMapGridRoad, AHiredExpertMinersGoldWaitsAfterAHundredHoursAway) {

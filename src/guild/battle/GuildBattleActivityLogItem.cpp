@@ -11,6 +11,7 @@
 #include "player/UserData.h"
 #include "ui/MessageBoxManager.h"
 #include "social/chat/ChatText.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -32,7 +33,10 @@ void GuildBattleActivityLogItem::RegisterTemplate() {
         row->nickname = P::Label(go, "Nickname");
         row->info = P::Label(go, "Info");
         row->ticket = P::Label(go, "Ticket");
-        P::Button(go, "ButtonFormation", on(&GuildBattleActivityLogItem::OnClick_Formation));
+        widgets::Button* formation = P::Button(go, "ButtonFormation", on(&GuildBattleActivityLogItem::OnClick_Formation));
+        // The portrait on the left, the formation button on the right.
+        widgets::Layout::Place(row->icon->gameObject(), {-270, 0}, {100, 100});
+        widgets::Layout::Place(formation->gameObject(), {240, 0}, {160, 64});
         return go;
     });
 }

@@ -10,6 +10,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -26,6 +27,7 @@ void GuildBattleFormation::RegisterTemplate() {
             if (GuildBattleFormation* s = self.get()) s->OnClick_Setting();
         });
         w->setting = P::Label(w->button->gameObject(), "Label");
+        widgets::Layout::Place(w->button->gameObject(), {150, -500}, {200, 72});
         return go;
     });
 }

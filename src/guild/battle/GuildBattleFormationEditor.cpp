@@ -14,6 +14,7 @@
 #include "server/WWWManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
+#include "guild/GuildLayout.h"
 
 namespace P = ItemWindowParts;
 
@@ -43,6 +44,11 @@ void GuildBattleFormationEditor::MakeParts(GuildBattleFormationEditor* w, engine
                             })->gameObject(),
                             "Label");
     P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+    // The twenty places five to a line at the top, the candidates four to a line below them, the automatic
+    // placing on the left of the window's bottom row (its own button on the right).
+    GuildBattleHeroPositionItem::LayOutSlots(slots);
+    GuildLayout::List(w->panel, {0, 0}, {0, 0}, 30, -430, {160, 150});
+    widgets::Layout::Place(body->FindChild("ButtonAuto"), {-150, -500}, {200, 72});
 }
 
 void GuildBattleFormationEditor::Init() {

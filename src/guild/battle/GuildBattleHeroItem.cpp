@@ -10,6 +10,7 @@
 #include "player/UserCharacterInfo.h"
 #include "ui/ToolTip.h"
 #include "social/chat/ChatText.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -30,6 +31,9 @@ void GuildBattleHeroItem::RegisterTemplate() {
                            ->gameObject()
                            ->GetComponent<widgets::Sprite>();
         row->selectFrame = P::Object(go, "SelectFrame");
+        // The portrait over the job icon at its lower right.
+        widgets::Layout::Place(row->icon->gameObject(), {0, 18}, {110, 100});
+        widgets::Layout::Place(row->jobIcon->gameObject(), {50, -55}, {48, 36});
         row->activeFrame = P::Object(go, "ActiveFrame");
         row->heroName = P::Label(go, "HeroName");
         row->reinforce = P::Label(go, "Reinforce");

@@ -12,6 +12,8 @@
 #include "itemui/ItemWindowParts.h"
 #include "player/UserCharacterInfo.h"
 #include "social/chat/ChatText.h"
+#include "widgets/Layout.h"
+#include "widgets/Grid.h"
 
 namespace P = ItemWindowParts;
 
@@ -30,6 +32,7 @@ void GuildBattleHeroPositionItem::RegisterTemplate() {
         slot->level = P::Label(go, "Level");
         slot->nickname = P::Label(go, "Nickname");
         slot->jobContainer = P::Object(go, "JobContainer");
+        widgets::Layout::Size(slot->icon->gameObject(), {100, 90});
         slot->jobIcon = P::Sprite(slot->jobContainer.get(), "JobIcon");
         slot->activeBorder->gameObject()->SetActive(false);
         return go;
@@ -44,6 +47,15 @@ engine::Ref<GuildBattleHeroPositionItem> GuildBattleHeroPositionItem::Make(engin
     go->SetName(Format::Str("Position{0}", index));
     slot->Init(index);
     return engine::Ref<GuildBattleHeroPositionItem>(slot);
+}
+
+void GuildBattleHeroPositionItem::LayOutSlots(engine::GameObject* slots) {
+    auto* grid = slots ? slots->GetComponent<widgets::Grid>() : nullptr;
+    if (!grid) return;
+    grid->maxPerLine = 5;
+    grid->cellWidth = 130;
+    grid->cellHeight = 105;
+    widgets::Layout::Place(slots, {-260, 420});
 }
 
 void GuildBattleHeroPositionItem::Init(int index) {

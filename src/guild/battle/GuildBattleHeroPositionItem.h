@@ -31,6 +31,7 @@ public:
 
     static void RegisterTemplate();
     static engine::Ref<GuildBattleHeroPositionItem> Make(engine::GameObject* parent, int positionIndex);
+    static void LayOutSlots(engine::GameObject* slots);  // the twenty places five to a line, from the window's top
 
     void Init(int index);
     void SetHero(const std::optional<GuildBattleHeroInfo>& placed);

@@ -21,6 +21,7 @@
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -76,6 +77,14 @@ void GuildBattleItem::MakeMissingParts() {
     if (!refreshButton) refreshButton = P::Button(buttonContainer.get(), "Refresh", on(&GuildBattleItem::OnClick_Refresh));
     if (!buttonContainer->FindChild("Help")) P::Button(buttonContainer.get(), "Help", on(&GuildBattleItem::OnClick_Help));
     if (!teamSettingObject) teamSettingObject = P::Button(root, "Team", on(&GuildBattleItem::OnClick_Team))->gameObject();
+    // The search and refresh buttons one above the other on the right, help beside them, the team button
+    // under the row's texts on the left.
+    namespace L = widgets::Layout;
+    L::Place(buttonContainer.get(), {230, 0});
+    L::Place(searchButton->gameObject(), {0, 25}, {170, 50});
+    L::Place(refreshButton->gameObject(), {0, -28}, {170, 46});
+    L::Place(buttonContainer->FindChild("Help"), {-125, 25}, {60, 50});
+    L::Place(teamSettingObject.get(), {-240, -30}, {150, 46});
 }
 
 void GuildBattleItem::Init(eGuildBattleType type) {

@@ -12,6 +12,7 @@
 #include "server/WWWManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -43,6 +44,7 @@ void GuildBattleLog::RegisterTemplate() {
             });
             w->tabLabel.emplace_back(P::Label(tab->gameObject(), "Label"));
             w->tabBorder.emplace_back(P::Sprite(tab->gameObject(), "Border"));
+            widgets::Layout::Place(tab->gameObject(), {-120.0f + 240.0f * static_cast<float>(i), 470}, {220, 64});  // under the title
         }
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
         return go;

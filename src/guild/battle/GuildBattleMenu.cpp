@@ -17,6 +17,8 @@
 #include "widgets/Label.h"
 #include "widgets/Panel.h"
 #include "widgets/Sprite.h"
+#include "widgets/Layout.h"
+#include "guild/GuildLayout.h"
 
 namespace P = ItemWindowParts;
 
@@ -39,7 +41,9 @@ void GuildBattleMenu::MakeMissingParts() {
         if (!battleItem[static_cast<size_t>(i)])
             battleItem[static_cast<size_t>(i)] =
                 P::Object(list.GridObject(), "Row" + std::to_string(i))->AddComponent<GuildBattleItem>();
-    GuildBattleTabParts::Make(this);
+    // The buttons below the battle menu's own row, the battle rows under them (the battle view above).
+    GuildLayout::List(list, {0, 0}, {0, 0}, -95, -460, {680, 120});
+    GuildBattleTabParts::Make(this, -60);
 }
 
 void GuildBattleMenu::Init() {

@@ -7,6 +7,7 @@
 #include "guild/GuildMenuBattle.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -27,6 +28,9 @@ void GuildBattleSearch::RegisterTemplate() {
         w->buttons = {engine::Ref<engine::GameObject>(searchButton->gameObject()),
                       engine::Ref<engine::GameObject>(startButton->gameObject())};
         w->search = P::Label(searchButton->gameObject(), "Label");
+        // One of the two shows at a time, in the bottom row's right place.
+        widgets::Layout::Place(searchButton->gameObject(), {150, -500}, {200, 72});
+        widgets::Layout::Place(startButton->gameObject(), {150, -500}, {200, 72});
         w->start = P::Label(startButton->gameObject(), "Label");
         return go;
     });

@@ -27,6 +27,7 @@ void GuildMemberBattleFormation::RegisterTemplate() {
         w->grid->AddComponent<widgets::Grid>();
         for (int i = 0; i < SLOT_COUNT; ++i)
             w->positionList.push_back(GuildBattleHeroPositionItem::Make(w->grid.get(), i));
+        GuildBattleHeroPositionItem::LayOutSlots(w->grid.get());
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
         return go;
     });
