@@ -1,11 +1,13 @@
 // The sweep over the shops, the random box result, the video list, the profile's name and icon windows
-// (see the fixture's head), each opened from the loaded game by touches.
+// and the chat (see the fixture's head), each opened from the loaded game by touches.
 #include "battlemenu/ShowUserInfo.h"
 #include "e2e/ControlSweepFixture.h"
 #include "core/UtilTime.h"
 #include "engine/Input.h"
 #include "store/StoreItem.h"
 #include "store/StoreUI.h"
+#include "social/chat/ChatManager.h"
+#include "widgets/TextInput.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ constexpr const char* TOP_MENU = "UI Root/Main/TopMenu/";
 // classes fails when the files' tests run in one process.
 class ControlSweepShops : public ControlSweep {};
 class ControlSweepRandomBoxes : public ControlSweep {};
+class ControlSweepChat : public ControlSweep {};
 
 TEST_F(ControlSweepShops, EveryControlOfTheShopsAndProfileWindowsTakesItsOwnTouch) {
     LaunchToGame();
@@ -102,6 +105,38 @@ TEST_F(ControlSweepRandomBoxes, TheFreeBoxResultTakesItsTouches) {
     };
     SweepAll(screens);
     box->useTime = realUse;
+}
+
+// The chat panel with a line of the player's own in it: its channel tabs, language buttons, block-list
+// button, rows, input and send button.
+TEST_F(ControlSweepChat, EveryControlOfTheChatTakesItsOwnTouch) {
+    LaunchToGame();
+    UserData* user = DataManager::Instance()->userData.get();
+    const std::string realName = user->userSaveData.nickName;
+    const bool realNamed = user->userSaveData.settingNickname;
+    user->userSaveData.nickName = "Sweeper";
+    user->userSaveData.settingNickname = true;
+    auto chat = [] { return ChatManager::Current(); };
+    const std::vector<ScreenRow> screens = {
+        {"chat",
+         [this, chat] {
+             EXPECT_EQ(Finger::Tap(std::string(TOP_MENU) + "ChatIcon"), eTouchOutcome::Reached);
+             ASSERT_TRUE(chat() && ChatManager::IsShow());
+             PlayUntil([] { return false; }, 0.3, 0.05);  // the language buttons
+             ASSERT_EQ(Finger::Tap(chat()->chatText->gameObject()), eTouchOutcome::Reached);
+             chat()->chatText->SetValue("hi");
+             EXPECT_EQ(Finger::Tap(chat()->sendButton->gameObject()), eTouchOutcome::Reached);
+             EXPECT_TRUE(PlayUntil([chat] { return !chat()->chatItemList.empty(); }, 10)) << "the own line comes back";
+         },
+         [chat] { return chat() ? chat()->main.get() : nullptr; },
+         // The whisper tab is shown but never chosen; the guild tab's controls show with a guild only.
+         {}},
+    };
+    SweepAll(screens);
+    EXPECT_EQ(Finger::Tap(chat()->closeButton->gameObject()), eTouchOutcome::Reached);
+    EXPECT_FALSE(ChatManager::IsShow());
+    user->userSaveData.nickName = realName;
+    user->userSaveData.settingNickname = realNamed;
 }
 
 }  // namespace
