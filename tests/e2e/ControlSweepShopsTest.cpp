@@ -1,5 +1,5 @@
-// The sweep over the shops, the random box result, the event gift, the video list, the profile's name and
-// icon windows and the chat (see the fixture's head), each opened from the loaded game by touches.
+// The sweep over the shops, the random box result, the event gift, the sale banner, the video list, the
+// profile's name and icon windows and the chat (see the fixture's head), each opened from the loaded game by touches.
 #include "battlemenu/ShowUserInfo.h"
 #include "e2e/ControlSweepFixture.h"
 #include "core/UtilTime.h"
@@ -55,6 +55,8 @@ TEST_F(ControlSweepShops, EveryControlOfTheShopsAndProfileWindowsTakesItsOwnTouc
             EXPECT_EQ(Finger::Tap(std::string(TOP_MENU) + "EventGift"), eTouchOutcome::Reached);
             PlayUntil([] { return stack()->currentMessageBox != nullptr; }, 5, 0.05);  // the server's yes
         }),
+        // The game raises the sale banner itself at the start of a sale; no control opens it.
+        Window("sale banner", [] { stack()->Show(nullptr, K::Banner); }),
         // No control opens the video list: the stack opens it.
         Window("video list", [] { stack()->Show(UIManager::Instance(), K::Youtube); }),
     };
