@@ -7,6 +7,7 @@
 #include "store/StoreItem.h"
 #include "store/StoreUI.h"
 #include "social/chat/ChatManager.h"
+#include "social/chat/LanguageItem.h"
 #include "widgets/TextInput.h"
 
 namespace {
@@ -137,6 +138,15 @@ TEST_F(ControlSweepChat, EveryControlOfTheChatTakesItsOwnTouch) {
          [chat] { return chat() ? chat()->main.get() : nullptr; },
          // The whisper tab is shown but never chosen; the guild tab's controls show with a guild only.
          {}},
+        // The chat's windows, by its block-list button and its extra language button (the chat stays open).
+        Window("block list", [chat] { EXPECT_EQ(Finger::Tap(chat()->blockListButton->gameObject()), eTouchOutcome::Reached); }),
+        Window("country channels", [chat] {
+            GameObject* plus = nullptr;
+            for (const auto& b : chat()->langList)
+                if (b && b->plusObject && b->plusObject->activeInHierarchy()) plus = b->plusObject.get();
+            ASSERT_NE(plus, nullptr);
+            EXPECT_EQ(Finger::Tap(plus), eTouchOutcome::Reached);
+        }),
     };
     SweepAll(screens);
     EXPECT_EQ(Finger::Tap(chat()->closeButton->gameObject()), eTouchOutcome::Reached);
