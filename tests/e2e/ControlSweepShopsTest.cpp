@@ -1,5 +1,6 @@
 // The sweep over the shops, the random box result, the event gift, the sale banner, the video list, the
-// profile's name and icon windows and the chat (see the fixture's head), each opened from the loaded game by touches.
+// profile's name and icon windows and the chat (see the fixture's head), each opened from the loaded game
+// by touches.
 #include "battlemenu/ShowUserInfo.h"
 #include "e2e/ControlSweepFixture.h"
 #include "core/UtilTime.h"
@@ -149,6 +150,10 @@ TEST_F(ControlSweepChat, EveryControlOfTheChatTakesItsOwnTouch) {
         }),
     };
     SweepAll(screens);
+    // The open chat covers the main screen: a touch beside its controls reaches none of the top menu's.
+    GameObject* reached = nullptr;
+    EXPECT_EQ(Finger::Check(Finger::Find(std::string(TOP_MENU) + "SettingIcon"), &reached), eTouchOutcome::Covered);
+    EXPECT_EQ(reached, chat()->frame->gameObject());
     EXPECT_EQ(Finger::Tap(chat()->closeButton->gameObject()), eTouchOutcome::Reached);
     EXPECT_FALSE(ChatManager::IsShow());
     user->userSaveData.nickName = realName;

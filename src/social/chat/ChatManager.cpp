@@ -34,15 +34,16 @@
 #include "ui/Toast.h"
 #include "ui/UIManager.h"
 #include "ui/UITemplate.h"
+#include "widgets/EventListener.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Panel.h"
 #include "widgets/ScrollView.h"
 #include "widgets/Sprite.h"
 #include "widgets/TextInput.h"
 #include "widgets/TouchBox.h"
 #include "widgets/UIRoot.h"
-#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -225,7 +226,18 @@ void ChatManager::LayOut() {
     auto* back = root->GetComponent<widgets::Panel>();
     if (!back) back = root->AddComponent<widgets::Panel>();
     back->depth = PANEL_DEPTH;
-    L::Place(frame->gameObject(), {0, 0}, {720, 1280});
+    // The backdrop takes the touches between the controls, so none goes through to the main screen, and a
+    // touch held on it keeps the list from jumping to the newest line.
+    engine::GameObject* backdrop = frame->gameObject();
+    L::Place(backdrop, {0, 0}, {720, 1280});
+    frame->SetDepth(-1);  // under every control of the panel
+    if (!backdrop->GetComponent<widgets::TouchBox>()) {
+        backdrop->AddComponent<widgets::TouchBox>();
+        engine::Ref<ChatManager> self(this);
+        widgets::EventListener::Get(backdrop)->onPress.push_back([self](bool pressed) {
+            if (ChatManager* m = self.get()) pressed ? m->OnTabStart() : m->OnTabRelease();
+        });
+    }
     for (int i = 0; i < CHANNELS; ++i) {
         if (CommunityTopMenuItem* tab = Tab(i)) {
             L::Place(tab->gameObject(), {-250.0f + 170.0f * static_cast<float>(i), 560});
