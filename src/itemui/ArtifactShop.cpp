@@ -10,6 +10,7 @@
 #include "quests/SelectArrow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -24,6 +25,11 @@ void ArtifactShop::RegisterTemplate() {
                                     w->content = P::Label(body, "Content");
                                     w->info = P::Label(body, "Info");
                                     w->panel = P::MakeList(body, "ScrollView", 1);
+                                    namespace L = widgets::Layout;
+                                    L::Place(w->title->gameObject(), {0, 560}, {400, 60});
+                                    L::Place(w->content->gameObject(), {0, 490}, {640, 40});
+                                    L::Place(w->info->gameObject(), {0, 0}, {640, 80});
+                                    P::PlaceList(w->panel, {0, 0}, {0, 0}, 450, -480, {680, 160});
                                     return go;
                                 });
 }

@@ -18,6 +18,7 @@
 #include "ui/Toast.h"
 #include "ui/ToolTip.h"
 #include "ui/UITemplate.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -42,6 +43,16 @@ void ArtifactShopItem::RegisterTemplate() {
                                 ->gameObject()
                                 ->GetComponent<widgets::Sprite>();
         row->assetAmount = P::Label(row->buttonFrame->gameObject(), "AssetAmount");
+        // The icon at the left, name over description beside it, the buy button at the right with the price
+        // icon just above it (a control of its own, so it stays outside the button's box).
+        namespace L = widgets::Layout;
+        L::Place(row->icon->gameObject(), {-270, 0}, {100, 100});
+        L::Place(row->title->gameObject(), {-30, 40}, {340, 36});
+        L::Place(row->content->gameObject(), {-30, -20}, {340, 80});
+        L::Place(row->buttonFrame->gameObject(), {240, -25}, {180, 64});
+        L::Place(row->button->gameObject(), {0, -12}, {160, 30});
+        L::Place(row->needMaterial->gameObject(), {-30, 62}, {50, 50});
+        L::Place(row->assetAmount->gameObject(), {30, 62}, {70, 30});
         return go;
     });
 }

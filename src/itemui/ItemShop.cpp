@@ -11,6 +11,7 @@
 #include "player/DataManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
@@ -59,7 +60,11 @@ void ItemShop::RegisterTemplate() {
             });
             w->tabLabel.emplace_back(P::Label(tab->gameObject(), "Label"));
             w->tabBorder.emplace_back(tab->gameObject()->GetComponent<widgets::Sprite>());
+            widgets::Layout::Place(tab->gameObject(), {-255.0f + 170.0f * static_cast<float>(i), 480}, {160, 64});
         }
+        // The four quality tabs under the title and the offers under them.
+        widgets::Layout::Place(w->title->gameObject(), {0, 560}, {400, 60});
+        P::PlaceList(w->list, {0, -71.2f}, {0, -299.29f}, 430, -480, {680, 130});
         return go;
     });
 }

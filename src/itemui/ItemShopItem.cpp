@@ -25,6 +25,7 @@
 #include "ui/UITemplate.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace P = ItemWindowParts;
@@ -51,6 +52,18 @@ void ItemShopItem::RegisterTemplate() {
         row->amountContainer = box;
         row->minusButton = P::Button(box, "Minus", tap(&ItemShopItem::OnClick_Minus));
         row->plusButton = P::Button(box, "Plus", tap(&ItemShopItem::OnClick_Plus));
+        // The icon at the left, the bundle beside it (a touch there opens the multiplier box, which shows
+        // between it and the buy button at the right).
+        namespace L = widgets::Layout;
+        L::Place(row->icon->gameObject(), {-270, 0}, {100, 100});
+        L::Place(row->selectFrame->gameObject(), {-140, 0}, {120, 80});
+        L::Place(row->amountLabel->gameObject(), {-140, 0}, {110, 36});
+        L::Place(buy->gameObject(), {240, 0}, {180, 64});
+        L::Place(row->assetIcon->gameObject(), {-55, 0}, {40, 40});
+        L::Place(row->assetAmountLabel->gameObject(), {20, 0}, {110, 36});
+        L::Place(box, {40, 0});
+        L::Place(row->minusButton->gameObject(), {-45, 0}, {70, 60});
+        L::Place(row->plusButton->gameObject(), {45, 0}, {70, 60});
         return go;
     });
 }

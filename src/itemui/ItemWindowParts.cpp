@@ -92,6 +92,21 @@ List MakeList(engine::GameObject* parent, const std::string& name, int perLine) 
     return list;
 }
 
+void PlaceList(const List& list, engine::Vector2 home, engine::Vector2 clipOffset, float top, float bottom,
+               engine::Vector2 cell, float width) {
+    if (widgets::Panel* panel = list.panel.get()) {
+        panel->baseClipRegion = {-home.x - clipOffset.x, (top + bottom) / 2 - home.y - clipOffset.y, width, top - bottom};
+        panel->gameObject()->transform().SetLocalPosition({home.x, home.y, 0});
+    }
+    if (widgets::Grid* grid = list.grid.get()) {
+        grid->cellWidth = cell.x;
+        grid->cellHeight = cell.y;
+        const bool column = grid->maxPerLine == 1;
+        const float x = column ? 0 : (cell.x - width) / 2;
+        grid->gameObject()->transform().SetLocalPosition({x - home.x, top - cell.y / 2 - home.y, 0});
+    }
+}
+
 void ColorTabs(const std::vector<engine::Ref<widgets::Label>>& labels,
                const std::vector<engine::Ref<widgets::Sprite>>& borders, int chosen) {
     const engine::Color on = Util::ToColor(240, 175, 60);

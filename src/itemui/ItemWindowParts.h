@@ -40,6 +40,11 @@ widgets::Sprite* Sprite(engine::GameObject* parent, const std::string& name);
 widgets::Button* Button(engine::GameObject* parent, const std::string& name, std::function<void()> onClick);
 widgets::Toggle* Toggle(engine::GameObject* parent, const std::string& name, std::function<void()> onClick);
 List MakeList(engine::GameObject* parent, const std::string& name, int perLine);
+// A window's list: its view from `top` to `bottom` (window units, `width` wide) as seen with the panel at
+// the home position and clip offset its window's view reset gives, its cells of `cell` from the view's top
+// left (a single column: centred).
+void PlaceList(const List& list, engine::Vector2 home, engine::Vector2 clipOffset, float top, float bottom,
+               engine::Vector2 cell, float width = 680);
 
 // The chosen tab's label and border in RGB 240, 175, 60, the others in RGB 255, 235, 171.
 void ColorTabs(const std::vector<engine::Ref<widgets::Label>>& labels,

@@ -15,6 +15,7 @@
 #include "ui/Toast.h"
 #include "ui/UITemplate.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -24,6 +25,37 @@ const std::array<eItemID, 5>& Smithy::GetProductList() {
                                                     eItemID::ReinforcedJewelPiece};
     return products;
 }
+
+namespace {
+
+namespace L = widgets::Layout;
+
+// The five products in a list at the top; under it the chosen product, its two materials side by side and
+// the make button at the bottom.
+void LayOut(Smithy& w, engine::GameObject* body) {
+    L::Place(w.title->gameObject(), {0, 560}, {400, 60});
+    P::PlaceList(w.panel, {0, 0}, {0, 0}, 480, 120, {680, 72});
+    L::Place(w.productIcon->gameObject(), {-260, 20}, {100, 100});
+    L::Place(w.productTitle->gameObject(), {60, 50}, {480, 40});
+    L::Place(w.productDescription->gameObject(), {60, -10}, {480, 60});
+    L::Place(w.productMaterialTitle->gameObject(), {-260, -90}, {160, 40});
+    for (size_t i = 0; i < w.productMaterialItems.size(); ++i) {
+        SmithyProductMaterialItem* row = w.productMaterialItems[i].get();
+        if (!row) continue;
+        engine::GameObject* go = row->gameObject();
+        L::Place(go, {-150.0f + 300.0f * static_cast<float>(i), -230});
+        L::Place(go->FindChild("Title"), {0, 80}, {260, 36});
+        L::Place(go->FindChild("Icon"), {0, 0}, {100, 100});
+        L::Place(go->FindChild("Amount"), {0, -80}, {200, 60});
+    }
+    engine::GameObject* make = body->FindChild("ButtonProduct");
+    L::Place(make, {0, -440}, {260, 80});
+    L::Place(make->FindChild("AssetIcon"), {-60, 0}, {40, 40});
+    L::Place(make->FindChild("AssetAmount"), {0, 0}, {80, 36});
+    L::Place(make->FindChild("Label"), {60, 0}, {100, 36});
+}
+
+}  // namespace
 
 void Smithy::RegisterTemplate() {
     SmithyProductItem::RegisterTemplate();
@@ -53,6 +85,7 @@ void Smithy::RegisterTemplate() {
             w->buttonLabel = P::Label(b->gameObject(), "Label");
             w->assetIcon = P::Sprite(b->gameObject(), "AssetIcon");
             w->assetAmount = P::Label(b->gameObject(), "AssetAmount");
+            LayOut(*w, body);
             return go;
         });
 }
@@ -77,6 +110,7 @@ void Smithy::AddItem() {
         engine::GameObject* go = P::MakeRow(panel, SmithyProductItem::TEMPLATE_NAME);
         auto* row = go ? go->GetComponent<SmithyProductItem>() : nullptr;
         if (!row) continue;
+        widgets::Layout::Size(go->FindChild("Button"), {640, 64});
         row->Init(this, id);
         smithyProductItemList.emplace_back(row);
     }

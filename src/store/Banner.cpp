@@ -11,6 +11,7 @@
 #include "store/StoreUI.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -39,6 +40,12 @@ void Banner::RegisterTemplate() {
         w->toggle = check->gameObject();
         w->checkLabel = WindowAssets::MakeLabel(check->gameObject(), "Label");
         w->remainTime = WindowAssets::MakeLabel(body, "RemainTime");
+        // The picture filling the window, the time left under it and the do-not-show control at the bottom.
+        namespace L = widgets::Layout;
+        L::Place(picture->gameObject(), {0, 80}, {600, 760});
+        w->title->SetDimensions(600, 760);
+        L::Place(w->remainTime->gameObject(), {0, -340}, {500, 40});
+        L::Place(check->gameObject(), {0, -420}, {280, 64});
         return go;
     });
 }

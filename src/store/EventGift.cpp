@@ -12,6 +12,7 @@
 #include "ui/Toast.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/TouchBox.h"
 
@@ -27,6 +28,13 @@ void EventGift::Build(engine::GameObject* parent) {
     });
     gift->progress = engine::GameObject::Create("Progress", root)->AddComponent<widgets::Sprite>();
     gift->leftTime = engine::GameObject::Create("LeftTime", root)->AddComponent<widgets::Label>();
+    // Under the top row's profile, clear of the right menu's row when it slides open; the countdown's fill
+    // over the button and its time under it.
+    namespace L = widgets::Layout;
+    root->AddComponent<widgets::Sprite>();
+    L::Place(root, {-300, -250}, {90, 90});
+    L::Place(gift->progress->gameObject(), {0, 0}, {90, 90});
+    L::Place(gift->leftTime->gameObject(), {0, -60}, {120, 30});
 }
 
 void EventGift::Init() {

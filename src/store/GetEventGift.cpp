@@ -16,6 +16,7 @@
 #include "store/StoreUI.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -70,6 +71,21 @@ void GetEventGift::RegisterTemplate() {
         w->jewelTitle = WindowAssets::MakeLabel(store, "JewelTitle");
         w->jewelContent = WindowAssets::MakeLabel(store, "JewelContent");
         store->SetActive(false);
+        // Inside the frame (311 high, 427 with the offer): the title, the three gifts in a row, the get
+        // button, and under it the offer when it shows.
+        namespace L = widgets::Layout;
+        L::Place(w->title->gameObject(), {0, 115}, {480, 50});
+        L::Place(w->info->gameObject(), {0, 70}, {480, 30});
+        for (int i = 0; i < CELLS; ++i)
+            if (engine::GameObject* cell = body->FindChild("Asset" + std::to_string(i))) {
+                L::Place(cell, {-160.0f + 160.0f * static_cast<float>(i), 0});
+                L::Place(cell->FindChild("Icon"), {0, 0}, {100, 100});
+            }
+        L::Place(w->getButton->gameObject(), {0, -105}, {240, 64});
+        L::Place(store, {0, -175});
+        L::Place(w->jewelIcon->gameObject(), {-220, 0}, {60, 60});
+        L::Place(w->jewelTitle->gameObject(), {40, 15}, {420, 30});
+        L::Place(w->jewelContent->gameObject(), {40, -15}, {420, 30});
         return go;
     });
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battlemenu/ShowUserInfo.h"
+#include "core/MainMenu.h"
 #include "e2e/LaunchFixture.h"
 #include "itemui/DetailItemInfo.h"
 #include "itemui/InventoryUI.h"
@@ -19,6 +20,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/UIManager.h"
+#include "ui/WindowAssets.h"
 #include "widgets/Label.h"
 #include "widgets/TextInput.h"
 
@@ -65,12 +67,16 @@ protected:
             ItemInfo::Ptr material = ItemReinforce::MaterialOf(*sword, i);
             ASSERT_EQ(bag->AddItem(*material, ItemReinforce::NeedCountOf(*sword, i)), 0);
         }
+        TouchExpectingIt(MainMenu::Instance()->menuButton[static_cast<int>(eMainManu::Inventory)]->gameObject());
+        ASSERT_TRUE(run->Play(0.3)) << run->failure();
         ASSERT_TRUE(sword->itemSlot);
-        sword->itemSlot->OnClick_Item();
-        InventoryUI::Instance()->detailItemInfo->OnClick_Reinforce();
+        TouchExpectingIt(sword->itemSlot->gameObject());
+        ASSERT_TRUE(run->Play(0.3)) << run->failure();
+        TouchExpectingIt(Control("UI Root/InventoryUI/DetailItemInfo/Window/Grid/Reinforce"));
+        ASSERT_TRUE(run->Play(0.3)) << run->failure();
         MessageBoxManager* stack = MessageBoxManager::Instance();
         ASSERT_TRUE(stack->IsShowMessageBox(eMessageBoxType::ItemReinforce));
-        stack->GetPopupObject(eMessageBoxType::ItemReinforce)->GetComponent<ItemReinforce>()->OnClick_Reinforce();
+        TouchExpectingIt(stack->GetPopupObject(eMessageBoxType::ItemReinforce)->GetComponent<ItemReinforce>()->reinforceButton->gameObject());
         ASSERT_TRUE(PlayUntil([&] { return server.Count(static_cast<int>(eServerAPIType::SendEventInfo)) > 0; }, 10));
         ASSERT_TRUE(run->Play(4)) << run->failure();
     }
@@ -86,10 +92,9 @@ TEST_F(ChatRoad, AHelloSeenBlockedAndAReinforceOnTheOthersTicker) {
     ASSERT_NE(chat, nullptr) << "the chat button opens the chat";
     const std::string channel = ChatManager::GetActiveLanguage(true);
     ASSERT_FALSE(channel.empty());
+    TouchExpectingIt(chat->chatText->gameObject());
     chat->chatText->SetValue("hello");
-    // The chat window is made beside the interface, not under the UI root, so no camera sees its send,
-    // close and portrait controls yet: their handlers run directly.
-    chat->OnClick_Send();
+    TouchExpectingIt(chat->sendButton->gameObject());
     ASSERT_TRUE(PlayUntil([&] { return chat->chatText->value().empty(); }, 10)) << "the server took the line";
     ASSERT_TRUE(PlayUntil([&] { return RowOf(chat, aNo) != nullptr; }, 10)) << "the own line comes back";
     EXPECT_EQ(RowOf(chat, aNo)->gameObject()->name(), "MyChatItem");
@@ -110,7 +115,7 @@ TEST_F(ChatRoad, AHelloSeenBlockedAndAReinforceOnTheOthersTicker) {
     EXPECT_EQ(line->gameObject()->name(), "ChatItem");
 
     // ---- PlayerB taps PlayerA's portrait and blocks PlayerA on the profile
-    const_cast<ChatItem*>(line)->OnClick_Portrait();
+    TouchExpectingIt(line->gameObject()->FindChild("Portrait"));
     MessageBoxManager* stack = MessageBoxManager::Instance();
     ShowUserInfo* profile = nullptr;
     for (eMessageBoxType kind : {eMessageBoxType::ShowUserInfo, eMessageBoxType::ShowUserInfo2})
@@ -118,10 +123,11 @@ TEST_F(ChatRoad, AHelloSeenBlockedAndAReinforceOnTheOthersTicker) {
             profile = go->GetComponent<ShowUserInfo>();
     ASSERT_NE(profile, nullptr);
     ASSERT_TRUE(PlayUntil([&] { return profile->GetShownUser() != nullptr; }, 10));
-    profile->OnClick_Block();
+    ASSERT_TRUE(run->Play(0.1)) << run->failure();
+    TouchExpectingIt(profile->blockContainer->FindChild("Button"));
     EXPECT_TRUE(BlockListManager::Instance()->IsInBlockList(aNo));
     EXPECT_EQ(RowOf(chat, aNo), nullptr) << "the blocked player's rows go at once";
-    stack->CloseMessageBox(eMessageBoxResult::Close);
+    TouchExpectingIt(WindowAssets::Body(profile->gameObject())->FindChild("ButtonClose"));
 
     // ---- PlayerB relaunched: the list is read again and PlayerA's lines stay out
     LaunchToGame();
@@ -137,7 +143,7 @@ TEST_F(ChatRoad, AHelloSeenBlockedAndAReinforceOnTheOthersTicker) {
     EXPECT_TRUE(Rows(chat).empty());
 
     // ---- PlayerB's reinforce try reaches PlayerA's ticker, once
-    chat->OnClick_Close();
+    TouchExpectingIt(chat->closeButton->gameObject());
     ReinforceOnce();
     device = "a";
     LaunchToGame();

@@ -12,7 +12,7 @@
 #include "support/Missions.h"
 #include "ui/SystemUtil.h"
 #include "ui/MessageBoxManager.h"
-#include "widgets/Button.h"
+#include "ui/WindowAssets.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
@@ -41,15 +41,16 @@ TEST_F(ReviewPromptRoad, ShownAfter300SecondsRatedFromItsWindowAndThenAway) {
     EXPECT_LE(waited, 303.0);
     EXPECT_EQ(prompt->title->text(), "게임은 재밌게 하고 계신가요?");
 
-    // The tap on the prompt, then the window's review button.
-    engine::GameObject* item = prompt->icon->gameObject();
-    for (const auto& tap : item->GetComponent<widgets::Button>()->onClick) tap();
+    // The touch on the prompt, then on the window's review button.
+    TouchExpectingIt(prompt->icon->gameObject());
     ASSERT_TRUE(run->Play(0.5)) << run->failure();
     EXPECT_FALSE(ReviewUI::IsShow());
     engine::GameObject* top = MessageBoxManager::Instance()->GetCurrentMessageBoxObject();
     Review* window = top ? top->GetComponent<Review>() : nullptr;
     ASSERT_TRUE(window);
-    window->OnClick_Review();
+    engine::GameObject* rate = WindowAssets::Body(top)->FindChild("ButtonReview");
+    ASSERT_TRUE(rate);
+    TouchExpectingIt(rate);
     ASSERT_TRUE(run->Play(0.5)) << run->failure();
     ASSERT_FALSE(phone::Links::Opened().empty());
     EXPECT_EQ(phone::Links::Opened().back(), DeploymentConfig::Get().storePageUrl);

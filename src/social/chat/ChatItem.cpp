@@ -14,6 +14,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/ScrollView.h"
 #include "widgets/Sprite.h"
 
@@ -38,6 +39,10 @@ void RegisterRow(const char* name) {
             if (ChatItem* r = self.get()) r->OnClick_Text();
         });
         row->chatMessage = P::Label(text->gameObject(), "Label");
+        // The sender's portrait at the left, the text beside it (a touch there copies it).
+        namespace L = widgets::Layout;
+        L::Place(portrait->gameObject(), {-305, 0}, {60, 60});
+        L::Place(text->gameObject(), {40, 0}, {600, 60});
         return go;
     });
 }

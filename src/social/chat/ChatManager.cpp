@@ -12,6 +12,8 @@
 #include "core/UtilFont.h"
 #include "core/UtilScene.h"
 #include "core/UtilText.h"
+#include "core/eLayerType.h"
+#include "engine/Layers.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "itemui/ItemWindowParts.h"
@@ -32,12 +34,16 @@
 #include "ui/Toast.h"
 #include "ui/UIManager.h"
 #include "ui/UITemplate.h"
+#include "widgets/EventListener.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Panel.h"
 #include "widgets/ScrollView.h"
 #include "widgets/Sprite.h"
 #include "widgets/TextInput.h"
+#include "widgets/TouchBox.h"
+#include "widgets/UIRoot.h"
 
 namespace P = ItemWindowParts;
 
@@ -144,7 +150,12 @@ void ChatManager::CheckNeedToUpdateChatList() {
 
 void ChatManager::Awake() {
     current_ = this;
+    // The panel lives beside the interface (it outlasts the scenes), so it takes the interface's screen
+    // and layer itself: the main screen's UI camera draws it and takes its touches, above the main screen.
+    gameObject()->SetLayer(static_cast<int>(eLayerType::UI));
+    if (!gameObject()->GetComponent<widgets::UIRoot>()) gameObject()->AddComponent<widgets::UIRoot>();
     MakeMissingParts();
+    LayOut();
     P::SetActive(main, false);
 }
 
@@ -173,6 +184,8 @@ void ChatManager::MakeMissingParts() {
     if (!chatInputContainer) chatInputContainer = P::Object(bottom.get(), "Input");
     if (!chatText) {
         engine::GameObject* go = P::Object(chatInputContainer.get(), "ChatText");
+        go->AddComponent<widgets::Sprite>();  // the field's box, which a touch selects
+        go->AddComponent<widgets::TouchBox>();
         auto* input = go->AddComponent<widgets::TextInput>();
         chatTextLabel = P::Label(go, "Label");
         input->label = chatTextLabel;
@@ -201,6 +214,56 @@ void ChatManager::MakeMissingParts() {
         languageGrid = P::Object(rightContent[0].get(), "LanguageGrid");
         languageGrid->AddComponent<widgets::Grid>();
     }
+}
+
+// The channel tabs and the close button along the top, under them the language buttons (normal chat) or
+// the guild's name and detail button (guild chat) with the block-list button at the right, the rows in the
+// middle and the input bar with its send button at the bottom.
+void ChatManager::LayOut() {
+    namespace L = widgets::Layout;
+    engine::GameObject* root = main.get();
+    if (!root) return;
+    auto* back = root->GetComponent<widgets::Panel>();
+    if (!back) back = root->AddComponent<widgets::Panel>();
+    back->depth = PANEL_DEPTH;
+    // The backdrop takes the touches between the controls, so none goes through to the main screen, and a
+    // touch held on it keeps the list from jumping to the newest line.
+    engine::GameObject* backdrop = frame->gameObject();
+    L::Place(backdrop, {0, 0}, {720, 1280});
+    frame->SetDepth(-1);  // under every control of the panel
+    if (!backdrop->GetComponent<widgets::TouchBox>()) {
+        backdrop->AddComponent<widgets::TouchBox>();
+        engine::Ref<ChatManager> self(this);
+        widgets::EventListener::Get(backdrop)->onPress.push_back([self](bool pressed) {
+            if (ChatManager* m = self.get()) pressed ? m->OnTabStart() : m->OnTabRelease();
+        });
+    }
+    for (int i = 0; i < CHANNELS; ++i) {
+        if (CommunityTopMenuItem* tab = Tab(i)) {
+            L::Place(tab->gameObject(), {-250.0f + 170.0f * static_cast<float>(i), 560});
+            L::Place(tab->gameObject()->FindChild("Frame"), {0, 0}, {160, 64});
+        }
+        if (widgets::Panel* p = panel[i].get()) {
+            p->depth = PANEL_DEPTH + 1;
+            p->baseClipRegion = {0, -20, 700, 840};
+            L::Place(p->gameObject(), {0, 0});
+        }
+        L::Place(content[i].get(), {0, 360});
+    }
+    L::Place(closeButton->gameObject(), {300, 560}, {80, 80});
+    L::Place(blockListButton->gameObject(), {290, 470}, {100, 64});
+    L::Place(languageGrid.get(), {-300, 470});
+    if (auto* g = languageGrid->GetComponent<widgets::Grid>()) {
+        g->cellWidth = 110;
+        g->cellHeight = 64;
+    }
+    L::Place(guildMark->gameObject(), {-300, 470}, {60, 60});
+    L::Place(guildName->gameObject(), {-120, 470}, {260, 40});
+    L::Place(guildInfoButton->gameObject(), {110, 470}, {160, 64});
+    L::Place(bottom.get(), {0, -560});
+    L::Place(chatInputContainer.get(), {0, 0});
+    L::Place(chatText->gameObject(), {-70, 0}, {540, 72});
+    L::Place(sendButton->gameObject(), {270, 0}, {140, 72});
 }
 
 void ChatManager::RegisterTemplates() {
@@ -366,6 +429,7 @@ void ChatManager::AddChatItem(const ChatInfo& chat) {
     engine::GameObject* parent = grid[channel].get();
     if (!row || !parent) return;
     go->SetParent(parent);
+    engine::SetLayerInChildren(go, parent->layer());  // a pooled row takes the panel's layer
     const float y = GetYPos();
     row->Init(poi, chat, ChatText::RowText(chat, OwnUserNo(), DataManager::settedMainServer), ChatText::CopyText(chat),
               scrollView[channel].get());

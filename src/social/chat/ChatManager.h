@@ -40,6 +40,7 @@ public:
     static constexpr float HOLD_ON_TOUCH = 3.0f;      // scroll hold when a touch on the list begins
     static constexpr float HOLD_ON_RELEASE = 5.0f;    // and when it ends
     static constexpr float yOffset = 20.0f;           // the gap between rows
+    static constexpr int PANEL_DEPTH = 100;           // over the main screen, under the windows of the stack
     static constexpr size_t KEEP_ROWS = 10;           // RemoveItem keeps the newest this many
     static constexpr float LANGUAGE_DELAY = 0.1f;     // seconds before the language buttons are made
 
@@ -126,6 +127,7 @@ protected:
 
 private:
     void MakeMissingParts();
+    void LayOut();
     void DoShow(bool show, int tabIndex);
     void AddChatItem(const ChatInfo& chat);
     void ScrollToNewest();

@@ -9,6 +9,7 @@
 #include "ui/Toast.h"
 #include "widgets/TextInput.h"
 #include "widgets/TouchBox.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -29,6 +30,15 @@ void NicknameParts::Make(engine::GameObject* body, std::function<void()> onOk) {
     nicknameInput = field;
     button = P::Button(body, "Button", std::move(onOk));
     buttonLabel = P::Label(button->gameObject(), "Label");
+    // Title, the request and the field's caption from the top; the field and under it the button.
+    namespace L = widgets::Layout;
+    L::Place(title->gameObject(), {0, 300}, {480, 60});
+    L::Place(info->gameObject(), {0, 200}, {600, 80});
+    L::Place(nicknameLabel->gameObject(), {0, 110}, {300, 40});
+    L::Place(input, {0, 30}, {500, 80});
+    L::Place(label->gameObject(), {0, 0}, {480, 60});
+    L::Place(button->gameObject(), {0, -120}, {240, 72});
+    L::Place(buttonLabel->gameObject(), {0, 0}, {220, 40});
 }
 
 bool NicknameParts::Check(std::string& text) const {

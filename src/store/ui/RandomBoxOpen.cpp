@@ -12,6 +12,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/UITemplate.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 using ID = eStoreItemID;
@@ -72,6 +73,11 @@ void RandomBoxOpen::RegisterTemplate() {
             if (RandomBoxOpen* r = self.get()) r->OnClick_Get();
         });
         w->ok = WindowAssets::MakeLabel(get->gameObject(), "Label");
+        // The item with its name under it, and the mail button at the bottom.
+        namespace L = widgets::Layout;
+        if (Item* slot = w->item.get()) L::Place(slot->gameObject(), {0, 120});
+        L::Place(w->itemName->gameObject(), {0, -10}, {560, 50});
+        L::Place(get->gameObject(), {0, -180}, {260, 72});
         return go;
     });
 }

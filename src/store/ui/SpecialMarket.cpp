@@ -15,6 +15,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/UITemplate.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -45,6 +46,15 @@ void RegisterRow() {
         row->cashAmount = P::Label(row->button->gameObject(), "CashAmount");
         row->ribon = P::Sprite(go, "Ribon");
         row->ribonText = P::Label(row->ribon->gameObject(), "RibonText");
+        // The icon at the left with its ribbon over its corner, the title beside it, the buy button at the right.
+        namespace L = widgets::Layout;
+        L::Place(row->iconButton->gameObject(), {-270, 0}, {100, 100});
+        L::Place(row->ribon->gameObject(), {-300, 35}, {60, 30});
+        L::Place(row->title->gameObject(), {-20, 0}, {340, 80});
+        L::Place(row->button->gameObject(), {240, 0}, {180, 64});
+        L::Place(row->assetIcon->gameObject(), {-55, 0}, {40, 40});
+        L::Place(row->assetAmount->gameObject(), {20, 0}, {110, 36});
+        L::Place(row->cashAmount->gameObject(), {0, 0}, {160, 36});
         return go;
     });
 }
@@ -65,6 +75,13 @@ void SpecialMarket::RegisterTemplate() {
         w->remainTime = P::Label(body, "RemainTime");
         w->list = P::MakeList(body, "Scroll", 1);
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        // The title and the time to the next change at the top, the offers, the daily change note at the bottom.
+        namespace L = widgets::Layout;
+        L::Place(w->title->gameObject(), {0, 560}, {400, 60});
+        L::Place(w->remainTime->gameObject(), {0, 490}, {600, 40});
+        L::Place(w->emptyLabel->gameObject(), {0, 0}, {600, 60});
+        L::Place(w->info->gameObject(), {0, -500}, {600, 40});
+        P::PlaceList(w->list, {0, 237.1394f}, {0, -260.6f}, 450, -460, {680, 140});
         return go;
     });
 }
