@@ -21,7 +21,23 @@ WorldMapIslandMessage* WorldMapIslandMessage::Build(engine::GameObject* parent) 
     return engine::GameObject::Create("WorldMapIslandMessage", parent)->AddComponent<WorldMapIslandMessage>();
 }
 
-WorldMapIslandMessage* WorldMapIslandMessage::Live() { return engine::FindObjectOfType<WorldMapIslandMessage>(true); }
+namespace {
+// The notice asks for itself several times a fixed step; a walk of the whole scene each time cost more
+// than the battle. The one found is kept while it lives and no other has been built since.
+engine::Ref<WorldMapIslandMessage> g_live;
+uint64_t g_liveBuilt = 0;  // notices built when g_live was found
+}  // namespace
+
+uint64_t WorldMapIslandMessage::built_ = 0;
+
+WorldMapIslandMessage* WorldMapIslandMessage::Live() {
+    if (WorldMapIslandMessage* notice = g_live.get(); notice && g_liveBuilt == built_) return notice;
+    const std::vector<WorldMapIslandMessage*> found = engine::FindObjectsOfType<WorldMapIslandMessage>(true);
+    // With two, the scene's order decides, and that can change: those are looked up each time.
+    g_live = found.size() == 1 ? found.front() : nullptr;
+    g_liveBuilt = built_;
+    return found.empty() ? nullptr : found.front();
+}
 
 void WorldMapIslandMessage::MakeMissingParts() {
     if (main) return;

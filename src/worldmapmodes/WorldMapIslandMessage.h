@@ -4,6 +4,7 @@
 // ("IslandMessageLog{season}"). The heartbeat raises it for a loss not seen yet; it hides itself once the
 // player no longer takes part in the season.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/Singleton.h"
@@ -50,9 +51,13 @@ public:
     static WorldMapIslandMessage* Live();                              // none before it was built
 
 protected:
-    void OnAttached() override { MakeMissingParts(); }
+    void OnAttached() override {
+        ++built_;
+        MakeMissingParts();
+    }
     void FixedUpdate() override;
 
 private:
     void MakeMissingParts();
+    static uint64_t built_;  // notices built so far, for Live()'s kept answer
 };
