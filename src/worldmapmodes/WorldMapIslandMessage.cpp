@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 #include "battle/GameManager.h"
 #include "core/Locale.h"
 #include "core/SoundManager.h"
@@ -22,21 +24,22 @@ WorldMapIslandMessage* WorldMapIslandMessage::Build(engine::GameObject* parent) 
 }
 
 namespace {
-// The notice asks for itself several times a fixed step; a walk of the whole scene each time cost more
-// than the battle. The one found is kept while it lives and no other has been built since.
-engine::Ref<WorldMapIslandMessage> g_live;
-uint64_t g_liveBuilt = 0;  // notices built when g_live was found
+// Every notice built, as weak handles: the notice asks for itself several times a fixed step and with every
+// reply, and a walk of the whole scene each time cost more than the battle. A live component is always in
+// the scene, so with none or one alive that is the answer; with two the scene's order decides.
+std::vector<engine::Ref<WorldMapIslandMessage>>& Built() {
+    static std::vector<engine::Ref<WorldMapIslandMessage>> built;
+    return built;
+}
 }  // namespace
 
-uint64_t WorldMapIslandMessage::built_ = 0;
+void WorldMapIslandMessage::NoteBuilt() { Built().emplace_back(this); }
 
 WorldMapIslandMessage* WorldMapIslandMessage::Live() {
-    if (WorldMapIslandMessage* notice = g_live.get(); notice && g_liveBuilt == built_) return notice;
-    const std::vector<WorldMapIslandMessage*> found = engine::FindObjectsOfType<WorldMapIslandMessage>(true);
-    // With two, the scene's order decides, and that can change: those are looked up each time.
-    g_live = found.size() == 1 ? found.front() : nullptr;
-    g_liveBuilt = built_;
-    return found.empty() ? nullptr : found.front();
+    auto& built = Built();
+    std::erase_if(built, [](const engine::Ref<WorldMapIslandMessage>& n) { return !n; });
+    if (built.size() <= 1) return built.empty() ? nullptr : built.front().get();
+    return engine::FindObjectOfType<WorldMapIslandMessage>(true);
 }
 
 void WorldMapIslandMessage::MakeMissingParts() {

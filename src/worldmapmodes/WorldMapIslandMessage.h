@@ -4,7 +4,6 @@
 // ("IslandMessageLog{season}"). The heartbeat raises it for a loss not seen yet; it hides itself once the
 // player no longer takes part in the season.
 #include <array>
-#include <cstdint>
 #include <string>
 
 #include "core/Singleton.h"
@@ -52,12 +51,12 @@ public:
 
 protected:
     void OnAttached() override {
-        ++built_;
+        NoteBuilt();
         MakeMissingParts();
     }
     void FixedUpdate() override;
 
 private:
     void MakeMissingParts();
-    static uint64_t built_;  // notices built so far, for Live()'s kept answer
+    void NoteBuilt();  // for Live()
 };
