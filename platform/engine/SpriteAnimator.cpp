@@ -31,8 +31,10 @@ void SpriteAnimator::Update() {
 
 void SpriteAnimator::Advance(float seconds) {
     if (!clip_ || paused_ || finished_) return;
-    // Held here: a callback may replace the clip while its event list is walked.
-    const std::shared_ptr<const SpriteClip> clip = clip_;
+    // A callback may replace the clip while its event list is walked: it is held from the first call on
+    // (most frames call nothing, and the count of a shared hold is what the loop's animators paid for).
+    const SpriteClip* clip = clip_.get();
+    std::shared_ptr<const SpriteClip> hold;
     const unsigned serial = serial_;
     const int count = clip->frameCount();
     const bool loop = clip->loop();
@@ -44,6 +46,7 @@ void SpriteAnimator::Advance(float seconds) {
         frame_ = loop ? f % count : f;
         for (const SpriteClip::FrameEvent& e : clip->events()) {
             if (e.frame != frame_ || !onFrameEvent) continue;
+            if (!hold) hold = clip_;
             onFrameEvent(e.text);
             if (serial != serial_ || paused_) return;
         }

@@ -20,6 +20,7 @@ bool HasNegativeZero(const Quaternion& q) {
 bool IsUnturned(const Quaternion& q) {
     return q.w == 1 && q.x == 0 && q.y == 0 && q.z == 0 && !std::signbit(q.x) && !std::signbit(q.y) && !std::signbit(q.z);
 }
+bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool IsOne(Vector3 v) { return v.x == 1 && v.y == 1 && v.z == 1; }
 
 Quaternion Compose(const Quaternion& a, const Quaternion& b) {
@@ -102,8 +103,11 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector3 d = rotation().Inverse() * (world - position());
-    Vector3 s = lossyScale();
+    const WorldFrame& f = Frame();
+    Vector3 d = world - f.position;
+    // Turning back by an unturned rotation adds only zeros to each finite component that is not -0.
+    if (!IsUnturned(f.rotation) || HasNegativeZero(d) || !IsFinite(d)) d = f.rotation.Inverse() * d;
+    const Vector3 s = f.scale;
     auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
     return {div(d.x, s.x), div(d.y, s.y), div(d.z, s.z)};
 }

@@ -14,6 +14,7 @@ int World::activeScene = 1;
 std::string World::activeSceneName = "Untitled";
 std::vector<Behaviour*> World::behaviours;
 bool World::behavioursDirty = false;
+size_t World::behaviourHoles = 0;
 uint64_t World::nextSerial = 1;
 std::array<CallbackList, static_cast<size_t>(eBehaviourCallback::Count)> World::callbacks;
 std::vector<Ref<GameObject>> World::destroyQueue;
@@ -64,12 +65,16 @@ void World::Unregister(Behaviour* b) {
     if (b->registryIndex_ < behaviours.size() && behaviours[b->registryIndex_] == b) {
         behaviours[b->registryIndex_] = nullptr;
         behavioursDirty = true;
+        ++behaviourHoles;
     }
 }
 
 void World::CompactBehaviours() {
     for (CallbackList& list : callbacks) list.Compact();
-    if (!behavioursDirty) return;
+    // Only the rare application events walk this list, and they skip its holes: closing them each frame
+    // that destroyed something walked thousands of behaviours for a few projectiles. They are closed once
+    // they make up half the list, which keeps the walk's cost within twice the live behaviours.
+    if (!behavioursDirty || behaviourHoles * 2 < behaviours.size()) return;
     size_t w = 0;
     for (Behaviour* b : behaviours) {
         if (!b) continue;
@@ -78,6 +83,7 @@ void World::CompactBehaviours() {
     }
     behaviours.resize(w);
     behavioursDirty = false;
+    behaviourHoles = 0;
 }
 
 // ---- activation

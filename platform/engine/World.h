@@ -53,8 +53,9 @@ public:
     static std::vector<GameObject*> roots;
     static int activeScene;
     static std::string activeSceneName;
-    static std::vector<Behaviour*> behaviours;  // every registered one; null entries compacted after each frame
+    static std::vector<Behaviour*> behaviours;  // every registered one; null entries closed between frames
     static bool behavioursDirty;
+    static size_t behaviourHoles;  // null entries in behaviours
     static uint64_t nextSerial;
     // Per callback, the active and enabled behaviours that override it: what a frame visits.
     static std::array<CallbackList, static_cast<size_t>(eBehaviourCallback::Count)> callbacks;

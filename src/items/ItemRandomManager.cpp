@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <charconv>
+#include <mutex>
 #include <thread>
 
 #include "battle/GameManager.h"
@@ -286,6 +287,24 @@ private:
 
 std::atomic<uint64_t> g_generation{0};  // a reset drops what an older load still hands over
 
+// The tables on their way to the main thread wait here, not inside the posted calls: a reset frees what an
+// older load left queued at once, rather than inside the next launch's first frame.
+std::mutex g_handoverLock;
+std::shared_ptr<const ItemRandomManager::Infos> g_handedInfos;
+std::shared_ptr<const ItemRandomManager::Dict> g_handedDict;
+
+template <class T>
+std::shared_ptr<const T> TakeHanded(std::shared_ptr<const T>& slot) {
+    std::lock_guard lock(g_handoverLock);
+    return std::move(slot);
+}
+
+template <class T>
+void Hand(std::shared_ptr<const T>& slot, std::shared_ptr<const T> value) {
+    std::lock_guard lock(g_handoverLock);
+    slot = std::move(value);
+}
+
 struct LoaderThread {
     std::thread thread;
     void Join() {
@@ -337,11 +356,12 @@ void RunLoad(std::string packed, uint64_t generation) {
     json.clear();
     json.shrink_to_fit();
     std::shared_ptr<const ItemRandomManager::Infos> published = infos;
-    post([published] { PublishInfos(published); });
+    Hand(g_handedInfos, published);
+    post([] { PublishInfos(TakeHanded(g_handedInfos)); });
     auto dict = std::make_shared<ItemRandomManager::Dict>();
     if (!ItemRandomManager::BuildDict(*published, *dict, &error)) return fail(error);
-    std::shared_ptr<const ItemRandomManager::Dict> done = dict;
-    post([done] { PublishDict(done); });
+    Hand(g_handedDict, std::shared_ptr<const ItemRandomManager::Dict>(std::move(dict)));
+    post([] { PublishDict(TakeHanded(g_handedDict)); });
 }
 
 }  // namespace
@@ -438,6 +458,8 @@ bool ItemRandomManager::LoadFromPackedText(std::string_view packed, std::string*
 void ItemRandomManager::ResetTable() {
     ++g_generation;
     Loader().Join();
+    TakeHanded(g_handedInfos);
+    TakeHanded(g_handedDict);
     itemRandomInfos.reset();
     dict.reset();
     finishedLoad = false;

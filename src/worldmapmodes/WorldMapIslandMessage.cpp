@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 #include "battle/GameManager.h"
 #include "core/Locale.h"
 #include "core/SoundManager.h"
@@ -21,7 +23,24 @@ WorldMapIslandMessage* WorldMapIslandMessage::Build(engine::GameObject* parent) 
     return engine::GameObject::Create("WorldMapIslandMessage", parent)->AddComponent<WorldMapIslandMessage>();
 }
 
-WorldMapIslandMessage* WorldMapIslandMessage::Live() { return engine::FindObjectOfType<WorldMapIslandMessage>(true); }
+namespace {
+// Every notice built, as weak handles: the notice asks for itself several times a fixed step and with every
+// reply, and a walk of the whole scene each time cost more than the battle. A live component is always in
+// the scene, so with none or one alive that is the answer; with two the scene's order decides.
+std::vector<engine::Ref<WorldMapIslandMessage>>& Built() {
+    static std::vector<engine::Ref<WorldMapIslandMessage>> built;
+    return built;
+}
+}  // namespace
+
+void WorldMapIslandMessage::NoteBuilt() { Built().emplace_back(this); }
+
+WorldMapIslandMessage* WorldMapIslandMessage::Live() {
+    auto& built = Built();
+    std::erase_if(built, [](const engine::Ref<WorldMapIslandMessage>& n) { return !n; });
+    if (built.size() <= 1) return built.empty() ? nullptr : built.front().get();
+    return engine::FindObjectOfType<WorldMapIslandMessage>(true);
+}
 
 void WorldMapIslandMessage::MakeMissingParts() {
     if (main) return;

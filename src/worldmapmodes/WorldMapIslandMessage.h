@@ -50,9 +50,13 @@ public:
     static WorldMapIslandMessage* Live();                              // none before it was built
 
 protected:
-    void OnAttached() override { MakeMissingParts(); }
+    void OnAttached() override {
+        NoteBuilt();
+        MakeMissingParts();
+    }
     void FixedUpdate() override;
 
 private:
     void MakeMissingParts();
+    void NoteBuilt();  // for Live()
 };
