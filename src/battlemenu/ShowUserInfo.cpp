@@ -79,7 +79,7 @@ std::function<void()> Tap(ShowUserInfo* w, F handler) {
 // y -146.5 with clip offset -168.9 once reset); the four PvP badges in a line; the runes (y -30 to -190)
 // and the heroes (y -210 to -470), five to a line; the action buttons along the bottom. The hero detail
 // panel lies over the window while it is open.
-void LayOut(ShowUserInfo& w, engine::GameObject* body, engine::GameObject* info) {
+void LayOut(ShowUserInfo& w, engine::GameObject* info) {
     namespace L = widgets::Layout;
     auto place = [](engine::GameObject* go, engine::Vector2 at, engine::Vector2 size = {}) {
         if (go) L::Place(go, at, size);
@@ -146,7 +146,6 @@ void LayOut(ShowUserInfo& w, engine::GameObject* body, engine::GameObject* info)
     place(w.switchButtonContainer.get(), {-120, -420});
     place(w.switchButtonContainer->FindChild("Button"), {0, 0}, {200, 72});
     place(w.characterInfo->FindChild("Close"), {120, -420}, {200, 72});
-    (void)body;
 }
 
 engine::GameObject* Build(engine::GameObject* parent, const char* name) {
@@ -235,7 +234,7 @@ engine::GameObject* Build(engine::GameObject* parent, const char* name) {
         w->selectStage.emplace_back(t);
     }
     P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
-    LayOut(*w, body, info);
+    LayOut(*w, info);
     return go;
 }
 

@@ -81,8 +81,8 @@ public:
     void ResetView();
     void UpdateBlockButton(int userNo);
     void UpdateRespectProgress();
-    static int GetNeedAmountForTestMatch();
-    static bool OtherBattleRuns();  // a battle other than the stage ladder is running  // jewels, by the viewing player's own best Forest stage
+    static int GetNeedAmountForTestMatch();  // jewels, by the viewing player's own best Forest stage
+    static bool OtherBattleRuns();           // a battle other than the stage ladder is running
     eStageMode GetSelectedStage() const;
     // The daily ladder and its title for a best Forest stage.
     static ePvPType GetDailyPvPType(int clearedForestStage);
