@@ -124,11 +124,11 @@ protected:
     // The world map tab, its region picker and the island on it.
     WorldMapIsland* GoToTheIsland() {
         Stack()->CloseAll();
-        MainMenu::Instance()->OnClick_WorldMap();
+        if (!WorldMap::IsShow()) Touch(MainMenu::Instance()->menuButton[static_cast<int>(eMainManu::WorldMap)]->gameObject());
         WorldMap* map = WorldMap::Live();
         EXPECT_TRUE(map && WorldMap::IsShow());
         if (!map) return nullptr;
-        map->OnClick_WorldMapScroll();  // the map's own control: its handler until the map takes a touch
+        Touch(map->worldMapTitleContainer->FindChild("Region"));
         WorldMapScroll* picker = Shown<WorldMapScroll>(K::WorldMapScroll);
         EXPECT_TRUE(picker);
         if (!picker) return nullptr;
@@ -141,7 +141,7 @@ protected:
 
     // The participation button opens the formation window with the island hero; its apply joins.
     void Join(WorldMapIsland* screen, UserCharacterInfo* hero) {
-        screen->OnClick_Participant();  // the map's own control: its handler until the map takes a touch
+        Touch(screen->participantButton);
         IslandBattleFormation* formation = Shown<IslandBattleFormation>(K::IslandBattleFormation);
         ASSERT_TRUE(formation);
         EXPECT_EQ(formation->heroPositions[0]->GetHero(), hero);
@@ -154,7 +154,7 @@ protected:
     // Island `level`'s window from its button, on its occupation tab once the first page is in.
     WorldMapIslandInformation* OpenIsland(WorldMapIsland* screen, int level) {
         Stack()->CloseAll();
-        screen->islandButtons[static_cast<size_t>(level - 1)]->OnClick();  // the map's own control: its handler until the map takes a touch
+        Touch(screen->islandButtons[static_cast<size_t>(level - 1)]);
         WorldMapIslandInformation* w = Shown<WorldMapIslandInformation>(K::WorldMapIslandInformation);
         EXPECT_TRUE(w);
         if (!w || !PlayUntil([w] { return w->isEnable; }, 10, 0.05)) return nullptr;
@@ -289,7 +289,7 @@ TEST_F(IslandSeasonRoad, TwoPlayersFightForIslandOneAndTheLoserCollectsAndLeaves
     // ---- A's defence log and storage
     screen = GoToTheIsland();
     ASSERT_TRUE(screen);
-    screen->OnClick_BattleLog();  // the map's own control: its handler until the map takes a touch
+    Touch(screen->gameObject()->FindChild("BattleLog"));
     IslandBattleLog* log = Shown<IslandBattleLog>(K::IslandBattleLog);
     ASSERT_TRUE(log);
     ASSERT_TRUE(PlayUntil([log] { return !log->list.empty(); }, 10, 0.05));
@@ -307,7 +307,7 @@ TEST_F(IslandSeasonRoad, TwoPlayersFightForIslandOneAndTheLoserCollectsAndLeaves
     }
     const int64_t silver = data()->GetAssetAmount(eAssetType::Silver), gold = data()->GetAssetAmount(eAssetType::Gold);
     Stack()->CloseAll();
-    screen->OnClick_Storage();  // the map's own control: its handler until the map takes a touch
+    Touch(screen->gameObject()->FindChild("Storage"));
     IslandTempStorage* storage = Shown<IslandTempStorage>(K::IslandTempStorage);
     ASSERT_TRUE(storage);
     Play(0.2);
@@ -320,7 +320,7 @@ TEST_F(IslandSeasonRoad, TwoPlayersFightForIslandOneAndTheLoserCollectsAndLeaves
     // ---- A's cancel spends the season's one cancel ticket
     Stack()->CloseAll();
     ASSERT_EQ(user()->userSaveData.islandParticipantTicket, 1);
-    screen->OnClick_Participant();  // the map's own control: its handler until the map takes a touch
+    Touch(screen->participantButton);
     NeedIslandParticipantTicket* cancel = Shown<NeedIslandParticipantTicket>(K::NeedIslandParticipantTicket);
     ASSERT_TRUE(cancel);
     Touch(cancel->buttonOK);

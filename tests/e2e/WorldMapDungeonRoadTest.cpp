@@ -53,9 +53,13 @@ protected:
         EXPECT_EQ(Finger::Tap(tab), eTouchOutcome::Reached);
         ASSERT_TRUE(run->Play(0.2)) << run->failure();  // the touch layer follows a frame later
     }
+    static void Touch(engine::GameObject* control) {
+        ASSERT_TRUE(control);
+        EXPECT_EQ(Finger::Tap(control), eTouchOutcome::Reached) << Finger::PathOf(control);
+    }
     static void Touch(const engine::Ref<widgets::Button>& button) {
         ASSERT_TRUE(button);
-        EXPECT_EQ(Finger::Tap(button->gameObject()), eTouchOutcome::Reached) << Finger::PathOf(button->gameObject());
+        Touch(button->gameObject());
     }
     static int64_t Defence(Unit* hero) { return hero->characterInfo->GetTotalStatLongValue(eStatType::Defence); }
 };
@@ -82,7 +86,7 @@ TEST_F(WorldMapDungeonRoad, AMonstersWindowStartsTheBattleWithThreeStoredPlayers
     // A touch on the first dungeon's monster.
     ASSERT_EQ(map->enemyList.size(), 13u);
     WorldMapUnit* monster = map->enemyList[0].get();
-    monster->DoTouch();  // the map's own control: its handler until the map takes a touch
+    Touch(monster->touchArea.get());
     MessageBoxManager* stack = MessageBoxManager::Instance();
     ASSERT_TRUE(stack->IsShowMessageBox(eMessageBoxType::WorldMapDungeon));
     ASSERT_TRUE(run->Play(0.2)) << run->failure();
@@ -158,7 +162,7 @@ TEST_F(WorldMapDungeonRoad, AFailedTeamMateReplyKeepsTheTicketAndTheWindowOpen) 
     ASSERT_TRUE(PlayUntil([&] { return map->GetBattleFriendList().size() == 3; }, 5));
     data()->UpdateAsset(eAssetType::DungeonTicket, 3);
     const int64_t tickets = data()->GetAssetAmount(eAssetType::DungeonTicket);
-    map->enemyList[0]->DoTouch();  // the map's own control: its handler until the map takes a touch
+    Touch(map->enemyList[0]->touchArea.get());
     ASSERT_TRUE(run->Play(0.2)) << run->failure();
     MessageBoxManager* stack = MessageBoxManager::Instance();
     auto* window = stack->GetCurrentMessageBoxObject()->GetComponent<WorldMapDungeon>();
@@ -184,7 +188,7 @@ TEST_F(WorldMapDungeonRoad, TheInfinityEntryStartsARunWithAPotionWhoseIconShows)
     WorldMap* map = WorldMap::Instance();
     engine::GameObject* entry = map->mapObjects[0]->FindChild("InfinityDungeon");
     ASSERT_NE(entry, nullptr);
-    entry->GetComponent<widgets::Button>()->OnClick();  // the map's own control: its handler until the map takes a touch
+    Touch(entry);
     MessageBoxManager* stack = MessageBoxManager::Instance();
     ASSERT_TRUE(stack->IsShowMessageBox(eMessageBoxType::WorldMapInfinityDungeon));
     ASSERT_TRUE(run->Play(0.2)) << run->failure();
