@@ -23,7 +23,6 @@
 #include "ui/ToolTip.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Layout.h"
-#include "widgets/TouchBox.h"
 #include "worldmap/WorldMap.h"
 #include "worldmapmodes/DungeonFriendItem.h"
 #include "worldmapmodes/DungeonMonsterInfoItem.h"
@@ -156,8 +155,6 @@ void WorldMapDungeon::LayOut(engine::GameObject* body) {
     L::Place(ticketFrame.get(), {-150, -550}, {160, 50});
     L::Place(buttons[2]->gameObject(), {150, -470}, {260, 80});
     L::Place(timeProgress->gameObject(), {150, -550}, {260, 20});
-    // The time left is shown on a button's face, but nothing is run by a touch there.
-    if (auto* box = buttons[2]->gameObject()->GetComponent<widgets::TouchBox>()) box->SetEnabled(false);
     L::Place(leftConvertTimeInfo->gameObject(), {0, 405});
     L::Place(itemConvertInfo.get(), {0, 0});
 }

@@ -1,6 +1,8 @@
 // The sweep over the world map's dungeon and island windows (see the fixture's head): each opened from the
 // map, and every control inside it touched as a finger would.
 #include "e2e/ControlSweepFixture.h"
+#include "core/UtilTime.h"
+#include "player/UserData.h"
 #include "support/Missions.h"
 #include "worldmap/WorldMapIceKingdom.h"
 #include "worldmapmodes/WorldMapIsland.h"
@@ -82,6 +84,48 @@ TEST_F(ControlSweepWorldMapModes, EveryDungeonAndIslandWindowTakesItsOwnTouch) {
         Island("island information, occupation", "Island1/Button", {InWindow("WorldMapIslandInformation", "Tab2")}),
     };
     SweepAll(screens);
+    user->missionData.missionList = missions;
+    user->SetClearedRealMaxStageLevel(eStageMode::Forest, realBest);
+}
+
+// The states that show the rest: a dungeon closed for the day (its reset button, ticket and time left), a
+// box in the island storage (its row and the box's window), and a player taking part in the season (the
+// participation-cancel window).
+TEST_F(ControlSweepWorldMapModes, TheClosedDungeonTheStoredBoxAndTheCancelTakeTheirOwnTouch) {
+    LaunchToGame();
+    UserData* user = DataManager::Instance()->userData.get();
+    const int realBest = user->GetClearedRealMaxStageLevel(eStageMode::Forest);
+    user->SetClearedRealMaxStageLevel(eStageMode::Forest, 500);
+    const auto missions = user->missionData.missionList;
+    testsupport::SetCurrentMission(eMissionID::Max);
+    OpenWorldMapTab();
+    WorldMapDungeonInfo* dungeon = map()->enemyList[0]->GetDungeonInfo();
+    ASSERT_TRUE(dungeon);
+    const std::string cleared = dungeon->lastClearedTime;
+    dungeon->lastClearedTime = Util::Now();
+    auto box = std::make_shared<IslandStorageInfoClass>();
+    box->season = user->islandData.GetCurrentSeason();
+    box->islandLevel = 1;
+    box->assets = {Util::MakeReward(eAssetType::Silver, 50000), Util::MakeReward(eAssetType::Gold, 25000)};
+    user->islandStorageData.storageInfoList.push_back(box);
+    const bool taking = user->userSaveData.participateIsland;
+    const std::vector<ScreenRow> screens = {
+        Dungeon("map dungeon, closed for the day", {}),
+        Island("island storage, one box", "Storage"),
+        Island("island box", "Storage", {InWindow("IslandTempStorage", "Scroll/Grid/IslandTempStorageBoxItem")}),
+        [&] {
+            ScreenRow cancel = Island("participation cancel", "Participant");
+            cancel.open = [&, open = cancel.open] {
+                user->userSaveData.participateIsland = true;
+                open();
+            };
+            return cancel;
+        }(),
+    };
+    SweepAll(screens);
+    user->userSaveData.participateIsland = taking;
+    user->islandStorageData.RemoveItem(box);
+    dungeon->lastClearedTime = cleared;
     user->missionData.missionList = missions;
     user->SetClearedRealMaxStageLevel(eStageMode::Forest, realBest);
 }
