@@ -2,6 +2,7 @@
 // map, and every control inside it touched as a finger would.
 #include "e2e/ControlSweepFixture.h"
 #include "core/UtilTime.h"
+#include "player/StorageManager.h"
 #include "player/UserData.h"
 #include "support/Missions.h"
 #include "worldmap/WorldMapIceKingdom.h"
@@ -109,8 +110,16 @@ TEST_F(ControlSweepWorldMapModes, TheClosedDungeonTheStoredBoxAndTheCancelTakeTh
     box->assets = {Util::MakeReward(eAssetType::Silver, 50000), Util::MakeReward(eAssetType::Gold, 25000)};
     user->islandStorageData.storageInfoList.push_back(box);
     const bool taking = user->userSaveData.participateIsland;
+    ItemInfo::Ptr potion = ItemData::Instance()->GetItem(eItemID::PortionDefence)->ShallowCopy(true);
+    potion->SetItemCount(1);
+    StorageManager::Instance()->AddItem(potion);
     const std::vector<ScreenRow> screens = {
         Dungeon("map dungeon, closed for the day", {}),
+        [&] {
+            ScreenRow picker = Dungeon("potion picker", {InWindow("WorldMapDungeon", "TabContent1/Potion0")});
+            picker.root = [] { return Finger::Find("UI Root/MessageBoxManager/SelectPotionUI"); };
+            return picker;
+        }(),
         Island("island storage, one box", "Storage"),
         Island("island box", "Storage", {InWindow("IslandTempStorage", "Scroll/Grid/IslandTempStorageBoxItem")}),
         [&] {
@@ -123,6 +132,7 @@ TEST_F(ControlSweepWorldMapModes, TheClosedDungeonTheStoredBoxAndTheCancelTakeTh
         }(),
     };
     SweepAll(screens);
+    StorageManager::Instance()->RemoveItem(potion);
     user->userSaveData.participateIsland = taking;
     user->islandStorageData.RemoveItem(box);
     dungeon->lastClearedTime = cleared;
