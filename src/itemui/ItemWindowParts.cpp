@@ -8,6 +8,7 @@
 #include "widgets/Button.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Panel.h"
 #include "widgets/ScrollView.h"
 #include "widgets/SpringPanel.h"
@@ -39,6 +40,20 @@ void List::ResetView(engine::Vector3 position, engine::Vector2 clip) const {
     if (widgets::SpringPanel* s = springPanel.get()) {
         s->target = position;
         s->SetEnabled(false);
+    }
+}
+
+void List::LayOut(float homeY, float offsetY, float top, float bottom, engine::Vector2 cell) const {
+    widgets::Grid* g = grid.get();
+    const float perLine = g && g->maxPerLine > 1 ? static_cast<float>(g->maxPerLine) : 1;
+    if (widgets::Panel* p = panel.get()) {
+        p->baseClipRegion = {0, (top + bottom) / 2 - homeY - offsetY, cell.x * perLine, top - bottom};
+        widgets::Layout::Place(p->gameObject(), {0, homeY});
+    }
+    if (g) {
+        g->cellWidth = cell.x;
+        g->cellHeight = cell.y;
+        widgets::Layout::Place(g->gameObject(), {-(perLine - 1) * cell.x / 2, top - cell.y / 2 - homeY});
     }
 }
 

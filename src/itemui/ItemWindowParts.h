@@ -32,6 +32,10 @@ struct List {
     // Re-lays the grid, puts the panel at its home position and clip offset and stops its spring.
     void ResetView(engine::Vector3 position, engine::Vector2 clipOffset) const;
     void SetDepthAbove(engine::GameObject* window) const;  // one above the window's panel
+    // The view from `top` to `bottom` (the parent's units) of the list at its home position and clip
+    // offset (the ones ResetView gives it), its rows `cell` apart from the view's top, the grid's cells of
+    // a line centred.
+    void LayOut(float homeY, float offsetY, float top, float bottom, engine::Vector2 cell) const;
 };
 
 engine::GameObject* Object(engine::GameObject* parent, const std::string& name);

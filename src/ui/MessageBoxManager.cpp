@@ -25,6 +25,7 @@
 #include "itemui/ShowResultItem.h"
 #include "store/purchase/PurchaseConfirm.h"  // a paid purchase in flight holds off the back key
 #include "widgets/Panel.h"
+#include "ui/ShownEventMask.h"
 
 namespace {
 
@@ -301,7 +302,7 @@ void MessageBoxManager::ResumeMainScreen() {
     GameManager* gm = GameManager::Instance();
     gm->pause = false;
     gm->pause_ = false;
-    UIManager::Instance()->SetUICameraEventMask(eLayerType::UI);
+    UIManager::Instance()->SetUICameraEventMask(ScreenLayer());
     TopAssetUI::Hide();
 }
 

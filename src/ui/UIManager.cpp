@@ -36,6 +36,7 @@
 #include "ui/TopAssetUI.h"
 #include "widgets/Anchor.h"
 #include "widgets/Sprite.h"
+#include "worldmap/WorldMap.h"
 #include "worldmapmodes/WorldMapIslandMessage.h"
 
 namespace {
@@ -151,6 +152,8 @@ int ShownEventMask(const engine::Camera* camera, int otherwise) {
     if (!ui || !camera || ui->uiCamera.get() != camera) return otherwise;
     return 1 << static_cast<int>(ui->currentLayerType);
 }
+
+eLayerType ScreenLayer() { return WorldMap::IsShow() ? eLayerType::WorldMapUI : eLayerType::UI; }
 
 void UIManager::SetCurrentActivePopupType(eActivePopupType activePopupType) {
     if (activePopupType != eActivePopupType::None) {

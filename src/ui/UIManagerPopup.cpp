@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
+#include "ui/ShownEventMask.h"
 
 void UIManager::PopupAnimation(engine::GameObject* go, engine::GameObject* child, PopupAnimationType pat) {
     if (!go) return;
@@ -52,7 +53,7 @@ engine::Routine UIManager::coPopupAnimation(int slot, engine::Ref<engine::GameOb
             SetUICameraEventMask(eLayerType::MessageBox);
             if (engine::GameObject* g = go.get()) Util::SetLayer(&g->transform(), eLayerType::MessageBox, false);
         } else {
-            SetUICameraEventMask(eLayerType::UI);
+            SetUICameraEventMask(ScreenLayer());
         }
     }
     iePopupAnimation[slot] = {};

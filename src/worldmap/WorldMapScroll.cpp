@@ -12,6 +12,7 @@
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
+#include "widgets/Layout.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 #include "worldmap/WorldMap.h"
@@ -38,11 +39,20 @@ engine::GameObject* Build(engine::GameObject* parent) {
                                                         {"IceLand", &WorldMapScroll::OnClick_IceLand},
                                                         {"Volcano", &WorldMapScroll::OnClick_Volcano},
                                                         {"Close", &WorldMapScroll::Close}};
-    for (const auto& button : buttons) {
-        const Handler handler = button.second;
-        WindowAssets::MakeButton(body, button.first, [self, handler] {
+    // The four regions two to a line, each name and flag on its region; the close button at the top.
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        const Handler handler = buttons[i].second;
+        widgets::Button* b = WindowAssets::MakeButton(body, buttons[i].first, [self, handler] {
             if (WorldMapScroll* s = self.get()) (s->*handler)();
         });
+        if (i == 4) {
+            widgets::Layout::Place(b->gameObject(), {300, 560}, {80, 80});
+            break;
+        }
+        const engine::Vector2 middle{i % 2 == 0 ? -160.0f : 160.0f, i < 2 ? 150.0f : -150.0f};
+        widgets::Layout::Place(b->gameObject(), middle, {280, 260});
+        widgets::Layout::Place(w->mapName[i]->gameObject(), {middle.x, middle.y - 100});
+        widgets::Layout::Place(w->flag[i]->gameObject(), {middle.x, middle.y + 40});
     }
     return go;
 }

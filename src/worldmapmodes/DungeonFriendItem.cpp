@@ -11,6 +11,7 @@
 #include "widgets/TouchBox.h"
 #include "worldmapmodes/WorldMapDungeon.h"
 #include "social/chat/ChatText.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -28,6 +29,11 @@ void DungeonFriendItem::RegisterTemplate() {
         row->icon = P::Sprite(portrait->gameObject(), "Portrait");
         row->nickname = P::Label(go, "Nickname");
         row->stage = P::Label(go, "Stage");
+        // The choice at the left end, the portrait beside it, the name over the best stage.
+        widgets::Layout::Place(row->toggle->gameObject(), {-270, 0}, {70, 70});
+        widgets::Layout::Place(portrait->gameObject(), {-170, 0}, {90, 90});
+        widgets::Layout::Place(row->nickname->gameObject(), {40, 20});
+        widgets::Layout::Place(row->stage->gameObject(), {40, -20});
         return go;
     });
 }

@@ -11,6 +11,7 @@
 #include "engine/Templates.h"
 #include "itemui/ItemWindowParts.h"
 #include "ui/ToolTip.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -28,6 +29,11 @@ void DungeonMonsterInfoItem::RegisterTemplate() {
         row->portrait = P::Sprite(go, "Portrait");
         row->weaponIcon = P::Sprite(go, "WeaponIcon");
         row->unitName = P::Label(go, "UnitName");
+        // Class, portrait and weapon from the left, the name after them.
+        widgets::Layout::Place(job->gameObject(), {-270, 0}, {70, 70});
+        widgets::Layout::Place(row->portrait->gameObject(), {-170, 0}, {90, 90});
+        widgets::Layout::Place(row->weaponIcon->gameObject(), {-80, 0}, {60, 60});
+        widgets::Layout::Place(row->unitName->gameObject(), {80, 0});
         return go;
     });
 }

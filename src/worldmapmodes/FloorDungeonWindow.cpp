@@ -11,6 +11,7 @@
 #include "ui/CloseOwnWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -39,6 +40,13 @@ engine::GameObject* FloorDungeonWindow::BuildFamilyParts(engine::GameObject* go)
     buttonLabels[1] = P::Label(buttonsContainer[1].get(), "Label");
     timeProgress = P::Sprite(buttonsContainer[1].get(), "TimeProgress");
     timeProgress->type = widgets::Sprite::Type::Filled;
+    // The frame, the reward text on its tab; the start button, or the time left over its bar, at the foot.
+    namespace L = widgets::Layout;
+    LayOutFrame(body, 2);
+    L::Place(rewardInfo->gameObject(), {0, 300});
+    L::Place(start->gameObject(), {0, -470}, {260, 80});
+    L::Place(buttonLabels[1]->gameObject(), {0, -460});
+    L::Place(timeProgress->gameObject(), {0, -510}, {300, 20});
     return prepare;
 }
 

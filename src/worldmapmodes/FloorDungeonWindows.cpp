@@ -14,6 +14,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "worldmapmodes/DungeonWindowInstance.h"
 #include "worldmapmodes/WorldMapBasementDungeon.h"
 #include "worldmapmodes/WorldMapInfinityDungeon.h"
@@ -47,6 +48,13 @@ const FloorDungeonWindow::Kind kBasement{
     &UserData::GetRemainTimeForResetBasementDungeon, &UserData::GetRemainProgressForResetBasementDungeon};
 
 UserData* User() { return DataManager::Instance()->userData.get(); }
+
+// A window's own two info lines under the tabs, its help button at their right.
+void LayOutInfo(widgets::Label* first, widgets::Label* second, widgets::Button* help) {
+    widgets::Layout::Place(first->gameObject(), {-40, 390});
+    widgets::Layout::Place(second->gameObject(), {-40, 340});
+    widgets::Layout::Place(help->gameObject(), {300, 370}, {70, 70});
+}
 
 // Registers the window template of a family member; `extra` adds its own parts.
 template <class W, class Extra>
@@ -92,9 +100,10 @@ void WorldMapMaterialDungeon::RegisterTemplate() {
         w->myRankInfo = P::Label(prepare, "MyRankInfo");
         w->allyPenaltyInfo = P::Label(prepare, "AllyPenaltyInfo");
         engine::Ref<WorldMapMaterialDungeon> self(w);
-        P::Button(prepare, "Help", [self] {
+        widgets::Button* help = P::Button(prepare, "Help", [self] {
             if (WorldMapMaterialDungeon* s = self.get()) s->OnClick_Help();
         });
+        LayOutInfo(w->myRankInfo.get(), w->allyPenaltyInfo.get(), help);
     });
 }
 
@@ -145,9 +154,10 @@ void WorldMapBasementDungeon::RegisterTemplate() {
         w->info1 = P::Label(prepare, "Info1");
         w->info2 = P::Label(prepare, "Info2");
         engine::Ref<WorldMapBasementDungeon> self(w);
-        P::Button(prepare, "Help", [self] {
+        widgets::Button* help = P::Button(prepare, "Help", [self] {
             if (WorldMapBasementDungeon* s = self.get()) s->OnClick_Help();
         });
+        LayOutInfo(w->info1.get(), w->info2.get(), help);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "worldmapmodes/IslandBattleFormation.h"
 
 #include <string>
+#include <vector>
 
 #include "core/Locale.h"
 #include "core/MainMenu.h"
@@ -16,6 +17,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "worldmapmodes/IslandBattleHeroPositionItem.h"
 #include "worldmapmodes/IslandParticipantReply.h"
 
@@ -30,9 +32,10 @@ IslandBattleHeroPositionItem* MakeSlot(engine::GameObject* parent, int index) {
     engine::GameObject* go = P::Object(parent, "Position" + std::to_string(index + 1));
     auto* slot = go->AddComponent<IslandBattleHeroPositionItem>();
     engine::Ref<IslandBattleHeroPositionItem> self(slot);
-    P::Button(go, "Frame", [self] {
+    widgets::Button* frame = P::Button(go, "Frame", [self] {
         if (IslandBattleHeroPositionItem* s = self.get()) s->OnClick_Item();
     });
+    widgets::Layout::Place(frame->gameObject(), {0, 0}, {150, 150});
     slot->icon = P::Sprite(go, "Icon");
     slot->reinforce = P::Label(go, "Reinforce");
     slot->heroName = P::Label(go, "HeroName");
@@ -67,7 +70,18 @@ void IslandBattleFormation::RegisterTemplate() {
         w->applyButtonLabel = P::Label(w->applyButton->gameObject(), "Label");
         widgets::Button* go2 = P::Button(body, "ButtonFormation", on(&IslandBattleFormation::OnClick_GoToFormationMenu));
         w->gotoFormationMenuButtonLabel = P::Label(go2->gameObject(), "Label");
-        P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        widgets::Button* close = P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        // The title and its two lines, the places three to a line under them, the two buttons at the foot.
+        namespace L = widgets::Layout;
+        L::Place(w->title->gameObject(), {0, 560});
+        L::Place(close->gameObject(), {300, 560}, {80, 80});
+        L::Place(w->info->gameObject(), {0, 460});
+        L::Place(w->info2->gameObject(), {0, 410});
+        std::vector<engine::GameObject*> slots;
+        for (int i = 0; i < POSITION_COUNT; ++i) slots.push_back(w->heroPositions[i]->gameObject());
+        L::Cells(slots, {-180, 230}, {180, 180}, 3);
+        L::Place(go2->gameObject(), {-150, -470}, {240, 80});
+        L::Place(w->applyButton->gameObject(), {150, -470}, {240, 80});
         return go;
     });
 }

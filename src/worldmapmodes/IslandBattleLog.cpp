@@ -8,6 +8,7 @@
 #include "server/WWWManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "worldmapmodes/IslandBattleLogItem.h"
 
 namespace P = ItemWindowParts;
@@ -19,13 +20,19 @@ void IslandBattleLog::RegisterTemplate() {
             engine::GameObject* go = P::Object(parent, IslandBattleLogItem::TEMPLATE_NAME);
             auto* item = go->AddComponent<IslandBattleLogItem>();
             engine::Ref<IslandBattleLogItem> self(item);
-            P::Button(go, "Frame", [self] {
+            widgets::Button* frame = P::Button(go, "Frame", [self] {
                 if (IslandBattleLogItem* i = self.get()) i->OnClick_Item();
             });
             item->portrait = P::Sprite(go, "Portrait");
             item->nickname = P::Label(go, "Nickname");
             item->description = P::Label(go, "Description");
             item->result = P::Label(go, "Result");
+            // The whole row takes the touch; the portrait, the lines and the result are drawn on it.
+            widgets::Layout::Place(frame->gameObject(), {0, 0}, {640, 100});
+            widgets::Layout::Place(item->portrait->gameObject(), {-260, 0}, {80, 80});
+            widgets::Layout::Place(item->nickname->gameObject(), {-40, 20});
+            widgets::Layout::Place(item->description->gameObject(), {-40, -20});
+            widgets::Layout::Place(item->result->gameObject(), {250, 0});
             return go;
         });
     const std::string path = std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "IslandBattleLog";
@@ -37,7 +44,11 @@ void IslandBattleLog::RegisterTemplate() {
         w->title = P::Label(body, "Title");
         w->info = P::Label(body, "Info");
         w->scroll = P::MakeList(body, "Scroll", 1);
-        P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        widgets::Button* close = P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        widgets::Layout::Place(w->title->gameObject(), {0, 560});
+        widgets::Layout::Place(close->gameObject(), {300, 560}, {80, 80});
+        widgets::Layout::Place(w->info->gameObject(), {0, 470});
+        w->scroll.LayOut(-303.1f, -124.5f, 420, -580, {640, 110});
         return go;
     });
 }

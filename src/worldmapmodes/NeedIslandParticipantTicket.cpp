@@ -13,6 +13,7 @@
 #include "ui/Toast.h"
 #include "ui/ToolTip.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -39,12 +40,28 @@ void NeedIslandParticipantTicket::RegisterTemplate() {
         w->haveTitle = P::Label(body, "HaveTitle");
         w->needAmountLabel = P::Label(body, "NeedAmount");
         w->haveAmountLabel = P::Label(body, "HaveAmount");
-        w->assetIcon[0] = P::Sprite(P::Button(body, "Icon1", on(&NeedIslandParticipantTicket::OnClick_Icon1))->gameObject(), "Sprite");
-        w->assetIcon[1] = P::Sprite(P::Button(body, "Icon2", on(&NeedIslandParticipantTicket::OnClick_Icon2))->gameObject(), "Sprite");
+        widgets::Button* icon1 = P::Button(body, "Icon1", on(&NeedIslandParticipantTicket::OnClick_Icon1));
+        widgets::Button* icon2 = P::Button(body, "Icon2", on(&NeedIslandParticipantTicket::OnClick_Icon2));
+        w->assetIcon[0] = P::Sprite(icon1->gameObject(), "Sprite");
+        w->assetIcon[1] = P::Sprite(icon2->gameObject(), "Sprite");
         w->buttonOK = P::Button(body, "ButtonOK", on(&NeedIslandParticipantTicket::OnClick_OK));
         w->okLabel = P::Label(w->buttonOK->gameObject(), "Label");
-        P::Button(body, "ButtonPurchase", on(&NeedIslandParticipantTicket::OnClick_Purchase));
-        P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        widgets::Button* purchase = P::Button(body, "ButtonPurchase", on(&NeedIslandParticipantTicket::OnClick_Purchase));
+        widgets::Button* close = P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        // The question under the title; the needed and the held tickets side by side, each its icon over
+        // its line; the purchase and the cancel buttons at the foot.
+        namespace L = widgets::Layout;
+        L::Place(w->title->gameObject(), {0, 260});
+        L::Place(close->gameObject(), {300, 260}, {80, 80});
+        L::Place(w->message->gameObject(), {0, 150});
+        L::Place(icon1->gameObject(), {-150, 20}, {90, 90});
+        L::Place(icon2->gameObject(), {150, 20}, {90, 90});
+        L::Place(w->needTitle->gameObject(), {-190, -60});
+        L::Place(w->needAmountLabel->gameObject(), {-110, -60});
+        L::Place(w->haveTitle->gameObject(), {110, -60});
+        L::Place(w->haveAmountLabel->gameObject(), {190, -60});
+        L::Place(purchase->gameObject(), {-150, -180}, {240, 80});
+        L::Place(w->buttonOK->gameObject(), {150, -180}, {240, 80});
         return go;
     });
 }

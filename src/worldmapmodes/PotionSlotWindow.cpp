@@ -8,6 +8,7 @@
 #include "player/StorageManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
+#include "widgets/Layout.h"
 #include "worldmapmodes/SelectPotionUI.h"
 
 namespace P = ItemWindowParts;
@@ -54,6 +55,29 @@ void PotionSlotWindow::BuildPotionParts(engine::GameObject* parent) {
     allEmptyButton = emptyAll;  // one button in this layout
     emptyAllButtonLabel = P::Label(emptyAll->gameObject(), "Label");
     buffInfo = P::Label(parent, "BuffInfo");
+    // The slots in a row under their caption, each remove button on its slot's corner, the two potion
+    // buttons under the slots.
+    namespace L = widgets::Layout;
+    L::Place(buffInfo->gameObject(), {0, -150});
+    for (int i = 0; i < POTION_SLOT_COUNT; ++i) {
+        SelectPotionItem& slot = SelectPotionItems[static_cast<size_t>(i)];
+        if (engine::GameObject* remove = slot.remove.get()) {
+            L::Place(remove->parent(), {-240.0f + 120.0f * static_cast<float>(i), -240}, {100, 100});
+            L::Place(remove, {36, 36}, {40, 40});
+        }
+    }
+    L::Place(autoSelect->gameObject(), {-130, -350}, {220, 64});
+    L::Place(emptyAll->gameObject(), {130, -350}, {220, 64});
+}
+
+void PotionSlotWindow::LayOutFrame(engine::GameObject* body, int tabs) {
+    namespace L = widgets::Layout;
+    if (engine::GameObject* title = body->FindChild("Title")) L::Place(title, {0, 560});
+    if (engine::GameObject* close = body->FindChild("Close")) L::Place(close, {300, 560}, {80, 80});
+    const float step = 160;
+    for (int i = 0; i < tabs; ++i)
+        if (engine::GameObject* tab = body->FindChild("Tab" + std::to_string(i + 1)))
+            L::Place(tab, {(static_cast<float>(i) - static_cast<float>(tabs - 1) / 2) * step, 470}, {150, 70});
 }
 
 void PotionSlotWindow::ShowPotions() {

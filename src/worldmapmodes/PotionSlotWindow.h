@@ -52,6 +52,9 @@ public:
     // The window's potion parts under `parent`: the slots "Potion0".."Potion4" (each with "Icon" and
     // "Remove"), "AutoSelect", "EmptyAll" and the "BuffInfo" label.
     void BuildPotionParts(engine::GameObject* parent);
+    // The frame the dungeon windows share, on `body`: the title and the close button at the top, the tabs
+    // "Tab1".."Tab{tabs}" in a row under them.
+    static void LayOutFrame(engine::GameObject* body, int tabs);
 
 protected:
     // The potion part of Show: slots bound and enabled, the buttons and their labels, every slot emptied.

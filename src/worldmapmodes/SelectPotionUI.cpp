@@ -7,6 +7,7 @@
 #include "player/StorageManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "widgets/Panel.h"
 
 namespace P = ItemWindowParts;
@@ -21,6 +22,10 @@ void SelectPotionUI::RegisterTemplate() {
                                     w->title = P::Label(body, "Title");
                                     w->info = P::Label(body, "Info");
                                     w->list = P::MakeList(body, "ScrollView", 5);
+                                    // The title and its line over the potions, five to a line.
+                                    widgets::Layout::Place(w->title->gameObject(), {0, 400});
+                                    widgets::Layout::Place(w->info->gameObject(), {0, 330});
+                                    w->list.LayOut(-106.3f, 0, 280, -420, {120, 120});
                                     return go;
                                 });
 }

@@ -12,6 +12,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/TipMassageManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 
@@ -34,6 +35,12 @@ void TipDetailInfo::RegisterTemplate() {
         });
         widgets::Button* close = P::Button(body, "ButtonOK", [] { MessageBoxManager::Instance()->OnClick_Close(); });
         w->ok = P::Label(close->gameObject(), "Label");
+        // The page between its two page buttons, the OK button under it.
+        namespace L = widgets::Layout;
+        L::Place(w->message->gameObject(), {0, 60});
+        L::Place(w->prev->gameObject(), {-300, 60}, {80, 100});
+        L::Place(w->next->gameObject(), {300, 60}, {80, 100});
+        L::Place(close->gameObject(), {0, -200}, {240, 80});
         return go;
     });
 }

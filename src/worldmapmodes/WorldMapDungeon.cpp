@@ -22,6 +22,7 @@
 #include "ui/Toast.h"
 #include "ui/ToolTip.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "worldmap/WorldMap.h"
 #include "worldmapmodes/DungeonFriendItem.h"
 #include "worldmapmodes/DungeonMonsterInfoItem.h"
@@ -132,8 +133,30 @@ void WorldMapDungeon::RegisterTemplate() {
         w->itemConvertInfo = P::Object(convert, "ItemConvertInfo");
         w->itemConvertInfoLabel = P::Label(w->itemConvertInfo.get(), "Label");
         w->leftConvertTimeInfo = P::Label(convert, "LeftConvertTimeInfo");
+        w->LayOut(body);
         return go;
     });
+}
+
+// The frame and tabs at the top, the info line under them; on the preparation tab the team-mate list, the
+// potion slots and the start button (or the reset button with its ticket beside the time left); each other
+// tab's list fills the window under the tabs.
+void WorldMapDungeon::LayOut(engine::GameObject* body) {
+    namespace L = widgets::Layout;
+    LayOutFrame(body, TAB_COUNT);
+    L::Place(info->gameObject(), {0, 405});
+    constexpr engine::Vector2 row{640, 110};
+    const float tops[TAB_COUNT] = {370, 420, 420, 370};
+    const float bottoms[TAB_COUNT] = {-100, -560, -560, -560};
+    for (size_t i = 0; i < TAB_COUNT && i < tabList.size(); ++i)
+        tabList[i].LayOut(kTabViews[i].y, kTabViews[i].clip, tops[i], bottoms[i], row);
+    L::Place(buttons[0]->gameObject(), {0, -470}, {260, 80});
+    L::Place(buttons[1]->gameObject(), {-150, -470}, {260, 80});
+    L::Place(ticketFrame.get(), {-150, -550}, {160, 50});
+    L::Place(buttons[2]->gameObject(), {150, -470}, {260, 80});
+    L::Place(timeProgress->gameObject(), {150, -550}, {260, 20});
+    L::Place(leftConvertTimeInfo->gameObject(), {0, 405});
+    L::Place(itemConvertInfo.get(), {0, 0});
 }
 
 // ---- showing

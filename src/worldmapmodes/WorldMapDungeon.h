@@ -83,6 +83,7 @@ private:
     static inline engine::Ref<WorldMapDungeon> live_;
     std::vector<int> askedUserNos_;  // the team-mates asked of the server, in order
     void SetRowsDisabled(bool disabled);
+    void LayOut(engine::GameObject* body);  // once, as the template is made
     // The start did not go through: the buttons and rows take touches again and the loading text stops.
     void RestoreStart();
 };

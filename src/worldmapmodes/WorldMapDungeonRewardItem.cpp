@@ -14,6 +14,7 @@
 #include "player/UserData.h"
 #include "ui/HudScene.h"
 #include "ui/ToolTip.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -30,6 +31,10 @@ void WorldMapDungeonRewardItem::RegisterTemplate() {
         row->icon = P::Sprite(b->gameObject(), "Icon");
         row->title = P::Label(go, "Title");
         row->description = P::Label(go, "Description");
+        // The item at the left, its name over its chance and amount.
+        widgets::Layout::Place(b->gameObject(), {-250, 0}, {90, 90});
+        widgets::Layout::Place(row->title->gameObject(), {50, 20});
+        widgets::Layout::Place(row->description->gameObject(), {50, -20});
         return go;
     });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "battle/GameManager.h"
 #include "core/Format.h"
@@ -28,6 +29,7 @@
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "worldmap/WorldMap.h"
 #include "worldmapmodes/eTipType.h"
@@ -90,10 +92,31 @@ void WorldMapIsland::OnAttached() {
     widgets::Button* shield = P::Button(root, "Shield", tap(&WorldMapIsland::OnClick_ShieldInfo));
     shieldRemainTime = P::Label(shield->gameObject(), "RemainTime");
     shieldEffect = P::Object(shield->gameObject(), "Effect");
-    P::Button(root, "Help", tap(&WorldMapIsland::OnClick_Help));
-    P::Button(root, "MyInfo", tap(&WorldMapIsland::OnClick_MyInfo));
-    P::Button(root, "Ticket", tap(&WorldMapIsland::OnClick_Ticket));
-    P::Button(root, "BattleLog", tap(&WorldMapIsland::OnClick_BattleLog));
+    widgets::Button* help = P::Button(root, "Help", tap(&WorldMapIsland::OnClick_Help));
+    widgets::Button* myInfo = P::Button(root, "MyInfo", tap(&WorldMapIsland::OnClick_MyInfo));
+    widgets::Button* ticket = P::Button(root, "Ticket", tap(&WorldMapIsland::OnClick_Ticket));
+    widgets::Button* battleLog = P::Button(root, "BattleLog", tap(&WorldMapIsland::OnClick_BattleLog));
+    // The six islands two to a line over the sea; the season's line, the ticket reset, the two ticket
+    // counters, the ticket button and the participation button along the top; the help, profile, defence
+    // log, shield and storage buttons along the foot.
+    // Inside the map's view (its middle at the screen's, 905 high).
+    namespace L = widgets::Layout;
+    for (int i = 0; i < ISLAND_COUNT; ++i) {
+        widgets::Button* island = islandButtons[static_cast<size_t>(i)].get();
+        L::Place(island->gameObject()->parent(), {i % 2 == 0 ? -170.0f : 170.0f, 200.0f - 200.0f * static_cast<float>(i / 2)});
+        L::Place(island->gameObject(), {0, 0}, {220, 180});
+    }
+    L::Place(reset, {-200, 420});
+    L::Place(ticketResetProgress->gameObject(), {0, 0}, {200, 16});
+    L::Place(ticketResetRemainTime->gameObject(), {0, -18});
+    L::Place(seasonInfo->gameObject(), {150, 420});
+    for (size_t i = 0; i < 2; ++i) L::Place(ticketLabel[i]->gameObject()->parent(), {i == 0 ? -280.0f : -150.0f, 340}, {110, 90});
+    L::Place(ticket->gameObject(), {-20, 340}, {110, 90});
+    L::Place(participantButton->gameObject(), {280, 340}, {100, 100});
+    const std::vector<engine::GameObject*> foot = {help->gameObject(), myInfo->gameObject(), battleLog->gameObject(),
+                                                   shield->gameObject(), storage->gameObject()};
+    L::Row(foot, {-280, -380}, 140);
+    for (engine::GameObject* b : foot) L::Size(b, {100, 100});
     effect->SetActive(false);
     storageEffect->SetActive(false);
     storageNewIcon->SetActive(false);

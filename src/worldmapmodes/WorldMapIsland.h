@@ -55,6 +55,12 @@ public:
     // The screen under `parent` (the world map's island map).
     static WorldMapIsland* Create(engine::GameObject* parent);
     static WorldMapIsland* Current() { return live_.get(); }  // never creates the screen
+    // The map's screen once it is built (it waits under the hidden island map, where the singleton's search
+    // does not look), else the singleton's own.
+    static WorldMapIsland* Instance() {
+        if (WorldMapIsland* screen = live_.get()) return screen;
+        return SingletonMono_Destroyable::Instance();
+    }
 
     void Init();  // once, from the world map's set-up
 

@@ -28,6 +28,7 @@
 #include "ui/Toast.h"
 #include "ui/ToolTip.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "widgets/Panel.h"
 #include "worldmapmodes/IslandInfo.h"
 #include "worldmapmodes/WorldMapIsland.h"
@@ -74,6 +75,7 @@ std::string StatusText(const std::string& state, const char* colour) {
 }  // namespace
 
 void WorldMapIslandInformation::RegisterTemplate() {
+    namespace L = widgets::Layout;
     const std::string resourceRow = Util::GetPrefabPath(eGamePrefabType::UI, WorldMapIslandInformationResourceItem::TEMPLATE_NAME);
     if (!engine::Templates::Exists(resourceRow))
         engine::Templates::Register(resourceRow, [](engine::GameObject* parent) {
@@ -86,6 +88,9 @@ void WorldMapIslandInformation::RegisterTemplate() {
             row->icon = b->gameObject()->GetComponent<widgets::Sprite>();
             row->title = P::Label(go, "Title");
             row->amount = P::Label(go, "Amount");
+            L::Place(b->gameObject(), {-250, 0}, {90, 90});
+            L::Place(row->title->gameObject(), {0, 20});
+            L::Place(row->amount->gameObject(), {0, -20});
             return go;
         });
     const std::string userRow = Util::GetPrefabPath(eGamePrefabType::UI, WorldMapIslandInformationUserItem::TEMPLATE_NAME);
@@ -110,6 +115,15 @@ void WorldMapIslandInformation::RegisterTemplate() {
             P::Button(row->buttonShieldContainer.get(), "ButtonShield", on(&WorldMapIslandInformationUserItem::OnClick_Shield));
             row->shieldRemainTime = P::Label(row->buttonShieldContainer.get(), "RemainTime");
             row->shieldFrame = P::Object(row->buttonShieldContainer.get(), "ShieldFrame");
+            // The portrait at the left, name over time held, the fight or the shield button at the right end.
+            L::Place(user->gameObject(), {-260, 0}, {90, 90});
+            L::Place(row->nickname->gameObject(), {-60, 20});
+            L::Place(row->duration->gameObject(), {-60, -20});
+            L::Place(row->buttonFightContainer.get(), {220, 0});
+            L::Place(row->fightButton->gameObject(), {0, 0}, {160, 64});
+            L::Place(row->buttonShieldContainer.get(), {220, 0});
+            if (engine::GameObject* shield = row->buttonShieldContainer->FindChild("ButtonShield"))
+                L::Place(shield, {0, 0}, {160, 64});
             return go;
         });
     const std::string path = std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "WorldMapIslandInformation";
@@ -151,8 +165,30 @@ void WorldMapIslandInformation::RegisterTemplate() {
         w->prevLabel = P::Label(w->prevButton->gameObject(), "Label");
         w->nextButton = P::Button(fight, "ButtonNext", on(&WorldMapIslandInformation::OnClick_Next));
         w->nextLabel = P::Label(w->nextButton->gameObject(), "Label");
-        P::Button(body, "ButtonManual", on(&WorldMapIslandInformation::OnClick_IslandManual));
-        P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        widgets::Button* manual = P::Button(body, "ButtonManual", on(&WorldMapIslandInformation::OnClick_IslandManual));
+        widgets::Button* close = P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        // The manual and close buttons beside the title, the two tabs under it. The island tab: the island
+        // and its lines, its resources listed under them. The occupation tab: the guardian with its fight
+        // button, the holders listed under it, the page buttons at the foot.
+        L::Place(w->title->gameObject(), {0, 560});
+        L::Place(manual->gameObject(), {-300, 560}, {80, 80});
+        L::Place(close->gameObject(), {300, 560}, {80, 80});
+        for (size_t i = 0; i < 2; ++i)
+            L::Place(w->tabLabel[i]->gameObject()->parent(), {i == 0 ? -90.0f : 90.0f, 470}, {170, 70});
+        L::Place(w->infoIcon->gameObject(), {-220, 330}, {160, 160});
+        L::Place(w->infoTitle->gameObject(), {60, 380});
+        L::Place(w->infoMaximumCount->gameObject(), {60, 330});
+        L::Place(w->infoStatus->gameObject(), {60, 280});
+        L::Place(w->infoResourceTitle->gameObject(), {0, 200});
+        w->tabList[0].LayOut(-17.3f, -151.4f, 160, -560, {640, 110});
+        L::Place(w->monsterIcon->gameObject(), {-240, 355}, {120, 120});
+        L::Place(w->monsterTitle->gameObject(), {0, 380});
+        L::Place(w->monsterFightStatus->gameObject(), {0, 330});
+        L::Place(w->buttonFightWithMonster->gameObject(), {220, 355}, {200, 80});
+        L::Place(w->noUserInfo->gameObject(), {0, 0});
+        w->tabList[1].LayOut(0, 149.3f, 270, -470, {640, 110});
+        L::Place(w->prevButton->gameObject(), {-150, -530}, {200, 70});
+        L::Place(w->nextButton->gameObject(), {150, -530}, {200, 70});
         return go;
     });
 }

@@ -27,8 +27,9 @@ public:
     engine::Ref<widgets::Sprite> icon;
     engine::Ref<widgets::Label> titleLabel;
     engine::AnimationCurve curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    // By the number of other side notices up: none, one, two.
-    std::array<engine::Vector2, 3> mainPos{{{0, 0}, {0, -70}, {0, -140}}};
+    // By the number of other side notices up: none, one, two. Each side notice has a cell of its own in the
+    // top menu's column, so the notice stays in its cell whatever else is up.
+    std::array<engine::Vector2, 3> mainPos{{{0, 0}, {0, 0}, {0, 0}}};
     bool inverseEffect = false;
     float sumTime = 0;
     float v = 0;

@@ -16,6 +16,7 @@
 #include "worldmapmodes/WorldMapDungeon.h"
 #include "worldmapmodes/WorldMapItemConvertProgress.h"
 #include "worldmapmodes/WorldMapUnit.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -61,6 +62,11 @@ void WorldMapItemConvertItem::RegisterTemplate() {
         widgets::Button* convert = P::Button(go, "Convert", tap(&WorldMapItemConvertItem::OnClick_Button));
         row->buttonConvert = convert;
         row->buttonLabel = P::Label(convert->gameObject(), "Label");
+        // The item given and the item made from the left, the price, the convert button at the right end.
+        widgets::Layout::Place(source->gameObject(), {-250, 0}, {90, 90});
+        widgets::Layout::Place(result->gameObject(), {-130, 0}, {90, 90});
+        widgets::Layout::Place(row->assetAmount->gameObject(), {30, 0});
+        widgets::Layout::Place(convert->gameObject(), {220, 0}, {160, 64});
         return go;
     });
 }

@@ -9,6 +9,7 @@
 #include "items/ItemInfo.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "widgets/Panel.h"
 #include "worldmapmodes/WorldMapItemConvertItem.h"
 #include "worldmapmodes/WorldMapItemSelectItem.h"
@@ -26,6 +27,11 @@ void WorldMapItemSelect::RegisterTemplate() {
                                     w->info = P::Label(body, "Info");
                                     w->selectItemInfo = P::Label(body, "SelectItemInfo");
                                     w->list = P::MakeList(body, "ScrollView", 1);
+                                    // The title and its lines over the items, one to a line.
+                                    widgets::Layout::Place(w->title->gameObject(), {0, 450});
+                                    widgets::Layout::Place(w->info->gameObject(), {0, 380});
+                                    widgets::Layout::Place(w->selectItemInfo->gameObject(), {0, 330});
+                                    w->list.LayOut(-106.3f, 0, 280, -480, {640, 110});
                                     return go;
                                 });
 }

@@ -7,6 +7,7 @@
 #include "itemui/Item.h"
 #include "itemui/ItemWindowParts.h"
 #include "items/ItemInfo.h"
+#include "widgets/Layout.h"
 #include "worldmapmodes/WorldMapItemSelect.h"
 
 namespace P = ItemWindowParts;
@@ -22,6 +23,7 @@ void WorldMapItemSelectItem::RegisterTemplate() {
             if (WorldMapItemSelectItem* r = self.get()) r->OnClick_SelectItem();
         });
         row->select = P::Label(b->gameObject(), "Label");
+        widgets::Layout::Place(b->gameObject(), {220, 0}, {160, 64});  // at the row's right end
         return go;
     });
 }
@@ -32,6 +34,7 @@ void WorldMapItemSelectItem::Init(WorldMapItemSelect* picker, std::shared_ptr<It
     P::SetText(select, Locale::Text("선택"));
     Item* slot = Item::Create(gameObject());
     if (!slot) return;
+    widgets::Layout::Place(slot->gameObject(), {-250, 0}, {90, 90});  // at the row's left end
     slot->SetItem(std::move(item), false, false, false, false, false);
     slot->SetDragScrollView(scrollView);
     slot->SetOnClickSelect(false);

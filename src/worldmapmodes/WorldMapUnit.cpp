@@ -1,9 +1,10 @@
 #include "worldmapmodes/WorldMapUnit.h"
 
+#include <cmath>
+
 #include "battle/GameManager.h"
 #include "codec/Enum.h"
 #include "core/SoundManager.h"
-#include "engine/Input.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
@@ -11,6 +12,9 @@
 #include "player/UserData.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
+#include "widgets/Button.h"
+#include "widgets/Sprite.h"
+#include "widgets/TouchBox.h"
 #include "worldmap/MapFigureAnchor.h"
 #include "worldmap/WorldMap.h"
 #include "worldmapmodes/RemainProgressItem.h"
@@ -46,12 +50,21 @@ void WorldMapUnit::Init(std::shared_ptr<WorldMapDungeonInfo> info) {
     if (engine::SpriteAnimator* a = animator.get()) a->Play(std::string(codec::EnumName(dungeonInfo->representationUnit)) + "Idle");
     if (engine::SpriteRenderer* sprite = unitSprite.get()) sprite->flipX = MapFigureAnchor::GetInterfaceX(transform().position()) > MIRROR_X;
     anchor.Init(transform().position());
-    engine::Ref<WorldMapUnit> self = this;
-    WorldMap::mapMoveEvent.emplace_back([self] {
-        if (WorldMapUnit* live = self.get()) live->down = false;
-    });
     const WorldMap* map = MapFigureAnchor::Map();
-    RemainProgressItem* marker = RemainProgressItem::Create(map ? map->worldMapObjectContainer.get() : nullptr);
+    engine::GameObject* onMap = map ? map->worldMapObjectContainer.get() : nullptr;
+    if (onMap && !touchArea) {
+        engine::GameObject* area = engine::GameObject::Create("DungeonMonster" + std::to_string(dungeonInfo->level), onMap);
+        area->transform().SetLocalScale({1, 1, 1});
+        area->AddComponent<widgets::Sprite>();  // drawn by the figure: it gives the box its size only
+        area->AddComponent<widgets::TouchBox>();
+        engine::Ref<WorldMapUnit> self = this;
+        area->AddComponent<widgets::Button>()->onClick.push_back([self] {
+            if (WorldMapUnit* live = self.get()) live->OnClick_Touch();
+        });
+        touchArea = area;
+    }
+    PlaceTouchArea();
+    RemainProgressItem* marker = RemainProgressItem::Create(onMap);
     marker->Init(this);
     remainProgressItem = marker;
     UpdateQuest();
@@ -62,22 +75,19 @@ void WorldMapUnit::UpdateQuest() {
     if (engine::GameObject* quest = questObject.get()) quest->SetActive(dungeonInfo && dungeonInfo->CanEnter());
 }
 
-void WorldMapUnit::Update() {
-    const bool pressed = engine::Input::GetMouseButtonDown(0), released = engine::Input::GetMouseButtonUp(0);
-    const bool questFrame = engine::Time::frameCount() % 60 == 0;
-    if (!pressed && !released && !questFrame) return;  // the rest of the test is asked only when needed
+// Whether the figure may be touched now.
+bool WorldMapUnit::Touchable() const {
     const engine::GameObject* m = model.get();
-    if (!GameManager::IsInited() || !inited || GameManager::Instance()->IsPause() || !m || !m->activeSelf() ||
-        MessageBoxManager::Instance()->IsActiveMessageBox() || !WorldMap::IsShow())
-        return;
-    const engine::Bounds touchArea(transform().position() + boxCollider.center, boxCollider.size);
-    const engine::Vector3 at = MapFigureAnchor::ScreenToUnitPos(engine::Input::mousePosition());
-    if (pressed && touchArea.Contains(at)) down = true;
-    if (down && released) {
-        if (touchArea.Contains(at)) DoTouch();
-        down = false;
-    }
-    if (questFrame) UpdateQuest();
+    return GameManager::IsInited() && inited && !GameManager::Instance()->IsPause() && m && m->activeSelf() &&
+           !MessageBoxManager::Instance()->IsActiveMessageBox() && WorldMap::IsShow();
+}
+
+void WorldMapUnit::Update() {
+    if (engine::Time::frameCount() % 60 == 0 && Touchable()) UpdateQuest();
+}
+
+void WorldMapUnit::OnClick_Touch() {
+    if (Touchable()) DoTouch();
 }
 
 void WorldMapUnit::DoTouch() {
@@ -96,10 +106,30 @@ void WorldMapUnit::LateUpdate() {
     if (!inited) return;
     transform().SetPosition(anchor.Follow());
     UpdateVisible();
+    PlaceTouchArea();
+}
+
+// The touch area over the figure's collider, in the view's units.
+void WorldMapUnit::PlaceTouchArea() {
+    if (engine::GameObject* area = touchArea.get()) {
+        const engine::Vector3 middle = transform().position() + boxCollider.center;
+        const engine::Vector3 half{boxCollider.size.x / 2, boxCollider.size.y / 2, 0};
+        area->transform().SetPosition(MapFigureAnchor::GetUnitPosToUIPos(middle));
+        const engine::Transform* view = area->transform().parent();
+        const auto local = [view](engine::Vector3 unitPos) {
+            const engine::Vector3 ui = MapFigureAnchor::GetUnitPosToUIPos(unitPos);
+            return view ? view->InverseTransformPoint(ui) : ui;
+        };
+        const engine::Vector3 low = local(middle - half), high = local(middle + half);
+        if (auto* sprite = area->GetComponent<widgets::Sprite>())
+            sprite->SetDimensions(static_cast<int>(std::lround(high.x - low.x)), static_cast<int>(std::lround(high.y - low.y)));
+    }
 }
 
 void WorldMapUnit::UpdateVisible() {
-    if (engine::GameObject* m = model.get()) m->SetActive(MapFigureAnchor::IsInsideMap(transform().position()));
+    const bool inside = MapFigureAnchor::IsInsideMap(transform().position());
+    if (engine::GameObject* m = model.get()) m->SetActive(inside);
+    if (engine::GameObject* area = touchArea.get()) area->SetActive(inside);
 }
 
 void WorldMapUnit::OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject*) {

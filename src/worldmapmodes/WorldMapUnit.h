@@ -1,7 +1,8 @@
 #pragma once
 // A world-map dungeon's monster on the forest map, drawn by the unit camera and keeping its place as the map
-// scrolls, with a quest mark while the dungeon can be fought. A touch opens the dungeon window; its Confirm
-// starts the battle with the figure's dungeon and chosen players.
+// scrolls, with a quest mark while the dungeon can be fought. A touch on its place on the map (a touch box
+// on the map's view that follows the figure) opens the dungeon window; its Confirm starts the battle with
+// the figure's dungeon and chosen players.
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -31,7 +32,7 @@ public:
     engine::Ref<engine::GameObject> questObject;
     MapFigureAnchor anchor;  // initPos, orgMapScrPos, zeroPos, scrPos
     bool inited = false;
-    bool down = false;
+    engine::Ref<engine::GameObject> touchArea;  // on the map's view, over the figure
     std::vector<ArmyUserInfoClass> startBattleFriendList;  // the chosen players (the dungeon window fills it)
     engine::Ref<RemainProgressItem> remainProgressItem;
 
@@ -41,12 +42,19 @@ public:
     void Init(std::shared_ptr<WorldMapDungeonInfo> dungeonInfo);
     void UpdateQuest();
     void DoTouch();
+    // The touch area's press: ignored while the game is paused, the figure is off the map's view or a
+    // window is open.
+    void OnClick_Touch();
     void UpdateVisible();
     WorldMapDungeonInfo* GetDungeonInfo() const { return dungeonInfo.get(); }
     const std::vector<std::shared_ptr<UserData>>& GetFriendUserDataList() const { return startBattleFriendUserDataList; }
     void OnResult(eMessageBoxType messageBoxType, eMessageBoxResult result, engine::GameObject* go) override;
 
+private:
+    bool Touchable() const;
+    void PlaceTouchArea();
+
 protected:
-    void Update() override;      // the touch and the quest mark
-    void LateUpdate() override;  // follows the map
+    void Update() override;      // the quest mark
+    void LateUpdate() override;  // follows the map, and the touch area follows the figure
 };

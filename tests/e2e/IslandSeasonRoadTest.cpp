@@ -1,5 +1,5 @@
-// The resource-island season played by two devices on one local game server, through the game's own
-// handlers: island heroes placed in the team panel, the world map's region picker to the island map, the
+// The resource-island season played by two devices on one local game server, by touch wherever a window's
+// control takes one: island heroes placed in the team panel, the world map's region picker to the island map, the
 // participation by the formation window, a guardian fight from island 1's window and its free shield, the
 // other player's fight over the holder once the shield has run out, the loss notice at the holder's next
 // heartbeat, the defence log, the storage's take-all and the cancel of the participation.
@@ -29,6 +29,7 @@
 #include "ui/SimpleOK.h"
 #include "ui/Toast.h"
 #include "widgets/Button.h"
+#include "widgets/Finger.h"
 #include "widgets/Label.h"
 #include "worldmap/WorldMap.h"
 #include "worldmap/WorldMapScroll.h"
@@ -63,6 +64,20 @@ protected:
         return box && box->message ? box->message->text() : "<closed>";
     }
     void Play(double seconds) { ASSERT_TRUE(run->Play(seconds)) << run->failure(); }
+    // A touch on the control, a frame after its window came up.
+    void Touch(engine::GameObject* control) {
+        ASSERT_TRUE(control);
+        Play(0.05);
+        engine::GameObject* reached = nullptr;
+        widgets::Finger::Check(control, &reached);
+        EXPECT_EQ(widgets::Finger::Tap(control), widgets::eTouchOutcome::Reached)
+            << widgets::Finger::PathOf(control) << (reached ? " by " + widgets::Finger::PathOf(reached) : "");
+    }
+    template <class C>
+    void Touch(const engine::Ref<C>& control) {
+        ASSERT_TRUE(control);
+        Touch(control->gameObject());
+    }
 
     // A launch of that device, in Korean, past the beginner missions, the ladder held.
     void LaunchAs(const std::string& who) {
@@ -109,15 +124,15 @@ protected:
     // The world map tab, its region picker and the island on it.
     WorldMapIsland* GoToTheIsland() {
         Stack()->CloseAll();
-        MainMenu::Instance()->OnClick_WorldMap();
+        if (!WorldMap::IsShow()) Touch(MainMenu::Instance()->menuButton[static_cast<int>(eMainManu::WorldMap)]->gameObject());
         WorldMap* map = WorldMap::Live();
         EXPECT_TRUE(map && WorldMap::IsShow());
         if (!map) return nullptr;
-        map->OnClick_WorldMapScroll();
+        Touch(map->worldMapTitleContainer->FindChild("Region"));
         WorldMapScroll* picker = Shown<WorldMapScroll>(K::WorldMapScroll);
         EXPECT_TRUE(picker);
         if (!picker) return nullptr;
-        picker->OnClick_Island();
+        Touch(picker->gameObject()->FindChild("Body")->FindChild("Island"));
         EXPECT_EQ(WorldMap::currentMapMode, eWorldMapMode::Island);
         WorldMapIsland* screen = WorldMapIsland::Current();
         EXPECT_TRUE(screen && screen->cloudContainer->activeInHierarchy());
@@ -126,11 +141,11 @@ protected:
 
     // The participation button opens the formation window with the island hero; its apply joins.
     void Join(WorldMapIsland* screen, UserCharacterInfo* hero) {
-        screen->OnClick_Participant();
+        Touch(screen->participantButton);
         IslandBattleFormation* formation = Shown<IslandBattleFormation>(K::IslandBattleFormation);
         ASSERT_TRUE(formation);
         EXPECT_EQ(formation->heroPositions[0]->GetHero(), hero);
-        formation->OnClick_Apply();
+        Touch(formation->applyButton);
         ASSERT_TRUE(PlayUntil([] { return user()->userSaveData.participateIsland; }, 10, 0.05));
         EXPECT_EQ(WorldMapToast(), "자원섬 점령전에 참가되었습니다.");
         EXPECT_FALSE(Stack()->IsActiveMessageBox());
@@ -139,11 +154,11 @@ protected:
     // Island `level`'s window from its button, on its occupation tab once the first page is in.
     WorldMapIslandInformation* OpenIsland(WorldMapIsland* screen, int level) {
         Stack()->CloseAll();
-        screen->islandButtons[static_cast<size_t>(level - 1)]->OnClick();
+        Touch(screen->islandButtons[static_cast<size_t>(level - 1)]);
         WorldMapIslandInformation* w = Shown<WorldMapIslandInformation>(K::WorldMapIslandInformation);
         EXPECT_TRUE(w);
         if (!w || !PlayUntil([w] { return w->isEnable; }, 10, 0.05)) return nullptr;
-        w->OnClick_ShowTab2();
+        Touch(w->tabLabel[1]->gameObject()->parent());
         EXPECT_TRUE(run->Play(0.2)) << run->failure();  // the rows come 0.1 s later
         return w;
     }
@@ -207,7 +222,7 @@ TEST_F(IslandSeasonRoad, TwoPlayersFightForIslandOneAndTheLoserCollectsAndLeaves
     ASSERT_TRUE(island);
     EXPECT_EQ(island->infoMaximumCount->text(), "수용 인원: 0/10");
     ASSERT_TRUE(island->buttonFightWithMonster->isEnabled());
-    island->OnClick_FightWithMonster();
+    Touch(island->buttonFightWithMonster);
     ASSERT_TRUE(PlayUntil([] { return !Stack()->IsShowMessageBox(K::WorldMapIslandInformation); }, 10, 0.05));
     EXPECT_EQ(user()->userSaveData.islandTicket, 2);
     WinTheIslandBattle(eGameType::ResourcesIslandVSCom);
@@ -248,7 +263,7 @@ TEST_F(IslandSeasonRoad, TwoPlayersFightForIslandOneAndTheLoserCollectsAndLeaves
     auto* rowA = rows[0]->GetComponent<WorldMapIslandInformationUserItem>();
     ASSERT_TRUE(rowA->buttonFightContainer->activeSelf());
     ASSERT_TRUE(rowA->fightButton->isEnabled());
-    rowA->OnClick_Fight();
+    Touch(rowA->fightButton);
     ASSERT_TRUE(PlayUntil([] { return GameManager::Instance()->currentGameType == eGameType::ResourcesIslandVsPlayer; }, 10, 0.05));
     EXPECT_GT(GameManager::Instance()->islandBattleLogNo, 0);  // the fight's battle log, opened by the server
     EXPECT_EQ(GameManager::Instance()->islandBattleOpponentUserNo, a);
@@ -261,7 +276,8 @@ TEST_F(IslandSeasonRoad, TwoPlayersFightForIslandOneAndTheLoserCollectsAndLeaves
     Heartbeat();
     ASSERT_TRUE(PlayUntil([] { return WorldMapIslandMessage::IsShow(); }, 10, 0.1));
     const int season = user()->islandData.GetCurrentSeason();
-    WorldMapIslandMessage::Live()->OnClick_Item();
+    Stack()->CloseAll();  // the launch's offline result is put away first
+    Touch(WorldMapIslandMessage::Live()->icon);
     EXPECT_EQ(OKText(), "내 자원섬을 다른 유저에게 빼앗겨 자원 획득이 중단 됐습니다.");
     Stack()->CloseMessageBox(eMessageBoxResult::Confirm);
     const int lostLog = engine::Settings::GetInt("IslandMessageLog" + std::to_string(season), 0);
@@ -273,7 +289,7 @@ TEST_F(IslandSeasonRoad, TwoPlayersFightForIslandOneAndTheLoserCollectsAndLeaves
     // ---- A's defence log and storage
     screen = GoToTheIsland();
     ASSERT_TRUE(screen);
-    screen->OnClick_BattleLog();
+    Touch(screen->gameObject()->FindChild("BattleLog"));
     IslandBattleLog* log = Shown<IslandBattleLog>(K::IslandBattleLog);
     ASSERT_TRUE(log);
     ASSERT_TRUE(PlayUntil([log] { return !log->list.empty(); }, 10, 0.05));
@@ -291,12 +307,12 @@ TEST_F(IslandSeasonRoad, TwoPlayersFightForIslandOneAndTheLoserCollectsAndLeaves
     }
     const int64_t silver = data()->GetAssetAmount(eAssetType::Silver), gold = data()->GetAssetAmount(eAssetType::Gold);
     Stack()->CloseAll();
-    screen->OnClick_Storage();
+    Touch(screen->gameObject()->FindChild("Storage"));
     IslandTempStorage* storage = Shown<IslandTempStorage>(K::IslandTempStorage);
     ASSERT_TRUE(storage);
     Play(0.2);
     EXPECT_EQ(storage->storageItemList.size(), 12u);
-    storage->OnClick_GetAll();
+    Touch(storage->getAllButton);
     Play(0.2);
     EXPECT_EQ(data()->GetAssetAmount(eAssetType::Silver), silver + 12 * 50000);
     EXPECT_EQ(data()->GetAssetAmount(eAssetType::Gold), gold + 12 * 25000);
@@ -304,10 +320,10 @@ TEST_F(IslandSeasonRoad, TwoPlayersFightForIslandOneAndTheLoserCollectsAndLeaves
     // ---- A's cancel spends the season's one cancel ticket
     Stack()->CloseAll();
     ASSERT_EQ(user()->userSaveData.islandParticipantTicket, 1);
-    screen->OnClick_Participant();
+    Touch(screen->participantButton);
     NeedIslandParticipantTicket* cancel = Shown<NeedIslandParticipantTicket>(K::NeedIslandParticipantTicket);
     ASSERT_TRUE(cancel);
-    cancel->OnClick_OK();
+    Touch(cancel->buttonOK);
     ASSERT_TRUE(PlayUntil([] { return !user()->userSaveData.participateIsland; }, 10, 0.05));
     EXPECT_EQ(WorldMapToast(), "자원섬 점령전에 참가 취소 되었습니다.");
     EXPECT_EQ(user()->userSaveData.islandParticipantTicket, 0);

@@ -16,6 +16,7 @@
 #include "social/MailInfo.h"
 #include "ui/MessageBoxManager.h"
 #include "widgets/Button.h"
+#include "widgets/Finger.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
 #include "worldmap/PotionBuffItem.h"
@@ -27,6 +28,9 @@
 #include "worldmapmodes/WorldMapUnit.h"
 
 namespace {
+
+using widgets::eTouchOutcome;
+using widgets::Finger;
 
 constexpr int kTeamMateList = 40;  // the request types' numbers, as the server counts them
 
@@ -41,9 +45,21 @@ protected:
         potion->SetItemCount(1);
         StorageManager::Instance()->AddItem(potion);
     }
-    static void ShowTheMap() {
+    void ShowTheMap() {
         MessageBoxManager::Instance()->CloseAll();
-        MainMenu::Instance()->OnClick_WorldMap();
+        engine::GameObject* tab = MainMenu::Instance()->menuButton[static_cast<int>(eMainManu::WorldMap)]->gameObject();
+        // After a battle the menu takes touches again once the ladder is back.
+        EXPECT_TRUE(PlayUntil([tab] { return Finger::Check(tab) == eTouchOutcome::Reached; }, 10));
+        EXPECT_EQ(Finger::Tap(tab), eTouchOutcome::Reached);
+        ASSERT_TRUE(run->Play(0.2)) << run->failure();  // the touch layer follows a frame later
+    }
+    static void Touch(engine::GameObject* control) {
+        ASSERT_TRUE(control);
+        EXPECT_EQ(Finger::Tap(control), eTouchOutcome::Reached) << Finger::PathOf(control);
+    }
+    static void Touch(const engine::Ref<widgets::Button>& button) {
+        ASSERT_TRUE(button);
+        Touch(button->gameObject());
     }
     static int64_t Defence(Unit* hero) { return hero->characterInfo->GetTotalStatLongValue(eStatType::Defence); }
 };
@@ -70,7 +86,7 @@ TEST_F(WorldMapDungeonRoad, AMonstersWindowStartsTheBattleWithThreeStoredPlayers
     // A touch on the first dungeon's monster.
     ASSERT_EQ(map->enemyList.size(), 13u);
     WorldMapUnit* monster = map->enemyList[0].get();
-    monster->DoTouch();
+    Touch(monster->touchArea.get());
     MessageBoxManager* stack = MessageBoxManager::Instance();
     ASSERT_TRUE(stack->IsShowMessageBox(eMessageBoxType::WorldMapDungeon));
     ASSERT_TRUE(run->Play(0.2)) << run->failure();
@@ -80,12 +96,12 @@ TEST_F(WorldMapDungeonRoad, AMonstersWindowStartsTheBattleWithThreeStoredPlayers
         EXPECT_TRUE(row->IsSelected());
         EXPECT_EQ(friends.count(row->userData.userNo), 1u);
     }
-    window->autoSelectButton->OnClick();
+    Touch(window->autoSelectButton);
     ASSERT_FALSE(window->SelectPotionItems[0].IsEmpty());
     EXPECT_EQ(window->SelectPotionItems[0].item->itemID, eItemID::PortionDefence);
 
     // The start: the ticket only once the team-mates' records have come back.
-    window->startButton->OnClick();
+    Touch(window->startButton);
     EXPECT_EQ(data()->GetAssetAmount(eAssetType::DungeonTicket), tickets);
     ASSERT_TRUE(PlayUntil([&] { return game()->currentGameType == eGameType::WorldMapDungeon; }, 5));
     EXPECT_EQ(server.Count(kTeamMateList), 1);
@@ -146,12 +162,12 @@ TEST_F(WorldMapDungeonRoad, AFailedTeamMateReplyKeepsTheTicketAndTheWindowOpen) 
     ASSERT_TRUE(PlayUntil([&] { return map->GetBattleFriendList().size() == 3; }, 5));
     data()->UpdateAsset(eAssetType::DungeonTicket, 3);
     const int64_t tickets = data()->GetAssetAmount(eAssetType::DungeonTicket);
-    map->enemyList[0]->DoTouch();
+    Touch(map->enemyList[0]->touchArea.get());
     ASSERT_TRUE(run->Play(0.2)) << run->failure();
     MessageBoxManager* stack = MessageBoxManager::Instance();
     auto* window = stack->GetCurrentMessageBoxObject()->GetComponent<WorldMapDungeon>();
     server.SetFault(kTeamMateList, {devserver::FaultKind::ErrorStatus, 0, 500});
-    window->startButton->OnClick();
+    Touch(window->startButton);
     ASSERT_TRUE(PlayUntil([&] { return server.Count(kTeamMateList) == 1 && !window->startBattle; }, 5));
     server.ClearFaults();
     EXPECT_EQ(data()->GetAssetAmount(eAssetType::DungeonTicket), tickets);
@@ -172,13 +188,14 @@ TEST_F(WorldMapDungeonRoad, TheInfinityEntryStartsARunWithAPotionWhoseIconShows)
     WorldMap* map = WorldMap::Instance();
     engine::GameObject* entry = map->mapObjects[0]->FindChild("InfinityDungeon");
     ASSERT_NE(entry, nullptr);
-    entry->GetComponent<widgets::Button>()->OnClick();
+    Touch(entry);
     MessageBoxManager* stack = MessageBoxManager::Instance();
     ASSERT_TRUE(stack->IsShowMessageBox(eMessageBoxType::WorldMapInfinityDungeon));
+    ASSERT_TRUE(run->Play(0.2)) << run->failure();
     auto* window = stack->GetCurrentMessageBoxObject()->GetComponent<WorldMapInfinityDungeon>();
     ASSERT_TRUE(window->buttonsContainer[0]->activeSelf()) << "open today";
-    window->autoSelectButton->OnClick();
-    window->startButton->OnClick();
+    Touch(window->autoSelectButton);
+    Touch(window->startButton);
     EXPECT_FALSE(stack->IsShowMessageBox(eMessageBoxType::WorldMapInfinityDungeon));
     ASSERT_TRUE(PlayUntil([] { return Fighting(eGameType::InfinityDungeon); }, 5));
     ASSERT_TRUE(PlayUntil([] { return game()->potionBuffGrid->gameObject()->childCount() == 1; }, 2));

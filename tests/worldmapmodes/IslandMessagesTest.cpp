@@ -69,6 +69,7 @@ TEST_F(IslandMessageTest, ALossNotSeenRaisesTheNoticeAndItsTouchStoresItForTheSe
 }
 
 TEST_F(IslandMessageTest, TheNoticeStandsBelowTheOthersAndLeavesWithTheParticipation) {
+    notice->mainPos = {{{0, 0}, {0, -70}, {0, -140}}};  // scene data: three places, one below the other
     engine::GameObject* attendance = engine::GameObject::Create("Attendance", nullptr);
     engine::GameObject* review = engine::GameObject::Create("Review", nullptr);
     SideNotices::Register(eSideNotice::Attendance, attendance);
