@@ -8,6 +8,7 @@
 #include "widgets/Button.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Panel.h"
 #include "widgets/ScrollView.h"
 #include "widgets/SpringPanel.h"
@@ -90,6 +91,28 @@ List MakeList(engine::GameObject* parent, const std::string& name, int perLine) 
     g->maxPerLine = perLine;
     list.grid = g;
     return list;
+}
+
+void PlaceAll(engine::GameObject* parent, std::initializer_list<Placed> places) {
+    if (!parent) return;
+    for (const Placed& p : places)
+        if (engine::GameObject* go = parent->FindChild(p.name)) widgets::Layout::Place(go, p.middle, p.size);
+}
+
+void LayOutUpgradeWindow(engine::GameObject* body) {
+    PlaceAll(body, {{"Title", {0, 330}, {400, 60}},
+                    {"CurrentItem", {-150, 210}},
+                    {"NextItem", {150, 210}},
+                    {"Material1", {-150, 60}},
+                    {"Material2", {150, 60}},
+                    {"MaterialAmount", {150, 0}, {160, 30}},
+                    {"MaterialPlus", {150, -50}, {100, 50}},
+                    {"MaterialPlus1", {-150, -50}, {100, 50}},
+                    {"MaterialPlus2", {150, -50}, {100, 50}},
+                    {"Info", {0, -120}, {600, 40}},
+                    {"SelectItemInfo", {0, -165}, {600, 40}},
+                    {"Process", {-130, -260}, {220, 72}},
+                    {"Cancel", {130, -260}, {220, 72}}});
 }
 
 void ColorTabs(const std::vector<engine::Ref<widgets::Label>>& labels,

@@ -26,14 +26,37 @@ protected:
                        std::move(unreached));
     }
 
+    // A window that the hero info of the first hero opens by the button `button` of it.
+    ScreenRow FromHeroInfo(const char* name, engine::Ref<widgets::Button> HeroInfoUI::*button) {
+        return Window(name, [this, name, button] {
+            EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Hero)]->gameObject()), eTouchOutcome::Reached);
+            PlayUntil([] { return Finger::Find("UI Root/HeroUI/Main/HeroList/Grid/HeroItem") != nullptr; }, 2, 0.05);
+            EXPECT_EQ(Finger::Tap("UI Root/HeroUI/Main/HeroList/Grid/HeroItem"), eTouchOutcome::Reached);
+            PlayUntil([] { return false; }, 0.3, 0.05);
+            HeroInfoUI* info = HeroInfoUI::Live();
+            ASSERT_TRUE(info && (info->*button));
+            EXPECT_EQ(Finger::Tap((info->*button)->gameObject()), eTouchOutcome::Reached) << name;
+        });
+    }
+
     std::vector<ItemInfo::Ptr> added_;
 };
 
 TEST_F(ControlSweepItems, EveryControlOfTheItemAndHeroWindowsTakesItsOwnTouch) {
     LaunchToGame();
     PutInBag(eItemID::Sword, eItemQuality::B, 3);
+    // The detail card's sword: at the A maximum of +5, so that it can be promoted.
+    PutInBag(eItemID::Sword, eItemQuality::A, 1);
+    sword_ = added_.back();
+    sword_->SetReinforceLevel(5);
+    sword_->SetData();
     const std::vector<ScreenRow> screens = {
-        Touched("item extraction", eMainManu::Inventory, {"UI Root/InventoryUI/Main/ItemExtractMenu"}),
+        FromBag("item extraction", "ItemExtractMenu"),
+        FromBag("sort options", "Sort"),
+        ItemWindow("item promotion", "Promotion"),
+        ItemWindow("item synthesis", "Synthesis"),
+        ItemWindow("item upgrade information", "UpgradeInfo"),
+        FromHeroInfo("hero promotion", &HeroInfoUI::promotionButton),
     };
     SweepAll(screens);
     TakeOutOfBag();
