@@ -64,6 +64,35 @@ void HeroPromotion::RegisterTemplate() {
             MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Cancel);
         });
         w->cancel = P::Label(no->gameObject(), "Label");
+        // The hero now and after with their stars at the top, the two skills and the four upgrade lines under
+        // them, the three materials with their shop buttons, and the answers along the bottom.
+        P::PlaceAll(body, {{"Title", {0, 520}, {400, 60}},
+                           {"Portrait0", {-150, 400}, {120, 120}},
+                           {"Portrait1", {150, 400}, {120, 120}},
+                           {"StarGrid0", {-150, 320}},
+                           {"StarGrid1", {150, 320}},
+                           {"Skill1", {-150, 220}, {90, 90}},
+                           {"Skill2", {150, 220}, {90, 90}},
+                           {"UpgradeInfo0", {0, 130}, {600, 36}},
+                           {"SelectFrame0", {0, 130}, {620, 40}},
+                           {"UpgradeInfo1", {0, 90}, {600, 36}},
+                           {"SelectFrame1", {0, 90}, {620, 40}},
+                           {"UpgradeInfo2", {0, 50}, {600, 36}},
+                           {"SelectFrame2", {0, 50}, {620, 40}},
+                           {"UpgradeInfo3", {0, 10}, {600, 36}},
+                           {"SelectFrame3", {0, 10}, {620, 40}},
+                           {"Material0", {-220, -90}},
+                           {"Material1", {0, -90}},
+                           {"Material2", {220, -90}},
+                           {"MaterialAmount0", {-220, -150}, {160, 30}},
+                           {"MaterialAmount1", {0, -150}, {160, 30}},
+                           {"MaterialAmount2", {220, -150}, {160, 30}},
+                           {"Purchase1", {-220, -200}, {100, 50}},
+                           {"Purchase2", {0, -200}, {100, 50}},
+                           {"Purchase3", {220, -200}, {100, 50}},
+                           {"Info", {0, -280}, {600, 40}},
+                           {"Ok", {-130, -380}, {220, 72}},
+                           {"Cancel", {130, -380}, {220, 72}}});
         return go;
     });
 }

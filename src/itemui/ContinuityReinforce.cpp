@@ -383,7 +383,7 @@ engine::Routine ContinuityReinforce::coDoReinforce() {
                 if (NeedToCheckItem()) {
                     data->ForceSaveData(true, false, true);
                     while (data->savedDataResult == eServerResult::NONE) co_await engine::NextFrame{};
-                    if (ItemReinforce::CloseOnFailedSave()) co_return;
+                    if (ItemReinforce::CloseOnFailedSave(gameObject())) co_return;
                 }
             }
             co_await engine::NextFrame{};

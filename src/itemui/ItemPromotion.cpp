@@ -42,6 +42,7 @@ void ItemPromotion::RegisterTemplate() {
             MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Cancel);
         });
         w->cancelButtonLabel = P::Label(cancel->gameObject(), "Label");
+        P::LayOutUpgradeWindow(body);
         return go;
     });
 }

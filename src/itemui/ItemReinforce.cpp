@@ -100,10 +100,10 @@ void ItemReinforce::CountReinforceArchivement(const ItemInfo& reinforced) {
     if (q >= 0 && q < 4) DataManager::Instance()->IncreaseArchivementCount(kByQuality[q], 1);
 }
 
-bool ItemReinforce::CloseOnFailedSave() {
+bool ItemReinforce::CloseOnFailedSave(engine::GameObject* window) {
     if (DataManager::Instance()->savedDataResult != eServerResult::ERROR) return false;
     Toast::Show(eToastType::CenterMessage, eToastMessage::OccurError, 2.3f);
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Cancel);
+    MessageBoxManager::Instance()->CloseWindow(window, eMessageBoxResult::Cancel);
     return true;
 }
 
@@ -333,7 +333,7 @@ void ItemReinforce::OnClick_Reinforce() {
         MissionManager::SetCompleteCurrentMission(true);
     }
     if (reinforced->IsMaxReinforceLevel()) {
-        MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
+        MessageBoxManager::Instance()->CloseWindow(gameObject(), eMessageBoxResult::Confirm);
         return;
     }
     Show(item, reinforceSocket, false);
@@ -369,7 +369,7 @@ void ItemReinforce::OnResult(eMessageBoxType type, eMessageBoxResult, engine::Ga
             if (DataManager::settedMainServer != 1 && reinforced->itemQuality == eItemQuality::S)
                 done = reinforced->reinforceLevel >= reinforced->GetReinforceMaxLevelForUpgrade(false);
             if (done)
-                MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
+                MessageBoxManager::Instance()->CloseWindow(gameObject(), eMessageBoxResult::Confirm);
             else
                 Show(item, reinforceSocket, false);
             break;

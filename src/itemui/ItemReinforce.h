@@ -79,7 +79,7 @@ public:
     static void CountReinforceArchivement(const ItemInfo& reinforced);
     // After the forced save of a valuable try: on a failed save the error toast and the top window closed
     // with Cancel (the applied try stays); true then.
-    static bool CloseOnFailedSave();
+    static bool CloseOnFailedSave(engine::GameObject* window);
     // Redraws the opened item's slot and the bag's detail popup after a change, and the shown hero's panel
     // when asked.
     static void RefreshAfterChange(const ItemInfo& item, bool heroPanel);

@@ -1,5 +1,7 @@
 #include "itemui/ItemSortOption.h"
 
+#include <vector>
+
 #include "core/Locale.h"
 #include "core/UtilFont.h"
 #include "engine/Templates.h"
@@ -10,6 +12,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Toggle.h"
 #include "worldmap/WorldMap.h"
 
@@ -33,6 +36,12 @@ void ItemSortOption::RegisterTemplate() {
                                         if (ItemSortOption* s = self.get()) s->OnClick_Save();
                                     });
                                     w->ok = P::Label(b->gameObject(), "Label");
+                                    // The two orders side by side over the four sort keys, two to a line; OK under them.
+                                    std::vector<engine::GameObject*> toggles;
+                                    for (const auto& t : w->optionToggle) toggles.push_back(t->gameObject());
+                                    for (engine::GameObject* t : toggles) widgets::Layout::Size(t, {260, 70});
+                                    widgets::Layout::Cells(toggles, {-150, 160}, {300, 100}, 2);
+                                    P::PlaceAll(body, {{"Title", {0, 280}, {400, 60}}, {"ButtonOK", {0, -200}, {220, 72}}});
                                     return go;
                                 });
 }

@@ -45,6 +45,7 @@ void ItemSynthesis::RegisterTemplate() {
             MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Cancel);
         });
         w->cancelButtonLabel = P::Label(cancel->gameObject(), "Label");
+        P::LayOutUpgradeWindow(body);
         return go;
     });
 }

@@ -37,6 +37,12 @@ void ItemUpgradeInfo::RegisterTemplate() {
             w->tabLabel.emplace_back(P::Label(tab->gameObject(), "Label"));
             w->tabBorder.emplace_back(tab->gameObject()->GetComponent<widgets::Sprite>());
         }
+        // The title over the four grade tabs in a line, the list of upgrades under them.
+        P::PlaceAll(body, {{"Title", {0, 520}, {400, 60}},
+                           {"Tab0", {-255, 430}, {160, 60}},
+                           {"Tab1", {-85, 430}, {160, 60}},
+                           {"Tab2", {85, 430}, {160, 60}},
+                           {"Tab3", {255, 430}, {160, 60}}});
         return go;
     });
 }

@@ -122,6 +122,28 @@ void PlaceList(const List& list, engine::Vector2 home, engine::Vector2 clipOffse
     }
 }
 
+void PlaceAll(engine::GameObject* parent, std::initializer_list<Placed> places) {
+    if (!parent) return;
+    for (const Placed& p : places)
+        if (engine::GameObject* go = parent->FindChild(p.name)) widgets::Layout::Place(go, p.middle, p.size);
+}
+
+void LayOutUpgradeWindow(engine::GameObject* body) {
+    PlaceAll(body, {{"Title", {0, 330}, {400, 60}},
+                    {"CurrentItem", {-150, 210}},
+                    {"NextItem", {150, 210}},
+                    {"Material1", {-150, 60}},
+                    {"Material2", {150, 60}},
+                    {"MaterialAmount", {150, 0}, {160, 30}},
+                    {"MaterialPlus", {150, -50}, {100, 50}},
+                    {"MaterialPlus1", {-150, -50}, {100, 50}},
+                    {"MaterialPlus2", {150, -50}, {100, 50}},
+                    {"Info", {0, -120}, {600, 40}},
+                    {"SelectItemInfo", {0, -165}, {600, 40}},
+                    {"Process", {-130, -260}, {220, 72}},
+                    {"Cancel", {130, -260}, {220, 72}}});
+}
+
 void ColorTabs(const std::vector<engine::Ref<widgets::Label>>& labels,
                const std::vector<engine::Ref<widgets::Sprite>>& borders, int chosen) {
     const engine::Color on = Util::ToColor(240, 175, 60);

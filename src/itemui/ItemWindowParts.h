@@ -3,6 +3,7 @@
 // hold), the scroll list every window fills, the tab colours and the null-safe widget setters. It brings
 // the widget headers the windows use.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,18 @@ void PlaceList(const List& list, engine::Vector2 home, engine::Vector2 clipOffse
 // The chosen tab's label and border in RGB 240, 175, 60, the others in RGB 255, 235, 171.
 void ColorTabs(const std::vector<engine::Ref<widgets::Label>>& labels,
                const std::vector<engine::Ref<widgets::Sprite>>& borders, int chosen);
+
+// Children of `parent` placed by name: each its middle and, unless zero, its size; a name that `parent`
+// has no child of is passed over (a window built without that part).
+struct Placed {
+    const char* name;
+    engine::Vector2 middle;
+    engine::Vector2 size = {};
+};
+void PlaceAll(engine::GameObject* parent, std::initializer_list<Placed> places);
+// What the item upgrade windows share: the title, the item now and after, two materials with their amount
+// and shop or pick buttons, the notes, and the answer buttons along the bottom.
+void LayOutUpgradeWindow(engine::GameObject* body);
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool active);
 void SetText(const engine::Ref<widgets::Label>& label, const std::string& text);

@@ -127,11 +127,11 @@ void MagicCubeProgress::OnClick_Cancel() {
     const widgets::Button* cancel = buttonCancel.get();
     if (produced_ || (cancel && !cancel->isEnabled())) return;  // from 60 % on a run goes through
     if (routine_.IsRunning()) StopCoroutine(routine_);
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Cancel);
+    MessageBoxManager::Instance()->CloseWindow(gameObject(), eMessageBoxResult::Cancel);
 }
 
 void MagicCubeProgress::OnClick_OK() {
     SoundManager::PlayButtonClick();
     if (routine_.IsRunning()) StopCoroutine(routine_);
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
+    MessageBoxManager::Instance()->CloseWindow(gameObject(), eMessageBoxResult::Confirm);
 }

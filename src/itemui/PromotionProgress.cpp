@@ -19,8 +19,9 @@ void PromotionProgress::BuildParts(engine::GameObject* body) {
     progress = P::Sprite(body, "Progress");
     progress->type = widgets::Sprite::Type::Filled;
     result = P::Object(body, "Result");
-    widgets::Button* ok = P::Button(body, "Button", [] {
-        MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
+    engine::Ref<PromotionProgress> self(this);
+    widgets::Button* ok = P::Button(body, "Button", [self] {
+        if (PromotionProgress* s = self.get()) MessageBoxManager::Instance()->CloseWindow(s->gameObject(), eMessageBoxResult::Confirm);
     });
     button = ok->gameObject();
     buttonLabel = P::Label(ok->gameObject(), "Label");

@@ -35,8 +35,8 @@ void ReinforceProgress::RegisterTemplate() {
         w->progress->type = widgets::Sprite::Type::Filled;
         w->info = P::Label(body, "Info");
         w->result = P::Label(body, "Result");
-        widgets::Button* ok = P::Button(body, "Button", [] {
-            MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
+        widgets::Button* ok = P::Button(body, "Button", [self] {
+            if (ReinforceProgress* s = self.get()) MessageBoxManager::Instance()->CloseWindow(s->gameObject(), eMessageBoxResult::Confirm);
         });
         w->button = ok->gameObject();
         w->buttonLabel = P::Label(ok->gameObject(), "Label");
@@ -45,6 +45,13 @@ void ReinforceProgress::RegisterTemplate() {
         });
         w->buttonCancel = w->buttonCancelFrame->gameObject();
         w->buttonCancelLabel = P::Label(w->buttonCancel.get(), "Label");
+        // The bar with the rate (or, once it has run, the result) over the OK and cancel buttons.
+        P::PlaceAll(body, {{"Title", {0, 200}, {400, 60}},
+                           {"Progress", {0, 90}, {500, 36}},
+                           {"Info", {0, 30}, {600, 40}},
+                           {"Result", {0, 30}, {600, 40}},
+                           {"Button", {-130, -100}, {220, 72}},
+                           {"ButtonCancel", {130, -100}, {220, 72}}});
         return go;
     });
 }
@@ -103,7 +110,7 @@ engine::Routine ReinforceProgress::coUpdateProgress(int successPercentage) {
             if (NeedToCheckItem()) {
                 data->ForceSaveData(true, false, true);
                 while (data->savedDataResult == eServerResult::NONE) co_await engine::NextFrame{};
-                if (ItemReinforce::CloseOnFailedSave()) co_return;
+                if (ItemReinforce::CloseOnFailedSave(gameObject())) co_return;
             }
         }
         if (sumTime >= aniTime) break;
@@ -143,5 +150,5 @@ void ReinforceProgress::OnClick_Cancel() {
     SoundManager::PlayButtonClick();
     if (buttonCancelFrame && !buttonCancelFrame->isEnabled()) return;
     StopAllCoroutines();
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Cancel);
+    MessageBoxManager::Instance()->CloseWindow(gameObject(), eMessageBoxResult::Cancel);
 }

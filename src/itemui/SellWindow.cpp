@@ -7,7 +7,10 @@
 #include "itemui/Item.h"
 #include "ui/MessageBoxManager.h"
 #include "widgets/Button.h"
+#include "widgets/Grid.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 
 namespace P = ItemWindowParts;
 
@@ -22,6 +25,21 @@ void SellWindowFrame::BuildParts(engine::GameObject* body, std::function<void()>
         if (SellWindowFrame* s = self.get()) s->OnClick_SetupFilter();
     });
     settingLabel = P::Label(setting->gameObject(), "Label");
+    // Leaving without extracting goes through the window stack's own close.
+    P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+    // The title over the list of one row to a line, the extract and filter buttons side by side under it.
+    namespace L = widgets::Layout;
+    L::Place(title->gameObject(), {0, 440}, {400, 60});
+    L::Place(body->FindChild("ButtonClose"), {310, 440}, {70, 70});
+    L::Place(list.panel->gameObject(), {0, -106.3f});
+    list.panel->baseClipRegion = {0, 60, 660, 840};
+    if (widgets::Grid* g = list.grid.get()) {
+        g->cellWidth = 640;
+        g->cellHeight = 110;
+        L::Place(g->gameObject(), {0, 425});
+    }
+    L::Place(sell->gameObject(), {-150, -530}, {220, 72});
+    L::Place(setting->gameObject(), {150, -530}, {220, 72});
 }
 
 void SellWindowFrame::Show() {

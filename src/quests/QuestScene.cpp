@@ -129,6 +129,12 @@ void BuildGuide(GameObject* uiRoot) {
     guide->typeEffect = text->gameObject()->AddComponent<widgets::TypewriterEffect>();
     guide->hand = P::Sprite(dialog->gameObject(), "Hand")->gameObject();
     guide->hand->SetActive(false);
+    // The dimming over the whole screen; the dialogue, which takes the touch that pages on, at its foot.
+    namespace L = widgets::Layout;
+    L::Place(guide->shadow.get(), {0, 0}, {720, 1280});
+    L::Place(dialog->gameObject(), {0, -420}, {680, 300});
+    L::Place(text->gameObject(), {0, 20}, {620, 200});
+    L::Place(guide->hand.get(), {280, -110}, {60, 60});
     main->SetActive(false);
     holder->SetActive(true);
 }

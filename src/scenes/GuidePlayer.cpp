@@ -1,8 +1,11 @@
 #include "scenes/GuidePlayer.h"
 
+#include <vector>
+
 #include "battle/GameManager.h"
 #include "codec/Json.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Time.h"
 #include "heroes/CharacterInventoryUI.h"
 #include "quests/GuideManager.h"
@@ -12,7 +15,6 @@
 #include "quests/MissionManager.h"
 #include "quests/SelectArrow.h"
 #include "ui/MessageBoxManager.h"
-#include "engine/Debug.h"
 #include "widgets/Button.h"
 #include "widgets/Finger.h"
 #include "widgets/Sprite.h"
@@ -45,6 +47,29 @@ widgets::Button* ClaimButton() {
     return nullptr;
 }
 
+// The close control of an open window: its enabled button named "ButtonClose" or "Close", nearest first.
+widgets::Button* CloseControl(engine::GameObject* window) {
+    if (!window) return nullptr;
+    std::vector<engine::GameObject*> level{window};
+    while (!level.empty()) {
+        std::vector<engine::GameObject*> next;
+        for (engine::GameObject* go : level)
+            for (engine::GameObject* child : go->children()) {
+                if (!child->activeInHierarchy()) continue;
+                if (child->name() == "ButtonClose" || child->name() == "Close")
+                    if (widgets::Button* b = EnabledButton(child)) return b;
+                next.push_back(child);
+            }
+        level = std::move(next);
+    }
+    return nullptr;
+}
+
+engine::GameObject* HeroEquipment() {
+    CharacterInventoryUI* ui = CharacterInventoryUI::Live();
+    return ui ? ui->window.get() : nullptr;
+}
+
 }  // namespace
 
 bool GuidePlayer::Tap(engine::GameObject* target) {
@@ -59,23 +84,23 @@ bool GuidePlayer::Tap(engine::GameObject* target) {
     return true;
 }
 
-void GuidePlayer::Touch(widgets::Button* button, bool laidOut) {
-    if (widgets::Finger::Tap(button->gameObject()) == widgets::eTouchOutcome::Reached) return;
-    // A control of a laid-out screen takes only a touch: one that misses is retried on a later step.
-    if (laidOut) return;
-    // A control on a screen that is not laid out yet takes no touch where it is drawn: until every screen
-    // is, the run presses it as the touch would, and says so once per control.
-    const std::string path = widgets::Finger::PathOf(button->gameObject());
-    if (untouched_.insert(path).second)
-        engine::Debug::Log("guide: pressed without a touch (" +
-                           std::string(widgets::Describe(widgets::Finger::Check(button->gameObject()))) + "): " + path);
-    button->OnClick();
+void GuidePlayer::Touch(widgets::Button* button) {
+    // Only a touch: a control that the touch misses is tried again on a later step.
+    if (button) widgets::Finger::Tap(button->gameObject());
+}
+
+void GuidePlayer::Close(engine::GameObject* window) {
+    // A window without a close control goes as a player would send it: by the phone's back key.
+    if (widgets::Button* close = CloseControl(window))
+        Touch(close);
+    else
+        engine::Input::InjectBackKey();
 }
 
 void GuidePlayer::TouchBar() {
     MissionManager* bar = MissionManager::Current();
     widgets::Sprite* frame = bar ? bar->frame.get() : nullptr;
-    if (widgets::Button* b = frame ? frame->gameObject()->GetComponent<widgets::Button>() : nullptr) Touch(b, true);
+    Touch(frame ? frame->gameObject()->GetComponent<widgets::Button>() : nullptr);
 }
 
 std::string GuidePlayer::MissionLine() {
@@ -89,7 +114,9 @@ void GuidePlayer::Step(bool follow) {
     const double now = engine::Time::timeAsDouble();
     if (now < nextTap_) return;
     if (GuideManager::IsShow()) {
-        if (GuideManager* guide = GuideManager::Current()) guide->OnClick_Guide();
+        // The dialogue's own touch area; a touch there pages on.
+        if (GuideManager* guide = GuideManager::Current(); guide && guide->main)
+            Touch(EnabledButton(guide->main->FindChild("Dialog")));
         ++taps_;
         nextTap_ = now + PAGE_INTERVAL;
         return;
@@ -108,15 +135,15 @@ bool GuidePlayer::Act() {
         if (stack->IsShowMessageBox(eMessageBoxType::Mission)) {
             widgets::Button* claim = ClaimButton();
             if (!claim) return false;  // the rows come a moment after the window
-            Touch(claim, true);
+            Touch(claim);
             return true;
         }
         if (stack->IsActiveMessageBox()) {
-            stack->OnClick_Close();
+            Close(stack->currentMessageBox.get());
             return true;
         }
         if (CharacterInventoryUI::IsShow()) {
-            CharacterInventoryUI::Hide();  // the bar takes no touch over the hero's equipment
+            Close(HeroEquipment());  // the bar takes no touch over it
             return true;
         }
         TouchBar();
@@ -126,7 +153,7 @@ bool GuidePlayer::Act() {
     if (SelectArrow::IsShow()) {
         // An arrow on the main screen under an open window: the window goes first.
         if (stack->IsActiveMessageBox() && SelectArrow::Depth() < SelectArrow::WINDOW_LAYER_DEPTH) {
-            stack->OnClick_Close();
+            Close(stack->currentMessageBox.get());
             return true;
         }
         if (Tap(SelectArrow::Target())) return true;
@@ -137,11 +164,11 @@ bool GuidePlayer::Act() {
     if (MissionManager::GetMissionTab(mission->missionID) == eMainManu::Max || now < nextBarTouch_) return false;
     nextBarTouch_ = now + BAR_INTERVAL;
     if (stack->IsActiveMessageBox()) {
-        stack->OnClick_Close();
+        Close(stack->currentMessageBox.get());
         return true;
     }
     if (CharacterInventoryUI::IsShow()) {
-        CharacterInventoryUI::Hide();  // the bar takes its touch once the main screen's layer is back
+        Close(HeroEquipment());  // the bar takes its touch once it is gone
         return true;
     }
     TouchBar();

@@ -4,7 +4,6 @@
 // camera as a finger would (widgets::Finger), claims each finished mission from the mission bar's window,
 // and closes a window that stands between it and the arrow. It acts at most once per tap interval of game time,
 // so that the delayed redraws and guide pages of the game come between two taps as they do for a player.
-#include <set>
 #include <string>
 
 namespace engine {
@@ -33,11 +32,11 @@ public:
 
 private:
     bool Act();
-    // Touches the control through the UI camera; one on a screen not laid out yet (`laidOut` false) that
-    // the touch misses is pressed as the touch would.
-    void Touch(widgets::Button* button, bool laidOut = false);
+    // Touches the control through the UI camera, as a finger would.
+    static void Touch(widgets::Button* button);
+    // Closes the open window (or the hero equipment) by its close control, else by the back key.
+    static void Close(engine::GameObject* window);
     void TouchBar();  // the mission bar, which leads to the mission's tab or opens the mission window
-    std::set<std::string> untouched_;  // controls pressed without a touch, each logged once
     double nextTap_ = 0;
     double nextBarTouch_ = 0;
     int taps_ = 0;

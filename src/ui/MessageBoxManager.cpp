@@ -207,6 +207,32 @@ void MessageBoxManager::CloseMessageBox(eMessageBoxResult result) {
     if (iMessageBox* c = caller.get()) c->OnResult(kind, result, box.get());
 }
 
+void MessageBoxManager::CloseWindow(engine::GameObject* window, eMessageBoxResult result) {
+    if (!window) return;
+    if (window == currentMessageBox.get()) {
+        CloseMessageBox(result);
+        return;
+    }
+    const auto it = std::find_if(messageBoxStack.begin(), messageBoxStack.end(),
+                                 [window](const confirmBoxInfo& e) { return e.currentBox.get() == window; });
+    if (it == messageBoxStack.end()) return;
+    const confirmBoxInfo gone = *it;
+    // The window above it now stands on the one below it.
+    if (const auto above = std::next(it); above != messageBoxStack.end()) {
+        above->prevCaller = gone.prevCaller;
+        above->prevBox = gone.prevBox;
+        above->prevMessageBoxType = gone.prevMessageBoxType;
+    }
+    if (prevMessageBox.get() == window) {
+        prevMessageBox = gone.prevBox;
+        prevMessageBoxType = gone.prevMessageBoxType;
+        prevCaller = gone.prevCaller;
+    }
+    messageBoxStack.erase(it);
+    window->SetActive(false);
+    if (iMessageBox* c = gone.currentCaller.get()) c->OnResult(gone.currentMessageBoxType, result, window);
+}
+
 void MessageBoxManager::CloseMessageBox() {
     if (currentMessageBoxType == K::ReinforceProgress || currentMessageBoxType == K::SearchGuildBattleProgress) return;
     // A paid enchant craft stays open until its scroll is mailed.

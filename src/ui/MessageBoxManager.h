@@ -135,6 +135,10 @@ public:
     // ---- closing
     void CloseMessageBox(eMessageBoxResult result);  // closes the top window, then tells its opener
     void CloseMessageBox();                          // the back key
+    // Closes the window `window` itself with `result`: as CloseMessageBox when it is on top; one under
+    // others leaves the stack at once (hidden, the windows above it kept) and its opener gets the result.
+    // Nothing when it is not open.
+    void CloseWindow(engine::GameObject* window, eMessageBoxResult result);
     void OnClick_Confirm();
     void OnClick_Cancel();
     void OnClick_Close();

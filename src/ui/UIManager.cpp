@@ -19,6 +19,7 @@
 #include "net/Reachability.h"
 #include "player/DataManager.h"
 #include "quests/DailyQuestAlramUI.h"
+#include "quests/GuideManager.h"
 #include "quests/MissionManager.h"
 #include "quests/QuestUI.h"
 #include "social/ChatManager.h"
@@ -137,8 +138,10 @@ void UIManager::ChangeStartUIFont() {
 // ---- touch layer and active popup kind
 
 void UIManager::SetUICameraEventMask(eLayerType layerType) {
-    if (engine::Camera* c = uiCamera.get()) c->eventMask = 1 << static_cast<int>(layerType);
-    currentLayerType = layerType;
+    // The guide dialogue holds the touches from its first page until the last of its chain is closed.
+    const eLayerType taken = GuideManager::IsShow() ? eLayerType::MessageBox : layerType;
+    if (engine::Camera* c = uiCamera.get()) c->eventMask = 1 << static_cast<int>(taken);
+    currentLayerType = taken;
     // The top menu and the bottom bar with the main menu are shown over the main screen and the world map
     // alike: they take the touch layer of whichever of the two is shown, and stay under windows.
     if (layerType == eLayerType::UI || layerType == eLayerType::WorldMapUI) {

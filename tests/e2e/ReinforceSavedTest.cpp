@@ -1,8 +1,9 @@
 // A reinforce try on an S item above +3, played on the loaded game the way the player does it (the bag's
-// cell, the detail popup, the reinforce window, the progress bar): the save is forced and awaited, the
+// cell, the detail popup, the reinforce window, the progress bar, each by touch): the save is forced and awaited, the
 // server stores the new level and the try's event, and the next launch loads the item at that level.
 #include "DevSql.h"
 #include "core/Locale.h"
+#include "core/MainMenu.h"
 #include "e2e/LaunchFixture.h"
 #include "engine/Random.h"
 #include "itemui/DetailItemInfo.h"
@@ -13,6 +14,8 @@
 #include "items/InventoryManager.h"
 #include "items/ItemData.h"
 #include "ui/MessageBoxManager.h"
+#include "widgets/Button.h"
+#include "widgets/Finger.h"
 #include "widgets/Label.h"
 
 namespace {
@@ -34,9 +37,16 @@ TEST_F(ReinforceSaved, ATryFromPlusThreeIsSavedBeforeTheBarEndsAndLoadsAgain) {
         ASSERT_EQ(bag->AddItem(*material, ItemReinforce::NeedCountOf(*sword, i)), 0);
     }
 
+    using widgets::eTouchOutcome;
+    using widgets::Finger;
+    ASSERT_EQ(Finger::Tap(MainMenu::Instance()->menuButton[static_cast<int>(eMainManu::Inventory)]->gameObject()),
+              eTouchOutcome::Reached);
+    ASSERT_TRUE(run->Play(0.3)) << run->failure();
     ASSERT_TRUE(sword->itemSlot);
-    sword->itemSlot->OnClick_Item();
-    InventoryUI::Instance()->detailItemInfo->OnClick_Reinforce();
+    ASSERT_EQ(Finger::Tap(sword->itemSlot->gameObject()), eTouchOutcome::Reached);
+    ASSERT_TRUE(run->Play(0.3)) << run->failure();
+    ASSERT_EQ(Finger::Tap("UI Root/InventoryUI/DetailItemInfo/Window/Grid/Reinforce"), eTouchOutcome::Reached);
+    ASSERT_TRUE(run->Play(0.5)) << run->failure();
     MessageBoxManager* stack = MessageBoxManager::Instance();
     ASSERT_TRUE(stack->IsShowMessageBox(eMessageBoxType::ItemReinforce));
     auto* reinforce = stack->GetPopupObject(eMessageBoxType::ItemReinforce)->GetComponent<ItemReinforce>();
@@ -49,7 +59,7 @@ TEST_F(ReinforceSaved, ATryFromPlusThreeIsSavedBeforeTheBarEndsAndLoadsAgain) {
             break;
         }
     }
-    reinforce->OnClick_Reinforce();
+    ASSERT_EQ(Finger::Tap(reinforce->reinforceButton->gameObject()), eTouchOutcome::Reached);
     ASSERT_TRUE(stack->IsShowMessageBox(eMessageBoxType::ReinforceProgress));
     auto* progress = stack->GetPopupObject(eMessageBoxType::ReinforceProgress)->GetComponent<ReinforceProgress>();
 
@@ -67,7 +77,8 @@ TEST_F(ReinforceSaved, ATryFromPlusThreeIsSavedBeforeTheBarEndsAndLoadsAgain) {
     ASSERT_TRUE(run->Play(1.2)) << run->failure();
     EXPECT_EQ(progress->result->text(), Locale::Text("아이템 강화가 성공했습니다."));
     EXPECT_TRUE(progress->button->activeSelf());
-    stack->CloseMessageBox(eMessageBoxResult::Confirm);
+    ASSERT_TRUE(run->Play(0.3)) << run->failure();  // the window's touch layer follows a frame later
+    EXPECT_EQ(Finger::Tap(progress->button.get()), eTouchOutcome::Reached);
 
     const int64_t userNo = user()->GetUserNo();
     const auto events = server.store().Locked([&](devserver::DevSql& sql) {
