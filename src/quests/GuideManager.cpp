@@ -141,7 +141,7 @@ void GuideManager::OnClick_Guide() {
     if (IsLastPage(currentStep)) {
         // A window the dialogue came up over keeps its touches; the main screen takes them only when none is open.
         const bool window = MessageBoxManager::Instance()->IsActiveMessageBox();
-        UIManager::Instance()->SetUICameraEventMask(window ? eLayerType::MessageBox : eLayerType::UI);
+        UIManager::Instance()->SetUICameraEventMask(window ? eLayerType::MessageBox : MessageBoxManager::ScreenLayer());
         return;
     }
     DoShow(static_cast<eGuideStep>(static_cast<int>(currentStep) + 1));

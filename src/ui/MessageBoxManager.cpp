@@ -25,6 +25,7 @@
 #include "itemui/ShowResultItem.h"
 #include "store/purchase/PurchaseConfirm.h"  // a paid purchase in flight holds off the back key
 #include "widgets/Panel.h"
+#include "worldmap/WorldMap.h"
 
 namespace {
 
@@ -297,11 +298,13 @@ void MessageBoxManager::ClearTop() {
     HeroMaxStat::HideStatGraph();
 }
 
+eLayerType MessageBoxManager::ScreenLayer() { return WorldMap::IsScreenShown() ? eLayerType::WorldMapUI : eLayerType::UI; }
+
 void MessageBoxManager::ResumeMainScreen() {
     GameManager* gm = GameManager::Instance();
     gm->pause = false;
     gm->pause_ = false;
-    UIManager::Instance()->SetUICameraEventMask(eLayerType::UI);
+    UIManager::Instance()->SetUICameraEventMask(ScreenLayer());
     TopAssetUI::Hide();
 }
 

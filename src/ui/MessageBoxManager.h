@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "player/eAssetType.h"
+#include "core/eLayerType.h"
 #include "ui/eMessageBoxType.h"
 #include "ui/iMessageBox.h"
 
@@ -86,6 +87,8 @@ public:
     std::vector<confirmBoxInfo> messageBoxStack;  // last opened at the back
     static inline int depth = 0;                   // openings since the stack was last empty
     engine::RoutineHandle ieSetEventMask;          // the pending input-focus routine
+    // The layer whose controls take the touches once no window is open: the world map's while it is shown.
+    static eLayerType ScreenLayer();
 
     // ---- opening: the plain form fills the kinds that take no data
     void Show(iMessageBox* caller, eMessageBoxType messageBoxType);

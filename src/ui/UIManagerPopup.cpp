@@ -52,7 +52,7 @@ engine::Routine UIManager::coPopupAnimation(int slot, engine::Ref<engine::GameOb
             SetUICameraEventMask(eLayerType::MessageBox);
             if (engine::GameObject* g = go.get()) Util::SetLayer(&g->transform(), eLayerType::MessageBox, false);
         } else {
-            SetUICameraEventMask(eLayerType::UI);
+            SetUICameraEventMask(MessageBoxManager::ScreenLayer());
         }
     }
     iePopupAnimation[slot] = {};

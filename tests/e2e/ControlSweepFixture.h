@@ -60,7 +60,7 @@ using widgets::Finger;
 using K = eMessageBoxType;
 
 // Two mails in the box, one with a reward and one with all four reward widgets shown.
-void SendMails() {
+[[maybe_unused]] void SendMails() {
     UserData* user = DataManager::Instance()->userData.get();
     MailInfo one, four;
     one.title = "하나";
