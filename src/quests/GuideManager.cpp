@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "quests/MissionManager.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/ShownEventMask.h"
 #include "ui/UIManager.h"
 #include "widgets/Label.h"
 #include "widgets/TypewriterEffect.h"
@@ -141,7 +142,7 @@ void GuideManager::OnClick_Guide() {
     if (IsLastPage(currentStep)) {
         // A window the dialogue came up over keeps its touches; the main screen takes them only when none is open.
         const bool window = MessageBoxManager::Instance()->IsActiveMessageBox();
-        UIManager::Instance()->SetUICameraEventMask(window ? eLayerType::MessageBox : eLayerType::UI);
+        UIManager::Instance()->SetUICameraEventMask(window ? eLayerType::MessageBox : ScreenLayer());
         return;
     }
     DoShow(static_cast<eGuideStep>(static_cast<int>(currentStep) + 1));

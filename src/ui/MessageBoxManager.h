@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "player/eAssetType.h"
+#include "core/eLayerType.h"
 #include "ui/eMessageBoxType.h"
 #include "ui/iMessageBox.h"
 

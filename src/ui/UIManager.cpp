@@ -156,7 +156,8 @@ int ShownEventMask(const engine::Camera* camera, int otherwise) {
     return 1 << static_cast<int>(ui->currentLayerType);
 }
 
-eLayerType ScreenLayer() { return WorldMap::IsShow() ? eLayerType::WorldMapUI : eLayerType::UI; }
+// The map, the mine or the guild area: each lies on the map screen, whose layer takes the touches.
+eLayerType ScreenLayer() { return WorldMap::IsScreenShown() ? eLayerType::WorldMapUI : eLayerType::UI; }
 
 void UIManager::SetCurrentActivePopupType(eActivePopupType activePopupType) {
     if (activePopupType != eActivePopupType::None) {

@@ -12,6 +12,7 @@
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/SpriteAnimation.h"
 #include "worldmap/IceKingdomMineInfo.h"
@@ -53,8 +54,11 @@ void IceKingdomMine::Build(IceKingdomMine* mine, int level, const std::function<
     engine::GameObject* icon = engine::GameObject::Create("MineIcon", badge);
     icon->AddComponent<widgets::Sprite>();
     mine->mineIcon = icon;
-    WindowAssets::MakeButton(root, "Get", tap(&IceKingdomMine::OnClick_Get));
+    widgets::Button* get = WindowAssets::MakeButton(root, "Get", tap(&IceKingdomMine::OnClick_Get));
     badge->SetActive(false);
+    // The shade over the mine's picture, the gathering button below it.
+    widgets::Layout::Place(shade->gameObject(), {0, 0}, {180, 100});
+    widgets::Layout::Place(get->gameObject(), {0, -90}, {140, 60});
 }
 
 IceKingdomMineInfo* IceKingdomMine::GetMineInfo() const {

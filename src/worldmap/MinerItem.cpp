@@ -12,6 +12,7 @@
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "worldmap/MapFigureAnchor.h"
 #include "worldmap/WorldMap.h"
@@ -49,6 +50,13 @@ MinerItem* MinerItem::Create(engine::GameObject* parent) {
     widgets::Sprite* bar = engine::GameObject::Create("Progress", go)->AddComponent<widgets::Sprite>();
     bar->type = widgets::Sprite::Type::Filled;
     row->progress = bar;
+    // The icon at the row's left, the texts and the bar beside it, the hire or level-up button at its right.
+    namespace L = widgets::Layout;
+    L::Place(row->icon->gameObject(), {-280, 0}, {100, 100});
+    L::Place(row->title->gameObject(), {-60, 30});
+    L::Place(row->desc->gameObject(), {-60, -5});
+    L::Place(bar->gameObject(), {-60, -40}, {300, 16});
+    L::Place(button->gameObject(), {250, 0}, {170, 90});
     return row;
 }
 

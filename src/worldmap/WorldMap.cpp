@@ -171,6 +171,11 @@ void WorldMap::SetShow(bool show) {
     }
 }
 
+bool WorldMap::IsScreenShown() {
+    const WorldMap* map = Live();
+    return map && IsActive(map->main);
+}
+
 bool WorldMap::IsShow() {
     const WorldMap* map = Live();
     return map && IsActive(map->main) && IsActive(map->worldMapContainer);
@@ -303,6 +308,10 @@ void WorldMap::SetWorldMapMode(eWorldMapMode mode) {
     ieUpdateMapPos = {};
     currentMapMode = mode;
     for (auto& object : mapObjects) SetActive(object, false);
+    const std::array<const std::vector<engine::Ref<engine::GameObject>>*, 4> modeObjects = {
+        &worldMapModeUIObject, &islandModeUIObject, &iceKingdomModeUIObject, &hellfireModeUIObject};
+    for (const auto* list : modeObjects)
+        for (const auto& object : *list) SetActive(object, false);
     EnableButton(prevButton, false);
     EnableButton(nextButton, false);
     minYPos = GetMinYPos(mode);
@@ -333,6 +342,7 @@ void WorldMap::SetWorldMapMode(eWorldMapMode mode) {
     if (widgets::Label* label = title.get()) label->SetText(titleText);
     if (mode == eWorldMapMode::Island) WorldMapIsland::UpdateAll();
     SetActive(mapObjects[static_cast<int>(mode)], true);
+    for (const auto& object : *modeObjects[static_cast<size_t>(mode)]) SetActive(object, true);
     if (mode == eWorldMapMode::Island) WorldMapIsland::UpdateAll();
 }
 
@@ -435,6 +445,11 @@ void WorldMap::LayOutControls() {
     L::Place(worldMapContainer->FindChild("EnterMine1"), {-280, 300}, {140, 72});
     L::Place(chageOtherUserListButton ? chageOtherUserListButton->gameObject() : nullptr, {280, 300}, {140, 72});
     L::Place(mapObjects[0]->FindChild("InfinityDungeon"), {-250, -250}, {140, 72});
+    // The mine and the list change are the forest's.
+    if (worldMapModeUIObject.empty())
+        for (engine::GameObject* go : {worldMapContainer->FindChild("EnterMine1"),
+                                       chageOtherUserListButton ? chageOtherUserListButton->gameObject() : nullptr})
+            if (go) worldMapModeUIObject.emplace_back(go);
 }
 
 void WorldMap::SetShowWorldMapTitle(bool show) { SetActive(worldMapTitleContainer, show); }

@@ -105,6 +105,9 @@ public:
     std::vector<engine::Ref<widgets::Sprite>> worldMapBG;      // background sprites
     std::array<engine::Ref<widgets::Panel>, 4> uiPanel;        // clipping panel by mode
     engine::Ref<widgets::Panel> guildMainPanel;
+    // Objects shown only in one mode: forest, island, ice kingdom, hellfire.
+    std::vector<engine::Ref<engine::GameObject>> worldMapModeUIObject, islandModeUIObject, iceKingdomModeUIObject,
+        hellfireModeUIObject;
     engine::Ref<engine::GameObject> worldMapIconContainer;     // town icons
     std::vector<engine::Ref<widgets::Grid>> leftMenuGrid;      // grids of the side menu
     // The early change of the other players' list: its button, draining gauge, time left and price.
@@ -147,6 +150,7 @@ public:
     static void Init();  // once at start-up: lays out the screens and starts the walk grid
     static void SetShow(bool show);
     static bool IsShow();  // the screen and its map view are both on
+    static bool IsScreenShown();  // the screen is on, whichever of the map, the mine and the guild area it shows
     static void Invalidate();  // redraws the armies and the backgrounds
     static void MoveToMyArmy();  // brings the own army into view (forest only), gliding unless at 20 fps
     static WorldMap* Live();     // the scene's controller, none when there is none (never creates one)

@@ -12,6 +12,7 @@
 #include "ui/UIManager.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Grid.h"
+#include "widgets/Layout.h"
 #include "widgets/Panel.h"
 #include "widgets/Sprite.h"
 #include "worldmap/MinerItem.h"
@@ -51,6 +52,17 @@ WorldMapMine* WorldMapMine::Create(engine::GameObject* container) {
     WindowAssets::MakeButton(container, "Help", [self] {
         if (WorldMapMine* live = self.get()) live->OnClick_Help();
     });
+    // The help at the view's top right, the wagon in the mine's middle, the miners' rows along its foot.
+    namespace L = widgets::Layout;
+    L::Place(container->FindChild("Help"), {300, 390}, {80, 80});
+    L::Place(wagon, {0, 150});
+    L::Place(wagon->FindChild("Button"), {0, 0}, {180, 110});
+    mine->panel->clipping = widgets::Panel::Clipping::SoftClip;
+    mine->panel->baseClipRegion = {0, -265, 720, 390};
+    mine->grid->arrangement = widgets::Grid::Arrangement::Vertical;  // one row under another
+    mine->grid->cellWidth = 700;
+    mine->grid->cellHeight = 125;
+    L::Place(mine->grid->gameObject(), {0, -140});
     return mine;
 }
 
@@ -120,6 +132,7 @@ void WorldMapMine::AddItem() {
         minerItemList.emplace_back(row);
     }
     ResetView();
+    if (WorldMap* map = MapFigureAnchor::Map()) map->PutOnMapLayer();  // the rows take the map's touches
 }
 
 void WorldMapMine::ResetView() {

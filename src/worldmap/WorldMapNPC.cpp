@@ -157,6 +157,19 @@ void WorldMapNPC::Update() {
     }
 }
 
+bool WorldMapNPC::IsWorkerAt(engine::Vector3 screenPos) {
+    const WorldMap* map = WorldMap::Live();
+    if (!map) return false;
+    const engine::Vector3 at = MapFigureAnchor::ScreenToUnitPos(screenPos);
+    for (const auto& ref : map->npcList) {
+        const WorldMapNPC* npc = ref.get();
+        const engine::GameObject* m = npc ? npc->model.get() : nullptr;
+        if (!npc || !npc->inited || !m || !m->activeInHierarchy()) continue;
+        if (engine::Bounds(npc->transform().position() + npc->boxCollider.center, npc->boxCollider.size).Contains(at)) return true;
+    }
+    return false;
+}
+
 void WorldMapNPC::DoTouch() {
     MessageBoxManager* stack = MessageBoxManager::Instance();
     if (!GameManager::IsInited() || stack->IsActiveMessageBox() || !npcInfo) return;

@@ -58,6 +58,9 @@ public:
     void DoMove(eWorldMapObjectType objectType, int mapIndex);  // sends the worker to that object
     void BattleLateUpdate();  // after all frame updates: follows the map, then one step of the walk
     void UpdatePos() {}
+    // Whether a touch at this screen point falls on a shown worker: the workers stand above the map, so
+    // such a touch is theirs and not the map object's under them.
+    static bool IsWorkerAt(engine::Vector3 screenPos);
     void BattleUpdate() {}
     void WorldMap_mapMoveEvent();
     void SetHide(bool hide);

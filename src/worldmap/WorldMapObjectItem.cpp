@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "core/Locale.h"
 #include "core/SoundManager.h"
+#include "engine/Input.h"
 #include "engine/Time.h"
 #include "player/DataManager.h"
 #include "player/StorageManager.h"
@@ -16,6 +17,7 @@
 #include "widgets/TouchBox.h"
 #include "worldmap/MapFigureAnchor.h"
 #include "worldmap/WorldMap.h"
+#include "worldmap/WorldMapNPC.h"
 #include "worldmap/WorldMapObjectManaer.h"
 #include "worldmap/WorldMapUI.h"
 
@@ -60,6 +62,8 @@ WorldMapObjectItem* WorldMapObjectItem::Create(engine::GameObject* parent) {
     widgets::Button* button = go->AddComponent<widgets::Button>();
     engine::Ref<WorldMapObjectItem> self = item;
     button->onClick.push_back([self] {
+        // A finger lifted on a worker standing on the object: the worker takes the touch.
+        if (engine::Input::GetMouseButtonUp(0) && WorldMapNPC::IsWorkerAt(engine::Input::mousePosition())) return;
         if (WorldMapObjectItem* live = self.get()) live->OnClick_Object();
     });
     item->button = button;

@@ -14,6 +14,7 @@
 #include "widgets/Button.h"
 #include "widgets/Layout.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "worldmap/WorldMap.h"
 
@@ -54,6 +55,17 @@ engine::GameObject* Build(engine::GameObject* parent) {
         widgets::Layout::Place(w->mapName[i]->gameObject(), {middle.x, middle.y - 100});
         widgets::Layout::Place(w->flag[i]->gameObject(), {middle.x, middle.y + 40});
     }
+    // The four regions one below the other, each name and flag on its button; the close button at the top.
+    namespace L = widgets::Layout;
+    const char* regions[] = {"Island", "Kingdom", "IceLand", "Volcano"};  // in the names' order
+    for (int i = 0; i < 4; ++i) {
+        const float y = 240.0f - 130.0f * static_cast<float>(i);
+        L::Place(body->FindChild(regions[i]), {0, y}, {440, 110});
+        L::Place(w->mapName[static_cast<size_t>(i)]->gameObject(), {40, y});
+    }
+    for (int i = 0; i < 4; ++i)  // the flags follow the modes: forest, island, ice kingdom, hellfire
+        L::Place(w->flag[static_cast<size_t>(i)]->gameObject(), {-160, 240.0f - 130.0f * static_cast<float>(i == 0 ? 1 : i == 1 ? 0 : i)});
+    L::Place(body->FindChild("Close"), {280, 380}, {80, 80});
     return go;
 }
 

@@ -15,6 +15,7 @@
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
 #include "widgets/Grid.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/SpriteAnimation.h"
 #include "worldmap/IceKingdomMine.h"
@@ -45,6 +46,20 @@ engine::GameObject* WorldMapTown::MakeTownParts(engine::GameObject* root, int fi
     storageNewIcon = badge;
     getMineButton = WindowAssets::MakeButton(root, "GetMines", tap(&WorldMapTown::OnClick_GetMines));
     getMineButton->SetIsEnabled(false);
+    // The town's buildings three to a line below the title, the region mines beside one another under
+    // them, the button that gathers every mine at the foot.
+    namespace L = widgets::Layout;
+    grid->maxPerLine = 3;
+    grid->cellWidth = 220;
+    grid->cellHeight = 110;
+    L::Place(buttons, {-220, 280});
+    for (engine::GameObject* building : buttons->children())
+        if (building->GetComponent<widgets::Button>()) L::Size(building, {200, 96});
+    for (size_t k = 0; k < mines.size(); ++k)
+        if (engine::GameObject* mine = mines[k] ? mines[k]->gameObject() : nullptr)
+            L::Place(mine, {220.0f * static_cast<float>(k), -380});
+    L::Place(getMineButton->gameObject(), {0, -340}, {240, 80});
+    grid->Reposition();
     return buttons;
 }
 
