@@ -35,8 +35,11 @@ print_phase() {
   awk -v n="$1" -v w="$2" -v c="$3" -v tail="${4:-}" \
     'BEGIN { printf "  %-10s %3d:%04.1f %8.0f s%s\n", n, w / 60, w % 60, c, tail }'
 }
+release_pid=""
+release_build_wall=""
 print_phases() {
   local status=$?
+  if [ -n "$release_pid" ]; then kill -- "-$release_pid" 2>/dev/null || true; fi
   end_phase
   echo
   printf '  %-10s %6s %10s   (%s jobs, %s cores, load %s)\n' phase wall processor "${JOBS:-?}" "$(nproc)" \
@@ -44,6 +47,9 @@ print_phases() {
   for i in "${!phase_names[@]}"; do
     print_phase "${phase_names[$i]}" "${phase_walls[$i]}" "${phase_cpus[$i]}"
   done
+  if [ -n "$release_build_wall" ]; then
+    awk -v w="$release_build_wall" 'BEGIN { printf "  (the Release build took %d:%04.1f of wall time from the start of the tests)\n", w / 60, w % 60 }'
+  fi
   print_phase total "$(awk -v a="$run_start" -v b="$(now)" 'BEGIN { print b - a }')" \
     "$(awk -v a="$run_cpu" -v b="$(cpu_now)" 'BEGIN { print b - a }')" "$( ((status)) && echo '  (failed)')"
 }
@@ -65,15 +71,32 @@ if [ -f "$CCACHE_STATSLOG" ]; then
 fi
 
 begin_phase tests
+# The Release build (below) compiles meanwhile at the lowest priority: the suite's processes come first,
+# and the cores its longest tests leave idle at its end compile the other build.
+# The game optimised as it ships; the tests' own sources unoptimised, as in the sanitizer build: they are
+# half the build, and what that phase checks is the game's code under the other compiler's optimiser.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWERROR=ON -DBUILD_BENCH=OFF -DTESTS_COMPILE_OPTIONS=-O0 \
+  -DCMAKE_JOB_POOLS="link=$LINK_JOBS" -DCMAKE_JOB_POOL_LINK=link >/dev/null
+release_log=build-release/build.log
+rm -f build-release/build.end
+release_start="$(now)"
+# A session of its own, so that a failed run stops the whole build.
+setsid bash -c 'nice -n 19 cmake --build build-release --target tests -j "$1" >"$2" 2>&1; status=$?
+  echo "$EPOCHREALTIME" >build-release/build.end; exit "$status"' release-build "$JOBS" "$release_log" &
+release_pid=$!
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build_dir" --output-on-failure -j "$JOBS" "$@"
 
 begin_phase release
-# The game optimised as it ships; the tests' own sources unoptimised, as in the sanitizer build: they are
-# half the build, and what this phase checks is the game's code under the other compiler's optimiser.
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWERROR=ON -DBUILD_BENCH=OFF -DTESTS_COMPILE_OPTIONS=-O0 \
-  -DCMAKE_JOB_POOLS="link=$LINK_JOBS" -DCMAKE_JOB_POOL_LINK=link >/dev/null
-cmake --build build-release --target tests -j "$JOBS"
+release_status=0
+wait "$release_pid" || release_status=$?
+release_pid=""
+release_build_wall="$(awk -v a="$release_start" -v b="$(cat build-release/build.end)" 'BEGIN { print b - a }')"
+if ((release_status)); then
+  cat "$release_log"
+  exit "$release_status"
+fi
+tail -n 1 "$release_log"
 ctest --test-dir build-release --output-on-failure -j "$JOBS" "$@"
 
 # The whole suite once more in one process: ctest's one test per process hides a fixture that leaves

@@ -1,0 +1,76 @@
+# Source files compiled alone, not in a group (cmake/Unity.cmake): each defines a name that another file
+# of its folder defines too (a helper in an anonymous namespace, a using-declaration). Renaming the
+# helper takes a file off this list.
+set(UNITY_ALONE
+  devserver/DevDevice.cpp
+  devserver/DevGuild.cpp
+  devserver/DevGuildBattle.cpp
+  devserver/DevIsland.cpp
+  devserver/DevLog.cpp
+  devserver/DevMail.cpp
+  devserver/DevPvP.cpp
+  devserver/DevStoreFamily.cpp
+  devserver/DevWorldMap.cpp
+  devserver/GuardedHttpServer.cpp
+  platform/engine/SceneManager.cpp
+  platform/engine/SystemInfo.cpp
+  platform/engine/Time.cpp
+  platform/phone/NativeBridge.cpp
+  platform/phone/PlatformServices.cpp
+  platform/phone/PlatformStore.cpp
+  platform/phone/RewardedAds.cpp
+  platform/widgets/SpriteAnimation.cpp
+  platform/widgets/TouchBox.cpp
+  src/battle/GameManagerFloor.cpp
+  src/battle/GameManagerStage.cpp
+  src/battle/GameManagerWorldModes.cpp
+  src/battle/UnitManagerModes.cpp
+  src/battlemenu/PvPUI.cpp
+  src/combat/UnitDamage.cpp
+  src/combat/UnitDeath.cpp
+  src/combat/UnitSkills.cpp
+  src/combat/UnitStats.cpp
+  src/guild/GuildGift.cpp
+  src/guild/GuildMemberItem.cpp
+  src/guild/GuildMenuResearch.cpp
+  src/guild/UserGuildUserResearchInfo.cpp
+  src/items/ItemDataLookups.cpp
+  src/items/ItemInfoText.cpp
+  src/items/ItemInfoTrade.cpp
+  src/items/ItemInfoUpgrade.cpp
+  src/itemui/CubeItemSelect.cpp
+  src/itemui/MagicCube.cpp
+  src/player/UserCharacterInfo.cpp
+  src/player/UserCharacterInfoGrowth.cpp
+  src/player/UserData.cpp
+  src/player/UserSaveData.cpp
+  src/quests/ArchivementItem.cpp
+  src/quests/DailyQuestInfo.cpp
+  src/quests/MissionItem.cpp
+  src/quests/QuestInfo.cpp
+  src/social/settings/SettingUserInfo.cpp
+  src/store/GetEventGift.cpp
+  src/store/RandomADManager.cpp
+  src/store/StoreInfo.cpp
+  src/store/StoreItem.cpp
+  src/worldmap/MapArmy.cpp
+  src/worldmap/WorldMapScroll.cpp
+  src/worldmapmodes/WorldMapIslandInformation.cpp
+  tests/e2e/DailyQuestMailRoadTest.cpp
+  tests/e2e/MailGrantedOnceTest.cpp
+  tests/e2e/QuittingTest.cpp
+  tests/e2e/ServerFailuresRoadTest.cpp
+  tests/engine/ComponentCastTest.cpp
+  tests/engine/FrameCallbacksTest.cpp
+  tests/guild/GuildBattleSquadAndLogTest.cpp
+  tests/itemui/EnchantTest.cpp
+  tests/itemui/ItemWindowsTest.cpp
+  tests/itemui/MagicCubeTest.cpp
+  tests/itemui/WorkshopTest.cpp
+  tests/ui/PowerSavingTest.cpp
+  tests/ui/TipTickerTest.cpp
+  tests/worldmap/MapObjectsTest.cpp
+)
+foreach(file ${UNITY_ALONE})
+  set_source_files_properties(${file} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endforeach()
