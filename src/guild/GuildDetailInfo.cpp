@@ -22,7 +22,10 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
-#include "guild/GuildLayout.h"
+#include "itemui/ItemWindowParts.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 
 namespace P = ItemWindowParts;
 
@@ -84,8 +87,8 @@ void GuildDetailInfo::RegisterTemplate() {
         widgets::Layout::Place(w->guildIconButton->gameObject(), {-280, 440}, {100, 100});
         for (int i = 0; i < TAB_COUNT; ++i)
             widgets::Layout::Place(w->tabBorder[i]->gameObject(), {-255.0f + 170.0f * static_cast<float>(i), 330}, {160, 64});
-        GuildLayout::List(w->list[0], {0, -224.1f}, {0, -93.7f}, -100, -520, {680, 110});
-        for (size_t i = 1; i < TAB_COUNT; ++i) GuildLayout::List(w->list[i], {0, 12.5f}, {0, -152.8f}, 270, -520, {680, 130});
+        ItemWindowParts::PlaceList(w->list[0], {0, -224.1f}, {0, -93.7f}, -100, -520, {680, 110});
+        for (size_t i = 1; i < TAB_COUNT; ++i) ItemWindowParts::PlaceList(w->list[i], {0, 12.5f}, {0, -152.8f}, 270, -520, {680, 130});
         return go;
     });
 }

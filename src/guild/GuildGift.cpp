@@ -22,7 +22,10 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
-#include "guild/GuildLayout.h"
+#include "itemui/ItemWindowParts.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 
 namespace P = ItemWindowParts;
 
@@ -73,8 +76,8 @@ void GuildGift::RegisterTemplate() {
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
         // The packages filling the gift page; on the member page the select-all box above the rows, the
         // back and buy buttons below them.
-        GuildLayout::List(w->panel[0], {0, 0}, {0, -222.8f}, 420, -480, {680, 130});
-        GuildLayout::List(w->panel[1], {0, 0}, {0, -218.9f}, 360, -400, {680, 110});
+        ItemWindowParts::PlaceList(w->panel[0], {0, 0}, {0, -222.8f}, 420, -480, {680, 130});
+        ItemWindowParts::PlaceList(w->panel[1], {0, 0}, {0, -218.9f}, 360, -400, {680, 110});
         widgets::Layout::Place(w->selectAll->gameObject(), {-250, 420}, {200, 60});
         widgets::Layout::Place(buy->gameObject(), {130, -480}, {260, 72});
         widgets::Layout::Place(w->backContainer->FindChild("ButtonBack"), {-200, -480}, {180, 72});

@@ -16,7 +16,10 @@
 #include "ui/WindowAssets.h"
 #include "widgets/TextInput.h"
 #include "widgets/TouchBox.h"
-#include "guild/GuildLayout.h"
+#include "itemui/ItemWindowParts.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 
 namespace P = ItemWindowParts;
 
@@ -105,11 +108,11 @@ void GuildManage::LayOut() {
         L::Place(tabBorder[static_cast<size_t>(i)]->gameObject(), {-220.0f + 220.0f * static_cast<float>(i), 470}, {200, 64});
     L::Place(guildWelcomeInput->gameObject(), {0, 360}, {560, 100});
     L::Place(guildMessageInput->gameObject(), {0, 210}, {560, 100});
-    GuildLayout::List(panel[0], {kMarkHome.x, kMarkHome.y}, kMarkClip, 60, -220, {100, 100});
+    ItemWindowParts::PlaceList(panel[0], {kMarkHome.x, kMarkHome.y}, kMarkClip, 60, -220, {100, 100});
     L::Place(toggleAuto->gameObject(), {-150, -300}, {240, 72});
     L::Place(toggleManual->gameObject(), {150, -300}, {240, 72});
     L::Place(guildChangeFrame->gameObject(), {0, -420}, {240, 72});
-    for (size_t t = 1; t < TAB_COUNT; ++t) GuildLayout::List(panel[t], {kListHome.x, kListHome.y}, kListClip, 420, -520, {680, 130});
+    for (size_t t = 1; t < TAB_COUNT; ++t) ItemWindowParts::PlaceList(panel[t], {kListHome.x, kListHome.y}, kListClip, 420, -520, {680, 130});
 }
 
 void GuildManage::Show() {

@@ -18,7 +18,7 @@
 #include "ui/ToolTip.h"
 #include "worldmap/WorldMap.h"
 #include "widgets/Layout.h"
-#include "guild/GuildLayout.h"
+#include "itemui/ItemWindowParts.h"
 
 namespace P = ItemWindowParts;
 
@@ -65,7 +65,7 @@ void GuildMenuResearch::MakeMissingParts() {
     L::Place(guildPointFrame.get(), {50, 330}, {150, 60});
     L::Place(root->FindChild("GuildPointLog"), {180, 330}, {90, 60});
     L::Place(root->FindChild("ResearchRanking"), {290, 330}, {110, 60});
-    for (const auto& l : list) GuildLayout::List(l, {0, 0}, {0, 0}, 295, -460, {680, 130});
+    for (const auto& l : list) ItemWindowParts::PlaceList(l, {0, 0}, {0, 0}, 295, -460, {680, 130});
 }
 
 void GuildMenuResearch::Show() {

@@ -19,7 +19,10 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
-#include "guild/GuildLayout.h"
+#include "itemui/ItemWindowParts.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 
 namespace P = ItemWindowParts;
 
@@ -69,9 +72,9 @@ void Guildlnfo::RegisterTemplate() {
         for (int k = 0; k < kBattleKinds; ++k)
             if (CurrentPvPInfo* info = w->currentBattleInfo[static_cast<size_t>(k)].get())
                 widgets::Layout::Place(info->gameObject(), {0, 300.0f - 180.0f * static_cast<float>(k)});
-        GuildLayout::List(w->list[0], {0, 12.5f}, {0, -152.8f}, 420, -520, {680, 110});
-        GuildLayout::List(w->list[1], {0, 12.5f}, {0, -147.5f}, 420, -520, {680, 110});
-        GuildLayout::List(w->list[2], {0, 12.5f}, {0, -147.5f}, 420, -520, {680, 110});
+        ItemWindowParts::PlaceList(w->list[0], {0, 12.5f}, {0, -152.8f}, 420, -520, {680, 110});
+        ItemWindowParts::PlaceList(w->list[1], {0, 12.5f}, {0, -147.5f}, 420, -520, {680, 110});
+        ItemWindowParts::PlaceList(w->list[2], {0, 12.5f}, {0, -147.5f}, 420, -520, {680, 110});
         return go;
     });
 }

@@ -46,15 +46,7 @@ void List::ResetView(engine::Vector3 position, engine::Vector2 clip) const {
 void List::LayOut(float homeY, float offsetY, float top, float bottom, engine::Vector2 cell) const {
     widgets::Grid* g = grid.get();
     const float perLine = g && g->maxPerLine > 1 ? static_cast<float>(g->maxPerLine) : 1;
-    if (widgets::Panel* p = panel.get()) {
-        p->baseClipRegion = {0, (top + bottom) / 2 - homeY - offsetY, cell.x * perLine, top - bottom};
-        widgets::Layout::Place(p->gameObject(), {0, homeY});
-    }
-    if (g) {
-        g->cellWidth = cell.x;
-        g->cellHeight = cell.y;
-        widgets::Layout::Place(g->gameObject(), {-(perLine - 1) * cell.x / 2, top - cell.y / 2 - homeY});
-    }
+    PlaceList(*this, {0, homeY}, {0, offsetY}, top, bottom, cell, cell.x * perLine);
 }
 
 void List::SetDepthAbove(engine::GameObject* window) const {
@@ -111,14 +103,14 @@ void PlaceList(const List& list, engine::Vector2 home, engine::Vector2 clipOffse
                engine::Vector2 cell, float width) {
     if (widgets::Panel* panel = list.panel.get()) {
         panel->baseClipRegion = {-home.x - clipOffset.x, (top + bottom) / 2 - home.y - clipOffset.y, width, top - bottom};
-        panel->gameObject()->transform().SetLocalPosition({home.x, home.y, 0});
+        widgets::Layout::Place(panel->gameObject(), home);
     }
     if (widgets::Grid* grid = list.grid.get()) {
         grid->cellWidth = cell.x;
         grid->cellHeight = cell.y;
-        const bool column = grid->maxPerLine == 1;
-        const float x = column ? 0 : (cell.x - width) / 2;
-        grid->gameObject()->transform().SetLocalPosition({x - home.x, top - cell.y / 2 - home.y, 0});
+        const int perLine = grid->maxPerLine > 1 ? grid->maxPerLine : 1;
+        const float firstX = -static_cast<float>(perLine - 1) * cell.x / 2;
+        widgets::Layout::Place(grid->gameObject(), {firstX - home.x, top - cell.y / 2 - home.y});
     }
 }
 

@@ -47,7 +47,7 @@ widgets::Toggle* Toggle(engine::GameObject* parent, const std::string& name, std
 List MakeList(engine::GameObject* parent, const std::string& name, int perLine);
 // A window's list: its view from `top` to `bottom` (window units, `width` wide) as seen with the panel at
 // the home position and clip offset its window's view reset gives, its cells of `cell` from the view's top
-// left (a single column: centred).
+// down, the lines centred.
 void PlaceList(const List& list, engine::Vector2 home, engine::Vector2 clipOffset, float top, float bottom,
                engine::Vector2 cell, float width = 680);
 

@@ -30,29 +30,14 @@ namespace {
 
 namespace L = widgets::Layout;
 
-// A tab's list: its view from `top` to `bottom` (window units) with the list at its home position and
-// offset, its rows one above the other from the view's top.
-void LayOutList(const P::List& list, float homeY, float offsetY, float top, float bottom, float rowHeight) {
-    if (widgets::Panel* panel = list.panel.get()) {
-        const float middle = (top + bottom) / 2 - homeY - offsetY;
-        panel->baseClipRegion = {0, middle, 680, top - bottom};
-        L::Place(panel->gameObject(), {0, homeY});
-    }
-    if (widgets::Grid* grid = list.grid.get()) {
-        grid->cellWidth = 680;
-        grid->cellHeight = rowHeight;
-        L::Place(grid->gameObject(), {0, top - rowHeight / 2 - homeY});
-    }
-}
-
 // The tabs below the title; the first tab's product list above its product panel (materials, then the two
 // product buttons); the second tab's potion list filling the window.
 void LayOut(AlchemistCamp& w, engine::GameObject* body, engine::GameObject* product) {
     for (int i = 0; i < 2; ++i)
         if (engine::GameObject* tab = body->FindChild("Tab" + std::to_string(i + 1)))
             L::Place(tab, {-120.0f + 240.0f * static_cast<float>(i), 460}, {220, 72});
-    LayOutList(w.lists[0], -56.2f, 170.6f, 400, -100, 110);
-    LayOutList(w.lists[1], 237.1f, -260.6f, 400, -480, 130);
+    w.lists[0].LayOut(-56.2f, 170.6f, 400, -100, {680, 110});
+    w.lists[1].LayOut(237.1f, -260.6f, 400, -480, {680, 130});
     L::Place(product, {0, -300});
     for (int i = 0; i < 2; ++i) {
         engine::GameObject* box = product->FindChild("Material" + std::to_string(i + 1));

@@ -17,6 +17,9 @@ namespace {
 
 using A = eAssetType;
 
+// The menu is built without the UI root and its camera, so these cases try the menu's rules through its
+// handlers; the plus and the question's OK are touched on a loaded game in
+// BattleMenuSideRoad.TheDungeonTabsPlusBuysTheMissingTicketsByTouch.
 class BattleMenuTest : public HudTest {
 protected:
     void SetUp() override {

@@ -35,6 +35,8 @@ SaveDataClass RecordOf(int userNo, const std::string& nickname, int forestStage 
     return record;
 }
 
+// The profile is built without the UI root and its camera, so these cases try its rules through its
+// handlers; the practice button is touched on a loaded game in BattleMenuSideRoad.
 class ProfileTest : public HudTest {
 protected:
     void SetUp() override {

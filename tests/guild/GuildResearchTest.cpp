@@ -21,6 +21,8 @@ namespace {
 
 using T = eServerAPIType;
 
+// The research tab is built at the scene root, outside the UI root's camera, so these cases try its rules
+// through its rows' handlers; the guild sweep reaches each of its buttons by touch.
 class GuildResearchTest : public ServerFixture {
 protected:
     void SetUp() override {

@@ -199,6 +199,8 @@ TEST_F(GuideTest, APageTypesThenClosesAndTheChainEndsOnTheScreen) {
     EXPECT_EQ(Page(), GuideManager::GetText(eGuideStep::QuestOpen1));
     EXPECT_FALSE(guide()->hand->activeSelf());
 
+    // The guide is shown here without the UI root and its camera, so its pages turn through its handler;
+    // GuideDialogueTouch pages it by touch on a loaded game.
     guide()->OnClick_Guide();  // still typing: the whole text
     EXPECT_TRUE(guide()->finishedTypEffect);
     EXPECT_FALSE(guide()->hand->activeSelf()) << "closed within 0.2 s of opening: no hand";

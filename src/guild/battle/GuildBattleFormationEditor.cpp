@@ -14,7 +14,10 @@
 #include "server/WWWManager.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
-#include "guild/GuildLayout.h"
+#include "itemui/ItemWindowParts.h"
+#include "widgets/Grid.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 
 namespace P = ItemWindowParts;
 
@@ -47,7 +50,7 @@ void GuildBattleFormationEditor::MakeParts(GuildBattleFormationEditor* w, engine
     // The twenty places five to a line at the top, the candidates four to a line below them, the automatic
     // placing on the left of the window's bottom row (its own button on the right).
     GuildBattleHeroPositionItem::LayOutSlots(slots);
-    GuildLayout::List(w->panel, {0, 0}, {0, 0}, 30, -430, {160, 150});
+    ItemWindowParts::PlaceList(w->panel, {0, 0}, {0, 0}, 30, -430, {160, 150});
     widgets::Layout::Place(body->FindChild("ButtonAuto"), {-150, -500}, {200, 72});
 }
 

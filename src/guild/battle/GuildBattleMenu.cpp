@@ -18,7 +18,7 @@
 #include "widgets/Panel.h"
 #include "widgets/Sprite.h"
 #include "widgets/Layout.h"
-#include "guild/GuildLayout.h"
+#include "itemui/ItemWindowParts.h"
 
 namespace P = ItemWindowParts;
 
@@ -42,7 +42,7 @@ void GuildBattleMenu::MakeMissingParts() {
             battleItem[static_cast<size_t>(i)] =
                 P::Object(list.GridObject(), "Row" + std::to_string(i))->AddComponent<GuildBattleItem>();
     // The buttons below the battle menu's own row, the battle rows under them (the battle view above).
-    GuildLayout::List(list, {0, 0}, {0, 0}, -95, -460, {680, 120});
+    ItemWindowParts::PlaceList(list, {0, 0}, {0, 0}, -95, -460, {680, 120});
     GuildBattleTabParts::Make(this, -60);
 }
 
