@@ -6,8 +6,9 @@
 #
 # Groups are made per folder, in name order, so a file added to one folder moves only that folder's
 # groups. A source file whose names clash with another file of its group (helpers of the same name in
-# anonymous namespaces, repeated using-declarations) is compiled alone: set its
-# SKIP_UNITY_BUILD_INCLUSION property (cmake/UnityExclude.cmake). Files with compile definitions,
+# anonymous namespaces, repeated using-declarations) is compiled in a group of such files that do not
+# clash with each other (its UNITY_OWN_GROUP property), or alone (SKIP_UNITY_BUILD_INCLUSION; both in
+# cmake/UnityExclude.cmake). Files with compile definitions,
 # options or include folders of their own are compiled alone too. -DUNITY=OFF compiles every file alone.
 option(UNITY "Compile each target's sources in groups of a few files (cmake/Unity.cmake)" ON)
 set(UNITY_GROUP_SIZE 8 CACHE STRING "Source files per grouped compile")
@@ -35,6 +36,11 @@ function(group_sources target)
     endif()
     cmake_path(GET path PARENT_PATH folder)
     string(MAKE_C_IDENTIFIER "${folder}" key)
+    get_source_file_property(own ${path} UNITY_OWN_GROUP)
+    if(own)
+      string(APPEND folder "/${own}")  # a group of the files that clash with the folder's groups
+      string(MAKE_C_IDENTIFIER "${folder}" key)
+    endif()
     if(NOT DEFINED files_${key})
       list(APPEND by_folder ${key})
       set(folder_${key} ${folder})

@@ -14,7 +14,7 @@ namespace devserver {
 
 namespace {
 
-const char* const kSchema =
+const char* const kDeviceSchema =
     "CREATE TABLE IF NOT EXISTS account_players ("
     "  userNo INTEGER PRIMARY KEY, gid TEXT NOT NULL);";
 
@@ -88,14 +88,14 @@ FamilyAnswer ChangeDevice(const FamilyRequest& r) {
 }
 
 using T = eServerAPIType;
-const FamilyRoute kRoutes[] = {
+const FamilyRoute kDeviceRoutes[] = {
     {T::GetAccountList, GetAccountList},
     {T::ChangeDevice, ChangeDevice},
 };
 
 }  // namespace
 
-const Family kDeviceFamily{kSchema, kRoutes};
+const Family kDeviceFamily{kDeviceSchema, kDeviceRoutes};
 
 bool GamesPlayerProved(const std::string& key, const std::string& gid, const std::string& token) {
     return !key.empty() && !gid.empty() && GamesPlayerIdFits(gid) &&

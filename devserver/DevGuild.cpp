@@ -28,7 +28,7 @@ constexpr int kMaxHeroSlot = 10;
 constexpr int kResearchLines = 64, kMaxResearchLevel = 100, kMaxResearchHours = 72;
 constexpr int kMarkCount = 49;  // the marks a guild may carry, 1 to 49
 
-const char* const kSchema =
+const char* const kGuildSchema =
     "CREATE TABLE IF NOT EXISTS guilds ("
     "  guildNo INTEGER PRIMARY KEY AUTOINCREMENT, mainServer INTEGER NOT NULL, name TEXT NOT NULL,"
     "  welcome TEXT NOT NULL, message TEXT NOT NULL DEFAULT '', mark INTEGER NOT NULL, joinManual INTEGER NOT NULL,"
@@ -559,7 +559,7 @@ FamilyAnswer AttendanceInfo(const FamilyRequest& r) {
 }
 
 using T = eServerAPIType;
-const FamilyRoute kRoutes[] = {
+const FamilyRoute kGuildRoutes[] = {
     {T::RequestGuildList, GuildList},
     {T::CreateGuild, CreateGuild},
     {T::ChangeGuild, ChangeGuild},
@@ -656,6 +656,6 @@ int64_t GuildOf(DevSql& sql, int64_t userNo) {
     return row ? row->Int(0) : 0;
 }
 
-const Family kGuildFamily{kSchema, kRoutes};
+const Family kGuildFamily{kGuildSchema, kGuildRoutes};
 
 }  // namespace devserver

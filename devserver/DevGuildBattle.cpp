@@ -23,9 +23,9 @@ constexpr int kTicketsPerDay = 5;  // GUILD_BATTLE_COUNT_PER_DAY
 constexpr size_t kMaxElite = 4;    // MAX_ELITE_MEMBER
 constexpr size_t kMaxPositions = 30;
 constexpr int64_t kWinGuildPoints = 10;
-constexpr int64_t kMaxLogRows = 50;
+constexpr int64_t kMaxBattleLogRows = 50;
 
-const char* const kSchema =
+const char* const kGuildBattleSchema =
     "CREATE TABLE IF NOT EXISTS guild_battle_standings ("
     "  guildNo INTEGER NOT NULL, battleType INTEGER NOT NULL, rating INTEGER NOT NULL DEFAULT 1000,"
     "  wins INTEGER NOT NULL DEFAULT 0, losses INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(guildNo, battleType));"
@@ -272,7 +272,7 @@ FamilyAnswer GuildBattleLogList(const FamilyRequest& r) {
                                        "  JOIN guilds g ON g.guildNo = l.attackerGuildNo"
                                        "  LEFT JOIN accounts a ON a.userNo = l.attackerNo"
                                        "  WHERE l.defenderGuildNo = ?1 ORDER BY l.id DESC LIMIT ?2",
-                              {guild->no, kMaxLogRows});
+                              {guild->no, kMaxBattleLogRows});
         if (!rows) return Refused(500, "storage error");
         GuildBattleLogDataClass reply;
         for (const SqlRow& row : *rows) {
@@ -420,7 +420,7 @@ FamilyAnswer CurrentBattleInfo(const FamilyRequest& r) {
 }
 
 using T = eServerAPIType;
-const FamilyRoute kRoutes[] = {
+const FamilyRoute kGuildBattleRoutes[] = {
     {T::SearchGuildBattle, SearchGuildBattle},
     {T::SendGuildBattleWin, SendGuildBattleWin},
     {T::GuildRankingList, GuildRankingList, eFamilyAccess::Public},
@@ -453,6 +453,6 @@ std::vector<int> EliteSquad(DevSql& sql, int64_t guildNo) {
     return squad;
 }
 
-const Family kGuildBattleFamily{kSchema, kRoutes};
+const Family kGuildBattleFamily{kGuildBattleSchema, kGuildBattleRoutes};
 
 }  // namespace devserver

@@ -20,7 +20,7 @@ namespace {
 constexpr int kMaxIslandLevel = 6;
 constexpr int64_t kIslandCapacity = 10;  // holders one island takes
 
-const char* const kSchema =
+const char* const kIslandSchema =
     "CREATE TABLE IF NOT EXISTS island_holders ("
     "  userNo INTEGER PRIMARY KEY, season INTEGER NOT NULL, islandLevel INTEGER NOT NULL, since TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS island_first_captures ("
@@ -376,7 +376,7 @@ FamilyAnswer Board(const FamilyRequest& r) {
 }
 
 using T = eServerAPIType;
-const FamilyRoute kRoutes[] = {
+const FamilyRoute kIslandRoutes[] = {
     {T::GetIslandInfo, Board, eFamilyAccess::Public},
     {T::GetIslandDetailInfo, DetailInfo, eFamilyAccess::Public},
     {T::CheckIslandCanFightWithMonster, CanFightWithMonster},
@@ -389,7 +389,7 @@ const FamilyRoute kRoutes[] = {
 
 }  // namespace
 
-const Family kIslandFamily{kSchema, kRoutes};
+const Family kIslandFamily{kIslandSchema, kIslandRoutes};
 
 int IslandSeasonNow(DevStore& store) {
     return store.Locked([](DevSql& sql) { return CurrentSeason(sql, "island", 1).count; });

@@ -14,7 +14,7 @@ constexpr size_t kMaxLog = 4000;
 constexpr int64_t kLogsKept = 500;  // of one account, the newest
 constexpr int kMaxStreak = 10;
 
-const char* const kSchema =
+const char* const kLogSchema =
     "CREATE TABLE IF NOT EXISTS logs ("
     "  id INTEGER PRIMARY KEY AUTOINCREMENT, userNo INTEGER NOT NULL, apiType INTEGER NOT NULL, text TEXT NOT NULL,"
     "  date TEXT NOT NULL);"
@@ -125,7 +125,7 @@ FamilyAnswer CheckPassableQuest(const FamilyRequest&) {
 }
 
 using T = eServerAPIType;
-const FamilyRoute kRoutes[] = {
+const FamilyRoute kLogRoutes[] = {
     {T::RequestSendError, StoreLog<T::RequestSendError>, eFamilyAccess::Account, eRateKind::Log},
     {T::SendGameLog, StoreLog<T::SendGameLog>, eFamilyAccess::Account, eRateKind::Log},
     {T::SendLog, StoreLog<T::SendLog>, eFamilyAccess::Account, eRateKind::Log},
@@ -138,6 +138,6 @@ const FamilyRoute kRoutes[] = {
 
 }  // namespace
 
-const Family kLogFamily{kSchema, kRoutes};
+const Family kLogFamily{kLogSchema, kLogRoutes};
 
 }  // namespace devserver

@@ -16,7 +16,7 @@ constexpr int64_t kFeedLength = 20;
 // What one account keeps, the newest: the feed of 20 always shows four senders.
 constexpr int64_t kEventsKept = 5, kContactsKept = 20, kCouponTriesKept = 100;
 
-const char* const kSchema =
+const char* const kMailSchema =
     "CREATE TABLE IF NOT EXISTS events ("
     "  eventNo INTEGER PRIMARY KEY AUTOINCREMENT, mainServer INTEGER NOT NULL, userNo INTEGER NOT NULL,"
     "  nickname TEXT NOT NULL, record TEXT NOT NULL, date TEXT NOT NULL);"
@@ -127,7 +127,7 @@ FamilyAnswer RequestCoupon(const FamilyRequest& r) {
 }
 
 using T = eServerAPIType;
-const FamilyRoute kRoutes[] = {
+const FamilyRoute kMailRoutes[] = {
     {T::SendEventInfo, SendEventInfo, eFamilyAccess::Account, eRateKind::Event},
     {T::GetEventList, GetEventList},
     {T::SendContact, SendContact, eFamilyAccess::Account, eRateKind::Contact},
@@ -136,7 +136,7 @@ const FamilyRoute kRoutes[] = {
 
 }  // namespace
 
-const Family kMailFamily{kSchema, kRoutes};
+const Family kMailFamily{kMailSchema, kMailRoutes};
 
 bool IssueCoupon(DevStore& store, const CouponIssue& coupon) {
     return store.Locked([&](DevSql& sql) {

@@ -18,7 +18,7 @@ constexpr int kPvPKinds = 9;    // the rows of the player's PvP data
 constexpr int kRewardTiers = 10;
 constexpr int kMaxBasementStage = 100000;
 
-const char* const kSchema =
+const char* const kPvPSchema =
     "CREATE TABLE IF NOT EXISTS pvp_standings ("
     "  userNo INTEGER NOT NULL, pvpType INTEGER NOT NULL, rating INTEGER NOT NULL DEFAULT 1000,"
     "  wins INTEGER NOT NULL DEFAULT 0, losses INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(userNo, pvpType));"
@@ -333,7 +333,7 @@ FamilyAnswer StageClearRankingList(const FamilyRequest& r) {
 }
 
 using T = eServerAPIType;
-const FamilyRoute kRoutes[] = {
+const FamilyRoute kPvPRoutes[] = {
     {T::SearchPvP, SearchPvP},         {T::SendPvPWin, SendPvPWin},
     {T::RankingList, RankingList},     {T::GetMyPvPInfo, MyPvPInfo},
     {T::GetRefreshMyPvPInfo, MyPvPInfo}, {T::BattleLogList, BattleLogList},
@@ -379,6 +379,6 @@ Season CurrentSeason(DevSql& sql, const char* kind, int ladder) {
     return season;
 }
 
-const Family kPvPFamily{kSchema, kRoutes};
+const Family kPvPFamily{kPvPSchema, kPvPRoutes};
 
 }  // namespace devserver

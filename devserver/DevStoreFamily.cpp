@@ -24,7 +24,7 @@ constexpr const char* kGiftEventEnd = "2099-12-31 23:59:59";
 constexpr const char* kGiftPeriod = "-3 hours";  // one event gift per this
 constexpr const char* kGiftPeriodAhead = "+3 hours";
 
-const char* const kSchema =
+const char* const kStoreSchema =
     "CREATE TABLE IF NOT EXISTS billings ("
     "  billingNo INTEGER PRIMARY KEY AUTOINCREMENT, userNo INTEGER NOT NULL, productID TEXT NOT NULL,"
     "  market INTEGER NOT NULL, transactionID TEXT UNIQUE, verified INTEGER NOT NULL DEFAULT 0, date TEXT NOT NULL);"
@@ -278,7 +278,7 @@ FamilyAnswer SaleData(const FamilyRequest& r) {
 }
 
 using T = eServerAPIType;
-const FamilyRoute kRoutes[] = {
+const FamilyRoute kStoreRoutes[] = {
     {T::RequestBilling, RequestBilling},
     {T::VertifyBilling, VertifyBilling},
     {T::RequestLastGetGiftDate, GiftDates},
@@ -295,7 +295,7 @@ const FamilyRoute kRoutes[] = {
 
 }  // namespace
 
-const Family kStoreFamily{kSchema, kRoutes};
+const Family kStoreFamily{kStoreSchema, kStoreRoutes};
 
 void FillSaleEvent(DevStore& store, CheckConnectClass& reply) {
     store.Locked([&](DevSql& sql) {

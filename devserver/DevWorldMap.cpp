@@ -23,7 +23,7 @@ constexpr size_t kMaxClearedUpdates = 50;
 constexpr int kMaxStage = 10000000;
 constexpr size_t kMaxAdLog = 200;
 
-const char* const kSchema =
+const char* const kWorldMapSchema =
     "CREATE TABLE IF NOT EXISTS army_lists ("
     "  userNo INTEGER NOT NULL, slot INTEGER NOT NULL, otherNo INTEGER NOT NULL,"
     "  clearedStageCount INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(userNo, slot));"
@@ -214,7 +214,7 @@ FamilyAnswer AdLog(const FamilyRequest& r) {
 }
 
 using T = eServerAPIType;
-const FamilyRoute kRoutes[] = {
+const FamilyRoute kWorldMapRoutes[] = {
     {T::SetSendDailyPackage, SetSendDailyPackage},
     {T::AdLog, AdLog},
     {T::RequestOtherStageUser, OtherStageUser},
@@ -227,6 +227,6 @@ const FamilyRoute kRoutes[] = {
 
 }  // namespace
 
-const Family kWorldMapFamily{kSchema, kRoutes};
+const Family kWorldMapFamily{kWorldMapSchema, kWorldMapRoutes};
 
 }  // namespace devserver

@@ -35,6 +35,6 @@ configure_sanitize_build() {
   CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DSANITIZE=ON -DWERROR=ON -DBUILD_FUZZERS=ON \
     -DBUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
     -DTESTS_COMPILE_OPTIONS=-O0 \
-    -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_JOB_POOLS="link=$LINK_JOBS" -DCMAKE_JOB_POOL_LINK=link \
+    "-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -no-pie" -DCMAKE_JOB_POOLS="link=$LINK_JOBS" -DCMAKE_JOB_POOL_LINK=link \
     >/dev/null
 }

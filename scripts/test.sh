@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# CI's check, as a developer runs it: one sanitizer build (scripts/sanitize-build.sh) of the tests and the
-# fuzz targets, warnings as errors; the whole suite under the sanitizers; the suite again in an optimised
-# build by the other compiler (what the game ships as: the compilers differ in what the language leaves
-# open, such as the order of a call's arguments); then each fuzz target for a short bounded time. Extra arguments go to ctest. Prints each phase's time at the end, also when one failed.
+# CI's check, as a developer runs it: a GCC Release build of the tests (what the game ships as, warnings as
+# errors: the compilers differ in what the language leaves open, such as the order of a call's arguments),
+# whose whole suite then runs in one process beside the rest (ctest gives each test a process of its own,
+# which would hide a test that leaves state behind for the tests after it); one sanitizer build
+# (scripts/sanitize-build.sh) of the tests and the fuzz targets, warnings as errors; the whole suite under
+# the sanitizers; then each fuzz target for a short bounded time. Extra arguments go to ctest. Prints each
+# phase's time at the end, also when one failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,11 +38,11 @@ print_phase() {
   awk -v n="$1" -v w="$2" -v c="$3" -v tail="${4:-}" \
     'BEGIN { printf "  %-10s %3d:%04.1f %8.0f s%s\n", n, w / 60, w % 60, c, tail }'
 }
-release_pid=""
-release_build_wall=""
+oneprocess_pid=""
+oneprocess_wall=""
 print_phases() {
   local status=$?
-  if [ -n "$release_pid" ]; then kill -- "-$release_pid" 2>/dev/null || true; fi
+  if [ -n "$oneprocess_pid" ]; then kill -- "-$oneprocess_pid" 2>/dev/null || true; fi
   end_phase
   echo
   printf '  %-10s %6s %10s   (%s jobs, %s cores, load %s)\n' phase wall processor "${JOBS:-?}" "$(nproc)" \
@@ -47,8 +50,8 @@ print_phases() {
   for i in "${!phase_names[@]}"; do
     print_phase "${phase_names[$i]}" "${phase_walls[$i]}" "${phase_cpus[$i]}"
   done
-  if [ -n "$release_build_wall" ]; then
-    awk -v w="$release_build_wall" 'BEGIN { printf "  (the Release build took %d:%04.1f of wall time from the start of the tests)\n", w / 60, w % 60 }'
+  if [ -n "$oneprocess_wall" ]; then
+    awk -v w="$oneprocess_wall" 'BEGIN { printf "  (the Release suite in one process took %d:%04.1f, beside the sanitizer build and suite)\n", w / 60, w % 60 }'
   fi
   print_phase total "$(awk -v a="$run_start" -v b="$(now)" 'BEGIN { print b - a }')" \
     "$(awk -v a="$run_cpu" -v b="$(cpu_now)" 'BEGIN { print b - a }')" "$( ((status)) && echo '  (failed)')"
@@ -61,50 +64,49 @@ begin_phase deps
 begin_phase configure
 source scripts/sanitize-build.sh
 configure_sanitize_build
+# The game optimised as it ships; the tests' own sources unoptimised, as in the sanitizer build: they are
+# half the build, and what this build checks is the game's code under the other compiler's optimiser.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWERROR=ON -DBUILD_BENCH=OFF -DTESTS_COMPILE_OPTIONS=-O0 \
+  -DCMAKE_JOB_POOLS="link=$LINK_JOBS" -DCMAKE_JOB_POOL_LINK=link >/dev/null
+
+cache_stats() {
+  if [ -f "$CCACHE_STATSLOG" ]; then
+    ccache --show-log-stats | grep -E 'Hits|Misses' | sed "s/^/compiler cache ($1): /" || true
+  fi
+}
+
+# First, so that its suite, one process on one core, runs beside the sanitizer build and suite.
+begin_phase release
+export CCACHE_STATSLOG="$PWD/build-release/ccache-stats.log"
+rm -f "$CCACHE_STATSLOG"
+cmake --build build-release --target tests -j "$JOBS"
+cache_stats release
+oneprocess_log=build-release/oneprocess.log
+rm -f build-release/oneprocess.end
+oneprocess_start="$(now)"
+# A session of its own, so that a failed run stops it.
+setsid bash -c './build-release/tests --gtest_brief=1 >"$1" 2>&1; status=$?
+  echo "$EPOCHREALTIME" >build-release/oneprocess.end; exit "$status"' oneprocess "$oneprocess_log" &
+oneprocess_pid=$!
 
 begin_phase build
 export CCACHE_STATSLOG="$PWD/$build_dir/ccache-stats.log"
 rm -f "$CCACHE_STATSLOG"
 cmake --build "$build_dir" --target tests fuzzers -j "$JOBS"
-if [ -f "$CCACHE_STATSLOG" ]; then
-  ccache --show-log-stats | grep -E 'Hits|Misses' | sed 's/^/compiler cache: /' || true
-fi
+cache_stats sanitizer
 
 begin_phase tests
-# The Release build (below) compiles meanwhile at the lowest priority: the suite's processes come first,
-# and the cores its longest tests leave idle at its end compile the other build.
-# The game optimised as it ships; the tests' own sources unoptimised, as in the sanitizer build: they are
-# half the build, and what that phase checks is the game's code under the other compiler's optimiser.
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWERROR=ON -DBUILD_BENCH=OFF -DTESTS_COMPILE_OPTIONS=-O0 \
-  -DCMAKE_JOB_POOLS="link=$LINK_JOBS" -DCMAKE_JOB_POOL_LINK=link >/dev/null
-release_log=build-release/build.log
-rm -f build-release/build.end
-release_start="$(now)"
-# A session of its own, so that a failed run stops the whole build.
-setsid bash -c 'nice -n 19 cmake --build build-release --target tests -j "$1" >"$2" 2>&1; status=$?
-  echo "$EPOCHREALTIME" >build-release/build.end; exit "$status"' release-build "$JOBS" "$release_log" &
-release_pid=$!
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build_dir" --output-on-failure -j "$JOBS" "$@"
 
-begin_phase release
-release_status=0
-wait "$release_pid" || release_status=$?
-release_pid=""
-release_build_wall="$(awk -v a="$release_start" -v b="$(cat build-release/build.end)" 'BEGIN { print b - a }')"
-if ((release_status)); then
-  cat "$release_log"
-  exit "$release_status"
-fi
-tail -n 1 "$release_log"
-ctest --test-dir build-release --output-on-failure -j "$JOBS" "$@"
-
-# The whole suite once more in one process: ctest's one test per process hides a fixture that leaves
-# state behind (a popup, the random stream) for the tests after it. The optimised runner: the sanitized
-# one took some 14 minutes on a busy machine.
-begin_phase oneprocess
-./build-release/tests --gtest_brief=1
-
 begin_phase fuzz
 FUZZ_BUILT=1 ./scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
-end_phase
+
+# What is left of the Release suite in one process.
+begin_phase oneprocess
+oneprocess_status=0
+wait "$oneprocess_pid" || oneprocess_status=$?
+oneprocess_pid=""
+oneprocess_wall="$(awk -v a="$oneprocess_start" -v b="$(cat build-release/oneprocess.end)" 'BEGIN { print b - a }')"
+cat "$oneprocess_log"
+exit "$oneprocess_status"

@@ -1,4 +1,5 @@
 #include "combat/Unit.h"
+#include "combat/UnitGame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,6 @@
 
 namespace {
 
-GameManager* Game() { return GameManager::Instance(); }
 
 engine::GameObject* ChildObject(engine::GameObject* parent, const char* name) {
     return parent ? parent->FindChild(name) : nullptr;

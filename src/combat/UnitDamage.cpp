@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/GameManager.h"
+#include "combat/UnitGame.h"
 #include "battle/UnitManager.h"
 #include "combat/BulletManager.h"
 #include "combat/CombatTextManager.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-GameManager* Game() { return GameManager::Instance(); }
 
 float PlayerArtifact(eArtifactAbilityType type) {
     UserData* user = DataManager::Instance()->userData.get();

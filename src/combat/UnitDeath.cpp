@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/GameManager.h"
+#include "combat/UnitGame.h"
 #include "battle/UnitManager.h"
 #include "battlemenu/Raid.h"
 #include "combat/BuffItem.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr float KNOCK_BACK_TIME = 0.3f;
 constexpr float KNOCK_BACK_DISTANCE = 0.07f;
 
-GameManager* Game() { return GameManager::Instance(); }
 
 }  // namespace
 

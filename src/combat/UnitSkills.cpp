@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/GameManager.h"
+#include "combat/UnitGame.h"
 #include "battlemenu/Raid.h"
 #include "combat/SkillData.h"
 #include "combat/Unit.h"
@@ -17,7 +18,6 @@ namespace {
 
 using S = eSkillID;
 
-GameManager* Game() { return GameManager::Instance(); }
 
 // The five monster skills of a job, in the order they are added (the first ones are those low stages see).
 std::vector<S> MonsterSkillsOf(eUnitJob job, bool forest) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/GameManager.h"
+#include "combat/UnitGame.h"
 #include "battle/UnitManager.h"
 #include "battlemenu/Raid.h"
 #include "combat/Unit.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-GameManager* Game() { return GameManager::Instance(); }
 
 bool IsVersusMode(eGameType gt) {
     switch (gt) {

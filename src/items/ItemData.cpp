@@ -1,6 +1,7 @@
 // ItemData: building the catalogue. The order of the steps is the order of the templates, which the
 // look-ups depend on (first match wins).
 #include "items/ItemData.h"
+#include "items/ItemInfoHelpers.h"
 
 #include "core/Format.h"
 #include "core/Locale.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr eItemQuality kQualities[4] = {eItemQuality::C, eItemQuality::B, eItemQuality::A, eItemQuality::S};
 
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // Equipment type and armour type of the armour ids 5..24; dungeon and raid armour repeat the layout.
 void ArmourLayout(int32_t index, eEquipmentType& equipmentType, eArmorType& armorType) {

@@ -1,6 +1,7 @@
 // ItemData: look-ups by id, random pickers and raid rolls. Every picker hands out copies; the catalogue is
 // never changed. Draws come from the engine's global random source (integer ranges exclude the upper bound).
 #include "battle/GameManager.h"
+#include "items/ItemInfoHelpers.h"
 #include "engine/Random.h"
 #include "items/ItemData.h"
 #include "player/DataManager.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 int Range(int lo, int hi) { return engine::Random::Range(lo, hi); }
 
 // One candidate at random as a copy; a reset copy owns its stat lines, for items that get rolls of their own.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ExtensionMethods.h"
+#include "items/ItemInfoHelpers.h"
 #include "core/UnitVocabulary.h"
 #include "core/UtilNumber.h"
 #include "core/UtilRandom.h"
@@ -86,7 +87,6 @@ const Lines* EquipmentLines(int32_t id) {
     }
 }
 
-int MainServer() { return DataManager::settedMainServer; }
 int Group() { return DataManager::GetServerGroup(); }
 
 // Main-server rows of the reinforce tables: 1, 2 to 4, 5 and above.

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "core/Format.h"
+#include "items/ItemInfoHelpers.h"
 #include "core/Locale.h"
 #include "core/UnitVocabulary.h"
 #include "itemui/Enchantress.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // Fixed names by id; the dungeon items' names (10003..10022) also serve their raid twins, 80 ids higher.
 struct FixedNameRow {

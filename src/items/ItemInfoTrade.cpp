@@ -2,14 +2,12 @@
 #include <cmath>
 
 #include "items/ItemData.h"
+#include "items/ItemInfoHelpers.h"
 #include "items/ItemInfo.h"
 #include "player/DataManager.h"
 
 namespace {
 
-int MainServer() { return DataManager::settedMainServer; }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
 
 struct Recipe {
     int32_t product;

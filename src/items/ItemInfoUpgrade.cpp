@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/UtilNumber.h"
+#include "items/ItemInfoHelpers.h"
 #include "engine/Math.h"
 #include "items/ItemInfo.h"
 #include "player/DataManager.h"
@@ -11,10 +12,7 @@
 
 namespace {
 
-int MainServer() { return DataManager::settedMainServer; }
 int Group() { return DataManager::GetServerGroup(); }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
 int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
 
 // The player's own reinforce limit (raised through the limit upgrades); the item limit while no player

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 #include <regex>
+#include <unistd.h>
 #include <vector>
 
 #include "core/GameOption.h"
@@ -256,12 +257,15 @@ TEST_F(LocaleTest, InitRemovesMissKeysOfEarlierDays) {
 
 TEST_F(LocaleTest, AMissingTableLeavesTheMapEmptyAndLogsOnce) {
     auto roots = engine::Resources::SearchRoots();
-    std::filesystem::path empty = std::filesystem::temp_directory_path() / "locale-test-empty-root";
+    // Of this process: the suite may run in two processes at once (the test command's two builds).
+    std::filesystem::path empty =
+        std::filesystem::temp_directory_path() / ("locale-test-empty-root-" + std::to_string(::getpid()));
     std::filesystem::create_directories(empty);
     engine::Resources::SetSearchRoots({empty.string()});
     engine::Debug::Clear();
     Locale::Init();
     engine::Resources::SetSearchRoots(roots);
+    std::filesystem::remove_all(empty);
     EXPECT_TRUE(Locale::dictLocale.empty());
     EXPECT_EQ(engine::Debug::CountContaining("Text/LocaleData", engine::LogLevel::Error), 1);
     EXPECT_EQ(Locale::Text("사과"), "");
@@ -416,7 +420,7 @@ TEST(LocaleMaintenance, UpdateLocaleDataMergesOneLanguageUnderTheKoreanKeys) {
 
 TEST(LocaleMaintenance, TheFileRunsWriteBesideTheTableAndKoreanMergesNothing) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("locale-maintenance-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                                         ("locale-maintenance-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "LocaleData.xml") << "<resources>" << Block("5", "x", "abc") << "</resources>";
     std::ofstream(folder / "LocaleDataDe.xml") << "<resources>" << Block("1099313834", "", "", "") << "</resources>";

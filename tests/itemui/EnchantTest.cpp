@@ -1,5 +1,6 @@
 // The enchantress, her craft result window and the scroll picker, as the player meets them from the
 // hellfire town and the item detail popup.
+#include "support/LabelText.h"
 #include "engine/Random.h"
 #include "itemui/DetailItemInfo.h"
 #include "itemui/Enchantress.h"
@@ -20,9 +21,7 @@ using Q = eItemQuality;
 using K = eMessageBoxType;
 using I = eItemID;
 
-std::string Text(const engine::Ref<widgets::Label>& l) {
-    return l ? l->text() : "<none>";
-}
+using testsupport::Text;
 
 struct Material {
     I id;

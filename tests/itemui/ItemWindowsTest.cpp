@@ -1,5 +1,6 @@
 // The item windows as the player meets them: the slot widget, the bag, the detail popup, extraction, the
 // storage, the material shop, the rune stats and the socket jewel picker.
+#include "support/LabelText.h"
 #include "core/UtilKeys.h"
 #include "engine/Settings.h"
 #include "itemui/DetailItemInfo.h"
@@ -29,7 +30,7 @@ using Q = eItemQuality;
 using K = eMessageBoxType;
 
 bool Active(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
-std::string Text(const engine::Ref<widgets::Label>& l) { return l ? l->text() : "<none>"; }
+using testsupport::Text;
 
 // ---- slot widget
 

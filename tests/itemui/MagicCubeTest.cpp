@@ -1,5 +1,6 @@
 // The magic cube from the bag's cube button: its recipes and prices, the slots with their cascades, the
 // picker's candidates and a run through the progress window, without a connection.
+#include "support/LabelText.h"
 #include "engine/Random.h"
 #include "itemui/CubeItemSelect.h"
 #include "itemui/Item.h"
@@ -19,9 +20,7 @@ using K = eMessageBoxType;
 using I = eItemID;
 using P = eMagicCubeProductID;
 
-std::string Text(const engine::Ref<widgets::Label>& l) {
-    return l ? l->text() : "<none>";
-}
+using testsupport::Text;
 
 class MagicCubeTest : public ItemWindowsTest {
 protected:

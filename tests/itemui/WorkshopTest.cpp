@@ -2,6 +2,7 @@
 // tab with its shop and owned list, and the artifact hand at the stage treasure chest.
 #include <cmath>
 
+#include "support/LabelText.h"
 #include "itemui/Item.h"
 
 #include "battle/GameManager.h"
@@ -34,9 +35,7 @@ using Q = eItemQuality;
 using K = eMessageBoxType;
 using I = eItemID;
 
-std::string Text(const engine::Ref<widgets::Label>& l) {
-    return l ? l->text() : "<none>";
-}
+using testsupport::Text;
 
 // ---- smithy
 

@@ -97,13 +97,13 @@ TEST_F(PowerSavingTest, AHeldFingerKeepsTheTimerAtZero) {
     EXPECT_GT(Ring(), 0.0f);
 }
 
-struct NoOpCaller : iMessageBox {
+struct ResultIgnored : iMessageBox {
     void OnResult(eMessageBoxType, eMessageBoxResult, engine::GameObject*) override {}
 };
 
 TEST_F(PowerSavingTest, AnOpeningWindowOrAPopupEndsOrPreventsIt) {
     SystemUtil::ActivePowerSavingMode();
-    NoOpCaller caller;
+    ResultIgnored caller;
     MessageBoxManager::Instance()->Show(&caller, eMessageBoxType::SimpleOK);
     ASSERT_TRUE(MessageBoxManager::Instance()->IsActiveMessageBox());
     engine::Engine::RunFrames(5);  // the next fixed step (1/18 s while power saving)

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "battle/GameManager.h"
+
+// The game driver, as the unit's source files ask for it: defined once, as they compile in groups.
+inline GameManager* Game() { return GameManager::Instance(); }
