@@ -65,7 +65,7 @@ TEST_F(BattleMenuSideRoad, TrainingRankingAndARivalsPracticeMatch) {
     PlayUntil([] { return false; }, 0.3, 0.05);
     Training* training = Shown<Training>(eMessageBoxType::Training);
     ASSERT_NE(training, nullptr) << "the training button opens the training window";
-    training->OnClick_Start();  // the training window is not laid out yet: its start button takes no touch
+    TouchExpectingIt(training->startButton->gameObject());
     ASSERT_TRUE(PlayUntil([&] { return game()->currentGameType == eGameType::Training && !game()->stopBattle; }, 10)) << log;
     EXPECT_FALSE(UnitManager::Instance()->enemyList.empty());
     game()->GiveUpBattle();
