@@ -1,7 +1,9 @@
 // The hero encyclopedia's small icons on the loaded game, each touched as a finger would: the job filter,
-// the chosen hero's weapon and armour icons and a row's job mark each explain themselves in a tooltip.
+// the chosen hero's weapon and armour icons and a row's job mark each explain themselves in a tooltip; the
+// job row scrolls sideways to its last button.
 #include "core/GameOption.h"
 #include "e2e/LaunchFixture.h"
+#include "engine/Input.h"
 #include "heroes/AllHeroItem.h"
 #include "heroes/AllHeroList.h"
 #include "heroes/HeroJobButtonItem.h"
@@ -63,6 +65,30 @@ TEST_F(HeroEncyclopediaRoad, TheKnightFiltersIconsExplainWeaponArmourAndJob) {
     EXPECT_EQ(TooltipOf(first->classIcon->gameObject()), "나이트");
 
     GameOption::SetOptionValue(eOptionType::GameLanguage, language);
+}
+
+TEST_F(HeroEncyclopediaRoad, TheLastJobButtonIsReachedBySwipingTheJobRowSideways) {
+    LaunchToGame();
+    HoldTheLadder();
+    TouchMainMenu(eMainManu::Hero);
+    TouchExpectingIt(Control("UI Root/HeroUI/Main/AllHeroList"));
+    PlayUntil([] { return false; }, 0.3, 0.05);
+    AllHeroList* book = AllHeroList::Current();
+    ASSERT_TRUE(book && book->heroJobButtonList.size() == 10u);
+    engine::GameObject* all = book->heroJobButtonList[0]->button->gameObject();
+    engine::GameObject* archers = book->heroJobButtonList[9]->button->gameObject();
+    ASSERT_EQ(widgets::Finger::Check(all), widgets::eTouchOutcome::Reached);
+    ASSERT_NE(widgets::Finger::Check(archers), widgets::eTouchOutcome::Reached) << "beyond the row's right end at first";
+    const engine::Vector2 band = *widgets::Finger::Middle(all);  // a point of the job row at first
+    for (int i = 0; i < 5 && widgets::Finger::Check(archers) != widgets::eTouchOutcome::Reached; ++i) {
+        engine::Input::InjectSwipe(band + engine::Vector2{400, 0}, band, 8);
+        PlayUntil([] { return engine::Input::PendingEvents() == 0; }, 1, 0.05);
+        PlayUntil([] { return false; }, 0.5, 0.05);
+    }
+    TouchExpectingIt(archers);
+    PlayUntil([] { return false; }, 0.3, 0.05);
+    ASSERT_TRUE(book->selectedHero);
+    EXPECT_EQ(book->selectedHero->GetJob(), eUnitJob::Range);
 }
 
 }  // namespace
