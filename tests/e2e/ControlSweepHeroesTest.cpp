@@ -35,12 +35,11 @@ TEST_F(ControlSweepHeroes, EveryControlOfTheHeroWindowsTakesItsOwnTouch) {
     LaunchToGame();
     ReinforcePlacedHeroes(3);
     PutInBag(eItemID::ReturnTicket, 1);
-    ScreenRow reset = FromHeroInfo("hero reset", &HeroInfoUI::resetButton);
     const std::vector<ScreenRow> screens = {
         FromTab("training set-up", eMainManu::PvP, "UI Root/PvPUI/Main/Top/Training"),
         Through(FromTab("training set-up, place E taken away", eMainManu::PvP, "UI Root/PvPUI/Main/Top/Training"),
                 {"UI Root/MessageBoxManager/Training/Body/Positions/E/Remove"}),
-        reset,
+        FromHeroInfo("hero reset", &HeroInfoUI::resetButton),
         Through(FromHeroInfo("hero reset, a ticket chosen", &HeroInfoUI::resetButton),
                 {"UI Root/MessageBoxManager/HeroReset/Body/Plus"}),
         FromHeroInfo("hero maximum stats", &HeroInfoUI::maxStatButton),
