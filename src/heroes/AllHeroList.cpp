@@ -74,11 +74,9 @@ void LayOut(AllHeroList* w) {
     w->heroJobPanel.scrollView->movement = widgets::ScrollView::Movement::Horizontal;
     w->heroJobPanel.grid->cellWidth = 150;
     w->heroJobPanel.GridObject()->transform().SetLocalPosition({-285, 0, 0});
-    // Roster: the list view stands at -90.6; it shows from 130 above the middle down to 600 below it.
-    w->panel.panel->baseClipRegion = {0, -144.4f, 720, 730};
-    w->panel.grid->cellWidth = 170;
-    w->panel.grid->cellHeight = 170;
-    w->panel.GridObject()->transform().SetLocalPosition({-255, 135.6f, 0});
+    // Roster: seen from 130 above the middle down to 600 below it at the list's home (-90.6, clip offset
+    // -0.5, as ResetView puts it); the rows further down come into view as the list is scrolled.
+    w->panel.LayOut(-90.6f, -0.5f, 130, -600, {170, 170});
     L::Place(w->heroListTitle->gameObject(), {0, 115}, {300, 30});
 }
 }  // namespace

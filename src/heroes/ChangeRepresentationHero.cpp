@@ -9,6 +9,7 @@
 #include "player/UserData.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -22,6 +23,9 @@ void ChangeRepresentationHero::RegisterTemplate() {
         auto* w = go->AddComponent<ChangeRepresentationHero>();
         w->title = P::Label(body, "Title");
         w->panel = P::MakeList(body, "ScrollView", 1);
+        // One placed hero to a line under the title, down to the window's bottom; more lines scroll.
+        widgets::Layout::Place(w->title->gameObject(), {0, 500}, {500, 60});
+        w->panel.LayOut(HOME_POSITION.y, 0, 440, -520, {600, 130});
         return go;
     });
 }

@@ -30,6 +30,8 @@ void ChangeRepresentationHeroItem::RegisterTemplate() {
             if (ChangeRepresentationHeroItem* r = self.get()) r->OnClick_Select();
         });
         row->selectLabel = P::Label(b->gameObject(), "Label");
+        // The portrait and the mark of the current choice on the left, the select button at the right end.
+        P::PlaceAll(go, {{"Icon", {-220, 0}, {110, 110}}, {"Selected", {-120, 0}, {60, 60}}, {"Select", {190, 0}, {180, 72}}});
         return go;
     });
 }

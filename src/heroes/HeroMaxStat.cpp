@@ -73,6 +73,13 @@ void HeroMaxStat::RegisterTemplate() {
             }
             w->statGrade.emplace_back(P::Object(graph, "Grade"));
         }
+        // The help beside the title, the price and the raise under the two graphs.
+        P::PlaceAll(body, {{"Title", {0, 480}, {500, 60}},
+                           {"Help", {220, 480}, {60, 60}},
+                           {"Info", {0, 400}, {620, 80}},
+                           {"NeedAsset", {-110, -340}, {200, 40}},
+                           {"NeedAmount", {90, -340}, {160, 40}},
+                           {"Max", {0, -440}, {240, 72}}});
         return go;
     });
 }

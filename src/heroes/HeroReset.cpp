@@ -60,6 +60,25 @@ void HeroReset::RegisterTemplate() {
         w->removeButtonContainer = P::Button(body, "Remove", tap(&HeroReset::OnClick_RemoveResetItem))->gameObject();
         w->resetIcon = P::Button(body, "ResetIcon", tap(&HeroReset::OnClick_ResetItem))->gameObject()->GetComponent<widgets::Sprite>();
         w->resetItemAmountLabel = P::Label(body, "ResetItemAmount");
+        // The tabs under the title; refund, cost and the ticket slot one to a line, the note and the
+        // reset button below. The chosen ticket's icon takes the plus button's place, its remove beside it.
+        P::PlaceAll(body, {{"Title", {0, 480}, {600, 60}},
+                           {"Tab1", {-220, 380}, {200, 64}},
+                           {"Tab2", {0, 380}, {200, 64}},
+                           {"Tab3", {220, 380}, {200, 64}},
+                           {"AssetLabel1", {-150, 240}, {240, 70}},
+                           {"Asset1", {40, 240}, {90, 90}},
+                           {"AssetAmount1", {190, 240}, {180, 40}},
+                           {"AssetLabel2", {-150, 120}, {240, 70}},
+                           {"Asset2", {40, 120}, {90, 90}},
+                           {"AssetAmount2", {190, 120}, {180, 40}},
+                           {"OptionItemLabel", {-150, 0}, {240, 70}},
+                           {"Plus", {40, 0}, {90, 90}},
+                           {"ResetIcon", {40, 0}, {90, 90}},
+                           {"Remove", {140, 0}, {60, 60}},
+                           {"ResetItemAmount", {40, -65}, {120, 30}},
+                           {"Info", {0, -180}, {620, 120}},
+                           {"Reset", {0, -400}, {240, 72}}});
         return go;
     });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 #include "battle/GameManager.h"
 #include "core/AssetVocabulary.h"
@@ -19,7 +20,9 @@
 #include "player/UserData.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "widgets/TextInput.h"
+#include "widgets/TouchBox.h"
 
 namespace P = ItemWindowParts;
 
@@ -42,6 +45,8 @@ void Training::RegisterTemplate() {
         w->title = P::Label(body, "Title");
         w->stage = P::Label(body, "Stage");
         engine::GameObject* input = P::Object(body, "StageLevel");
+        input->AddComponent<widgets::Sprite>();
+        input->AddComponent<widgets::TouchBox>();  // a tap selects the field and opens the keyboard
         auto* field = input->AddComponent<widgets::TextInput>();
         field->label = P::Label(input, "Label");
         w->stageLevel = field;
@@ -62,7 +67,19 @@ void Training::RegisterTemplate() {
                 if (TrainingPositionItem* i = ref.get()) i->OnClick_Remove();
             });
             w->positionItems[k] = item;
+            // The mark over the place's middle, the remove button under it; the add button the whole place.
+            P::PlaceAll(place, {{"Icon", {0, 20}, {100, 100}}, {"Add", {0, 0}, {150, 150}}, {"Remove", {0, -55}, {120, 48}}});
         }
+        // The level field beside its caption under the title, the nine places three to a line, the start
+        // button at the bottom.
+        P::PlaceAll(body, {{"Title", {0, 480}, {600, 60}},
+                           {"Stage", {-110, 380}, {200, 50}},
+                           {"StageLevel", {90, 380}, {200, 70}},
+                           {"StartButton", {0, -420}, {260, 80}}});
+        P::PlaceAll(input, {{"Label", {0, 0}, {180, 60}}});
+        std::vector<engine::GameObject*> cells;
+        for (const auto& item : w->positionItems) cells.push_back(item->gameObject());
+        widgets::Layout::Cells(cells, {-200, 200}, {200, 190}, 3);
         return go;
     });
 }

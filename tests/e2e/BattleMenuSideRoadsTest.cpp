@@ -1,9 +1,11 @@
 // The battle menu's side roads against the local game server, each control touched as a finger would: the
-// training button opens the training window whose start runs a training battle; the ranking button shows
+// training button opens the training window, where a typed level and the chosen places start a training
+// battle against dummies on those places; the ranking button shows
 // the stage-clear ranking with the player's own row first; the rival's row opens the rival's fetched
 // profile, whose practice match costs 1 jewel (own best forest stage below 100) and starts; the dungeon
 // tab's plus buys the missing dungeon tickets through the price question.
 #include <functional>
+#include <set>
 
 #include "battlemenu/PvPUI.h"
 #include "battlemenu/Ranking.h"
@@ -11,6 +13,7 @@
 #include "battlemenu/ShowUserInfo.h"
 #include "core/MainMenu.h"
 #include "e2e/LaunchFixture.h"
+#include "engine/Keyboard.h"
 #include "heroes/Training.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NeedAssetQuestion.h"
@@ -65,9 +68,21 @@ TEST_F(BattleMenuSideRoad, TrainingRankingAndARivalsPracticeMatch) {
     PlayUntil([] { return false; }, 0.3, 0.05);
     Training* training = Shown<Training>(eMessageBoxType::Training);
     ASSERT_NE(training, nullptr) << "the training button opens the training window";
-    training->OnClick_Start();  // the training window is not laid out yet: its start button takes no touch
+    // The level typed into its field, place E given up for A and I, each by touch.
+    TouchExpectingIt(Control("UI Root/MessageBoxManager/Training/Body/StageLevel"));
+    ASSERT_TRUE(engine::Keyboard::visible()) << "the level field opens the keyboard";
+    while (!engine::Keyboard::text().empty()) engine::Keyboard::Backspace();
+    engine::Keyboard::Type("7");
+    engine::Keyboard::Submit();
+    PlayUntil([] { return false; }, 0.1, 0.05);
+    for (const char* place : {"E/Remove", "A/Add", "I/Add"})
+        TouchExpectingIt(Control(std::string("UI Root/MessageBoxManager/Training/Body/Positions/") + place));
+    TouchExpectingIt(training->startButton->gameObject());
     ASSERT_TRUE(PlayUntil([&] { return game()->currentGameType == eGameType::Training && !game()->stopBattle; }, 10)) << log;
-    EXPECT_FALSE(UnitManager::Instance()->enemyList.empty());
+    EXPECT_EQ(game()->trainingInfo.stageLevel, 7);
+    std::set<eUnitPosition> dummies;
+    for (const Unit* u : UnitManager::Instance()->enemyList) dummies.insert(u->unitPosition);
+    EXPECT_EQ(dummies, (std::set<eUnitPosition>{eUnitPosition::A, eUnitPosition::I}));
     game()->GiveUpBattle();
     ASSERT_TRUE(PlayUntil([&] { return game()->currentGameType == eGameType::Stage && !game()->stopBattle; }, 10));
 

@@ -285,6 +285,19 @@ protected:
             PlayUntil([] { return false; }, 0.2, 0.05);
         }
     }
+
+    // A window that the hero info of the first hero opens by the button `button` of it.
+    ScreenRow FromHeroInfo(const char* name, engine::Ref<widgets::Button> HeroInfoUI::*button) {
+        return Window(name, [this, name, button] {
+            EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Hero)]->gameObject()), eTouchOutcome::Reached);
+            PlayUntil([] { return Finger::Find("UI Root/HeroUI/Main/HeroList/Grid/HeroItem") != nullptr; }, 2, 0.05);
+            EXPECT_EQ(Finger::Tap("UI Root/HeroUI/Main/HeroList/Grid/HeroItem"), eTouchOutcome::Reached);
+            PlayUntil([] { return false; }, 0.3, 0.05);
+            HeroInfoUI* info = HeroInfoUI::Live();
+            ASSERT_TRUE(info && (info->*button));
+            EXPECT_EQ(Finger::Tap((info->*button)->gameObject()), eTouchOutcome::Reached) << name;
+        });
+    }
 };
 
 }  // namespace

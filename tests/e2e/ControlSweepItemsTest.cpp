@@ -26,19 +26,6 @@ protected:
                        std::move(unreached));
     }
 
-    // A window that the hero info of the first hero opens by the button `button` of it.
-    ScreenRow FromHeroInfo(const char* name, engine::Ref<widgets::Button> HeroInfoUI::*button) {
-        return Window(name, [this, name, button] {
-            EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Hero)]->gameObject()), eTouchOutcome::Reached);
-            PlayUntil([] { return Finger::Find("UI Root/HeroUI/Main/HeroList/Grid/HeroItem") != nullptr; }, 2, 0.05);
-            EXPECT_EQ(Finger::Tap("UI Root/HeroUI/Main/HeroList/Grid/HeroItem"), eTouchOutcome::Reached);
-            PlayUntil([] { return false; }, 0.3, 0.05);
-            HeroInfoUI* info = HeroInfoUI::Live();
-            ASSERT_TRUE(info && (info->*button));
-            EXPECT_EQ(Finger::Tap((info->*button)->gameObject()), eTouchOutcome::Reached) << name;
-        });
-    }
-
     std::vector<ItemInfo::Ptr> added_;
 };
 

@@ -15,6 +15,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/NeedAssetQuestion.h"
 #include "ui/UIManager.h"
+#include "widgets/Finger.h"
 
 namespace {
 
@@ -37,39 +38,48 @@ TEST_F(HeroFormationRoad, ABoughtHeroPlacedAndAppliedFightsAndStaysPlaced) {
     ASSERT_FALSE(hero->purchased);
     ASSERT_EQ(LiveUnitOf(eUnitID::Hknight), nullptr);
 
-    // The encyclopedia: choose the hero, buy it for 1000 jewels.
+    // The encyclopedia from the hero tab: the hero's row (scrolled to, below the owned heroes), the
+    // purchase, the price question's confirm, the close.
     MessageBoxManager* stack = MessageBoxManager::Instance();
-    ASSERT_TRUE(HeroUI::Current());
-    HeroUI::Current()->OnClick_OpenAllHeroList();
+    TouchMainMenu(eMainManu::Hero);
+    TouchExpectingIt(Control("UI Root/HeroUI/Main/AllHeroList"));
     ASSERT_TRUE(stack->IsShowMessageBox(eMessageBoxType::AllHeroList));
+    PlayUntil([] { return false; }, 0.3, 0.05);  // the window's touch layer
     AllHeroList* book = AllHeroList::Current();
     ASSERT_TRUE(book && book->inited);
     AllHeroItem* row = nullptr;
     for (const auto& r : book->allHeroList)
         if (r && r->GetHero() == hero) row = r.get();
     ASSERT_TRUE(row);
-    row->OnClick_Item();
-    book->OnClick_Purchase();
+    engine::GameObject* card = row->gameObject()->FindChild("Button");
+    ScrollToReach(card);
+    TouchExpectingIt(card);
+    EXPECT_EQ(book->selectedHero, hero);
+    TouchExpectingIt(book->purchaseObject.get());
     ASSERT_TRUE(stack->IsShowMessageBox(eMessageBoxType::NeedAssetQuestion));
-    stack->GetPopupObject(eMessageBoxType::NeedAssetQuestion)->GetComponent<NeedAssetQuestion>()->OnClick_Purchase();
+    PlayUntil([] { return false; }, 0.3, 0.05);  // the question's touch layer
+    TouchExpectingIt(stack->GetPopupObject(eMessageBoxType::NeedAssetQuestion)->GetComponent<NeedAssetQuestion>()->buttonOK->gameObject());
     EXPECT_TRUE(hero->purchased);
-    book->Close();
+    PlayUntil([] { return false; }, 0.3, 0.05);
+    TouchExpectingIt(Control("UI Root/MessageBoxManager/AllHeroList/Body/Close"));
     EXPECT_FALSE(stack->IsActiveMessageBox());
 
     // The team panel: choose the hero, put it on place A, apply.
-    ASSERT_TRUE(HeroUI::Current());
-    HeroUI::Current()->OnClick_OpenTeamManagement();
+    PlayUntil([] { return false; }, 0.3, 0.05);
+    TouchExpectingIt(Control("UI Root/HeroUI/Main/TeamManagement"));
     ASSERT_TRUE(TeamManagementUI::IsShow());
-    ASSERT_TRUE(run->Play(0.2)) << run->failure();  // the hero list comes 0.1 s later
+    ASSERT_TRUE(run->Play(0.3)) << run->failure();  // the hero list comes 0.1 s later
     TeamManagementUI* panel = TeamManagementUI::Current();
     TeamManagementItem* listed = nullptr;
     for (const auto& r : panel->heroList->teamManagementItemList)
         if (r && r->GetHero() == hero) listed = r.get();
     ASSERT_TRUE(listed);
-    listed->OnClick_Item();
-    panel->position->positionItem[0]->OnClick_Item();
+    engine::GameObject* entry = listed->gameObject()->FindChild("Button");
+    if (widgets::Finger::Check(entry) != widgets::eTouchOutcome::Reached) ScrollToReach(entry);
+    TouchExpectingIt(entry);
+    TouchExpectingIt(panel->position->positionItem[0]->gameObject()->FindChild("Button"));
     const int stageBefore = GameManager::Instance()->currentStage;
-    panel->OnClick_Apply();
+    TouchExpectingIt(panel->applyFrame.get());
     EXPECT_FALSE(TeamManagementUI::IsShow());
     EXPECT_EQ(hero->GetUnitPosition(-1), eUnitPosition::A);
     EXPECT_EQ(GameManager::Instance()->currentStage, std::max(user()->GetClearedMaxStageLevel(eStageMode::Forest) - 5, 1));

@@ -58,8 +58,9 @@ TEST_F(HeroTabRoad, RepresentativeHeroIsChosenAndStoredByTheServer) {
     LaunchToGame();
     HoldTheLadder();
     MessageBoxManager* stack = MessageBoxManager::Instance();
+    // Its opener is the own name plate in a guild's area, which needs a guild (GuildHubRoadTest touches it).
     stack->Show(HeroUI::Current(), eMessageBoxType::ChangeRepresentationHero);
-    ASSERT_TRUE(run->Play(0.2)) << run->failure();
+    ASSERT_TRUE(run->Play(0.3)) << run->failure();
     auto* window = stack->GetPopupObject(eMessageBoxType::ChangeRepresentationHero)->GetComponent<ChangeRepresentationHero>();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->rows.size(), 4u);
@@ -68,7 +69,7 @@ TEST_F(HeroTabRoad, RepresentativeHeroIsChosenAndStoredByTheServer) {
     EXPECT_EQ(row->unitID, placed[2]->unitID);
     EXPECT_EQ(row->slot, static_cast<int>(placed[2]->GetUnitPosition(-1)));
 
-    row->OnClick_Select();
+    TouchExpectingIt(row->gameObject()->FindChild("Select"));
     EXPECT_EQ(user()->userSaveData.representationHeroID, static_cast<int>(row->unitID)) << "at once, on the phone";
     EXPECT_EQ(user()->userSaveData.representationHeroIndex, row->slot);
     for (int i = 0; i < 20 && stack->GetPopupObject(eMessageBoxType::ChangeRepresentationHero)->activeSelf(); ++i)
