@@ -99,4 +99,5 @@ unity_own_group(own
   tests/itemui/WorkshopTest.cpp)
 unity_own_group(own
   tests/ui/PowerSavingTest.cpp
-  tests/ui/TipTickerTest.cpp)
+  tests/ui/TipTickerTest.cpp
+  tests/ui/WindowStackTest.cpp)

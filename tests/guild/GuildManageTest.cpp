@@ -12,7 +12,7 @@
 namespace {
 
 // The info tab's part: what the management window's closing hands to its opener.
-class Opener : public iMessageBox {
+class ManageOpener : public iMessageBox {
 public:
     struct Result {
         eMessageBoxType kind;
@@ -140,7 +140,7 @@ TEST_F(GuildManageTest, ExpellingRemovesThatMemberOnlyAndTheOthersKeepTheirOrder
 }
 
 TEST_F(GuildManageTest, LeavingEndsMembershipStartsTheWaitAndClosesTheWindow) {
-    Opener opener;
+    ManageOpener opener;
     stack->Show(&opener, eMessageBoxType::GuildManage);
     GuildManage* w = stack->GetPopupObject(eMessageBoxType::GuildManage)->GetComponent<GuildManage>();
     w->ShowTab(1);

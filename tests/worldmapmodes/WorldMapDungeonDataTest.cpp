@@ -9,7 +9,7 @@
 
 namespace {
 
-using U = eUnitID;
+using UnitId = eUnitID;
 using I = eItemID;
 
 class WorldMapDungeonDataTest : public PlayerTest {
@@ -24,28 +24,28 @@ protected:
 TEST_F(WorldMapDungeonDataTest, EachLevelBuildsItsGuardRewardsAndExchangeRows) {
     struct Case {
         int level;
-        U units[3];
+        UnitId units[3];
         I rewards[3];
         int jewelMax, dustMin, dustMax;
         float offsetX, offsetY;
         I needs[3];
     };
     const Case cases[] = {
-        {1, {U::Gargantuanclam, U::Forager, U::Unicorn}, {I::DungeonClothHat, I::DungeonClothPants, I::DungeonClothShoes}, 1, 5, 10, 0, 0,
+        {1, {UnitId::Gargantuanclam, UnitId::Forager, UnitId::Unicorn}, {I::DungeonClothHat, I::DungeonClothPants, I::DungeonClothShoes}, 1, 5, 10, 0, 0,
          {I::ClothHat, I::ClothPants, I::ClothShoes}},
-        {3, {U::Golem, U::Hunternewx, U::Sylphxx}, {I::DungeonChainHat, I::DungeonChainPants, I::DungeonChainShoes}, 1, 15, 30, 2, 1,
+        {3, {UnitId::Golem, UnitId::Hunternewx, UnitId::Sylphxx}, {I::DungeonChainHat, I::DungeonChainPants, I::DungeonChainShoes}, 1, 15, 30, 2, 1,
          {I::ChainHat, I::ChainPants, I::ChainShoes}},
-        {5, {U::Armouredtroll, U::Brazierimp, U::Maiden}, {I::DungeonClothArmor, I::DungeonClothPants, I::DungeonClothShoes}, 1, 25, 50,
+        {5, {UnitId::Armouredtroll, UnitId::Brazierimp, UnitId::Maiden}, {I::DungeonClothArmor, I::DungeonClothPants, I::DungeonClothShoes}, 1, 25, 50,
          0, 0, {I::ClothArmor, I::ClothPants, I::ClothShoes}},
-        {6, {U::Major, U::Marksmanewx, U::White}, {I::DungeonLeatherArmor, I::DungeonLeatherPants, I::DungeonLeatherShoes}, 2, 30, 60, 0,
+        {6, {UnitId::Major, UnitId::Marksmanewx, UnitId::White}, {I::DungeonLeatherArmor, I::DungeonLeatherPants, I::DungeonLeatherShoes}, 2, 30, 60, 0,
          0, {I::LeatherArmor, I::LeatherPants, I::LeatherShoes}},
-        {8, {U::Goblinking, U::Prowler, U::Sorceressmn}, {I::DungeonPlateArmor, I::DungeonPlatePants, I::DungeonPlateShoes}, 2, 40, 80, 3,
+        {8, {UnitId::Goblinking, UnitId::Prowler, UnitId::Sorceressmn}, {I::DungeonPlateArmor, I::DungeonPlatePants, I::DungeonPlateShoes}, 2, 40, 80, 3,
          -2, {I::PlateArmor, I::PlatePants, I::PlateShoes}},
-        {11, {U::Slitherblade, U::Soulshooter, U::Eldershaman}, {I::Excalibur, I::DungeonChainArmor, I::DungeonChainGlove}, 2, 55, 110, -2,
+        {11, {UnitId::Slitherblade, UnitId::Soulshooter, UnitId::Eldershaman}, {I::Excalibur, I::DungeonChainArmor, I::DungeonChainGlove}, 2, 55, 110, -2,
          0, {I::Sword, I::ChainArmor, I::ChainGlove}},
-        {12, {U::Emperor, U::Horsearcher, U::Prophetoflight}, {I::SunStaff, I::DungeonPlateArmor, I::DungeonPlateGlove}, 2, 60, 120, 4,
+        {12, {UnitId::Emperor, UnitId::Horsearcher, UnitId::Prophetoflight}, {I::SunStaff, I::DungeonPlateArmor, I::DungeonPlateGlove}, 2, 60, 120, 4,
          -5, {I::Staff, I::PlateArmor, I::PlateGlove}},
-        {13, {U::Heavyprotector, U::Hummingbird, U::Eldershaman}, {I::SunStaff, I::SpiritBow, I::Excalibur}, 3, 65, 130, 5, 10,
+        {13, {UnitId::Heavyprotector, UnitId::Hummingbird, UnitId::Eldershaman}, {I::SunStaff, I::SpiritBow, I::Excalibur}, 3, 65, 130, 5, 10,
          {I::Staff, I::Bow, I::Sword}},
     };
     const WorldMapDungeonData table;  // built with the catalogue loaded, as in the game
@@ -53,7 +53,7 @@ TEST_F(WorldMapDungeonDataTest, EachLevelBuildsItsGuardRewardsAndExchangeRows) {
         SCOPED_TRACE(c.level);
         const WorldMapDungeonInfo& d = *table.dungeonList.at(static_cast<size_t>(c.level - 1));
         EXPECT_EQ(d.level, c.level);
-        EXPECT_EQ(d.unitList, (std::vector<U>{c.units[0], c.units[1], c.units[2]}));
+        EXPECT_EQ(d.unitList, (std::vector<UnitId>{c.units[0], c.units[1], c.units[2]}));
         EXPECT_EQ(d.representationUnit, c.units[0]);
         EXPECT_EQ(d.remainTimeUIOffsetPos, (engine::Vector2{c.offsetX, c.offsetY}));
         ASSERT_EQ(d.worldMapDungeonRewardList.size(), 5u);
