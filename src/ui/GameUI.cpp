@@ -5,6 +5,7 @@
 
 #include "core/eLayerType.h"
 #include "engine/Camera.h"
+#include "itemui/MageHand.h"
 #include "ui/AlramIcon.h"
 #include "ui/AlramManager.h"
 #include "ui/MessageBoxManager.h"
@@ -179,6 +180,8 @@ engine::GameObject* Build() {
     engine::GameObject* ticker = Child(main, "TipMassageManager");
     ticker->transform().SetLocalPosition({0, 60, 0});
     ticker->AddComponent<TipMassageManager>();
+    // The artifact hand pops up over the battle view's chest, in the UI's units.
+    Child(main, "MageHand")->AddComponent<MageHand>();
 
     SetLayerBelow(root, static_cast<int>(eLayerType::UI));
 

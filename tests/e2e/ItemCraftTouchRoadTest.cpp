@@ -2,14 +2,21 @@
 // conversion from the bag's button, a socket jewel and an enchant scroll fitted from a weapon's detail card.
 #include <algorithm>
 
+#include "battle/GameManager.h"
+#include "battle/StageTreasureBox.h"
 #include "core/MainMenu.h"
+#include "core/eLayerType.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
 #include "e2e/LaunchFixture.h"
 #include "items/InventoryManager.h"
 #include "items/ItemData.h"
 #include "items/ItemInfo.h"
 #include "itemui/Item.h"
+#include "itemui/MageHand.h"
 #include "player/DataManager.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/UIManager.h"
 #include "widgets/Finger.h"
 
 namespace {
@@ -129,6 +136,46 @@ TEST_F(ItemCraftTouch, AScrollChosenAndConfirmedEnchantsTheWeaponAndIsUsedUp) {
     EXPECT_EQ(sword->itemAbility, eItemAbility::Splash);
     EXPECT_EQ(Owned(I::MagicScrollSplash, scrollQuality), 0);
     EXPECT_FALSE(MessageBoxManager::Instance()->IsShowMessageBox(eMessageBoxType::SelectEnchantScroll));
+}
+
+// The hand of a placed artifact that always opens (p = 1) pops up on the UI layer 20 px right of and 20 px
+// below the chest's picture as the battle camera shows it; a finger on the chest first opens it and sends
+// the hand away.
+TEST_F(ItemCraftTouch, TheHandPopsUpBesideTheChestAndAFingerOnTheChestOpensItFirst) {
+    LaunchToGame();
+    UserArtifactInfo& artifact = user()->userArtifactData.artifactList[static_cast<size_t>(eArtifactType::MagesHand)];
+    const UserArtifactInfo before = artifact;
+    artifact.purchased = artifact.allocated = true;
+    artifact.grade = 20;  // 0.05 a grade
+    artifact.level = 1;
+    artifact.UpdateInfo();
+    ASSERT_FLOAT_EQ(MageHand::GetChance(), 1.0f);
+    StageTreasureBox* chest = GameManager::Instance()->stageTreasureBox.get();
+    ASSERT_TRUE(chest);
+    chest->SetShow();  // the game raises the chest on its own clock; no control does
+    ASSERT_TRUE(run->Play(0.6)) << run->failure();
+
+    MageHand* hand = MageHand::Instance();
+    ASSERT_TRUE(hand->IsVisible());
+    engine::GameObject* handObject = hand->hand->gameObject();
+    EXPECT_EQ(handObject->layer(), static_cast<int>(eLayerType::UI));
+    const engine::Vector3 chestOnScreen =
+        UIManager::Instance()->GetMainCamera()->WorldToScreenPoint(chest->sprite->gameObject()->transform().position());
+    const engine::Vector3 handOnScreen = UIManager::Instance()->uiCamera->WorldToScreenPoint(handObject->transform().position());
+    EXPECT_NEAR(handOnScreen.x - chestOnScreen.x, 20.0f, 0.5f);
+    EXPECT_NEAR(handOnScreen.y - chestOnScreen.y, -20.0f, 0.5f);
+    EXPECT_FALSE(chest->opened);
+
+    const engine::Vector2 at{chestOnScreen.x, chestOnScreen.y};
+    engine::Input::InjectPointerDown(at);
+    ASSERT_TRUE(run->Play(0.05)) << run->failure();
+    engine::Input::InjectPointerUp(at);
+    ASSERT_TRUE(run->Play(0.05)) << run->failure();
+    EXPECT_TRUE(chest->opened);
+    EXPECT_FALSE(hand->IsVisible());
+    ASSERT_TRUE(run->Play(1.5)) << run->failure();
+    EXPECT_TRUE(chest->opened) << "the stopped hand opens nothing";
+    artifact = before;
 }
 
 }  // namespace
