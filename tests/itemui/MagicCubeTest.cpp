@@ -23,6 +23,8 @@ std::string Text(const engine::Ref<widgets::Label>& l) {
     return l ? l->text() : "<none>";
 }
 
+// These cases try the cube's rules through its handlers; the cube and its picker are touched on a loaded
+// game in CraftingRoadTest and ControlSweepCraftTest.
 class MagicCubeTest : public ItemWindowsTest {
 protected:
     void SetUp() override {
