@@ -61,6 +61,12 @@ protected:
         });
     }
 
+    // The row's screen is the top window only when it is of that kind (a run that did not get there fails).
+    static ScreenRow Only(K kind, ScreenRow row) {
+        row.root = [kind] { return stack()->IsShowMessageBox(kind) ? stack()->currentMessageBox.get() : nullptr; };
+        return row;
+    }
+
     std::vector<ItemInfo::Ptr> added_;
     ItemInfo::Ptr material_, weapon_;
 };
@@ -71,11 +77,19 @@ TEST_F(ControlSweepCraft, EveryControlOfTheCraftingWindowsTakesItsOwnTouch) {
     const int realBest = user->GetClearedRealMaxStageLevel(eStageMode::Forest);
     user->SetClearedRealMaxStageLevel(eStageMode::Forest, 7000);  // the hellfire town is open
     const int64_t jewels = data()->GetAssetAmount(eAssetType::Jewel);
+    const int64_t gold = data()->GetAssetAmount(eAssetType::Gold);
+    const MailList mails = user->mailData.mailList;
     const int mainServer = DataManager::settedMainServer;
     DataManager::settedMainServer = 1;  // new content: the enchant button and the cube's crystal recipes
 
     material_ = PutInBag(eItemID::Metal, eItemQuality::B, 25);
     PutInBag(eItemID::PromotionStone, eItemQuality::A, 7);
+    // The first scroll recipe's materials and price, and the soul dust recipe's gold.
+    for (auto [id, amount] : std::initializer_list<std::pair<eItemID, int>>{
+             {eItemID::LivingFire, 30}, {eItemID::DemonCrystal, 30}, {eItemID::DarkStone, 40}, {eItemID::AncientParchment, 30}})
+        PutInBag(id, ItemData::Instance()->GetItem(id)->itemQuality, amount);
+    data()->UpdateAsset(eAssetType::Jewel, 5000 - jewels);
+    data()->UpdateAsset(eAssetType::Gold, 20000 - gold);
     PutInBag(eItemID::MagicScrollSplash, eItemQuality::S, 1);
     weapon_ = PutInBag(eItemID::Sword, eItemQuality::A, 1);
     weapon_->DoMakeSocket();
@@ -101,11 +115,21 @@ TEST_F(ControlSweepCraft, EveryControlOfTheCraftingWindowsTakesItsOwnTouch) {
               "UI Root/MessageBoxManager/CubeItemSelect/Body/ScrollView/Grid/CubeItemSelectItem/ButtonSelect"}),
         MapWindow("smithy", "Forge"),
         Enchantress("enchantress"),
+        // The stack taken down after each row: the craft is mailed and the cube's run is left unpaid.
+        Only(K::ShowResultItem,
+             Through(Enchantress("enchant craft result"), {"UI Root/MessageBoxManager/Enchantress/Body/ButtonProduct"})),
+        Only(K::MagicCubeProgress,
+             Cube("magic cube progress", 2,
+                  {std::string(kCube) + "ProductUI0/MaterialGrid/MagicCubeProductMaterialItem/Plus",
+                   "UI Root/MessageBoxManager/CubeItemSelect/Body/ScrollView/Grid/CubeItemSelectItem/ButtonSelect",
+                   std::string(kCube) + "ButtonRun"})),
     };
     SweepAll(screens);
     if (WorldMap::currentMapMode != eWorldMapMode::Forest) WorldMap::Instance()->SetWorldMapMode(eWorldMapMode::Forest);
     TakeOutOfBag();
     data()->UpdateAsset(eAssetType::Jewel, jewels - data()->GetAssetAmount(eAssetType::Jewel));
+    data()->UpdateAsset(eAssetType::Gold, gold - data()->GetAssetAmount(eAssetType::Gold));
+    user->mailData.mailList = mails;
     user->SetClearedRealMaxStageLevel(eStageMode::Forest, realBest);
     DataManager::settedMainServer = mainServer;
 }
