@@ -153,6 +153,7 @@ engine::GameObject* Build() {
     UIManager* ui = root->AddComponent<UIManager>();
     ui->uiRoot = uiRoot;
     ui->uiCamera = camera;
+    ui->messageBoxCamera = camera;  // one camera draws the windows too (its event mask takes their layer)
     ui->uiCamera2 = dispatcher;
     ui->animationOpenCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     ui->animationCloseCurve = engine::AnimationCurve::EaseInOut(0, 1, 1, 0);

@@ -101,6 +101,34 @@ TEST_F(ItemCraftTouch, TheConversionFromTheBagTurnsTenBMetalIntoOneAOnceOrAllAtA
         if (cell->itemID == I::Metal && cell->itemQuality == Q::A) added_.push_back(cell);
 }
 
+// A finger held on the convert button: the first repeat after 2/3 s, the next 4/9 s later (the interval
+// shrinks by half the time held), and the release's click converts once more.
+TEST_F(ItemCraftTouch, AFingerHeldOnTheConvertButtonConvertsAgainFasterAndItsReleaseOnceMore) {
+    LaunchToGame();
+    ASSERT_EQ(Owned(I::Metal, Q::B), 0);
+    Give(I::Metal, Q::B, 50);
+    data()->UpdateAsset(eAssetType::Gold, 1000 - data()->GetAssetAmount(eAssetType::Gold));
+    ASSERT_TRUE(TouchBagTab());
+    ASSERT_TRUE(Touch("UI Root/InventoryUI/Main/ItemConvert"));
+    ASSERT_TRUE(Touch(std::string(kConvert) + "Tab1"));
+    engine::GameObject* convert = Finger::Find(std::string(kConvert) + "ScrollView/Grid/ConvertItem[2]/Convert");
+    ASSERT_EQ(Finger::Check(convert), eTouchOutcome::Reached);
+    const engine::Vector2 at = *Finger::Middle(convert);
+
+    engine::Input::InjectPointerDown(at);
+    ASSERT_TRUE(run->Play(0.6)) << run->failure();
+    EXPECT_EQ(Owned(I::Metal, Q::A), 0) << "not before 2/3 s";
+    ASSERT_TRUE(run->Play(0.6)) << run->failure();
+    EXPECT_EQ(Owned(I::Metal, Q::A), 2) << "at 0.67 s and 1.11 s";
+    engine::Input::InjectPointerUp(at);
+    ASSERT_TRUE(run->Play(0.3)) << run->failure();
+    EXPECT_EQ(Owned(I::Metal, Q::A), 3);
+    EXPECT_EQ(Owned(I::Metal, Q::B), 20);
+    EXPECT_EQ(data()->GetAssetAmount(eAssetType::Gold), 850);
+    for (const ItemInfo::Ptr& cell : InventoryManager::Instance()->GetItemDataList())
+        if (cell->itemID == I::Metal && cell->itemQuality == Q::A) added_.push_back(cell);
+}
+
 TEST_F(ItemCraftTouch, AJewelPickedForAnEmptySocketLeavesTheBagForTheSocket) {
     LaunchToGame();
     ItemInfo::Ptr sword = Give(I::Sword, Q::A, 1);
