@@ -55,6 +55,19 @@ void ConvertItem::RegisterTemplate() {
         row->allAmount = P::Label(row->allButton->gameObject(), "Amount");
         row->selectFrame = P::Object(go, "SelectFrame");
         row->moveIcon = P::Sprite(go, "MoveIcon");
+        // Left to right: the material with its shop button, the next quality with its own, the convert
+        // button over the gold of one conversion, and the convert-all button with the gold of all.
+        P::PlaceAll(go, {{"BaseItem", {-285, 0}},
+                         {"MoveIcon", {-285, 0}, {90, 90}},
+                         {"BasePurchase", {-195, 0}, {60, 60}},
+                         {"ItemAmount", {-285, -58}, {120, 26}},
+                         {"UpperItem", {-95, 0}},
+                         {"UpperPurchase", {-5, 0}, {60, 60}},
+                         {"Convert", {120, 18}, {130, 60}},
+                         {"Amount", {120, -40}, {130, 28}},
+                         {"ConvertAll", {265, 0}, {130, 110}},
+                         {"SelectFrame", {0, 0}, {680, 136}}});
+        P::PlaceAll(row->allButton->gameObject(), {{"Label", {0, 22}, {120, 30}}, {"Amount", {0, -25}, {120, 28}}});
         return go;
     });
 }

@@ -6,6 +6,7 @@
 #include "items/ItemInfo.h"
 #include "itemui/Item.h"
 #include "ui/HudScene.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -53,10 +54,16 @@ void InitPickerRow(engine::GameObject* row, const engine::Ref<widgets::Label>& s
     P::SetText(select, Locale::Text("선택"));
     if (!itemSlot) itemSlot = Item::Create(row);
     if (Item* w = itemSlot.get()) {
+        widgets::Layout::Place(w->gameObject(), {-250, 0});
         w->SetItem(std::move(item), false, false, false, false, false);
         w->SetDragScrollView(scrollView);
         w->SetOnClickSelect(selectSlot);
     }
+}
+
+void LayOutPicker(engine::GameObject* body, const P::List& list) {
+    P::PlaceAll(body, {{"Title", {0, 480}, {460, 60}}, {"ButtonHelp", {300, 480}, {64, 64}}, {"Info", {0, 200}, {600, 60}}});
+    P::PlaceList(list, {0, 0}, {0, 0}, 400, -520, {680, 130});
 }
 
 void OpenPicker(engine::Behaviour* owner, const P::List& list, const engine::Ref<widgets::Label>& title,

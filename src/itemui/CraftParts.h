@@ -40,22 +40,31 @@ void OpenPicker(engine::Behaviour* owner, const ItemWindowParts::List& list,
                 const engine::Ref<widgets::Label>& title, const engine::Ref<widgets::Label>& info,
                 const std::string& titleText, std::function<void()> fill);
 
+// A picker window laid out: the title with the help button at its right, the empty-list text, and the list
+// of one cell to a line under them (a row: the item at the left, its select button at the right).
+void LayOutPicker(engine::GameObject* body, const ItemWindowParts::List& list);
+// Where a picker row's select button sits and how large it is.
+inline constexpr engine::Vector2 PICKER_BUTTON_MIDDLE{220, 0}, PICKER_BUTTON_SIZE{180, 64};
+
 // Registers (once) the UI template `name` of a list row: an object carrying a Row, a button `buttonName` that
-// calls `onClick`, its caption `label` and, when asked, the row's highlight object "Selected".
+// calls `onClick` (at `buttonMiddle`, `buttonSize` large unless zero), its caption `label` and, when asked,
+// the row's highlight object "Selected".
 template <class Row>
 void RegisterButtonRow(const char* name, const char* buttonName, void (Row::*onClick)(),
                        engine::Ref<widgets::Label> Row::*label,
-                       engine::Ref<engine::GameObject> Row::*highlight = nullptr) {
+                       engine::Ref<engine::GameObject> Row::*highlight = nullptr,
+                       engine::Vector2 buttonMiddle = {}, engine::Vector2 buttonSize = {}) {
     const std::string path = Util::GetPrefabPath(eGamePrefabType::UI, name);
     if (engine::Templates::Exists(path)) return;
     engine::Templates::Register(
-        path, [name, buttonName, onClick, label, highlight](engine::GameObject* parent) {
+        path, [name, buttonName, onClick, label, highlight, buttonMiddle, buttonSize](engine::GameObject* parent) {
             engine::GameObject* go = ItemWindowParts::Object(parent, name);
             Row* row = go->AddComponent<Row>();
             engine::Ref<Row> self(row);
             widgets::Button* b = ItemWindowParts::Button(go, buttonName, [self, onClick] {
                 if (Row* r = self.get()) (r->*onClick)();
             });
+            ItemWindowParts::PlaceAll(go, {{buttonName, buttonMiddle, buttonSize}});
             row->*label = ItemWindowParts::Label(b->gameObject(), "Label");
             if (highlight) row->*highlight = ItemWindowParts::Object(go, "Selected");
             return go;

@@ -28,6 +28,7 @@ void CubeItemSelect::RegisterTemplate() {
                                     w->title = P::Label(body, "Title");
                                     w->info = P::Label(body, "Info");
                                     w->list = P::MakeList(body, "ScrollView", 1);
+                                    CraftParts::LayOutPicker(body, w->list);
                                     return go;
                                 });
 }

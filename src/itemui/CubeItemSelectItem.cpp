@@ -12,7 +12,8 @@ namespace P = ItemWindowParts;
 
 void CubeItemSelectItem::RegisterTemplate() {
     CraftParts::RegisterButtonRow<CubeItemSelectItem>(
-        TEMPLATE_NAME, "ButtonSelect", &CubeItemSelectItem::OnClick_SelectItem, &CubeItemSelectItem::select);
+        TEMPLATE_NAME, "ButtonSelect", &CubeItemSelectItem::OnClick_SelectItem, &CubeItemSelectItem::select, nullptr,
+        CraftParts::PICKER_BUTTON_MIDDLE, CraftParts::PICKER_BUTTON_SIZE);
 }
 
 void CubeItemSelectItem::Init(std::shared_ptr<ItemInfo> item, widgets::ScrollView* scrollView) {

@@ -82,6 +82,17 @@ void Enchantress::RegisterTemplate() {
                                         if (Enchantress* e = self.get()) e->OnClick_Product();
                                     });
                                     w->productButtonLabel = P::Label(w->productButton->gameObject(), "Label");
+                                    // The three recipes at the top; the chosen one's picture, name, effect and
+                                    // odds under them, its four materials in a line, the craft button last.
+                                    P::PlaceAll(body, {{"Title", {0, 560}, {400, 60}},
+                                                       {"Icon", {-260, 150}, {100, 100}},
+                                                       {"ProductTitle", {60, 180}, {480, 40}},
+                                                       {"Desc", {60, 120}, {480, 60}},
+                                                       {"Rate", {0, 50}, {600, 40}},
+                                                       {"Material", {-260, -10}, {160, 40}},
+                                                       {"ButtonProduct", {0, -420}, {260, 80}}});
+                                    P::PlaceList(w->panel[0], {0, 0}, {0, 0}, 500, 260, {680, 80});
+                                    P::PlaceList(w->panel[1], {0, 0}, {0, 0}, -40, -300, {170, 260});
                                     return go;
                                 });
 }

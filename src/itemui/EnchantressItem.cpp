@@ -26,6 +26,8 @@ void EnchantressItem::RegisterTemplate() {
                         ->GetComponent<widgets::Sprite>();
         row->amount = P::Label(go, "Amount");
         row->title = P::Label(go, "Title");
+        // The material's picture over what the player holds of it and its name.
+        P::PlaceAll(go, {{"Icon", {0, 50}, {100, 100}}, {"Amount", {0, -30}, {150, 50}}, {"Title", {0, -90}, {160, 30}}});
         return go;
     });
 }

@@ -12,7 +12,7 @@ namespace P = ItemWindowParts;
 void EnchantressScrollItem::RegisterTemplate() {
     CraftParts::RegisterButtonRow<EnchantressScrollItem>(
         TEMPLATE_NAME, "Button", &EnchantressScrollItem::OnClick_Select, &EnchantressScrollItem::title,
-        &EnchantressScrollItem::selected);
+        &EnchantressScrollItem::selected, {0, 0}, {640, 70});
 }
 
 void EnchantressScrollItem::Init(Enchantress* owner, const EnchantInfo* info) {

@@ -12,6 +12,7 @@
 #include "items/ItemData.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 using I = eItemID;
@@ -37,7 +38,11 @@ void ItemConvert::RegisterTemplate() {
             });
             w->tabLabel.emplace_back(P::Label(tab->gameObject(), "Label"));
             w->tabBorder.emplace_back(tab->gameObject()->GetComponent<widgets::Sprite>());
+            widgets::Layout::Place(tab->gameObject(), {-220.0f + 220.0f * static_cast<float>(i), 480}, {200, 64});
         }
+        // The title over the three tabs, the rows under them: all seven in view at the list's top.
+        widgets::Layout::Place(w->title->gameObject(), {0, 560}, {400, 60});
+        P::PlaceList(w->list, {0, -71.2f}, {0, -299.29f}, 420, -600, {680, 140});
         return go;
     });
 }

@@ -65,8 +65,11 @@ void MageHand::Hide() {
 }
 
 engine::Vector3 MageHand::ChestPositionOnUI() const {
+    // Over the chest's picture, where it is drawn and touched, not its holder.
     const StageTreasureBox* chest = GameManager::Instance()->stageTreasureBox.get();
-    engine::Vector3 p = chest ? chest->gameObject()->transform().position() : engine::Vector3{};
+    const widgets::Sprite* picture = chest ? chest->sprite.get() : nullptr;
+    const engine::GameObject* at = picture ? picture->gameObject() : chest ? chest->gameObject() : nullptr;
+    engine::Vector3 p = at ? at->transform().position() : engine::Vector3{};
     UIManager* ui = UIManager::Instance();
     engine::Camera* main = ui->GetMainCamera();
     engine::Camera* uiCamera = ui->uiCamera.get();

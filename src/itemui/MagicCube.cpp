@@ -28,6 +28,7 @@
 #include "ui/Toast.h"
 #include "ui/UITemplate.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 using K = eMagicCubeItemType;
@@ -55,7 +56,7 @@ void MagicCube::RegisterTemplate() {
             auto* w = go->AddComponent<MagicCube>();
             engine::Ref<MagicCube> self(w);
             w->title = P::Label(body, "Title");
-            w->panel = P::MakeList(body, "RecipeList", 1);
+            w->panel = P::MakeList(body, "RecipeList", 2);
             for (size_t i = 0; i < w->productUI.size(); ++i) {
                 engine::GameObject* ui = P::Object(body, "ProductUI" + std::to_string(i));
                 w->productUI[i] = ui;
@@ -92,8 +93,42 @@ void MagicCube::RegisterTemplate() {
             w->buttonLabel = P::Label(w->button->gameObject(), "Label");
             w->assetIcon = P::Sprite(w->button->gameObject(), "AssetIcon");
             w->assetAmount = P::Label(w->button->gameObject(), "AssetAmount");
+            LayOut(*w, body);
             return go;
         });
+}
+
+void MagicCube::LayOut(MagicCube& w, engine::GameObject* body) {
+    namespace L = widgets::Layout;
+    // The recipes two to a line at the top; the chosen kind's panel under them (its name and description,
+    // then its slots in a line with their titles above), the run button with its price last.
+    P::PlaceAll(body, {{"Title", {0, 580}, {400, 60}}, {"ButtonRun", {0, -480}, {280, 80}}});
+    P::PlaceAll(w.button->gameObject(), {{"AssetIcon", {-100, 0}, {40, 40}}, {"AssetAmount", {-20, 0}, {110, 36}},
+                                         {"Label", {80, 0}, {100, 36}}});
+    P::PlaceList(w.panel, {0, 0}, {0, 0}, 520, 220, {340, 60});
+    for (size_t i = 0; i < w.productUI.size(); ++i) {
+        engine::GameObject* ui = w.productUI[i].get();
+        P::PlaceAll(ui, {{"Title", {60, 150}, {480, 40}}, {"Description", {60, 90}, {480, 60}}});
+        std::vector<engine::GameObject*> slots;
+        for (engine::GameObject* child : ui->children())
+            if (child->name() == MagicCubeProductMaterialItem::TEMPLATE_NAME) slots.push_back(child);
+        const float step = slots.size() > 3 ? 160.0f : 200.0f;
+        const float first = -step * static_cast<float>(slots.size() - 1) / 2;
+        for (size_t j = 0; j < slots.size(); ++j) {
+            const float x = first + step * static_cast<float>(j);
+            L::Place(slots[j], {x, -100});
+            L::Place(w.slotTitle[i][j]->gameObject(), {x, 0}, {150, 30});
+        }
+    }
+    P::PlaceAll(w.productUI[0].get(), {{"ProductIcon", {-260, 120}, {100, 100}},
+                                       {"MaterialTitle", {-260, 20}, {160, 40}},
+                                       {"MaterialGrid", {-225, -100}},
+                                       {"ButtonAutoSelect", {0, -330}, {240, 80}}});
+    if (widgets::Grid* g = w.materialGrid.get()) {
+        g->cellWidth = 150;
+        g->cellHeight = 180;
+        g->maxPerLine = 4;
+    }
 }
 
 int MagicCube::PanelOf(K kind) {

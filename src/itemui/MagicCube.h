@@ -89,6 +89,7 @@ protected:
 private:
     std::vector<MagicCubeProductMaterialItem*> FixedSlots(eMagicCubeItemType kind) const;
     static int PanelOf(eMagicCubeItemType kind);
+    static void LayOut(MagicCube& w, engine::GameObject* body);  // the window's controls where a finger finds them
     bool CheckSlots();
     void ShowRemoveButtons();
 };

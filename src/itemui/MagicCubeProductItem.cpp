@@ -12,7 +12,7 @@ namespace P = ItemWindowParts;
 void MagicCubeProductItem::RegisterTemplate() {
     CraftParts::RegisterButtonRow<MagicCubeProductItem>(
         TEMPLATE_NAME, "Button", &MagicCubeProductItem::OnClick_SetSelect, &MagicCubeProductItem::title,
-        &MagicCubeProductItem::selectedFrame);
+        &MagicCubeProductItem::selectedFrame, {0, 0}, {320, 56});
 }
 
 void MagicCubeProductItem::Init(MagicCube* owner, const MagicCubeInfo* recipe) {

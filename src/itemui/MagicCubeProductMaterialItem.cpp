@@ -42,12 +42,21 @@ void MagicCubeProductMaterialItem::RegisterTemplate() {
                                })
                          ->gameObject()
                          ->GetComponent<widgets::Sprite>();
-        slot->plus = P::Object(go, "Plus");
+        // An empty slot shows its add mark in place of the picture: the mark takes the touch then.
+        slot->plus = P::Button(go, "Plus", [self] {
+                         if (MagicCubeProductMaterialItem* s = self.get()) s->OnClick_Item();
+                     })->gameObject();
         slot->remove = P::Button(go, "Remove", [self] {
                            if (MagicCubeProductMaterialItem* s = self.get()) s->OnClick_Remove();
                        })->gameObject();
         slot->amount = P::Label(go, "Amount");
         slot->reinforce = P::Label(go, "Reinforce");
+        // The picture with the add mark on it, its level above and its count below, the remove button under.
+        P::PlaceAll(go, {{"Icon", {0, 0}, {100, 100}},
+                         {"Plus", {0, 0}, {100, 100}},
+                         {"Reinforce", {0, 35}, {100, 26}},
+                         {"Amount", {0, -35}, {100, 26}},
+                         {"Remove", {0, -80}, {100, 40}}});
         return go;
     });
 }

@@ -29,6 +29,7 @@ void SelectEnchantScroll::RegisterTemplate() {
             P::Button(body, "ButtonHelp", [self] {
                 if (SelectEnchantScroll* s = self.get()) s->OnClick_Help();
             });
+            CraftParts::LayOutPicker(body, w->list);
             return go;
         });
 }

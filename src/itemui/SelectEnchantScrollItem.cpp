@@ -14,9 +14,9 @@
 namespace P = ItemWindowParts;
 
 void SelectEnchantScrollItem::RegisterTemplate() {
-    CraftParts::RegisterButtonRow<SelectEnchantScrollItem>(TEMPLATE_NAME, "ButtonSelect",
-                                                           &SelectEnchantScrollItem::OnClick_SelectItem,
-                                                           &SelectEnchantScrollItem::select);
+    CraftParts::RegisterButtonRow<SelectEnchantScrollItem>(
+        TEMPLATE_NAME, "ButtonSelect", &SelectEnchantScrollItem::OnClick_SelectItem, &SelectEnchantScrollItem::select,
+        nullptr, CraftParts::PICKER_BUTTON_MIDDLE, CraftParts::PICKER_BUTTON_SIZE);
 }
 
 void SelectEnchantScrollItem::Init(std::shared_ptr<ItemInfo> scroll, widgets::ScrollView* scrollView) {

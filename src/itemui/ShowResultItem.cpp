@@ -15,6 +15,7 @@
 #include "social/MailInfo.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "widgets/Slider.h"
 
 namespace P = ItemWindowParts;
@@ -36,6 +37,11 @@ void ShowResultItem::RegisterTemplate() {
                 if (ShowResultItem* s = self.get()) s->OnClick_Get();
             });
             w->ok = P::Label(b->gameObject(), "Label");
+            // The scroll over its name, the progress bar (or the result) under them, the button last.
+            widgets::Layout::Place(w->item->gameObject(), {0, 120});
+            P::PlaceAll(body, {{"ItemName", {0, 20}, {500, 40}}, {"Progress", {0, -60}}, {"Result", {0, -60}},
+                               {"ButtonGet", {0, -180}, {220, 72}}});
+            P::PlaceAll(w->progress.get(), {{"ProgressBar", {0, 0}, {500, 30}}});
             return go;
         });
 }

@@ -4,6 +4,7 @@
 #include "core/SoundManager.h"
 #include "core/UtilFont.h"
 #include "engine/Templates.h"
+#include "itemui/CraftParts.h"
 #include "itemui/DetailItemInfo.h"
 #include "itemui/InventoryUI.h"
 #include "itemui/Item.h"
@@ -32,6 +33,7 @@ void SocketItemSelect::RegisterTemplate() {
                                     P::Button(body, "ButtonHelp", [self] {
                                         if (SocketItemSelect* s = self.get()) s->OnClick_Help();
                                     });
+                                    CraftParts::LayOutPicker(body, w->list);
                                     return go;
                                 });
 }
@@ -43,15 +45,8 @@ bool SocketItemSelect::IsShow() {
 
 void SocketItemSelect::Show(std::shared_ptr<ItemInfo> item) {
     baseItem = std::move(item);
-    Util::SetTitleFont(title.get());
-    P::SetText(title, Locale::Text("소켓 장착 아이템 선택"));
-    if (widgets::Panel* p = list.panel.get()) p->gameObject()->SetActive(false);
-    if (widgets::Label* l = info.get()) l->gameObject()->SetActive(false);
-    list.SetDepthAbove(gameObject());
-    list.Clear();
     engine::Ref<SocketItemSelect> self(this);
-    CancelInvoke("AddItem");
-    Invoke("AddItem", 0.1f, [self] {
+    CraftParts::OpenPicker(this, list, title, info, Locale::Text("소켓 장착 아이템 선택"), [self] {
         if (SocketItemSelect* s = self.get()) s->AddItem();
     });
 }
@@ -59,23 +54,12 @@ void SocketItemSelect::Show(std::shared_ptr<ItemInfo> item) {
 void SocketItemSelect::AddItem() {
     if (!baseItem) return;
     SocketItemSelectItem::RegisterTemplate();
-    const auto cells = InventoryManager::Instance()->GetJewelryItemList(*baseItem);
-    if (cells.empty()) {
-        if (widgets::Label* l = info.get()) {
-            l->gameObject()->SetActive(true);
-            l->SetText(Locale::Text("보석 아이템이 인벤토리에 없습니다."));
-        }
-    } else {
-        if (widgets::Panel* p = list.panel.get()) p->gameObject()->SetActive(true);
-        for (const auto& ref : cells) {
-            Item* cell = ref.get();
-            if (!cell || !cell->itemInfo) continue;
-            engine::GameObject* go = P::MakeRow(list, SocketItemSelectItem::TEMPLATE_NAME);
-            if (auto* row = go ? go->GetComponent<SocketItemSelectItem>() : nullptr)
-                row->Init(cell->itemInfo, list.scrollView.get());
-        }
-    }
-    list.ResetView({0, 0, 0}, {0, 0});
+    widgets::ScrollView* scroll = list.scrollView.get();
+    CraftParts::FillPicker(list, info, InventoryManager::Instance()->GetJewelryItemList(*baseItem),
+                           SocketItemSelectItem::TEMPLATE_NAME, Locale::Text("보석 아이템이 인벤토리에 없습니다."),
+                           [scroll](engine::GameObject* go, std::shared_ptr<ItemInfo> jewel) {
+                               if (auto* row = go->GetComponent<SocketItemSelectItem>()) row->Init(std::move(jewel), scroll);
+                           });
 }
 
 void SocketItemSelect::SetSelect(Item* selectedItem) {

@@ -517,6 +517,8 @@ void BuildGame() {
     GameObject* cameras = Child(driver, "MainCamera");
     game->mainCameraContainer = cameras;
     for (const char* name : {"Camera", "Camera2"}) game->mainCamera.emplace_back(Child(cameras, name)->AddComponent<engine::Camera>());
+    // The UI's view of the battle cameras: a tap on the chest and the hand over it go through them.
+    for (size_t i = 0; i < 2; ++i) UIManager::Instance()->mainCamera[i] = game->mainCamera[i].get();
     game->uiCamera = UIManager::Instance()->uiCamera.get();
     GameObject* field = Child(driver, "BattleField");
     game->battleField = field;

@@ -5,6 +5,7 @@
 
 #include "core/eLayerType.h"
 #include "engine/Camera.h"
+#include "itemui/MageHand.h"
 #include "ui/AlramIcon.h"
 #include "ui/AlramManager.h"
 #include "ui/MessageBoxManager.h"
@@ -152,6 +153,7 @@ engine::GameObject* Build() {
     UIManager* ui = root->AddComponent<UIManager>();
     ui->uiRoot = uiRoot;
     ui->uiCamera = camera;
+    ui->messageBoxCamera = camera;  // one camera draws the windows too (its event mask takes their layer)
     ui->uiCamera2 = dispatcher;
     ui->animationOpenCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     ui->animationCloseCurve = engine::AnimationCurve::EaseInOut(0, 1, 1, 0);
@@ -179,6 +181,8 @@ engine::GameObject* Build() {
     engine::GameObject* ticker = Child(main, "TipMassageManager");
     ticker->transform().SetLocalPosition({0, 60, 0});
     ticker->AddComponent<TipMassageManager>();
+    // The artifact hand pops up over the battle view's chest, in the UI's units.
+    Child(main, "MageHand")->AddComponent<MageHand>();
 
     SetLayerBelow(root, static_cast<int>(eLayerType::UI));
 

@@ -1,6 +1,6 @@
 // Crafting that pays with the server's blessing, end to end: the loaded game against the local server, the
-// windows opened where the player opens them (the hellfire town's enchantress, the bag's cube button), the
-// connection checks answered by the server and the forced saves stored by it.
+// windows opened and worked by touch where the player touches them (the hellfire town's enchantress, the
+// bag's cube button), the connection checks answered by the server and the forced saves stored by it.
 #include "codec/Json.h"
 #include "core/MainMenu.h"
 #include "e2e/LaunchFixture.h"
@@ -17,13 +17,18 @@
 #include "social/MailData.h"
 #include "ui/MessageBoxManager.h"
 #include "worldmap/WorldMap.h"
-#include "worldmap/WorldMapHellfire.h"
-#include "worldmap/WorldMapScroll.h"
+#include "widgets/Finger.h"
 
 namespace {
 
 using K = eMessageBoxType;
 using I = eItemID;
+using widgets::eTouchOutcome;
+using widgets::Finger;
+
+constexpr const char* kProduct = "UI Root/MessageBoxManager/Enchantress/Body/ButtonProduct";
+constexpr const char* kGet = "UI Root/MessageBoxManager/ShowResultItem/Body/ButtonGet";
+constexpr const char* kCube = "UI Root/MessageBoxManager/MagicCube/Body/";
 
 class CraftingRoad : public LaunchFixture {
 protected:
@@ -46,16 +51,24 @@ protected:
         return done();
     }
     int64_t Saves() const { return server.Count(static_cast<int>(eServerAPIType::SaveUserData)); }
-    // To the hellfire town as a player goes: the world-map tab, its region picker, hellfire (open from
-    // forest stage 7000).
-    bool GoToHellfire() {
+    bool Touch(const std::string& path) {
+        const eTouchOutcome outcome = Finger::Tap(path);
+        EXPECT_EQ(outcome, eTouchOutcome::Reached) << path;
+        return outcome == eTouchOutcome::Reached && run->Play(0.05);
+    }
+    // To the hellfire town's enchantress as a player goes: the world-map tab, its region picker, hellfire
+    // (open from forest stage 7000), the town's building.
+    bool GoToTheEnchantress() {
         user()->userSaveData.realMaxStageLevel = std::max(user()->userSaveData.realMaxStageLevel, 7000);
-        MainMenu::Instance()->OnClick_WorldMap();
-        WorldMap::Instance()->OnClick_WorldMapScroll();
-        if (!stack()->IsShowMessageBox(K::WorldMapScroll)) return false;
-        stack()->GetCurrentMessageBoxObject()->GetComponent<WorldMapScroll>()->OnClick_Volcano();
-        return PlayUntil([] { return !stack()->IsActiveMessageBox(); }, 2) &&
-               WorldMap::currentMapMode == eWorldMapMode::Hellfire;
+        if (!Touch(Finger::PathOf(MainMenu::Instance()->menuButton[static_cast<int>(eMainManu::WorldMap)]->gameObject())) ||
+            !run->Play(0.3) || !Touch("(singleton) WorldMap/Main/WorldMapContainer/Title/Region") ||
+            !PlayUntil([] { return stack()->IsShowMessageBox(K::WorldMapScroll); }, 1) ||
+            !Touch("UI Root/MessageBoxManager/WorldMapScroll/Body/Volcano") ||
+            !PlayUntil([] { return !stack()->IsActiveMessageBox(); }, 2) ||
+            WorldMap::currentMapMode != eWorldMapMode::Hellfire)
+            return false;
+        return Touch(Finger::PathOf(WorldMap::Instance()->mapObjects[3].get()) + "/HellfireTown/Grid/Enchantress") &&
+               stack()->IsShowMessageBox(K::Enchantress);
     }
 };
 
@@ -68,15 +81,13 @@ TEST_F(CraftingRoad, TheEnchantressPaysAtHalfWayMailsAtTheEndSavesTwiceAndHoldsT
         Give(id, Catalogue(id), amount);
     data()->UpdateAsset(eAssetType::Jewel, 5000 - data()->GetAssetAmount(eAssetType::Jewel));
 
-    ASSERT_TRUE(GoToHellfire()) << run->failure();
-    WorldMapHellfire::Instance()->OnClick_Enchantress();
-    ASSERT_TRUE(stack()->IsShowMessageBox(K::Enchantress));
+    ASSERT_TRUE(GoToTheEnchantress()) << run->failure();
     ASSERT_TRUE(run->Play(0.3)) << run->failure();
     Enchantress* enchantress = Enchantress::Instance();
     ASSERT_EQ(enchantress->currentEnchantInfo, &enchantress->enchantList[0]);
     const int64_t savesBefore = Saves();
 
-    enchantress->OnClick_Product();  // the server answers the check; the roll opens the result window
+    ASSERT_TRUE(Touch(kProduct));  // the server answers the check; the roll opens the result window
     ASSERT_TRUE(PlayUntil([] { return stack()->IsShowMessageBox(K::ShowResultItem); }, 2)) << run->failure();
     ShowResultItem* result = stack()->GetPopupObject(K::ShowResultItem)->GetComponent<ShowResultItem>();
     ASSERT_TRUE(PlayUntil([result] { return result->saved; }, 3)) << run->failure();
@@ -84,8 +95,9 @@ TEST_F(CraftingRoad, TheEnchantressPaysAtHalfWayMailsAtTheEndSavesTwiceAndHoldsT
     EXPECT_EQ(InventoryManager::Instance()->GetItemCount(*ItemData::Instance()->GetItem(I::DarkStone)), 0);
     EXPECT_TRUE(user()->mailData.mailList.empty());
 
-    // Paid, not mailed: the window holds.
-    result->OnClick_Get();
+    // Paid, not mailed: the window holds against its button and the device's back key (no control: the
+    // stack's close is what the key runs).
+    ASSERT_TRUE(Touch(kGet));
     stack()->CloseMessageBox();
     EXPECT_TRUE(stack()->IsShowMessageBox(K::ShowResultItem));
 
@@ -97,7 +109,7 @@ TEST_F(CraftingRoad, TheEnchantressPaysAtHalfWayMailsAtTheEndSavesTwiceAndHoldsT
     ASSERT_TRUE(PlayUntil(
         [&] { return Saves() - savesBefore >= 2 && data()->savedDataResult == eServerResult::OK; }, 3));
     EXPECT_EQ(Saves() - savesBefore, 2) << "one save for the payment, one for the mail";
-    result->OnClick_Get();
+    ASSERT_TRUE(Touch(kGet));
     EXPECT_TRUE(stack()->IsShowMessageBox(K::Enchantress));
 
     const auto stored = server.store().LoadSave(userNo);
@@ -119,10 +131,9 @@ TEST_F(CraftingRoad, APaidEnchantCraftTakenDownWithTheStackStillMailsItsScroll) 
              {I::LivingFire, 30}, {I::DemonCrystal, 30}, {I::DarkStone, 40}, {I::AncientParchment, 30}})
         Give(id, Catalogue(id), amount);
     data()->UpdateAsset(eAssetType::Jewel, 5000);
-    ASSERT_TRUE(GoToHellfire()) << run->failure();
-    WorldMapHellfire::Instance()->OnClick_Enchantress();
+    ASSERT_TRUE(GoToTheEnchantress()) << run->failure();
     ASSERT_TRUE(run->Play(0.3)) << run->failure();
-    Enchantress::Instance()->OnClick_Product();
+    ASSERT_TRUE(Touch(kProduct));
     ASSERT_TRUE(PlayUntil([] { return stack()->IsShowMessageBox(K::ShowResultItem); }, 2)) << run->failure();
     ShowResultItem* result = stack()->GetPopupObject(K::ShowResultItem)->GetComponent<ShowResultItem>();
     ASSERT_TRUE(PlayUntil([result] { return result->saved; }, 3)) << run->failure();
@@ -137,17 +148,24 @@ TEST_F(CraftingRoad, TheCubeFromTheBagTurnsStonesIntoSoulDustAfterBothChecks) {
     data()->UpdateAsset(eAssetType::Gold, 20000);
     const int64_t gold = data()->GetAssetAmount(eAssetType::Gold);
 
-    InventoryUI::Instance()->OnClick_MagicCube();
+    ASSERT_TRUE(Touch(Finger::PathOf(MainMenu::Instance()->menuButton[static_cast<int>(eMainManu::Inventory)]->gameObject())));
+    ASSERT_TRUE(run->Play(0.3)) << run->failure();
+    ASSERT_TRUE(Touch("UI Root/InventoryUI/Main/MagicCube"));
     ASSERT_TRUE(stack()->IsShowMessageBox(K::MagicCube));
     ASSERT_TRUE(run->Play(0.3)) << run->failure();
     MagicCube* cube = stack()->GetPopupObject(K::MagicCube)->GetComponent<MagicCube>();
-    cube->productItemList.at(2)->OnClick_SetSelect();
+    ASSERT_TRUE(Touch(std::string(kCube) + "RecipeList/Grid/MagicCubeProductItem[3]/Button"));
     ASSERT_EQ(cube->GetSelectedCubeProductInfo()->productID, eMagicCubeProductID::PromoteStoneToSoulDust);
     ASSERT_TRUE(run->Play(0.2)) << run->failure();
-    cube->GetSlots().at(0)->SetItem(stones);
+    // The empty slot's add mark opens the picker, whose one row is the stones' cell.
+    ASSERT_TRUE(Touch(std::string(kCube) + "ProductUI0/MaterialGrid/MagicCubeProductMaterialItem/Plus"));
+    ASSERT_TRUE(PlayUntil([] { return Finger::Find("UI Root/MessageBoxManager/CubeItemSelect/Body/ScrollView/Grid/CubeItemSelectItem") != nullptr; }, 1));
+    ASSERT_TRUE(Touch("UI Root/MessageBoxManager/CubeItemSelect/Body/ScrollView/Grid/CubeItemSelectItem/ButtonSelect"));
+    EXPECT_TRUE(stack()->IsShowMessageBox(K::MagicCube));
+    ASSERT_EQ(cube->GetSlots().at(0)->GetItem(), stones);
     const int64_t savesBefore = Saves();
 
-    cube->OnClick_Run();
+    ASSERT_TRUE(Touch(std::string(kCube) + "ButtonRun"));
     ASSERT_TRUE(PlayUntil([] { return stack()->IsShowMessageBox(K::MagicCubeProgress); }, 2))
         << run->failure();
     MagicCubeProgress* progress =
@@ -160,7 +178,7 @@ TEST_F(CraftingRoad, TheCubeFromTheBagTurnsStonesIntoSoulDustAfterBothChecks) {
               14);
     EXPECT_EQ(progress->GetResultItem()->count, 14);
     ASSERT_TRUE(PlayUntil([&] { return Saves() > savesBefore; }, 2));
-    progress->OnClick_OK();
+    ASSERT_TRUE(Touch("UI Root/MessageBoxManager/MagicCubeProgress/Body/ButtonOK"));
     EXPECT_TRUE(stack()->IsShowMessageBox(K::MagicCube));
 }
 

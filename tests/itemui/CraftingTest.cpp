@@ -31,7 +31,8 @@ bool Enabled(const engine::Ref<widgets::Button>& b) { return b && b->isEnabled()
 bool Active(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 
 // The windows are built without the UI root and its camera, so these cases try their rules through their
-// handlers; the reinforce road is touched on a loaded game in ReinforceSavedTest.
+// handlers; the reinforce road is touched on a loaded game in ReinforceSavedTest, the conversion, socket and
+// scroll roads in ItemCraftTouchRoadTest.
 class CraftingTest : public ItemWindowsTest {
 protected:
     // The detail popup of a bag item, as a tap on its cell opens it.

@@ -28,6 +28,8 @@ struct Material {
     int amount;
 };
 
+// These cases try the windows' rules through their handlers; the enchantress and the scroll picker are
+// touched on a loaded game in CraftingRoadTest and ItemCraftTouchRoadTest.
 class EnchantTest : public ItemWindowsTest {
 protected:
     void SetUp() override {

@@ -22,6 +22,8 @@ using P = eMagicCubeProductID;
 
 using testsupport::Text;
 
+// These cases try the cube's rules through its handlers; the cube and its picker are touched on a loaded
+// game in CraftingRoadTest and ControlSweepCraftTest.
 class MagicCubeTest : public ItemWindowsTest {
 protected:
     void SetUp() override {

@@ -9,6 +9,7 @@
 #include "battle/StageTreasureBox.h"
 #include "scenes/GameScene.h"
 #include "core/MainMenu.h"
+#include "engine/Camera.h"
 #include "engine/Random.h"
 #include "heroes/HeroUI.h"
 #include "itemui/ArtifactItem.h"
@@ -24,6 +25,7 @@
 #include "itemui/SmithyProductItem.h"
 #include "itemui/SmithyProductMaterialItem.h"
 #include "ui/NeedAssetQuestion.h"
+#include "ui/UIManager.h"
 #include "widgets/Button.h"
 #include "widgets/Sprite.h"
 #include "worldmap/WorldMapHellfire.h"
@@ -299,6 +301,8 @@ protected:
         chest = Scenes::BuildStageTreasureBox(game->gameObject());
         game->stageTreasureBox = chest;
         chest->gameObject()->transform().SetPosition({1, 2, 0});
+        // The battle camera the game scene gives the UI (this scene has none); it goes with the scene.
+        UIManager::Instance()->mainCamera[0] = engine::GameObject::Create("MainCamera")->AddComponent<engine::Camera>();
     }
     void PlaceHand(int grade) {
         UserArtifactInfo& a = user->userArtifactData.artifactList[static_cast<size_t>(eArtifactType::MagesHand)];
@@ -307,8 +311,12 @@ protected:
         a.level = 1;
         a.UpdateInfo();
     }
+    // The hand's place beside the chest's picture, in screen pixels as the UI and battle cameras show them.
     engine::Vector3 Offset() const {
-        return hand->hand->gameObject()->transform().localPosition() - chest->gameObject()->transform().position();
+        UIManager* ui = UIManager::Instance();
+        const engine::Vector3 h = ui->uiCamera->WorldToScreenPoint(hand->hand->gameObject()->transform().position());
+        const engine::Vector3 c = ui->GetMainCamera()->WorldToScreenPoint(chest->sprite->gameObject()->transform().position());
+        return h - c;
     }
 
     MageHand* hand = nullptr;
