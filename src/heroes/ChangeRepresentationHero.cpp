@@ -22,6 +22,7 @@ void ChangeRepresentationHero::RegisterTemplate() {
         auto* w = go->AddComponent<ChangeRepresentationHero>();
         w->title = P::Label(body, "Title");
         w->panel = P::MakeList(body, "ScrollView", 1);
+        P::PlaceList(w->panel, {HOME_POSITION.x, HOME_POSITION.y}, {0, 0}, 420, -520, {680, 130});  // under the title
         return go;
     });
 }

@@ -8,6 +8,7 @@
 #include "core/UtilScene.h"
 #include "engine/Templates.h"
 #include "itemui/ItemWindowParts.h"
+#include "widgets/Layout.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "server/GuildRequests.h"
@@ -30,6 +31,9 @@ void ChangeRepresentationHeroItem::RegisterTemplate() {
             if (ChangeRepresentationHeroItem* r = self.get()) r->OnClick_Select();
         });
         row->selectLabel = P::Label(b->gameObject(), "Label");
+        // The portrait at the left edge, the select button at the right.
+        widgets::Layout::Place(row->icon->gameObject(), {-270, 0}, {100, 100});
+        widgets::Layout::Place(b->gameObject(), {240, 0}, {160, 64});
         return go;
     });
 }

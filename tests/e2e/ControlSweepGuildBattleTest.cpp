@@ -8,7 +8,9 @@
 #include "guild/GuildMenuResearch.h"
 #include "guild/GuildResearchUserItem.h"
 #include "guild/UserGuildUserResearchInfo.h"
+#include "guild/HeroName.h"
 #include "guild/WorldMapGuild.h"
+#include "guild/WorldMapHero.h"
 #include "server/GuildRequests.h"
 
 namespace {
@@ -81,6 +83,21 @@ TEST_F(GuildBattleSweep, EveryControlOfTheSearchWindowsAndTheResearchLogTakesIts
     const std::vector<ScreenRow> screens = {
         FromHub("guild battle search", 3, {kSearch}),
         FromHub("elite squad picker", 3, {"GuildMenuBattle/Grid/Row1/ButtonContainer/Search"}),
+        [&] {
+            // The player's own name plate in the guild yard, its change button.
+            ScreenRow row = FromHub("representative hero choice", 0, {});
+            row.open = [this, open = row.open] {
+                open();
+                engine::GameObject* change = nullptr;
+                for (WorldMapHero* h : WorldMapGuild::GetMemberSpotList())
+                    if (h->IsShown() && h->userInfo.userNo == DataManager::Instance()->GetUserNo())
+                        change = h->heroName->changeRepresentationHeroContainer.get();
+                ASSERT_TRUE(change);
+                EXPECT_EQ(Finger::Tap(change), eTouchOutcome::Reached);
+                PlayUntil([] { return false; }, 0.3, 0.05);  // the rows come 0.1 s later
+            };
+            return row;
+        }(),
         [&] {
             // The first member research started by its button, then its count of researching members.
             ScreenRow row = FromHub("member research log", 2, {"GuildMenuResearch/TabUser", kResearch + "Button"});

@@ -171,7 +171,7 @@ TEST_F(GuildHubRoad, KnightsFromFoundingToAMembersLeave) {
     ASSERT_TRUE(PlayUntil([&] { return !choice->rows.empty(); }, 2));
     ChangeRepresentationHeroItem* pick = choice->rows.back().get();
     const eUnitID chosen = pick->unitID;
-    pick->OnClick_Select();  // the hero choice window is not laid out yet: its row's handler until it is
+    Touch(pick->gameObject()->FindChild("Select"), "the row's select button");
     ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 10));
     EXPECT_EQ(mine->animator->CurrentClipName(), std::string(codec::EnumName(chosen)) + "Idle");
     EXPECT_EQ(Stored("SELECT heroUnitID FROM representative_heroes WHERE userNo = ?1", aNo), static_cast<int64_t>(chosen));
