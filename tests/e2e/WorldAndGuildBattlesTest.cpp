@@ -75,14 +75,8 @@ protected:
         elite.squad = std::vector<int>{static_cast<int>(user()->GetUserNo())};
         ASSERT_EQ(Call(eServerAPIType::RequestSetGuildBattleEliteSquad, elite.ToJson()).result, eServerResult::OK);
     }
-    // A finger's touch that must reach the control.
-    void TouchExpectingIt(engine::GameObject* control) {
-        ASSERT_NE(control, nullptr);
-        PlayUntil([&] { return widgets::Finger::Check(control) == widgets::eTouchOutcome::Reached; }, 3, 0.05);
-        EXPECT_EQ(widgets::Finger::Tap(control), widgets::eTouchOutcome::Reached) << widgets::Finger::PathOf(control);
-    }
     // The result's three confirm buttons lie on one another; a finger reaches the last.
-    void TouchTheResultsConfirm() { TouchExpectingIt(PvPInfoUI::Instance()->resultUI->FindChild("Confirm3")); }
+    static void TouchTheResultsConfirm() { TouchExpectingIt(PvPInfoUI::Instance()->resultUI->FindChild("Confirm3")); }
     // Plays the battle a few seconds, the heroes kept standing (a new account's level-1 heroes may fall to
     // the guards), then fells the other side if it still stands.
     void PlayToResult() {
@@ -241,12 +235,14 @@ TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTh
     LaunchToGame();
     game = GameManager::Instance();
     ASSERT_TRUE(PlayUntil([] { return user()->userGuildData.GetGuildMemberList().size() == 5; }, 10, 0.1));
-    for (eMainManu tab : {eMainManu::Hero, eMainManu::WorldMap}) TouchExpectingIt(MainMenu::Instance()->menuButton[static_cast<int>(tab)]->gameObject());
+    for (eMainManu tab : {eMainManu::Hero, eMainManu::WorldMap}) TouchMainMenu(tab);
     TouchExpectingIt(Control("UI Root/WorldMapUI/MenuContainer/GuildList"));
+    ASSERT_TRUE(run->Play(0.3)) << run->failure();
     ASSERT_TRUE(WorldMapGuild::IsShow());
     widgets::Button* battleTab = WorldMapGuild::Live()->tabButton[3].get();
     ASSERT_TRUE(PlayUntil([&] { return battleTab->isEnabled(); }, 10, 0.1)) << "the army never came";
     TouchExpectingIt(battleTab->gameObject());
+    ASSERT_TRUE(run->Play(0.3)) << run->failure();
     TouchExpectingIt(GuildMenuBattle::Instance()->battleItem[1]->searchButton->gameObject());  // the squad is set: no picker
     ASSERT_TRUE(PlayUntil([&] { return game->currentGameType == eGameType::GuildEliteBattle; }, 15, 0.1)) << log;
     const SearchGuildBattleResultClass* match = GuildMenuBattle::Instance()->GetBattleData(eGuildBattleType::Elite);
