@@ -160,7 +160,7 @@ TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTh
     EXPECT_EQ(monster->dungeonInfo->clearedCount, 1);
     ASSERT_TRUE(DungeonInfoUI::IsShow());
     for (int i = 0; i < 40 && !user()->IsFinishedSave(); ++i) ASSERT_TRUE(run->Play(0.1)) << run->failure();
-    DungeonInfoUI::DoExit();
+    DungeonInfoUI::DoExit();  // the dungeon result's confirm lies off the screen: no finger reaches it yet
     BackToTheLadder();
     {
         const auto saved = Stored(userNo);
@@ -202,7 +202,7 @@ TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTh
     EXPECT_EQ(user()->archivementData.GetAccumulateCount(eArchivementID::IslandOccupation), 2);
     MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);  // the capture box
     ASSERT_TRUE(run->Play(2)) << run->failure();  // the save 1.5 s after the answer
-    PvPInfoUI::DoExit();
+    TouchTheResultsConfirm();
     BackToTheLadder();
     {
         const nlohmann::json profile = StoredPart(userNo, &SaveDataClass::_userSaveData);
@@ -296,7 +296,7 @@ TEST_F(WorldAndGuildBattles, HeldIslandHoursBecomeBoxesAndDungeonRecordsSurviveR
     for (int i = 0; i < 40 && !PvPInfoUI::showResult; ++i) ASSERT_TRUE(run->Play(0.1)) << run->failure();
     MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
     ASSERT_TRUE(run->Play(2)) << run->failure();
-    PvPInfoUI::DoExit();
+    TouchTheResultsConfirm();
     BackToTheLadder();
     const std::string captured = user()->userSaveData.islandLastGetItemTime;
     ASSERT_FALSE(captured.empty());
@@ -314,7 +314,7 @@ TEST_F(WorldAndGuildBattles, HeldIslandHoursBecomeBoxesAndDungeonRecordsSurviveR
     PlayToResult();
     ASSERT_EQ(game->battleResult, eBattleResult::Win);
     ASSERT_TRUE(run->Play(1)) << run->failure();
-    DungeonInfoUI::DoExit();
+    DungeonInfoUI::DoExit();  // the dungeon result's confirm lies off the screen: no finger reaches it yet
     BackToTheLadder();
     ASSERT_EQ(first->clearedCount, 1);
     EXPECT_EQ(Util::GetDiffSec(first->canConvertTime, first->lastClearedTime), 14 * 86400);
