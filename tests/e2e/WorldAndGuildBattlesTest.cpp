@@ -200,7 +200,7 @@ TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTh
     ASSERT_TRUE(PvPInfoUI::showResult);  // the capture's answer came
     EXPECT_FALSE(user()->userSaveData.islandShieldTime.empty());
     EXPECT_EQ(user()->archivementData.GetAccumulateCount(eArchivementID::IslandOccupation), 2);
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);  // the capture box
+    TouchExpectingIt(Control("UI Root/MessageBoxManager/SimpleOK/Body/ButtonOK"));  // the capture box
     ASSERT_TRUE(run->Play(2)) << run->failure();  // the save 1.5 s after the answer
     TouchTheResultsConfirm();
     BackToTheLadder();
@@ -294,7 +294,7 @@ TEST_F(WorldAndGuildBattles, HeldIslandHoursBecomeBoxesAndDungeonRecordsSurviveR
     PlayToResult();
     ASSERT_EQ(game->battleResult, eBattleResult::Win);
     for (int i = 0; i < 40 && !PvPInfoUI::showResult; ++i) ASSERT_TRUE(run->Play(0.1)) << run->failure();
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
+    TouchExpectingIt(Control("UI Root/MessageBoxManager/SimpleOK/Body/ButtonOK"));  // the capture box
     ASSERT_TRUE(run->Play(2)) << run->failure();
     TouchTheResultsConfirm();
     BackToTheLadder();
