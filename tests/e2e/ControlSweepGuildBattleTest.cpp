@@ -1,5 +1,5 @@
-// The sweep over the guild battle windows that a search opens and over the member research log (see the
-// sweep fixture's head): the player the master of a guild of five on the local server, four members who
+// The sweep over the guild battle windows that a search opens, the representative hero choice and the member
+// research log (see the sweep fixture's head): the player the master of a guild of five on the local server, four members who
 // joined through the server's requests, and no other guild to fight, so that a search ends in the
 // progress window's failure and its OK button.
 #include "e2e/ControlSweepFixture.h"
@@ -76,9 +76,9 @@ protected:
 
 TEST_F(GuildBattleSweep, EveryControlOfTheSearchWindowsAndTheResearchLogTakesItsOwnTouch) {
     wallLimitSeconds = 180;
-    const bool tabStored = engine::Settings::HasKey(GuildMenuResearch::TabKey());
-    const int storedTab = engine::Settings::GetInt(GuildMenuResearch::TabKey(), -1);  // the research tabs store theirs
     ASSERT_NO_FATAL_FAILURE(FoundGuildOfFive());
+    const bool tabStored = engine::Settings::HasKey(GuildMenuResearch::TabKey());  // the player's device's settings
+    const int storedTab = engine::Settings::GetInt(GuildMenuResearch::TabKey(), -1);  // the research tabs store theirs
     const std::string window = "UI Root/MessageBoxManager/";
     const std::vector<ScreenRow> screens = {
         FromHub("guild battle search", 3, {kSearch}),
