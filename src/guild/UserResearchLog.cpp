@@ -7,6 +7,7 @@
 #include "guild/UserGuildUserResearchInfo.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -22,9 +23,10 @@ void UserResearchLog::RegisterTemplate() {
             engine::GameObject* go = P::Object(parent, UserResearchLogItem::TEMPLATE_NAME);
             auto* row = go->AddComponent<UserResearchLogItem>();
             engine::Ref<UserResearchLogItem> self(row);
-            P::Button(go, "Frame", [self] {
+            widgets::Button* frame = P::Button(go, "Frame", [self] {
                 if (UserResearchLogItem* r = self.get()) r->OnClick_UserInfo();
             });
+            widgets::Layout::Size(frame->gameObject(), {680, 110});  // the whole row takes the touch
             row->portrait = P::Sprite(go, "Portrait");
             row->nickname = P::Label(go, "Nickname");
             row->info = P::Label(go, "Info");
@@ -38,6 +40,7 @@ void UserResearchLog::RegisterTemplate() {
         auto* w = go->AddComponent<UserResearchLog>();
         w->title = P::Label(body, "Title");
         w->panel = P::MakeList(body, "ScrollView", 1);
+        P::PlaceList(w->panel, {kHome.x, kHome.y}, kClip, 420, -520, {680, 120});  // the rows under the title
         return go;
     });
 }

@@ -8,6 +8,7 @@
 #include "core/UtilScene.h"
 #include "engine/Templates.h"
 #include "itemui/ItemWindowParts.h"
+#include "widgets/Layout.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "server/GuildRequests.h"

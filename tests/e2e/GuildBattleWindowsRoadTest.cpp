@@ -1,8 +1,8 @@
-// The guild battle windows against one local game server, opened by their window kinds and driven by their
-// own handlers: Wolves' master PlayerB and four members who joined through the server's requests. PlayerB
-// saves a default defence of five and an attack formation, names the elite squad and reads the logs; a
-// member whose phone wrongly takes itself for the master is refused by the server and keeps the guild's
-// defence.
+// The guild battle windows against one local game server, opened from the guild area's battle tab and driven
+// by touch: Wolves' master PlayerB and four members who joined through the server's requests. PlayerB saves
+// a default defence of five and an attack formation, names the elite squad (both searches find no guild to
+// fight) and reads the logs; a member whose phone wrongly takes itself for the master is refused by the
+// server and keeps the guild's defence.
 #include <algorithm>
 
 #include "DevSql.h"
@@ -12,7 +12,11 @@
 #include "guild/GuildMenuBattle.h"
 #include "guild/battle/GuildBattleFormation.h"
 #include "guild/battle/GuildBattleLog.h"
+#include "guild/battle/GuildBattleItem.h"
 #include "guild/battle/GuildBattleSearch.h"
+#include "guild/battle/SearchGuildBattleProgress.h"
+#include "guild/WorldMapGuild.h"
+#include "battle/GameManager.h"
 #include "guild/battle/GuildEliteBattleSelectMember.h"
 #include "guild/battle/GuildEliteBattleSelectMemberItem.h"
 #include "guild/battle/GuildMemberBattleFormation.h"
@@ -37,11 +41,42 @@ protected:
         ASSERT_GT(user()->userGuildData.guildInfo.guildNo, 0);
     }
     void Launch(const std::string& who, const std::string& nickname) { LaunchAs(who, nickname); }
+    static GuildMenuBattle* Hub() { return GuildMenuBattle::Instance(); }
+    // The guild area's battle tab, entered by touch once the army has come (the tab waits for it).
+    void OpenBattleTab() {
+        TapWorldMapGuildButton();
+        ASSERT_TRUE(WorldMapGuild::IsShow());
+        widgets::Button* tab = WorldMapGuild::Live()->tabButton[3].get();
+        ASSERT_TRUE(PlayUntil([&] { return tab->isEnabled(); }, 10, 0.1)) << "the army never came";
+        Touch(tab->gameObject(), "the battle tab");
+        ASSERT_EQ(WorldMapGuild::CurrentTab(), 3);
+    }
+    // The window that the battle tab's button `name` opens, by touch.
     template <class W>
-    W* Open(eMessageBoxType kind) {
-        MessageBoxManager::Instance()->CloseAll();
-        MessageBoxManager::Instance()->Show(nullptr, kind);
+    W* FromBattleTab(const char* name, eMessageBoxType kind) {
+        OpenBattleTab();
+        if (HasFatalFailure()) return nullptr;
+        Touch(Hub()->gameObject()->FindChild(name), name);
         return Shown<W>(kind);
+    }
+    static engine::GameObject* Part(const GuildBattleFormationEditor* w, const char* name) {
+        return w->mainPanel->FindChild(name);
+    }
+    // A search that found no guild to fight: the progress window's failure, closed by its OK button, and
+    // the game running again with the row's search button back.
+    void CloseTheFailedSearch(GuildBattleItem* row) {
+        SearchGuildBattleProgress* progress = nullptr;
+        ASSERT_TRUE(PlayUntil([&] {
+            progress = Shown<SearchGuildBattleProgress>(eMessageBoxType::SearchGuildBattleProgress);
+            return progress && progress->buttonContainer->activeSelf();
+        }, 10, 0.1)) << "no failure shown";
+        EXPECT_EQ(progress->complete->text(), "점수가 너무 높거나 낮아 상대 길드를 찾을 수 없습니다.");
+        EXPECT_TRUE(GameManager::Instance()->pause);
+        EXPECT_FALSE(row->searchButton->isEnabled());
+        Touch(progress->buttonContainer->FindChild("ButtonOK"), "the progress window's OK");
+        ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 5, 0.1));
+        EXPECT_FALSE(GameManager::Instance()->pause);
+        EXPECT_TRUE(row->searchButton->isEnabled());
     }
     // The editor's rows are in once the army has come and 0.1 s more have passed.
     bool Filled(const GuildBattleFormationEditor* w, size_t candidates) {
@@ -73,11 +108,8 @@ protected:
 
 TEST_F(GuildBattleWindowsRoad, FormationsSquadAndLogsOfWolves) {
     wallLimitSeconds = 180;
-    // ---- PlayerA founds Knights, PlayerB Wolves (open joining); four members join Wolves through the
-    // server's requests
-    Launch("a", "PlayerA");
-    ASSERT_NO_FATAL_FAILURE(Found("Knights"));
-    const int knights = user()->userGuildData.guildInfo.guildNo;
+    // ---- PlayerB founds Wolves (open joining); four members join through the server's requests. Knights
+    // comes later, so that the searches here find no guild to fight.
     Launch("b", "PlayerB");
     const int bNo = user()->GetUserNo();
     ASSERT_NO_FATAL_FAILURE(Found("Wolves"));
@@ -100,19 +132,21 @@ TEST_F(GuildBattleWindowsRoad, FormationsSquadAndLogsOfWolves) {
     Launch("b", "PlayerB");
     RefreshGuild();
     ASSERT_TRUE(user()->userGuildData.IsImMaster());
-    auto* defence = Open<GuildBattleFormation>(eMessageBoxType::GuildBattleFormation);
+    auto* defence = FromBattleTab<GuildBattleFormation>("BattleFormation", eMessageBoxType::GuildBattleFormation);
     ASSERT_TRUE(defence);
     ASSERT_TRUE(Filled(defence, 5));
     EXPECT_EQ(defence->heroList[0]->GetHero().userNo, bNo);
     EXPECT_EQ(defence->GetFormation(), std::vector<int>(20, 0));
-    defence->OnClick_Auto();
+    Touch(Part(defence, "ButtonAuto"), "auto");
     EXPECT_EQ(defence->GetSetPositionCount(), 5);
-    defence->positionList[0]->OnClick_Item();  // emptied
-    defence->OnClick_Setting();
+    Touch(defence->positionList[0]->icon->gameObject(), "the first slot");  // emptied
+    EXPECT_EQ(defence->GetSetPositionCount(), 4);
+    Touch(defence->button);
     EXPECT_EQ(CenterToast(), "5명 이상을 배치해야합니다.");
-    defence->OnClick_Auto();
+    EXPECT_TRUE(StoredPositions(guildNo, 0).empty());
+    Touch(Part(defence, "ButtonAuto"), "auto");
     const std::vector<int> saved = defence->GetFormation();
-    defence->OnClick_Setting();
+    Touch(defence->button);
     EXPECT_FALSE(MessageBoxManager::Instance()->IsShowInAllMessageBox(eMessageBoxType::GuildBattleFormation));
     ASSERT_TRUE(PlayUntil([&] { return !StoredPositions(guildNo, 0).empty(); }, 10, 0.1));
     std::vector<int> sortedSaved(saved.begin(), saved.begin() + 5), everyone = members;
@@ -121,22 +155,26 @@ TEST_F(GuildBattleWindowsRoad, FormationsSquadAndLogsOfWolves) {
     std::sort(everyone.begin(), everyone.end());
     EXPECT_EQ(sortedSaved, everyone) << "the five members in the first five slots";
     ASSERT_TRUE(run->Play(0.5));
-    EXPECT_EQ(GuildMenuBattle::Instance()->GetDefaultDefencePosition(), saved) << "accepted: kept";
+    EXPECT_EQ(Hub()->GetDefaultDefencePosition(), saved) << "accepted: kept";
 
-    // ---- the attack formation: the master and three members, then the member view shows it
-    MessageBoxManager::Instance()->Show(nullptr, eMessageBoxType::GuildBattleSearch, eGuildBattleSearchType::GuildBattle);
+    // ---- the attack formation from the head-hero row's search, saved before the search finds nobody;
+    // then the member view shows it
+    GuildBattleItem* headHeroes = Hub()->battleItem[0].get();
+    Touch(headHeroes->searchButton);
     auto* attack = Shown<GuildBattleSearch>(eMessageBoxType::GuildBattleSearch);
     ASSERT_TRUE(attack);
     ASSERT_TRUE(Filled(attack, 5));
-    attack->OnClick_Auto();
-    attack->OnClick_Search();
+    Touch(Part(attack, "ButtonAuto"), "auto");
+    Touch(attack->buttons[0].get(), "search");
     EXPECT_FALSE(MessageBoxManager::Instance()->IsShowInAllMessageBox(eMessageBoxType::GuildBattleSearch));
     ASSERT_TRUE(PlayUntil([&] { return !StoredPositions(guildNo, bNo).empty(); }, 10, 0.1));
-    const std::vector<int> attackFormation = GuildMenuBattle::Instance()->GetAllyPosition();
+    const std::vector<int> attackFormation = Hub()->GetAllyPosition();
     std::vector<int> head(attackFormation.begin(), attackFormation.begin() + 5);
     EXPECT_EQ(StoredPositions(guildNo, bNo), Json(head));
+    ASSERT_NO_FATAL_FAILURE(CloseTheFailedSearch(headHeroes));
+    EXPECT_EQ(user()->userGuildData.guildInfo.battleTicketCount, 5) << "no ticket spent on a failed search";
 
-    auto* activity = Open<GuildBattleActivityLog>(eMessageBoxType::GuildBattleActivityLog);
+    auto* activity = FromBattleTab<GuildBattleActivityLog>("TicketLog", eMessageBoxType::GuildBattleActivityLog);
     ASSERT_TRUE(activity);
     ASSERT_TRUE(PlayUntil([&] { return activity->logData.has_value(); }, 10, 0.1));
     EXPECT_EQ(activity->logData->logList.size(), 5u);
@@ -146,7 +184,7 @@ TEST_F(GuildBattleWindowsRoad, FormationsSquadAndLogsOfWolves) {
     ASSERT_TRUE(mine);
     EXPECT_EQ(mine->info->text(), "길드 마스터");
     EXPECT_EQ(mine->ticket->text(), "0");
-    mine->OnClick_Formation();
+    Touch(mine->gameObject()->FindChild("ButtonFormation"), "the row's formation button");
     auto* view = Shown<GuildMemberBattleFormation>(eMessageBoxType::GuildMemberBattleFormation);
     ASSERT_TRUE(view);
     ASSERT_TRUE(PlayUntil([&] { return view->formationData.has_value(); }, 10, 0.1));
@@ -154,13 +192,21 @@ TEST_F(GuildBattleWindowsRoad, FormationsSquadAndLogsOfWolves) {
     for (const auto& slot : view->positionList) shown.push_back(slot->GetHero() ? slot->GetHero()->userNo : 0);
     EXPECT_EQ(shown, attackFormation);
 
-    // ---- the elite squad: three ticked, stored with the master first
-    auto* picker = Open<GuildEliteBattleSelectMember>(eMessageBoxType::GuildEliteBattleSelectMember);
+    // ---- the elite squad from the elite row's search (no squad yet): two ticked are refused, three are
+    // stored with the master first, and the search then finds no squad to fight
+    OpenBattleTab();
+    GuildBattleItem* elite = Hub()->battleItem[1].get();
+    Touch(elite->searchButton);
+    auto* picker = Shown<GuildEliteBattleSelectMember>(eMessageBoxType::GuildEliteBattleSelectMember);
     ASSERT_TRUE(picker);
     ASSERT_TRUE(PlayUntil([&] { return picker->memberList.size() == 4; }, 2, 0.05));
-    for (size_t i = 0; i < 3; ++i) picker->memberList[i]->toggle->Set(true);
-    picker->OnClick_Setting();
-    ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 10, 0.1));
+    for (size_t i = 0; i < 2; ++i) Touch(picker->memberList[i]->toggle->gameObject(), "a tick box");
+    Touch(picker->button);
+    EXPECT_EQ(CenterToast(), "길드 정예전 멤버 3명을 선택해주세요.");
+    EXPECT_TRUE(user()->userGuildData.guildInfo.eliteSquad.empty());
+    Touch(picker->memberList[2]->toggle->gameObject(), "a tick box");
+    Touch(picker->button);
+    ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsShowInAllMessageBox(eMessageBoxType::GuildEliteBattleSelectMember); }, 10, 0.1));
     const std::vector<int> squad = user()->userGuildData.guildInfo.eliteSquad;
     ASSERT_EQ(squad.size(), 4u);
     EXPECT_EQ(squad[0], bNo);
@@ -169,8 +215,12 @@ TEST_F(GuildBattleWindowsRoad, FormationsSquadAndLogsOfWolves) {
     });
     ASSERT_TRUE(storedSquad);
     EXPECT_EQ(storedSquad->Text(0), List(squad));
+    ASSERT_NO_FATAL_FAILURE(CloseTheFailedSearch(elite));
 
-    // ---- the battle log: two attacks on Knights won, as the server logged them
+    // ---- PlayerA founds Knights; PlayerB's battle log: two attacks on Knights won, as the server logged them
+    Launch("a", "PlayerA");
+    ASSERT_NO_FATAL_FAILURE(Found("Knights"));
+    const int knights = user()->userGuildData.guildInfo.guildNo;
     server.store().Locked([&](devserver::DevSql& sql) {
         const int64_t enemy = knights;
         for (int i = 0; i < 2; ++i)
@@ -179,33 +229,35 @@ TEST_F(GuildBattleWindowsRoad, FormationsSquadAndLogsOfWolves) {
                     {static_cast<int64_t>(guildNo), enemy, static_cast<int64_t>(bNo)});
         return true;
     });
-    auto* log = Open<GuildBattleLog>(eMessageBoxType::GuildBattleLog);
+    Launch("b", "PlayerB");
+    RefreshGuild();
+    auto* log = FromBattleTab<GuildBattleLog>("BattleLog", eMessageBoxType::GuildBattleLog);
     ASSERT_TRUE(log);
     ASSERT_TRUE(PlayUntil([&] { return log->list.size() == 2; }, 10, 0.1));
     EXPECT_EQ(log->tabLabel[0]->text(), "공격 로그(공격 성공률: 100%)");
     EXPECT_EQ(log->list[0].guildName, "Knights");
-    log->OnClick_Tab2();
+    Touch(log->tabLabel[1]->gameObject()->parent(), "the defence tab");
     ASSERT_TRUE(PlayUntil([&] { return log->info->gameObject()->activeSelf(); }, 10, 0.1));
     EXPECT_EQ(log->tabLabel[1]->text(), "방어 로그");
 
     // ---- a member whose phone takes itself for the master: the server refuses, the guild's defence stays
     Launch("c", "Memberc");
     RefreshGuild();
-    user()->userGuildData.guildInfo.guildMasterNo = user()->GetUserNo();
-    defence = Open<GuildBattleFormation>(eMessageBoxType::GuildBattleFormation);
+    defence = FromBattleTab<GuildBattleFormation>("BattleFormation", eMessageBoxType::GuildBattleFormation);
     ASSERT_TRUE(defence);
     ASSERT_TRUE(Filled(defence, 5));
     EXPECT_EQ(defence->GetFormation(), saved) << "filled from the server's defence";
     const int first = saved[0];  // moved from the first slot to the sixth
-    defence->positionList[0]->OnClick_Item();
+    Touch(defence->positionList[0]->icon->gameObject(), "the first slot");
     for (const auto& row : defence->heroList)
-        if (row->GetHero().userNo == first) row->OnClick_Item();
-    defence->positionList[5]->OnClick_Item();
+        if (row->GetHero().userNo == first) Touch(row->icon->gameObject(), "the first slot's candidate");
+    Touch(defence->positionList[5]->icon->gameObject(), "the sixth slot");
     EXPECT_EQ(defence->GetSetPositionCount(), 5);
     EXPECT_NE(defence->GetFormation(), saved);
-    defence->OnClick_Setting();
+    user()->userGuildData.guildInfo.guildMasterNo = user()->GetUserNo();  // after the guild area's own refresh
+    Touch(defence->button);
     ASSERT_TRUE(PlayUntil([] { return CenterToast() == "에러가 발생했습니다."; }, 10, 0.05));
-    EXPECT_EQ(GuildMenuBattle::Instance()->GetDefaultDefencePosition(), saved);
+    EXPECT_EQ(Hub()->GetDefaultDefencePosition(), saved);
     EXPECT_EQ(StoredPositions(guildNo, 0), Json({saved.begin(), saved.begin() + 5}));
 }
 

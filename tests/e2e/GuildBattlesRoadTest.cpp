@@ -1,4 +1,4 @@
-// Guild against guild on one local game server (main server 99), through the game's own buttons: Knights
+// Guild against guild on one local game server (main server 99), through the game's own buttons by touch: Knights
 // (PlayerA and four members) and Wolves (its master PlayerB and four members), the members stored accounts
 // that joined through the server's requests. PlayerB saves a default defence of five; PlayerA sets the
 // attack formation on the guild area's battle tab and searches: a ticket is spent, the head-hero battle is
@@ -32,6 +32,7 @@
 #include "server/GuildRequests.h"
 #include "server/WWWManager.h"
 #include "store/purchase/PurchaseConfirm.h"
+#include "ui/SelectUI.h"
 #include "widgets/Button.h"
 
 namespace {
@@ -69,24 +70,24 @@ protected:
         ASSERT_TRUE(WorldMapGuild::IsShow());
         widgets::Button* tab = WorldMapGuild::Live()->tabButton[3].get();
         ASSERT_TRUE(PlayUntil([&] { return tab->isEnabled(); }, 10, 0.1)) << "the army never came";
-        tab->OnClick();
+        Touch(tab->gameObject(), "the battle tab");
         ASSERT_EQ(WorldMapGuild::CurrentTab(), 3);
     }
     static GuildMenuBattle* Hub() { return GuildMenuBattle::Instance(); }
-    static void Tap(engine::GameObject* root, const char* name) {
-        engine::GameObject* go = root ? root->FindChild(name) : nullptr;
-        ASSERT_TRUE(go) << name;
-        go->GetComponent<widgets::Button>()->OnClick();
+    void Tap(engine::GameObject* root, const char* name) { Touch(root ? root->FindChild(name) : nullptr, name); }
+    static engine::GameObject* Part(const GuildBattleFormationEditor* w, const char* name) {
+        return w->mainPanel->FindChild(name);
     }
     // The head-hero row's search, its attack formation placed automatically and confirmed, until the battle
     // is fought.
     void SearchAndFight(GuildBattleItem* row) {
-        row->searchButton->OnClick();
+        Touch(row->searchButton);
         auto* attack = Shown<GuildBattleSearch>(K::GuildBattleSearch);
         ASSERT_TRUE(attack);
         ASSERT_TRUE(PlayUntil([&] { return attack->heroList.size() == 5; }, 10, 0.1));
-        attack->OnClick_Auto();
-        attack->OnClick_Search();
+        Touch(Part(attack, "ButtonAuto"), "auto");
+        EXPECT_EQ(attack->GetSetPositionCount(), 5);
+        Touch(attack->buttons[0].get(), "search");
         ASSERT_TRUE(PlayUntil([] { return Fighting(eGameType::GuildHeadHeroBattle); }, 15, 0.1)) << log;
     }
     void WinAndLeave() {
@@ -95,7 +96,8 @@ protected:
         EXPECT_EQ(game()->battleResult, eBattleResult::Win);
         ASSERT_TRUE(PlayUntil([] { return PvPInfoUI::showResult; }, 10, 0.1));
         ASSERT_TRUE(run->Play(1)) << run->failure();  // the win report
-        PvPInfoUI::DoExit();
+        // The result's three confirm buttons lie on one another; a finger reaches the last.
+        Touch(PvPInfoUI::Instance()->resultUI->FindChild("Confirm3"), "the result's confirm");
         ASSERT_TRUE(PlayUntil([] { return game()->currentGameType == eGameType::Stage && !game()->pause; }, 10, 0.1));
     }
     static int MailedJewels(const std::string& title) {
@@ -134,9 +136,9 @@ TEST_F(GuildBattlesRoad, KnightsBeatWolvesDefenceAndShareAGift) {
     auto* defence = Shown<GuildBattleFormation>(K::GuildBattleFormation);
     ASSERT_TRUE(defence);
     ASSERT_TRUE(PlayUntil([&] { return defence->heroList.size() == 5; }, 10, 0.1));
-    defence->OnClick_Auto();
+    Touch(Part(defence, "ButtonAuto"), "auto");
     const std::vector<int> wolvesDefence = defence->GetFormation();
-    defence->OnClick_Setting();
+    Touch(defence->button);
     ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 10, 0.1));
     ASSERT_TRUE(run->Play(1)) << run->failure();  // the save's reply
     EXPECT_EQ(std::count_if(wolvesDefence.begin(), wolvesDefence.end(), [](int n) { return n != 0; }), 5);
@@ -167,14 +169,15 @@ TEST_F(GuildBattlesRoad, KnightsBeatWolvesDefenceAndShareAGift) {
     ASSERT_TRUE(battleLog);
     ASSERT_TRUE(PlayUntil([&] { return battleLog->list.size() == 1; }, 10, 0.1));
     EXPECT_EQ(battleLog->tabLabel[0]->text(), "공격 로그(공격 성공률: 100%)");
-    MessageBoxManager::Instance()->CloseMessageBox();
+    Touch(battleLog->gameObject()->Find("Body/ButtonClose"), "the log's close button");
     ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 5, 0.1));
     Tap(Hub()->gameObject(), "Ranking");
     auto* ranking = Shown<GuildRanking>(K::GuildRanking);
     ASSERT_TRUE(ranking);
     ASSERT_TRUE(PlayUntil([&] { return !ranking->requested; }, 10, 0.1));  // the stored kind's page first
-    ranking->OnClick_SeleceBattleType();
-    ranking->ShowRanking(eGuildBattleType::RepresentativeHero);  // the kind list's pick
+    Touch(ranking->gameObject()->Find("Body/TopMenu/SelectBattleType"), "the kind list's button");
+    ASSERT_TRUE(ranking->selectType && ranking->selectType->list.size() == 4u);
+    Touch(ranking->selectType->list[1]->gameObject()->FindChild("Frame"), "the head-hero kind");
     ASSERT_TRUE(PlayUntil([&] { return !ranking->requested && Rating("Wolves", ranking) != ""; }, 10, 0.1));
     EXPECT_EQ(ranking->pvpTypeLabel->text(), "대표 영웅전");
     EXPECT_EQ(Rating("Knights", ranking), "1,020");
@@ -182,10 +185,10 @@ TEST_F(GuildBattlesRoad, KnightsBeatWolvesDefenceAndShareAGift) {
     MessageBoxManager::Instance()->CloseAll();
 
     // ---- a search from the battle menu's guild war tab returns there
-    MainMenu::Instance()->OnClick_PvP();
+    Touch(MainMenu::Instance()->menuButton[static_cast<int>(eMainManu::PvP)]->gameObject(), "the battle menu");
     PvPUI* menu = PvPUI::Current();
     ASSERT_TRUE(menu);
-    menu->tabButton[3]->OnClick();
+    Touch(menu->tabButton[3]->gameObject(), "the guild war tab");
     EXPECT_EQ(Hub()->GetWhereFromBattleData(), eWhereFromBattleData::PvPMenu);
     GuildBattleMenu* tab = menu->guildBattle.get();
     ASSERT_NO_FATAL_FAILURE(SearchAndFight(tab->battleItem[0].get()));
@@ -196,25 +199,26 @@ TEST_F(GuildBattlesRoad, KnightsBeatWolvesDefenceAndShareAGift) {
 
     // ---- PlayerA's gift of "보석 1" for one other member, from the info tab
     TapWorldMapGuildButton();
-    WorldMapGuild::Live()->tabButton[1]->OnClick();
+    Touch(WorldMapGuild::Live()->tabButton[1]->gameObject(), "the info tab");
     Tap(WorldMapGuild::Live()->guildMenuInfo->gameObject(), "Gift");
     auto* gift = Shown<GuildGift>(K::GuildGift);
     ASSERT_TRUE(gift);
     ASSERT_TRUE(PlayUntil([&] { return gift->giftList.size() == 4; }, 2));
     EXPECT_EQ(gift->giftList[0]->title->text(), "보석 1");
-    gift->giftList[0]->OnClick_Select();
+    Touch(gift->giftList[0]->gameObject()->FindChild("Button"), "the gift's button");
     ASSERT_TRUE(PlayUntil([&] { return gift->memberList.size() == 5; }, 2));
     for (size_t i = 1; i < gift->memberList.size(); ++i)
-        if (gift->memberList[i]->IsSelected()) gift->memberList[i]->toggleButton->OnClick();
+        if (gift->memberList[i]->IsSelected()) Touch(gift->memberList[i]->toggleButton);
     GuildGiftMemberListItem* other = gift->memberList[1].get();
-    other->toggleButton->OnClick();
+    Touch(other->toggleButton);
+    EXPECT_TRUE(other->IsSelected());
     const int otherNo = other->GetUserNo();
     EXPECT_EQ(gift->memberList[0]->GetAmount(), 550);
     EXPECT_EQ(other->GetAmount(), 550);
-    gift->OnClick_Billing();
+    Touch(gift->gameObject()->Find("Body/Content1/ButtonBilling"), "the buy button");
     auto* confirm = Shown<PurchaseConfirm>(K::PurchaseConfirm);
     ASSERT_TRUE(confirm);
-    confirm->button[0]->OnClick();
+    Touch(confirm->button[0]);
     ASSERT_TRUE(PlayUntil([] { return MailedJewels("선물(PlayerA)") == 550; }, 15)) << log;
     ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 10));
     SaveAndWait();
@@ -224,7 +228,7 @@ TEST_F(GuildBattlesRoad, KnightsBeatWolvesDefenceAndShareAGift) {
     Tap(Hub()->gameObject(), "BattleLog");
     battleLog = Shown<GuildBattleLog>(K::GuildBattleLog);
     ASSERT_TRUE(battleLog);
-    battleLog->OnClick_Tab2();
+    Touch(battleLog->tabLabel[1]->gameObject()->parent(), "the defence tab");
     ASSERT_TRUE(PlayUntil([&] { return battleLog->list.size() == 2; }, 10, 0.1));
     std::vector<std::string> ratings;
     for (engine::GameObject* go : battleLog->panel.GridObject()->children())

@@ -111,9 +111,9 @@ protected:
         ASSERT_TRUE(attack);
         ASSERT_EQ(attack->guildBattleSearchType, mode);
         ASSERT_TRUE(PlayUntil([&] { return attack->heroList.size() == 5; }, 10)) << "the army never came";
-        attack->OnClick_Auto();
+        TouchExpectingIt(attack->mainPanel->FindChild("ButtonAuto"));
         EXPECT_EQ(attack->GetSetPositionCount(), 5);
-        attack->OnClick_Search();
+        TouchExpectingIt(attack->buttons[mode == eGuildBattleSearchType::MaterialDungeon ? 1 : 0].get());
         EXPECT_FALSE(MessageBoxManager::Instance()->IsShowInAllMessageBox(K::GuildBattleSearch));
     }
     // The island team is the stage formation, as its formation window sets it.
@@ -232,6 +232,8 @@ protected:
         played.push_back(type);
         ASSERT_TRUE(BackOnTheLadder()) << log;  // the result closes by itself
     }
+    // The result's three confirm buttons lie on one another; a finger reaches the last.
+    static void TouchTheResultsConfirm() { TouchExpectingIt(PvPInfoUI::Instance()->resultUI->FindChild("Confirm3")); }
     static void CloseTheResult() {
         if (PvPInfoUI::IsShow()) PvPInfoUI::DoExit();
         if (DungeonInfoUI::IsShow()) DungeonInfoUI::DoExit();
@@ -379,11 +381,11 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
     PlayMode(eGameType::GuildHeadHeroBattle, [&] {
         GuildBattleMenu* tab = GuildWarTab();
         ASSERT_TRUE(tab);
-        tab->battleItem[0]->searchButton->OnClick();
+        TouchExpectingIt(tab->battleItem[0]->searchButton->gameObject());
         ASSERT_NO_FATAL_FAILURE(PlaceTheAttackAndConfirm(eGuildBattleSearchType::GuildBattle));
         const std::vector<int>& attack = Hub()->GetAllyPosition();
         EXPECT_EQ(std::count_if(attack.begin(), attack.end(), [](int n) { return n != 0; }), 5);
-    }, [] { PvPInfoUI::DoExit(); });
+    }, [] { TouchTheResultsConfirm(); });
     const SearchGuildBattleResultClass* match = Hub()->GetBattleData(eGuildBattleType::RepresentativeHero);
     ASSERT_TRUE(match);
     EXPECT_EQ(match->guildName, "Wolves");
@@ -393,17 +395,17 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
     PlayMode(eGameType::GuildEliteBattle, [&] {
         GuildBattleMenu* tab = GuildWarTab();
         ASSERT_TRUE(tab);
-        tab->battleItem[1]->searchButton->OnClick();  // no squad yet: the master's picker first
+        TouchExpectingIt(tab->battleItem[1]->searchButton->gameObject());  // no squad yet: the master's picker first
         auto* picker = Shown<GuildEliteBattleSelectMember>(K::GuildEliteBattleSelectMember);
         ASSERT_TRUE(picker);
         ASSERT_TRUE(PlayUntil([&] { return picker->memberList.size() == 4; }, 5));
-        for (size_t i = 0; i < 3; ++i) picker->memberList[i]->toggle->Set(true);
-        picker->OnClick_Setting();
+        for (size_t i = 0; i < 3; ++i) TouchExpectingIt(picker->memberList[i]->toggle->gameObject());
+        TouchExpectingIt(picker->button->gameObject());
         ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsShowInAllMessageBox(K::GuildEliteBattleSelectMember); }, 10));
         const std::vector<int>& squad = user()->userGuildData.guildInfo.eliteSquad;
         ASSERT_EQ(squad.size(), 4u);
         EXPECT_EQ(squad[0], userNo);
-    }, [] { PvPInfoUI::DoExit(); });
+    }, [] { TouchTheResultsConfirm(); });
     match = Hub()->GetBattleData(eGuildBattleType::Elite);
     ASSERT_TRUE(match);
     EXPECT_EQ(match->guildName, "Wolves");

@@ -12,7 +12,12 @@
 #include "combat/Unit.h"
 #include "core/UtilTime.h"
 #include "e2e/LaunchFixture.h"
+#include "core/MainMenu.h"
 #include "guild/GuildMenuBattle.h"
+#include "guild/WorldMapGuild.h"
+#include "guild/battle/GuildBattleItem.h"
+#include "widgets/Button.h"
+#include "widgets/Finger.h"
 #include "guild/UserGuildInfo.h"
 #include "items/ItemData.h"
 #include "player/SaveData.h"
@@ -70,6 +75,8 @@ protected:
         elite.squad = std::vector<int>{static_cast<int>(user()->GetUserNo())};
         ASSERT_EQ(Call(eServerAPIType::RequestSetGuildBattleEliteSquad, elite.ToJson()).result, eServerResult::OK);
     }
+    // The result's three confirm buttons lie on one another; a finger reaches the last.
+    static void TouchTheResultsConfirm() { TouchExpectingIt(PvPInfoUI::Instance()->resultUI->FindChild("Confirm3")); }
     // Plays the battle a few seconds, the heroes kept standing (a new account's level-1 heroes may fall to
     // the guards), then fells the other side if it still stands.
     void PlayToResult() {
@@ -112,7 +119,7 @@ protected:
 };
 
 TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTheLadder) {
-    wallLimitSeconds = 120;
+    wallLimitSeconds = 180;
     // Another player's guild to fight, with its member's record on the server.
     device = "rival";
     LaunchToGame();
@@ -153,7 +160,7 @@ TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTh
     EXPECT_EQ(monster->dungeonInfo->clearedCount, 1);
     ASSERT_TRUE(DungeonInfoUI::IsShow());
     for (int i = 0; i < 40 && !user()->IsFinishedSave(); ++i) ASSERT_TRUE(run->Play(0.1)) << run->failure();
-    DungeonInfoUI::DoExit();
+    DungeonInfoUI::DoExit();  // the dungeon result's confirm lies off the screen: no finger reaches it yet
     BackToTheLadder();
     {
         const auto saved = Stored(userNo);
@@ -193,9 +200,9 @@ TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTh
     ASSERT_TRUE(PvPInfoUI::showResult);  // the capture's answer came
     EXPECT_FALSE(user()->userSaveData.islandShieldTime.empty());
     EXPECT_EQ(user()->archivementData.GetAccumulateCount(eArchivementID::IslandOccupation), 2);
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);  // the capture box
+    TouchExpectingIt(Control("UI Root/MessageBoxManager/SimpleOK/Body/ButtonOK"));  // the capture box
     ASSERT_TRUE(run->Play(2)) << run->failure();  // the save 1.5 s after the answer
-    PvPInfoUI::DoExit();
+    TouchTheResultsConfirm();
     BackToTheLadder();
     {
         const nlohmann::json profile = StoredPart(userNo, &SaveDataClass::_userSaveData);
@@ -209,28 +216,45 @@ TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTh
         EXPECT_EQ(held->Int(0), 2);
     }
 
-    // ---- the guild elite battle against the rival's guild: the ticket spent, the win reported
+    // ---- the guild elite battle against the rival's guild, from the guild area's battle tab by touch: Hawks
+    // of the player and four members who joined through the server (an elite search needs five), its squad
+    // the master alone; the ticket spent, the win reported
     FoundGuild("Hawks");
     NameSquadOfOne();
     SaveNow();
-    RequestSearchGuildBattleClass search;
-    search.battleType = eGuildBattleType::Elite;
-    search.guildNo = user()->userGuildData.guildInfo.guildNo;
-    Reply found = Call(eServerAPIType::SearchGuildBattle, search.ToJson());
-    ASSERT_EQ(found.result, eServerResult::OK);
-    const auto* match = WWWRecord<SearchGuildBattleResultClass>(found.data);
+    const int hawks = user()->userGuildData.guildInfo.guildNo;
+    for (const char* who : {"h1", "h2", "h3", "h4"}) {
+        device = who;
+        LaunchToGame();
+        RequestGuildJoinClass join;
+        join.userID = DataManager::GetUserID();
+        join.guildNo = hawks;
+        ASSERT_EQ(Call(eServerAPIType::RequestGuildJoin, join.ToJson()).result, eServerResult::OK) << who;
+    }
+    device = "client";
+    LaunchToGame();
+    game = GameManager::Instance();
+    ASSERT_TRUE(PlayUntil([] { return user()->userGuildData.GetGuildMemberList().size() == 5; }, 10, 0.1));
+    for (eMainManu tab : {eMainManu::Hero, eMainManu::WorldMap}) TouchMainMenu(tab);
+    TouchExpectingIt(Control("UI Root/WorldMapUI/MenuContainer/GuildList"));
+    ASSERT_TRUE(run->Play(0.3)) << run->failure();
+    ASSERT_TRUE(WorldMapGuild::IsShow());
+    widgets::Button* battleTab = WorldMapGuild::Live()->tabButton[3].get();
+    ASSERT_TRUE(PlayUntil([&] { return battleTab->isEnabled(); }, 10, 0.1)) << "the army never came";
+    TouchExpectingIt(battleTab->gameObject());
+    ASSERT_TRUE(run->Play(0.3)) << run->failure();
+    TouchExpectingIt(GuildMenuBattle::Instance()->battleItem[1]->searchButton->gameObject());  // the squad is set: no picker
+    ASSERT_TRUE(PlayUntil([&] { return game->currentGameType == eGameType::GuildEliteBattle; }, 15, 0.1)) << log;
+    const SearchGuildBattleResultClass* match = GuildMenuBattle::Instance()->GetBattleData(eGuildBattleType::Elite);
     ASSERT_TRUE(match && match->pvpNo > 0);
     EXPECT_EQ(match->guildName, "Wolves");
-    GuildMenuBattle::Instance()->SetBattleData(eGuildBattleType::Elite, *match);
-    ASSERT_EQ(Call(eServerAPIType::ConsumeGuildBattleTicket).result, eServerResult::OK);
-    game->StartGuildBattle(eGuildBattleType::Elite);
+    EXPECT_EQ(user()->userGuildData.guildInfo.battleTicketCount, 4);
     ASSERT_TRUE(run->Play(3)) << run->failure();
-    ASSERT_EQ(game->currentGameType, eGameType::GuildEliteBattle);
     PlayToResult();
     ASSERT_EQ(game->battleResult, eBattleResult::Win);
     EXPECT_TRUE(PvPInfoUI::showResult);
     ASSERT_TRUE(run->Play(1)) << run->failure();  // the win report
-    PvPInfoUI::DoExit();
+    TouchTheResultsConfirm();
     BackToTheLadder();
     EXPECT_EQ(game->currentGameType, eGameType::Stage);
     {
@@ -270,9 +294,9 @@ TEST_F(WorldAndGuildBattles, HeldIslandHoursBecomeBoxesAndDungeonRecordsSurviveR
     PlayToResult();
     ASSERT_EQ(game->battleResult, eBattleResult::Win);
     for (int i = 0; i < 40 && !PvPInfoUI::showResult; ++i) ASSERT_TRUE(run->Play(0.1)) << run->failure();
-    MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
+    TouchExpectingIt(Control("UI Root/MessageBoxManager/SimpleOK/Body/ButtonOK"));  // the capture box
     ASSERT_TRUE(run->Play(2)) << run->failure();
-    PvPInfoUI::DoExit();
+    TouchTheResultsConfirm();
     BackToTheLadder();
     const std::string captured = user()->userSaveData.islandLastGetItemTime;
     ASSERT_FALSE(captured.empty());
@@ -290,7 +314,7 @@ TEST_F(WorldAndGuildBattles, HeldIslandHoursBecomeBoxesAndDungeonRecordsSurviveR
     PlayToResult();
     ASSERT_EQ(game->battleResult, eBattleResult::Win);
     ASSERT_TRUE(run->Play(1)) << run->failure();
-    DungeonInfoUI::DoExit();
+    DungeonInfoUI::DoExit();  // the dungeon result's confirm lies off the screen: no finger reaches it yet
     BackToTheLadder();
     ASSERT_EQ(first->clearedCount, 1);
     EXPECT_EQ(Util::GetDiffSec(first->canConvertTime, first->lastClearedTime), 14 * 86400);

@@ -15,6 +15,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -43,6 +44,9 @@ void GuildEliteBattleSelectMember::RegisterTemplate() {
         });
         w->buttonLabel = P::Label(w->button->gameObject(), "Label");
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        // The members one under another below the title and the notes, the setting button under them.
+        P::PlaceList(w->panel, {0, 0}, {0, 0}, 300, -420, {680, 120});
+        widgets::Layout::Place(w->button->gameObject(), {0, -500}, {240, 72});
         return go;
     });
 }

@@ -3,6 +3,7 @@
 #include "core/UtilScene.h"
 #include "engine/Templates.h"
 #include "itemui/ItemWindowParts.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -14,6 +15,9 @@ void GuildEliteBattleSelectMemberItem::RegisterTemplate() {
         auto* row = go->AddComponent<GuildEliteBattleSelectMemberItem>();
         MakeParts(go, row);
         row->toggle = P::Toggle(go, "Toggle", nullptr);
+        // The portrait at the left edge (the member's profile), the tick box at the right.
+        widgets::Layout::Place(row->icon->gameObject(), {-270, 0}, {100, 100});
+        widgets::Layout::Place(row->toggle->gameObject(), {280, 0}, {80, 80});
         return go;
     });
 }
