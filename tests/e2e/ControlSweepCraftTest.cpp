@@ -7,7 +7,7 @@
 namespace {
 
 constexpr const char* kCard = "UI Root/InventoryUI/DetailItemInfo/Window/Grid/";
-constexpr const char* kCube = "UI Root/MessageBoxManager/MagicCube/Body/";
+constexpr const char* kCubeBody = "UI Root/MessageBoxManager/MagicCube/Body/";
 
 class ControlSweepCraft : public ControlSweep {
 protected:
@@ -42,7 +42,7 @@ protected:
     }
     // The magic cube opened from the bag with the recipe of list row `recipe` (0 the first) touched.
     ScreenRow Cube(const char* name, int recipe, std::vector<std::string> then = {}) {
-        std::string row = std::string(kCube) + "RecipeList/Grid/MagicCubeProductItem";
+        std::string row = std::string(kCubeBody) + "RecipeList/Grid/MagicCubeProductItem";
         if (recipe > 0) row += "[" + std::to_string(recipe + 1) + "]";
         then.insert(then.begin(), row + "/Button");
         return Through(FromBag(name, "MagicCube"), then);
@@ -109,9 +109,9 @@ TEST_F(ControlSweepCraft, EveryControlOfTheCraftingWindowsTakesItsOwnTouch) {
         Cube("magic cube, transfer B", 4),
         Cube("magic cube, crystal", 5),
         Cube("magic cube, raid items", 8),
-        Cube("cube item picker", 2, {std::string(kCube) + "ProductUI0/MaterialGrid/MagicCubeProductMaterialItem/Plus"}),
+        Cube("cube item picker", 2, {std::string(kCubeBody) + "ProductUI0/MaterialGrid/MagicCubeProductMaterialItem/Plus"}),
         Cube("magic cube with a stone placed", 2,
-             {std::string(kCube) + "ProductUI0/MaterialGrid/MagicCubeProductMaterialItem/Plus",
+             {std::string(kCubeBody) + "ProductUI0/MaterialGrid/MagicCubeProductMaterialItem/Plus",
               "UI Root/MessageBoxManager/CubeItemSelect/Body/ScrollView/Grid/CubeItemSelectItem/ButtonSelect"}),
         MapWindow("smithy", "Forge"),
         Enchantress("enchantress"),
@@ -120,9 +120,9 @@ TEST_F(ControlSweepCraft, EveryControlOfTheCraftingWindowsTakesItsOwnTouch) {
              Through(Enchantress("enchant craft result"), {"UI Root/MessageBoxManager/Enchantress/Body/ButtonProduct"})),
         Only(K::MagicCubeProgress,
              Cube("magic cube progress", 2,
-                  {std::string(kCube) + "ProductUI0/MaterialGrid/MagicCubeProductMaterialItem/Plus",
+                  {std::string(kCubeBody) + "ProductUI0/MaterialGrid/MagicCubeProductMaterialItem/Plus",
                    "UI Root/MessageBoxManager/CubeItemSelect/Body/ScrollView/Grid/CubeItemSelectItem/ButtonSelect",
-                   std::string(kCube) + "ButtonRun"})),
+                   std::string(kCubeBody) + "ButtonRun"})),
     };
     SweepAll(screens);
     if (WorldMap::currentMapMode != eWorldMapMode::Forest) WorldMap::Instance()->SetWorldMapMode(eWorldMapMode::Forest);

@@ -26,7 +26,7 @@
 namespace {
 
 using ID = eStoreItemID;
-constexpr int kSave = static_cast<int>(eServerAPIType::SaveUserData);
+constexpr int kSaveRequest = static_cast<int>(eServerAPIType::SaveUserData);
 constexpr int kReceipt = static_cast<int>(eServerAPIType::VertifyBilling);
 constexpr int kRestore = static_cast<int>(eServerAPIType::RequestRestorePurchase);
 constexpr int kBilling = static_cast<int>(eServerAPIType::RequestBilling);
@@ -116,7 +116,7 @@ protected:
         ASSERT_TRUE(Confirmation());
         Press(Confirmation()->button[0].get(), 0.1);
     }
-    int64_t Saves() { return server.Count(kSave); }
+    int64_t Saves() { return server.Count(kSaveRequest); }
     static PurchaseConfirm* Dialog() {
         return Stack()->GetPopupObject(eMessageBoxType::PurchaseConfirm)->GetComponent<PurchaseConfirm>();
     }
