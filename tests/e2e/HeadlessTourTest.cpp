@@ -125,26 +125,29 @@ protected:
     // formation window, the free tickets having come with the loaded game's first heartbeat.
     WorldMapIsland* GoToTheIsland() {
         MessageBoxManager::Instance()->CloseAll();
-        MainMenu::Instance()->OnClick_WorldMap();
+        if (!WorldMap::IsShow()) TouchMainMenu(eMainManu::WorldMap);
         WorldMap* map = WorldMap::Live();
         EXPECT_TRUE(map && WorldMap::IsShow());
         if (!map) return nullptr;
-        map->OnClick_WorldMapScroll();
+        TouchExpectingIt(map->worldMapTitleContainer->FindChild("Region"));
+        EXPECT_TRUE(run->Play(0.1)) << run->failure();  // the picker takes touches a frame after it shows
         WorldMapScroll* picker = Shown<WorldMapScroll>(K::WorldMapScroll);
         EXPECT_TRUE(picker);
         if (!picker) return nullptr;
-        picker->OnClick_Island();
+        TouchExpectingIt(picker->gameObject()->FindChild("Body")->FindChild("Island"));
         EXPECT_EQ(WorldMap::currentMapMode, eWorldMapMode::Island);
+        EXPECT_TRUE(run->Play(0.1)) << run->failure();
         WorldMapIsland* screen = WorldMapIsland::Current();
         EXPECT_TRUE(screen);
         if (!screen || user()->userSaveData.participateIsland) return screen;
         testsupport::SetCurrentMission(eMissionID::Max);  // past the beginner missions, which the season asks
         EXPECT_TRUE(PlayUntil([] { return user()->GetTotalIslandTicketCount(eIslandTicketType::Battle) == 3; }, 10));
-        screen->OnClick_Participant();
+        TouchExpectingIt(screen->participantButton->gameObject());
         IslandBattleFormation* formation = Shown<IslandBattleFormation>(K::IslandBattleFormation);
         EXPECT_TRUE(formation);
         if (!formation) return nullptr;
-        formation->OnClick_Apply();
+        EXPECT_TRUE(run->Play(0.2)) << run->failure();  // its rows come 0.1 s later
+        TouchExpectingIt(formation->applyButton->gameObject());
         EXPECT_TRUE(PlayUntil([] { return user()->userSaveData.participateIsland; }, 10));
         return screen;
     }
@@ -154,11 +157,12 @@ protected:
         WorldMapIsland* screen = GoToTheIsland();
         if (!screen) return nullptr;
         MessageBoxManager::Instance()->CloseAll();
-        screen->islandButtons[static_cast<size_t>(level - 1)]->OnClick();
+        EXPECT_TRUE(run->Play(0.1)) << run->failure();
+        TouchExpectingIt(screen->islandButtons[static_cast<size_t>(level - 1)]->gameObject());
         auto* w = Shown<WorldMapIslandInformation>(K::WorldMapIslandInformation);
         EXPECT_TRUE(w);
         if (!w || !PlayUntil([w] { return w->isEnable; }, 10)) return nullptr;
-        w->tabBorder[1]->gameObject()->GetComponent<widgets::Button>()->OnClick();  // the occupation tab
+        TouchExpectingIt(w->tabBorder[1]->gameObject());  // the occupation tab
         EXPECT_TRUE(run->Play(0.2)) << run->failure();  // the rows come 0.1 s later
         return w;
     }
@@ -168,7 +172,7 @@ protected:
         ASSERT_TRUE(island);
         const int tickets = user()->userSaveData.islandTicket;
         ASSERT_TRUE(island->buttonFightWithMonster->isEnabled());
-        island->buttonFightWithMonster->OnClick();
+        TouchExpectingIt(island->buttonFightWithMonster->gameObject());
         ASSERT_TRUE(PlayUntil([] { return Fighting(eGameType::ResourcesIslandVSCom); }, 10)) << log;
         EXPECT_EQ(user()->userSaveData.islandTicket, tickets - 1);
         EXPECT_EQ(game()->islandLevel, level);
@@ -185,7 +189,7 @@ protected:
         ASSERT_TRUE(holder->buttonFightContainer->activeSelf());  // no shield left
         ASSERT_TRUE(holder->fightButton->isEnabled());
         const int tickets = user()->userSaveData.islandTicket;
-        holder->fightButton->OnClick();
+        TouchExpectingIt(holder->fightButton->gameObject());
         ASSERT_TRUE(PlayUntil([] { return Fighting(eGameType::ResourcesIslandVsPlayer); }, 10));
         EXPECT_EQ(game()->islandBattleOpponentUserNo, holderNo);
         EXPECT_GT(game()->islandBattleLogNo, 0);  // the fight's battle log, opened by the server
@@ -416,24 +420,26 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
     GiveUpMode(eGameType::MaterialDungeon, [&] {
         // The ice kingdom's dungeon building, past the world map's region picker.
         MessageBoxManager::Instance()->CloseAll();
-        MainMenu::Instance()->OnClick_WorldMap();
-        ASSERT_TRUE(run->Play(0.1)) << run->failure();
+        if (!WorldMap::IsShow()) TouchMainMenu(eMainManu::WorldMap);
         ASSERT_TRUE(WorldMap::IsShow());
         engine::GameObject* region = WorldMap::Instance()->worldMapTitleContainer->FindChild("Region");
         ASSERT_TRUE(region);
-        region->GetComponent<widgets::Button>()->OnClick();
+        TouchExpectingIt(region);
+        ASSERT_TRUE(run->Play(0.1)) << run->failure();
         engine::GameObject* picker = MessageBoxManager::Instance()->GetPopupObject(K::WorldMapScroll);
         engine::GameObject* ice = picker ? picker->FindChild("Body") : nullptr;
         ice = ice ? ice->FindChild("IceLand") : nullptr;
         ASSERT_TRUE(ice);
-        ice->GetComponent<widgets::Button>()->OnClick();
+        TouchExpectingIt(ice);
         ASSERT_EQ(WorldMap::currentMapMode, eWorldMapMode::IceKingdom);
         ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 2));
+        ASSERT_TRUE(run->Play(0.1)) << run->failure();
         ASSERT_TRUE(WorldMapIceKingdom::Current());
-        WorldMapIceKingdom::Current()->OnClick_Dungeon();
+        TouchExpectingIt(WorldMapIceKingdom::Current()->gameObject()->FindChild("Grid")->FindChild("Dungeon"));
         auto* window = Shown<WorldMapMaterialDungeon>(K::WorldMapMaterialDungeon);
         ASSERT_TRUE(window);
-        window->OnClick_BattleStart();
+        ASSERT_TRUE(run->Play(0.1)) << run->failure();
+        TouchExpectingIt(window->startButton->gameObject());
         auto* formation = Shown<GuildBattleSearch>(K::GuildBattleSearch);
         ASSERT_TRUE(formation);
         ASSERT_TRUE(PlayUntil([&] { return formation->heroList.size() == 5; }, 10));
