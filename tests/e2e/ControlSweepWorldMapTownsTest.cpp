@@ -232,7 +232,9 @@ TEST_F(ControlSweepWorldMapTowns, AMonsterRowsStatsTellTheirWholeNumbersByTouch)
         const std::string head = std::string(names[i]) + "\r\n";
         ASSERT_EQ(text.substr(0, head.size()), head) << i;
         std::string digits = text.substr(head.size());
-        if (row->realStats[i] >= 1000) EXPECT_NE(digits.find(','), std::string::npos) << digits;
+        if (row->realStats[i] >= 1000) {
+            EXPECT_NE(digits.find(','), std::string::npos) << digits;
+        }
         digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
         EXPECT_EQ(digits, std::to_string(row->realStats[i])) << i;
         ToolTip::Hide();
