@@ -9,6 +9,7 @@
 #include "engine/Templates.h"
 #include "player/DataManager.h"
 #include "ui/MessageBoxManager.h"
+#include "itemui/ItemWindowParts.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -41,6 +42,11 @@ void AddIceKingdomMiner::RegisterTemplate() {
         });
         w->buttonLabel = WindowAssets::MakeLabel(add->gameObject(), "Label");
         WindowAssets::MakeButton(body, "Cancel", [] { MessageBoxManager::Instance()->OnClick_Cancel(); });
+        // The question over the two prices, the answers at the foot.
+        ItemWindowParts::PlaceAll(body, {{"Title", {0, 200}}, {"Info", {0, 120}}, {"AssetLabel1", {-120, 40}},
+                                         {"AssetAmount1", {120, 40}}, {"AssetLabel2", {-120, -20}},
+                                         {"AssetAmount2", {120, -20}}, {"Add", {-120, -140}, {200, 80}},
+                                         {"Cancel", {120, -140}, {200, 80}}});
         return go;
     });
 }

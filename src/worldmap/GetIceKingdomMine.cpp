@@ -15,6 +15,7 @@
 #include "widgets/Button.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 
 void GetIceKingdomMine::RegisterTemplate() {
     const std::string path = std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "GetIceKingdomMine";
@@ -29,6 +30,12 @@ void GetIceKingdomMine::RegisterTemplate() {
             if (GetIceKingdomMine* s = self.get()) s->OnClick_Get();
         });
         w->ok = WindowAssets::MakeLabel(get->gameObject(), "Label");
+        // The collected materials five to a line from the top, the mail button at the foot.
+        w->grid->maxPerLine = 5;
+        w->grid->cellWidth = 120;
+        w->grid->cellHeight = 120;
+        widgets::Layout::Place(w->grid->gameObject(), {-240, 200});
+        widgets::Layout::Place(get->gameObject(), {0, -300}, {240, 80});
         return go;
     });
 }

@@ -7,6 +7,7 @@
 #include "items/ItemInfo.h"
 #include "ui/ToolTip.h"
 #include "ui/UITemplate.h"
+#include "itemui/ItemWindowParts.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -25,6 +26,8 @@ void IceKindomMiningItem::RegisterTemplate() {
         row->icon = icon->GetComponent<widgets::Sprite>();
         row->title = WindowAssets::MakeLabel(go, "Title");
         row->probability = WindowAssets::MakeLabel(go, "Probability");
+        // The material's icon at the left, its name and its chance beside it.
+        ItemWindowParts::PlaceAll(go, {{"Icon", {-250, 0}, {90, 90}}, {"Title", {0, 20}}, {"Probability", {0, -20}}});
         return go;
     });
 }

@@ -56,6 +56,16 @@ engine::GameObject* Build(engine::GameObject* parent) {
     w->list = P::MakeList(w->tabMenu[1].get(), "Scroll", 1);
     P::Button(body, "Help", tap(&IceKingdomMineWindow::OnClick_Help));
     P::Button(body, "Close", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+    // The help and close buttons beside the title, the two tabs under it. The information tab: the four
+    // lines, the collect and add buttons under them (the closed mine's text in their place). The items
+    // tab: its line, the materials listed under it.
+    P::PlaceAll(body, {{"Title", {0, 560}}, {"Help", {-300, 560}, {80, 80}}, {"Close", {300, 560}, {80, 80}},
+                       {"Tab1", {-90, 470}, {170, 70}}, {"Tab2", {90, 470}, {170, 70}}});
+    P::PlaceAll(open, {{"Level", {0, 360}}, {"Miner", {0, 300}}, {"Speed", {0, 240}}, {"Store", {0, 180}},
+                       {"Get", {-120, 40}, {200, 80}}, {"Add", {120, 40}, {200, 80}}});
+    P::PlaceAll(w->close.get(), {{"CloseInfo", {0, 270}}});
+    P::PlaceAll(w->tabMenu[1].get(), {{"Info", {0, 380}}});
+    w->list.LayOut(0, 212.2f, 330, -540, {640, 110});
     return go;
 }
 

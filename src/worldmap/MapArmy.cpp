@@ -22,6 +22,7 @@
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "worldmap/AStar.h"
 #include "worldmap/NodeManager.h"
@@ -77,6 +78,9 @@ void MapArmy::MakeMissingParts() {
     if (widgets.empty())
         widgets = {engine::Ref<widgets::Widget>(spot.get()), engine::Ref<widgets::Widget>(icon.get()),
                    engine::Ref<widgets::Widget>(nickname.get()), engine::Ref<widgets::Widget>(progress.get())};
+    // The name plate beside the army (its side set by the rank), the gold icon over it.
+    if (engine::GameObject* plate = userInfo.get()) widgets::Layout::Size(plate, {150, 44});
+    if (widgets::Button* icon_ = gold.get()) widgets::Layout::Place(icon_->gameObject(), {0, 64}, {56, 56});
     for (auto& a : arrow) SetActive(a, false);
     if (widgets::Button* icon_ = gold.get()) icon_->gameObject()->SetActive(false);
 }

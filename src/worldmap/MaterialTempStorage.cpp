@@ -14,12 +14,12 @@ namespace S = TempStorageParts;
 void MaterialTempStorage::RegisterTemplate() {
     const std::string windows = MessageBoxManager::WINDOW_TEMPLATE_PREFIX;
     S::RegisterOnce(windows + "MaterialTempStorage", [](engine::GameObject* parent) {
-        MaterialTempStorage* w = S::BuildStorage<MaterialTempStorage>(parent, "MaterialTempStorage");
+        MaterialTempStorage* w = S::LayOutStorage(S::BuildStorage<MaterialTempStorage>(parent, "MaterialTempStorage"));
         w->mainPanel = w->gameObject();
         return w->gameObject();
     });
     S::RegisterOnce(windows + "MaterialTempBox", [](engine::GameObject* parent) {
-        return S::BuildBox<MaterialTempBox>(parent, "MaterialTempBox")->gameObject();
+        return S::LayOutBox(S::BuildBox<MaterialTempBox>(parent, "MaterialTempBox"), {0, 0}, {0, 0})->gameObject();
     });
     S::RegisterRows<MaterialStorageBoxItem>();
 }

@@ -25,3 +25,10 @@ int64_t SecondsLeft(const std::string& remainTime) {
 }
 
 }  // namespace TempStorageParts
+
+void TempStorageParts::LayOutTop(engine::GameObject* body, const char* line) {
+    namespace L = widgets::Layout;
+    if (engine::GameObject* title = body->FindChild("Title")) L::Place(title, {0, 560});
+    if (engine::GameObject* close = body->FindChild("Close")) L::Place(close, {300, 560}, {80, 80});
+    if (engine::GameObject* info = body->FindChild(line)) L::Place(info, {0, 470});
+}

@@ -24,6 +24,7 @@
 #include "social/MailBoxAssetItem.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 #include "widgets/TouchBox.h"
 
 namespace TempStorageParts {
@@ -82,6 +83,33 @@ B* BuildBox(engine::GameObject* parent, const std::string& name) {
     widgets::Button* get = P::Button(body, "Get", Tap(w, &B::OnClick_Get));
     w->buttonGet = P::Label(get->gameObject(), "Label");
     P::Button(body, "Close", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+    return w;
+}
+
+// The title, the close button and the line under them, as every box window has them.
+void LayOutTop(engine::GameObject* body, const char* line);
+
+// The boxes six to a line under the capacity line, the three buttons at the foot.
+template <class W>
+W* LayOutStorage(W* w) {
+    namespace L = widgets::Layout;
+    LayOutTop(WindowAssets::Body(w->gameObject()), "Info");
+    L::Place(w->noItemInfoLabel->gameObject(), {0, 0});
+    w->list.LayOut(-187.5f, 5.4f, 420, -420, {110, 110});
+    L::Place(w->dumpAllButton->gameObject(), {-220, -500}, {200, 70});
+    L::Place(w->getAllButton->gameObject(), {0, -500}, {200, 70});
+    L::Place(w->expandStorageBuffon->gameObject(), {220, -500}, {200, 70});
+    return w;
+}
+
+// The box's entries five to a line under its time left (the list at the home its view's reset gives), the
+// take button at the foot.
+template <class B>
+B* LayOutBox(B* w, engine::Vector2 home, engine::Vector2 clipOffset) {
+    engine::GameObject* body = WindowAssets::Body(w->gameObject());
+    LayOutTop(body, "RemainTimeInfo");
+    P::PlaceList(w->list, home, clipOffset, 420, -400, {120, 120}, 600);
+    if (engine::GameObject* get = body->FindChild("Get")) widgets::Layout::Place(get, {0, -500}, {240, 80});
     return w;
 }
 

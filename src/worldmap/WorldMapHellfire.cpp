@@ -1,6 +1,5 @@
 #include "worldmap/WorldMapHellfire.h"
 
-#include "ui/WindowAssets.h"
 #include "worldmap/HellFireMine.h"
 #include "worldmap/HellFireMiner.h"
 
@@ -9,16 +8,18 @@ WorldMapHellfire* WorldMapHellfire::Create(engine::GameObject* parent) {
 }
 
 void WorldMapHellfire::OnAttached() {
+    live_ = this;
     engine::Ref<WorldMapHellfire> self(this);
     engine::GameObject* buttons = MakeTownParts(gameObject(), 4, [](engine::GameObject* parent, int n) -> IceKingdomMine* {
         return IceKingdomMine::Create<HellFireMine, HellFireMiner>(parent, n);
     });
-    WindowAssets::MakeButton(buttons, "Enchantress", [self] {
-        if (WorldMapHellfire* town = self.get()) town->OnClick_Enchantress();
-    });
-    WindowAssets::MakeButton(buttons, "Dungeon", [self] {
-        if (WorldMapHellfire* town = self.get()) town->OnClick_Dungeon();
-    });
+    AddBuildings(buttons, {{"Enchantress",
+                            [self] {
+                                if (WorldMapHellfire* town = self.get()) town->OnClick_Enchantress();
+                            }},
+                           {"Dungeon", [self] {
+                                if (WorldMapHellfire* town = self.get()) town->OnClick_Dungeon();
+                            }}});
 }
 
 void WorldMapHellfire::OnClick_Enchantress() { OpenBuilding(eMessageBoxType::Enchantress); }

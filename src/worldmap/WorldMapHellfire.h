@@ -9,6 +9,13 @@ public:
     WorldMapHellfire() : WorldMapTown(eWorldMapMode::Hellfire) {}
 
     static WorldMapHellfire* Create(engine::GameObject* parent);
+    static WorldMapHellfire* Current() { return live_.get(); }  // never creates the screen
+    // The map's town once it is built (it waits under the hidden hellfire map, where the singleton's
+    // search does not look), else the singleton's own.
+    static WorldMapHellfire* Instance() {
+        if (WorldMapHellfire* town = live_.get()) return town;
+        return SingletonMono_Destroyable::Instance();
+    }
 
     void Init() {}           // the hellfire's mines are not set up by their screen
     void OnClick_Enchantress();
@@ -17,4 +24,7 @@ public:
 protected:
     void OnAttached() override;  // the parts, also for an instance made on first use
     void FixedUpdate() override { TownFixedStep(); }
+
+private:
+    static inline engine::Ref<WorldMapHellfire> live_;
 };

@@ -6,7 +6,6 @@
 #include "player/UserData.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
-#include "ui/WindowAssets.h"
 #include "widgets/Grid.h"
 #include "worldmap/IceKingdomMine.h"
 #include "worldmap/IceKingdomMiner.h"
@@ -21,12 +20,13 @@ void WorldMapIceKingdom::OnAttached() {
     engine::GameObject* buttons = MakeTownParts(gameObject(), 1, [](engine::GameObject* parent, int n) -> IceKingdomMine* {
         return IceKingdomMine::Create<IceKingdomMine, IceKingdomMiner>(parent, n);
     });
-    WindowAssets::MakeButton(buttons, "Dungeon", [self] {
-        if (WorldMapIceKingdom* town = self.get()) town->OnClick_Dungeon();
-    });
-    WindowAssets::MakeButton(buttons, "Mine", [self] {
-        if (WorldMapIceKingdom* town = self.get()) town->OnClick_Mine();
-    });
+    AddBuildings(buttons, {{"Dungeon",
+                            [self] {
+                                if (WorldMapIceKingdom* town = self.get()) town->OnClick_Dungeon();
+                            }},
+                           {"Mine", [self] {
+                                if (WorldMapIceKingdom* town = self.get()) town->OnClick_Mine();
+                            }}});
 }
 
 void WorldMapIceKingdom::Init() {

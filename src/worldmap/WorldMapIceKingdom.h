@@ -12,6 +12,12 @@ public:
     // The town under `parent` (the world map's ice-kingdom map).
     static WorldMapIceKingdom* Create(engine::GameObject* parent);
     static WorldMapIceKingdom* Current() { return live_.get(); }  // never creates the screen
+    // The map's town once it is built (it waits under the hidden ice-kingdom map, where the singleton's
+    // search does not look), else the singleton's own.
+    static WorldMapIceKingdom* Instance() {
+        if (WorldMapIceKingdom* town = live_.get()) return town;
+        return SingletonMono_Destroyable::Instance();
+    }
 
     void Init();  // once, from the world map's set-up
     void SetShowStorageNew();

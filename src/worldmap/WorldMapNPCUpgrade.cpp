@@ -12,6 +12,7 @@
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "worldmap/WorldMapNPCInfo.h"
 
@@ -46,6 +47,22 @@ engine::GameObject* Build(engine::GameObject* parent) {
     });
     w->button = upgrade;
     w->buttonLabel = WindowAssets::MakeLabel(upgrade->gameObject(), "Label");
+    // The title over the NPC's icon and its text; the level and speed bars, each over its line; the price
+    // over the upgrade button at the foot.
+    namespace L = widgets::Layout;
+    L::Place(w->title->gameObject(), {0, 300});
+    L::Place(w->icon->gameObject(), {-200, 180}, {120, 120});
+    L::Place(w->info->gameObject(), {60, 180});
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* row = w->currentProgress[i]->gameObject()->parent();
+        L::Place(row, {0, i == 0 ? 40.0f : -80.0f});
+        L::Place(w->progressTitle[i]->gameObject(), {-220, 0});
+        L::Place(w->currentProgress[i]->gameObject(), {40, 0}, {300, 20});
+        L::Place(w->nextProgress[i]->gameObject(), {40, 0}, {300, 20});
+        L::Place(w->progressInfo[i]->gameObject(), {40, -32});
+    }
+    L::Place(w->amount->gameObject(), {0, -200});
+    L::Place(upgrade->gameObject(), {0, -280}, {240, 80});
     return go;
 }
 

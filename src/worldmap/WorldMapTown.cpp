@@ -53,14 +53,20 @@ engine::GameObject* WorldMapTown::MakeTownParts(engine::GameObject* root, int fi
     grid->cellWidth = 220;
     grid->cellHeight = 110;
     L::Place(buttons, {-220, 280});
-    for (engine::GameObject* building : buttons->children())
-        if (building->GetComponent<widgets::Button>()) L::Size(building, {200, 96});
     for (size_t k = 0; k < mines.size(); ++k)
         if (engine::GameObject* mine = mines[k] ? mines[k]->gameObject() : nullptr)
             L::Place(mine, {220.0f * static_cast<float>(k), -380});
     L::Place(getMineButton->gameObject(), {0, -340}, {240, 80});
-    grid->Reposition();
+    AddBuildings(buttons, {});
     return buttons;
+}
+
+void WorldMapTown::AddBuildings(engine::GameObject* buttons,
+                                const std::vector<std::pair<const char*, std::function<void()>>>& handlers) {
+    for (const auto& [name, handler] : handlers) WindowAssets::MakeButton(buttons, name, handler);
+    for (engine::GameObject* building : buttons->children())
+        if (building->GetComponent<widgets::Button>()) widgets::Layout::Size(building, {200, 96});
+    if (widgets::Grid* g = grid.get()) g->Reposition();
 }
 
 bool WorldMapTown::CanTouch() const {

@@ -4,6 +4,7 @@
 // Every building acts only in the running game, with no window open, on this town's map and with the
 // storage closed.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -51,6 +52,9 @@ protected:
     // returned for the town's own buildings.
     using MakeMine = std::function<IceKingdomMine*(engine::GameObject* parent, int mineLevel)>;
     engine::GameObject* MakeTownParts(engine::GameObject* root, int firstMine, const MakeMine& makeMine);
+    // The town's own buildings `handlers` (name, handler) added to the grid, then every building sized and
+    // the grid laid out again.
+    void AddBuildings(engine::GameObject* buttons, const std::vector<std::pair<const char*, std::function<void()>>>& handlers);
 
     const eWorldMapMode townMode;
 };

@@ -5,55 +5,20 @@
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "server/IslandRecords.h"
-#include "ui/WindowAssets.h"
-#include "widgets/Layout.h"
 #include "worldmap/TempStorageParts.h"
 #include "worldmapmodes/IslandTempBox.h"
 #include "worldmapmodes/IslandTempStorageBoxItem.h"
 
 namespace S = TempStorageParts;
 
-namespace {
-
-namespace L = widgets::Layout;
-
-// The title, the close button and the line under them, as both island storage windows have them.
-void LayOutTop(engine::GameObject* body, const char* line) {
-    if (engine::GameObject* title = body->FindChild("Title")) L::Place(title, {0, 560});
-    if (engine::GameObject* close = body->FindChild("Close")) L::Place(close, {300, 560}, {80, 80});
-    if (engine::GameObject* info = body->FindChild(line)) L::Place(info, {0, 470});
-}
-
-// The boxes six to a line under the capacity line, the three buttons at the foot.
-IslandTempStorage* LayOut(IslandTempStorage* w) {
-    engine::GameObject* body = WindowAssets::Body(w->gameObject());
-    LayOutTop(body, "Info");
-    L::Place(w->noItemInfoLabel->gameObject(), {0, 0});
-    w->list.LayOut(-187.5f, 5.4f, 420, -420, {110, 110});
-    L::Place(w->dumpAllButton->gameObject(), {-220, -500}, {200, 70});
-    L::Place(w->getAllButton->gameObject(), {0, -500}, {200, 70});
-    L::Place(w->expandStorageBuffon->gameObject(), {220, -500}, {200, 70});
-    return w;
-}
-
-// The box's entries five to a line under its time left, the take button at the foot.
-IslandTempBox* LayOut(IslandTempBox* w) {
-    engine::GameObject* body = WindowAssets::Body(w->gameObject());
-    LayOutTop(body, "RemainTimeInfo");
-    w->list.LayOut(-225.11f, 13.2f, 420, -400, {120, 120});
-    if (engine::GameObject* get = body->FindChild("Get")) L::Place(get, {0, -500}, {240, 80});
-    return w;
-}
-
-}  // namespace
 
 void IslandTempStorage::RegisterTemplate() {
     const std::string windows = MessageBoxManager::WINDOW_TEMPLATE_PREFIX;
     S::RegisterOnce(windows + "IslandTempStorage", [](engine::GameObject* parent) {
-        return LayOut(S::BuildStorage<IslandTempStorage>(parent, "IslandTempStorage"))->gameObject();
+        return S::LayOutStorage(S::BuildStorage<IslandTempStorage>(parent, "IslandTempStorage"))->gameObject();
     });
     S::RegisterOnce(windows + "IslandTempBox", [](engine::GameObject* parent) {
-        return LayOut(S::BuildBox<IslandTempBox>(parent, "IslandTempBox"))->gameObject();
+        return S::LayOutBox(S::BuildBox<IslandTempBox>(parent, "IslandTempBox"), {0, -225.11f}, {0, 13.2f})->gameObject();
     });
     S::RegisterRows<IslandTempStorageBoxItem>();
 }

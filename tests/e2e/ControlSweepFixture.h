@@ -298,6 +298,24 @@ protected:
             EXPECT_EQ(Finger::Tap((info->*button)->gameObject()), eTouchOutcome::Reached) << name;
         });
     }
+
+    // The path of `path` in the body of the window `window` of the stack.
+    static std::string InWindow(const char* window, const std::string& path) {
+        std::string out = "UI Root/MessageBoxManager/";
+        out += window;
+        out += "/Body/";
+        out += path;
+        return out;
+    }
+    // The world map's region picker opened by the map's title button, and the region at `button`
+    // ("Kingdom", "Island", "IceLand", "Volcano") touched in it.
+    void ToRegion(const char* button) {
+        OpenWorldMapTab();
+        EXPECT_EQ(Finger::Tap("(singleton) WorldMap/Main/WorldMapContainer/Title/Region"), eTouchOutcome::Reached);
+        PlayUntil([] { return false; }, 0.2, 0.05);
+        EXPECT_EQ(Finger::Tap(InWindow("WorldMapScroll", button)), eTouchOutcome::Reached) << button;
+        PlayUntil([] { return false; }, 0.2, 0.05);
+    }
 };
 
 }  // namespace

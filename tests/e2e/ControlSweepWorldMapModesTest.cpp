@@ -14,14 +14,6 @@ namespace {
 class ControlSweepWorldMapModes : public ControlSweep {
 protected:
     static WorldMap* map() { return WorldMap::Instance(); }
-    static std::string InWindow(const char* window, const std::string& path) {
-        std::string out = "UI Root/MessageBoxManager/";
-        out += window;
-        out += "/Body/";
-        out += path;
-        return out;
-    }
-
     static void Touch(GameObject* control) {
         ASSERT_TRUE(control);
         GameObject* reached = nullptr;
@@ -38,14 +30,6 @@ protected:
             Touch(map()->enemyList[0]->touchArea.get());
         }, std::move(unreached));
         return Through(std::move(row), std::move(paths));
-    }
-    // The map's region picker, its button `region`, then the control `control` of that region's screen.
-    void ToRegion(const char* region) {
-        OpenWorldMapTab();
-        Touch(Finger::Find("(singleton) WorldMap/Main/WorldMapContainer/Title/Region"));
-        PlayUntil([] { return false; }, 0.2, 0.05);
-        Touch(Finger::Find(InWindow("WorldMapScroll", region)));
-        PlayUntil([] { return false; }, 0.2, 0.05);
     }
     ScreenRow Island(const char* name, const char* control, std::vector<std::string> paths = {}) {
         ScreenRow row = Window(name, [this, control] {
@@ -74,7 +58,7 @@ TEST_F(ControlSweepWorldMapModes, EveryDungeonAndIslandWindowTakesItsOwnTouch) {
         }),
         Window("basement dungeon", [this] {
             ToRegion("IceLand");
-            WorldMapIceKingdom::Current()->OnClick_Mine();  // the town's buttons are not laid out yet
+            Touch(Finger::Find(Finger::PathOf(WorldMapIceKingdom::Current()->gameObject()) + "/Grid/Mine"));
         }),
         {"island screen", [this] { ToRegion("Island"); }, [] { return WorldMapIsland::Current()->gameObject(); }, {}},
         Island("island battle log", "BattleLog"),

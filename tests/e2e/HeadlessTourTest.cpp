@@ -45,6 +45,7 @@
 #include "worldmapmodes/IslandBattleFormation.h"
 #include "worldmapmodes/WorldMapDungeonBattle.h"
 #include "worldmapmodes/WorldMapIsland.h"
+#include "worldmapmodes/WorldMapInfinityDungeon.h"
 #include "worldmapmodes/WorldMapIslandInformation.h"
 #include "worldmapmodes/WorldMapMaterialDungeon.h"
 
@@ -121,30 +122,47 @@ protected:
         for (UserCharacterInfo* hero : user()->userCharacterData.GetAllocatedCharacterList(-1))
             hero->islandPosition = hero->GetUnitPosition(-1);
     }
+    // The world map tab, its region picker and the picker's region `button` ("Kingdom", "Island",
+    // "IceLand"); false when a touch went astray.
+    bool ToRegion(const char* button) {
+        MessageBoxManager::Instance()->CloseAll();
+        if (!WorldMap::IsShow()) TouchMainMenu(eMainManu::WorldMap);
+        WorldMap* map = WorldMap::Live();
+        EXPECT_TRUE(map && WorldMap::IsShow());
+        if (!map) return false;
+        TouchExpectingIt(map->worldMapTitleContainer->FindChild("Region"));
+        EXPECT_TRUE(run->Play(0.1)) << run->failure();  // the picker takes touches a frame after it shows
+        WorldMapScroll* picker = Shown<WorldMapScroll>(K::WorldMapScroll);
+        EXPECT_TRUE(picker);
+        if (!picker) return false;
+        TouchExpectingIt(picker->gameObject()->FindChild("Body")->FindChild(button));
+        EXPECT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 2)) << button;
+        return run->Play(0.1);  // the map takes touches a frame after the picker has gone
+    }
+    // The floor dungeon window `kind` that the touch before opened, started by its start button.
+    template <class W>
+    void StartFloorDungeon(eMessageBoxType kind) {
+        auto* window = Shown<W>(kind);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(run->Play(0.1)) << run->failure();
+        TouchExpectingIt(window->startButton->gameObject());
+    }
     // The world map tab and its region picker's island; the first time, the participation through the
     // formation window, the free tickets having come with the loaded game's first heartbeat.
     WorldMapIsland* GoToTheIsland() {
-        MessageBoxManager::Instance()->CloseAll();
-        MainMenu::Instance()->OnClick_WorldMap();
-        WorldMap* map = WorldMap::Live();
-        EXPECT_TRUE(map && WorldMap::IsShow());
-        if (!map) return nullptr;
-        map->OnClick_WorldMapScroll();
-        WorldMapScroll* picker = Shown<WorldMapScroll>(K::WorldMapScroll);
-        EXPECT_TRUE(picker);
-        if (!picker) return nullptr;
-        picker->OnClick_Island();
+        if (!ToRegion("Island")) return nullptr;
         EXPECT_EQ(WorldMap::currentMapMode, eWorldMapMode::Island);
         WorldMapIsland* screen = WorldMapIsland::Current();
         EXPECT_TRUE(screen);
         if (!screen || user()->userSaveData.participateIsland) return screen;
         testsupport::SetCurrentMission(eMissionID::Max);  // past the beginner missions, which the season asks
         EXPECT_TRUE(PlayUntil([] { return user()->GetTotalIslandTicketCount(eIslandTicketType::Battle) == 3; }, 10));
-        screen->OnClick_Participant();
+        TouchExpectingIt(screen->participantButton->gameObject());
         IslandBattleFormation* formation = Shown<IslandBattleFormation>(K::IslandBattleFormation);
         EXPECT_TRUE(formation);
         if (!formation) return nullptr;
-        formation->OnClick_Apply();
+        EXPECT_TRUE(run->Play(0.2)) << run->failure();  // its rows come 0.1 s later
+        TouchExpectingIt(formation->applyButton->gameObject());
         EXPECT_TRUE(PlayUntil([] { return user()->userSaveData.participateIsland; }, 10));
         return screen;
     }
@@ -154,11 +172,12 @@ protected:
         WorldMapIsland* screen = GoToTheIsland();
         if (!screen) return nullptr;
         MessageBoxManager::Instance()->CloseAll();
-        screen->islandButtons[static_cast<size_t>(level - 1)]->OnClick();
+        EXPECT_TRUE(run->Play(0.1)) << run->failure();
+        TouchExpectingIt(screen->islandButtons[static_cast<size_t>(level - 1)]->gameObject());
         auto* w = Shown<WorldMapIslandInformation>(K::WorldMapIslandInformation);
         EXPECT_TRUE(w);
         if (!w || !PlayUntil([w] { return w->isEnable; }, 10)) return nullptr;
-        w->tabBorder[1]->gameObject()->GetComponent<widgets::Button>()->OnClick();  // the occupation tab
+        TouchExpectingIt(w->tabBorder[1]->gameObject());  // the occupation tab
         EXPECT_TRUE(run->Play(0.2)) << run->failure();  // the rows come 0.1 s later
         return w;
     }
@@ -168,7 +187,7 @@ protected:
         ASSERT_TRUE(island);
         const int tickets = user()->userSaveData.islandTicket;
         ASSERT_TRUE(island->buttonFightWithMonster->isEnabled());
-        island->buttonFightWithMonster->OnClick();
+        TouchExpectingIt(island->buttonFightWithMonster->gameObject());
         ASSERT_TRUE(PlayUntil([] { return Fighting(eGameType::ResourcesIslandVSCom); }, 10)) << log;
         EXPECT_EQ(user()->userSaveData.islandTicket, tickets - 1);
         EXPECT_EQ(game()->islandLevel, level);
@@ -185,7 +204,7 @@ protected:
         ASSERT_TRUE(holder->buttonFightContainer->activeSelf());  // no shield left
         ASSERT_TRUE(holder->fightButton->isEnabled());
         const int tickets = user()->userSaveData.islandTicket;
-        holder->fightButton->OnClick();
+        TouchExpectingIt(holder->fightButton->gameObject());
         ASSERT_TRUE(PlayUntil([] { return Fighting(eGameType::ResourcesIslandVsPlayer); }, 10));
         EXPECT_EQ(game()->islandBattleOpponentUserNo, holderNo);
         EXPECT_GT(game()->islandBattleLogNo, 0);  // the fight's battle log, opened by the server
@@ -319,7 +338,15 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
         raid->SetRaid(user()->dungeonData.GetDungeon(eDungeonType::PersonalRaid), 1);
         raid->DoStartRaid();
     }, [] { CloseTheResult(); });
-    GiveUpMode(eGameType::InfinityDungeon, [] { game()->StartInfinityDungeon(); });
+    // The infinity dungeon's gate on the forest map (open from stage 500 on) and its window's start.
+    const int forestBest = user()->GetClearedRealMaxStageLevel(eStageMode::Forest);
+    user()->SetClearedRealMaxStageLevel(eStageMode::Forest, 500);
+    GiveUpMode(eGameType::InfinityDungeon, [&] {
+        ASSERT_TRUE(ToRegion("Kingdom")) << run->failure();
+        TouchExpectingIt(WorldMap::Instance()->mapObjects[0]->FindChild("InfinityDungeon"));
+        ASSERT_NO_FATAL_FAILURE(StartFloorDungeon<WorldMapInfinityDungeon>(K::WorldMapInfinityDungeon));
+    });
+    user()->SetClearedRealMaxStageLevel(eStageMode::Forest, forestBest);
 
     // ---- training, which ends only when the player leaves
     GiveUpMode(eGameType::Training, [] {
@@ -353,7 +380,9 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
         PvPInfoUI::DoExit();
     });
     GiveUpMode(eGameType::BasementDungeon, [&] {
-        RequestBasementDungeonEnemy request;  // what the basement window's start asks for
+        // Started as the basement window's start does: that button waits for 5 placed heroes, and this
+        // account has fewer (the window's buttons are touched in the sweep).
+        RequestBasementDungeonEnemy request;
         request.myRealMaxClearStage = user()->GetClearedRealMaxStageLevel(eStageMode::Forest);
         request.stage = 1;
         Reply opponent = Call(eServerAPIType::RequestBasementDungeonEnemy, request.ToJson());
@@ -417,25 +446,11 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
     user()->SetClearedRealMaxStageLevel(eStageMode::Forest, 3000);  // the ice kingdom open for its visit
     GiveUpMode(eGameType::MaterialDungeon, [&] {
         // The ice kingdom's dungeon building, past the world map's region picker.
-        MessageBoxManager::Instance()->CloseAll();
-        MainMenu::Instance()->OnClick_WorldMap();
-        ASSERT_TRUE(run->Play(0.1)) << run->failure();
-        ASSERT_TRUE(WorldMap::IsShow());
-        engine::GameObject* region = WorldMap::Instance()->worldMapTitleContainer->FindChild("Region");
-        ASSERT_TRUE(region);
-        region->GetComponent<widgets::Button>()->OnClick();
-        engine::GameObject* picker = MessageBoxManager::Instance()->GetPopupObject(K::WorldMapScroll);
-        engine::GameObject* ice = picker ? picker->FindChild("Body") : nullptr;
-        ice = ice ? ice->FindChild("IceLand") : nullptr;
-        ASSERT_TRUE(ice);
-        ice->GetComponent<widgets::Button>()->OnClick();
+        ASSERT_TRUE(ToRegion("IceLand")) << run->failure();
         ASSERT_EQ(WorldMap::currentMapMode, eWorldMapMode::IceKingdom);
-        ASSERT_TRUE(PlayUntil([] { return !MessageBoxManager::Instance()->IsActiveMessageBox(); }, 2));
         ASSERT_TRUE(WorldMapIceKingdom::Current());
-        WorldMapIceKingdom::Current()->OnClick_Dungeon();
-        auto* window = Shown<WorldMapMaterialDungeon>(K::WorldMapMaterialDungeon);
-        ASSERT_TRUE(window);
-        window->OnClick_BattleStart();
+        TouchExpectingIt(WorldMapIceKingdom::Current()->gameObject()->FindChild("Grid")->FindChild("Dungeon"));
+        ASSERT_NO_FATAL_FAILURE(StartFloorDungeon<WorldMapMaterialDungeon>(K::WorldMapMaterialDungeon));
         auto* formation = Shown<GuildBattleSearch>(K::GuildBattleSearch);
         ASSERT_TRUE(formation);
         ASSERT_TRUE(PlayUntil([&] { return formation->heroList.size() == 5; }, 10));

@@ -118,16 +118,16 @@ TEST_F(RegionTownRoad, TheIceKingdomsFirstMineMinesAndMailsAndItsAlchemistMakesA
     EXPECT_FALSE(user()->iceKingdomMineData.GetMine(2)->IsOpenMine());
 
     // The region picker leads to the ice kingdom.
-    if (!WorldMap::IsShow()) MainMenu::Instance()->OnClick_WorldMap();
-    ASSERT_TRUE(run->Play(0.1)) << run->failure();
+    if (!WorldMap::IsShow()) TouchMainMenu(eMainManu::WorldMap);
     ASSERT_TRUE(WorldMap::IsShow()) << static_cast<int>(MainMenu::Instance()->currentMenu);
     WorldMap* map = WorldMap::Instance();
-    ButtonAt(map->worldMapTitleContainer.get(), {"Region"})->OnClick();
+    TouchExpectingIt(ButtonAt(map->worldMapTitleContainer.get(), {"Region"})->gameObject());
+    ASSERT_TRUE(run->Play(0.1)) << run->failure();
     MessageBoxManager* stack = MessageBoxManager::Instance();
     ASSERT_TRUE(stack->IsShowMessageBox(eMessageBoxType::WorldMapScroll))
         << static_cast<int>(stack->GetCurrentMessageBoxType()) << " shown " << WorldMap::IsShow() << " storage "
         << GameManager::IsInited();
-    ButtonAt(stack->GetCurrentMessageBoxObject(), {"Body", "IceLand"})->OnClick();
+    TouchExpectingIt(ButtonAt(stack->GetCurrentMessageBoxObject(), {"Body", "IceLand"})->gameObject());
     ASSERT_EQ(WorldMap::currentMapMode, eWorldMapMode::IceKingdom);
     ASSERT_TRUE(PlayUntil([&] { return !stack->IsActiveMessageBox() && mine1.IsOpenMine(); }, 2)) << run->failure();
     engine::GameObject* town = map->mapObjects[2]->FindChild("IceKingdomTown");
@@ -142,7 +142,8 @@ TEST_F(RegionTownRoad, TheIceKingdomsFirstMineMinesAndMailsAndItsAlchemistMakesA
 
     // The mine's collect button: the connection check, the mail, the experience, the save.
     const int64_t checks = server.Count(kJustCheckConnect);
-    ButtonAt(town, {"Grid", "Map", "Mine1", "Get"})->OnClick();
+    ASSERT_TRUE(run->Play(0.1)) << run->failure();  // the town takes touches once the picker has gone
+    TouchExpectingIt(ButtonAt(town, {"Grid", "Map", "Mine1", "Get"})->gameObject());
     auto mailed = [&] {
         int64_t n = 0;
         for (const MailInfo& m : user()->mailData.mailList)
@@ -165,7 +166,7 @@ TEST_F(RegionTownRoad, TheIceKingdomsFirstMineMinesAndMailsAndItsAlchemistMakesA
     for (const MailInfo& m : StoredMails("채광 아이템"))
         for (const AssetInfoClass& a : m.assetList) stored += a.amount;
     EXPECT_EQ(stored, 2);
-    ButtonAt(stack->GetCurrentMessageBoxObject(), {"Body", "Get"})->OnClick();
+    TouchExpectingIt(ButtonAt(stack->GetCurrentMessageBoxObject(), {"Body", "Get"})->gameObject());
     ASSERT_TRUE(run->Play(0.5)) << run->failure();
     ASSERT_FALSE(stack->IsActiveMessageBox());
 
@@ -176,14 +177,15 @@ TEST_F(RegionTownRoad, TheIceKingdomsFirstMineMinesAndMailsAndItsAlchemistMakesA
     if (data()->GetAssetAmount(eAssetType::Jewel) < 10) data()->UpdateAsset(eAssetType::Jewel, 10);
     const int64_t jewels = data()->GetAssetAmount(eAssetType::Jewel);
     const int64_t potions = storage->GetItemCount(eItemID::PortionDefence);
-    ButtonAt(town, {"Grid", "Alchemist"})->OnClick();
+    TouchExpectingIt(ButtonAt(town, {"Grid", "Alchemist"})->gameObject());
     ASSERT_TRUE(stack->IsShowMessageBox(eMessageBoxType::AlchemistCamp));
     auto* camp = stack->GetCurrentMessageBoxObject()->GetComponent<AlchemistCamp>();
     ASSERT_TRUE(PlayUntil([&] { return camp->alchemyProductItemList.size() == 10; }, 2)) << run->failure();
     AlchemyProductItem* defence = camp->alchemyProductItemList[1].get();
     ASSERT_EQ(defence->GetItem()->itemID, eItemID::PortionDefence);
-    defence->GetComponent<widgets::Button>()->OnClick();
-    ButtonAt(stack->GetCurrentMessageBoxObject(), {"Body", "TabContent1", "Product", "Product"})->OnClick();
+    ASSERT_TRUE(run->Play(0.1)) << run->failure();
+    TouchExpectingIt(defence->gameObject());
+    TouchExpectingIt(ButtonAt(stack->GetCurrentMessageBoxObject(), {"Body", "TabContent1", "Product", "Product"})->gameObject());
     EXPECT_EQ(storage->GetItemCount(eItemID::PortionDefence), potions + 1);
     EXPECT_EQ(storage->GetItemCount(eItemID::Lumber1), 0);
     EXPECT_EQ(storage->GetItemCount(eItemID::Flower1), 0);

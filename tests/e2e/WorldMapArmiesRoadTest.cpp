@@ -1,7 +1,7 @@
 // The forest map's armies on the whole road against the local game server: the world-map tab shows the
 // player's army at its stage and a won stage walks it on; a rival's army stands on the road, fills its
 // gauge when the rival clears a stage, pays its gold, and the server holds the uploaded count; a paid change
-// of the list whose reset fails keeps the jewels.
+// of the list whose reset fails keeps the jewels. Every control is touched as a finger would.
 #include <functional>
 
 #include "core/MainMenu.h"
@@ -12,7 +12,6 @@
 #include "widgets/Sprite.h"
 #include "worldmap/MapArmy.h"
 #include "worldmap/WorldMap.h"
-#include "worldmap/WorldMapUI.h"
 
 namespace {
 
@@ -29,9 +28,9 @@ protected:
         return done();
     }
     // The world-map tab, with no window left over from the start (the map's timers wait for none).
-    static void ShowTheMap() {
+    void ShowTheMap() {
         MessageBoxManager::Instance()->CloseAll();
-        MainMenu::Instance()->OnClick_WorldMap();
+        TouchMainMenu(eMainManu::WorldMap);
     }
     void SaveAndWait() {
         data()->ForceSaveData(true, false, true);
@@ -114,7 +113,8 @@ TEST_F(WorldMapArmiesRoad, TheRivalsArmyFillsWhenTheRivalClearsAStageAndPaysItsG
     // The gold icon pays 100 gold; the emptied count goes up 15 s later.
     MessageBoxManager::Instance()->CloseAll();
     const int64_t gold = data()->GetAssetAmount(eAssetType::Gold);
-    rival->OnClick_GetGift();
+    ASSERT_TRUE(run->Play(0.1)) << run->failure();
+    TouchExpectingIt(rival->gold->gameObject());
     EXPECT_EQ(data()->GetAssetAmount(eAssetType::Gold), gold + 100);
     EXPECT_FALSE(rival->IsShowGold());
     ASSERT_TRUE(run->Play(14)) << run->failure();
@@ -133,11 +133,12 @@ TEST_F(WorldMapArmiesRoad, APaidListChangeWhoseResetFailsKeepsThe200Jewels) {
     server.SetFault(kResetOtherStageUser, {devserver::FaultKind::ErrorStatus, 0, 500});
 
     MessageBoxManager* stack = MessageBoxManager::Instance();
-    WorldMapUI::Current()->OnClick_ChangeStageOtherUser();
+    TouchExpectingIt(map->chageOtherUserListButton->gameObject());
     ASSERT_TRUE(stack->IsShowMessageBox(eMessageBoxType::NeedAssetQuestion));
     auto* question = stack->GetPopupObject(eMessageBoxType::NeedAssetQuestion)->GetComponent<NeedAssetQuestion>();
     EXPECT_EQ(question->amount, 200);
-    question->OnClick_Purchase();
+    ASSERT_TRUE(run->Play(0.1)) << run->failure();  // the window takes touches a frame after it shows
+    TouchExpectingIt(Control("UI Root/MessageBoxManager/NeedAssetQuestion/Body/ButtonOK"));
     EXPECT_EQ(data()->GetAssetAmount(eAssetType::Jewel), 300) << "paid on confirming";
     EXPECT_FALSE(map->chageOtherUserListButton->isEnabled());
     ASSERT_TRUE(PlayUntil([&] { return map->chageOtherUserListButton->isEnabled(); }, 5)) << "the reset's reply";

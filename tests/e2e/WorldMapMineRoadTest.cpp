@@ -1,6 +1,7 @@
 // The forest mine and the logger on the whole road against the local game server: with a stored best forest
 // stage of 500 the world map's mine entry opens the mine, a hired probationary miner pays 8 gold a period,
-// the back key returns to the map, and a touch on the logger opens its upgrade window.
+// the back key returns to the map, and a touch on the logger opens its upgrade window; every control is
+// touched as a finger would.
 #include <string>
 
 #include "core/Format.h"
@@ -39,9 +40,8 @@ TEST_F(WorldMapMineRoad, TheMineOpensAtStage500AMinerPaysEachPeriodAndTheLoggerO
     ASSERT_EQ(map->npcList.size(), 6u);
     ASSERT_EQ(map->enemyList.size(), 13u);
 
-    MainMenu::Instance()->OnClick_WorldMap();
-    ASSERT_TRUE(run->Play(0.1)) << run->failure();
-    map->worldMapContainer->FindChild("EnterMine1")->GetComponent<widgets::Button>()->OnClick();
+    TouchMainMenu(eMainManu::WorldMap);
+    TouchExpectingIt(map->worldMapContainer->FindChild("EnterMine1"));
     ASSERT_TRUE(run->Play(0.2)) << run->failure();
     ASSERT_TRUE(WorldMapMine::IsShow());
     WorldMapMine* mine = map->worldMapMine.get();
@@ -50,7 +50,7 @@ TEST_F(WorldMapMineRoad, TheMineOpensAtStage500AMinerPaysEachPeriodAndTheLoggerO
     // Hiring the probationary miner: 100 jewels, then 8 gold once the 300 s and one step have passed.
     if (data()->GetAssetAmount(eAssetType::Jewel) < 100) data()->UpdateAsset(eAssetType::Jewel, 100);
     const int64_t jewels = data()->GetAssetAmount(eAssetType::Jewel);
-    mine->minerItemList[0]->button->OnClick();
+    TouchExpectingIt(mine->minerItemList[0]->button->gameObject());
     EXPECT_EQ(data()->GetAssetAmount(eAssetType::Jewel), jewels - 100);
     EXPECT_TRUE(user()->worldMapMinerData.minerList[0].purchased);
     const int64_t gold = data()->GetAssetAmount(eAssetType::Gold);
@@ -87,7 +87,8 @@ TEST_F(WorldMapMineRoad, TheMineOpensAtStage500AMinerPaysEachPeriodAndTheLoggerO
     const std::string min = Locale::Text("분"), sec = Locale::Text("초");
     EXPECT_EQ(window->progressInfo[1]->text(), "1" + min + " 50" + sec + "->1" + min + " 48" + sec);
     data()->UpdateAsset(eAssetType::HonorPoint, 200 - data()->GetAssetAmount(eAssetType::HonorPoint));
-    window->button->OnClick();
+    ASSERT_TRUE(run->Play(0.1)) << run->failure();  // the window takes touches a frame after it shows
+    TouchExpectingIt(window->button->gameObject());
     EXPECT_EQ(user()->worldMapNPCData.GetNPC(eNPCID::Logger)->level, 2);
     EXPECT_EQ(data()->GetAssetAmount(eAssetType::HonorPoint), 0);
     const WorldMapObjectItem* lumber = objects->GetObjectItem(eWorldMapObjectType::LumberBox, objects->worldMapObjectItem[0]->GetMapIndex());
