@@ -15,12 +15,12 @@
 
 namespace {
 
-constexpr int64_t kGoldAdded = 98765;
+constexpr int64_t kGoldGiven = 98765;
 constexpr int32_t kBagSeed = 5151;
 constexpr int32_t kRuneSeed = 6262;
 constexpr int32_t kWornSeed = 7373;
 constexpr int kLumberCount = 37;
-constexpr int kHeroLevel = 23;
+constexpr int kStoredHeroLevel = 23;
 constexpr int kMineExp = 120;
 const char* const kMailTitle = "세 번의 실행";
 
@@ -96,7 +96,7 @@ protected:
     // Every part of the record, through the game's own operations where the part has them.
     void ChangeEveryPart() {
         UserData* u = user();
-        data()->UpdateAsset(eAssetType::Gold, kGoldAdded);
+        data()->UpdateAsset(eAssetType::Gold, kGoldGiven);
         gold = data()->GetAssetAmount(eAssetType::Gold);
 
         ASSERT_TRUE(InventoryManager::Instance()->AddItem(NewItem(eItemID::Sword, eItemQuality::A, kBagSeed)));
@@ -117,7 +117,7 @@ protected:
 
         UserCharacterInfo* hero = u->userCharacterData.GetCharacterList().at(0);
         heroID = hero->unitID;
-        hero->SetLevel(kHeroLevel);
+        hero->SetLevel(kStoredHeroLevel);
         for (eItemID id : {eItemID::Sword, eItemID::Bow}) {
             ItemInfo::Ptr worn = NewItem(id, eItemQuality::S, kWornSeed);
             if (!worn || !hero->CanEquipmentItem(*worn)) continue;
@@ -189,7 +189,7 @@ protected:
         EXPECT_TRUE(u->userArtifactData.artifactList.at(0).allocated);
         const UserCharacterInfo* hero = u->userCharacterData.GetHero(heroID);
         ASSERT_NE(hero, nullptr);
-        EXPECT_EQ(hero->level, kHeroLevel);
+        EXPECT_EQ(hero->level, kStoredHeroLevel);
         ASSERT_NE(hero->GetItem(wornSlot), nullptr);
         EXPECT_EQ(hero->GetItem(wornSlot)->randomSeed, kWornSeed);
         ASSERT_EQ(u->materialStorageData.storageInfoList.size(), 1u);
