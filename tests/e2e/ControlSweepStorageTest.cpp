@@ -100,6 +100,7 @@ TEST_F(ControlSweepStorage, EveryStorageRuneAndExtractionWindowTakesItsOwnTouch)
         FromExtraction("exclusion list",
                        {InWindow("ItemSell", "ButtonSetting"), InWindow("ItemSellFilter", "ButtonExclude")}),
         Touched("equipment book", eMainManu::Inventory, {"UI Root/InventoryUI/Main/AllEquipment"}),
+        RightMenu("equipment book from the top menu", "AllEquipment"),
         Touched("rune stats", eMainManu::Inventory, {"UI Root/InventoryUI/Main/HelpRune"}),
         Tab("bag with a rune on its page", eMainManu::Inventory),
         [&] {
