@@ -146,7 +146,7 @@ void StorageUI::DoShowItemSlot() {
         engine::GameObject* go = P::Object(g->gameObject(), InventorySlot::TEMPLATE_NAME);
         auto* cell = go->AddComponent<InventorySlot>();
         cell->Init();
-        cell->SetEmpty();  // a new cell shows nothing and takes no touch until it holds goods
+        cell->SetEmpty();  // a new cell shows nothing, its remove and select marks hidden
         cellList.emplace_back(cell);
     }
     for (size_t i = 0; i < cellList.size(); ++i) {
@@ -181,7 +181,6 @@ void StorageUI::Show(bool) {
     if (DetailItemInfo* d = detailItemInfo.get()) d->Hide();
     AssetUI::Instance()->ClearAddedAsset();
     DoShowItemSlot();
-    PutOnScreenLayer();
 }
 
 void StorageUI::Hide() { P::SetActive(main, false); }
