@@ -9,6 +9,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace P = ItemWindowParts;
@@ -34,7 +35,12 @@ void AllEquipment::RegisterTemplate() {
             });
             w->tab2Label.emplace_back(P::Label(t2->gameObject(), "Label"));
             w->tab2Border.emplace_back(t2->gameObject()->GetComponent<widgets::Sprite>());
+            widgets::Layout::Place(t1->gameObject(), {-255.0f + 170.0f * static_cast<float>(i), 480}, {160, 64});
+            widgets::Layout::Place(t2->gameObject(), {-255.0f + 170.0f * static_cast<float>(i), 400}, {160, 64});
         }
+        // The kind tabs and the quality tabs in two lines under the title, the book's rows under them.
+        widgets::Layout::Place(w->title->gameObject(), {0, 560}, {400, 60});
+        P::PlaceList(w->list, {0, -71.2f}, {0, -299.29f}, 350, -600, {680, 110});
         return go;
     });
 }

@@ -5,6 +5,7 @@
 #include "itemui/ItemWindowParts.h"
 #include "items/ItemInfo.h"
 #include "ui/UITemplate.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -16,6 +17,9 @@ void AllEquipmentItem::RegisterTemplate() {
         auto* row = go->AddComponent<AllEquipmentItem>();
         row->item = Item::Create(go);
         row->title = P::Label(go, "Title");
+        // The item at the row's left, its name beside it.
+        widgets::Layout::Place(row->item->gameObject(), {-270, 0});
+        widgets::Layout::Place(row->title->gameObject(), {20, 0}, {440, 40});
         return go;
     });
 }

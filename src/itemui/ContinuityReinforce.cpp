@@ -24,6 +24,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 using K = eMessageBoxType;
@@ -61,6 +62,16 @@ void ContinuityReinforce::RegisterTemplate() {
         w->maxReinforceLevelLabel = P::Label(normal, "MaxLevel");
         w->logInfo = P::Label(body, "LogInfo");
         w->log = P::MakeList(body, "Log", 1);
+        // Under the items and materials: the target level with its buttons, the start button, then the log
+        // (its rows follow their panel, its view the 189 under the panel's home).
+        P::PlaceAll(body, {{"Title", {0, 560}, {400, 60}}, {"Info", {0, 480}, {640, 80}}, {"LogInfo", {0, -150}, {600, 40}}});
+        P::PlaceAll(normal, {{"MaxLevelTitle", {-150, 40}, {220, 40}},
+                             {"Minus", {30, 40}, {60, 50}},
+                             {"MaxLevel", {110, 40}, {80, 40}},
+                             {"Plus", {190, 40}, {60, 50}},
+                             {"Button", {0, -40}, {260, 64}}});
+        if (widgets::Panel* logView = w->log.panel.get()) logView->baseClipRegion = {0, -94.5f, 640, LOG_VIEW_HEIGHT};
+        widgets::Layout::Place(w->log.panel->gameObject(), {0, LOG_PANEL_Y});
         return go;
     });
 }

@@ -17,6 +17,7 @@
 #include "ui/WindowAssets.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace P = ItemWindowParts;
@@ -61,7 +62,16 @@ void ExcludeItemSetting::RegisterTemplate() {
             });
             w->tab2Label.emplace_back(P::Label(t2->gameObject(), "Label"));
             w->tab2Border.emplace_back(t2->gameObject()->GetComponent<widgets::Sprite>());
+            widgets::Layout::Place(t1->gameObject(), {-255.0f + 170.0f * static_cast<float>(i), 480}, {160, 64});
+            widgets::Layout::Place(t2->gameObject(), {-255.0f + 170.0f * static_cast<float>(i), 400}, {160, 64});
         }
+        // The kind and quality tabs under the title; the sellable items over the excluded ones, each list
+        // under its heading.
+        P::PlaceAll(body, {{"Title", {0, 560}, {400, 60}},
+                           {"TabTitle0", {0, 330}, {400, 40}},
+                           {"TabTitle1", {0, -150}, {400, 40}}});
+        P::PlaceList(w->lists[0], {0, -91.4f}, {0, -299.29f}, 300, -120, {680, 100});
+        P::PlaceList(w->lists[1], {0, -91.4f}, {0, -299.29f}, -180, -600, {680, 100});
         return go;
     });
 }

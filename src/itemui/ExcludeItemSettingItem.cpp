@@ -8,6 +8,7 @@
 #include "items/ItemInfo.h"
 #include "ui/UITemplate.h"
 #include "widgets/Button.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -26,6 +27,9 @@ void ExcludeItemSettingItem::RegisterTemplate() {
         row->add = P::Button(go, "Add", [self] {
                        if (ExcludeItemSettingItem* r = self.get()) r->OnClick_Add();
                    })->gameObject();
+        // The item at the left, its name, and the add or remove button (one shows) at the right.
+        P::PlaceAll(go, {{"Title", {-20, 0}, {320, 40}}, {"Sub", {240, 0}, {160, 60}}, {"Add", {240, 0}, {160, 60}}});
+        widgets::Layout::Place(row->item->gameObject(), {-270, 0});
         return go;
     });
 }

@@ -16,6 +16,7 @@
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Toggle.h"
 #include "widgets/TouchBox.h"
 
@@ -36,6 +37,29 @@ int ReadIndex(const char* name, int count) {
 }
 
 }  // namespace
+
+// The two modes side by side under the title; the six kinds three to a line, each toggle left of its name
+// (a tab in the advanced mode); the quality group of the chosen kind (all in one place, one shown) with its
+// four qualities in a line; the exclusion and apply buttons at the bottom.
+void ItemSellFilter::LayOut(engine::GameObject* body) {
+    namespace L = widgets::Layout;
+    P::PlaceAll(body, {{"Title", {0, 520}, {500, 60}},
+                       {"0", {-160, 430}, {280, 64}},
+                       {"1", {160, 430}, {280, 64}},
+                       {"ItemType", {0, 350}, {400, 40}},
+                       {"ButtonExclude", {0, -220}, {360, 72}},
+                       {"ButtonOK", {0, -340}, {220, 72}}});
+    for (int g = 0; g < KIND_COUNT; ++g) {
+        const float x = -220.0f + 220.0f * static_cast<float>(g % 3), y = 270.0f - 90.0f * static_cast<float>(g / 3);
+        L::Place(optionToggle[g]->gameObject(), {x - 70, y}, {64, 64});
+        L::Place(optionLabel[g]->gameObject()->parent(), {x + 35, y}, {130, 64});
+        engine::GameObject* group = qualityOption[g].get();
+        L::Place(group, {0, 0});
+        L::Place(itemQualityLabel[g]->gameObject(), {0, 80}, {500, 40});
+        for (int q = 0; q < 4; ++q)
+            L::Place(optionQualityToggle[g * 4 + q]->gameObject(), {-240.0f + 160.0f * static_cast<float>(q), 0}, {150, 64});
+    }
+}
 
 int ItemSellFilter::GetStoredSetting() { return ReadIndex("ItemSellFilterSetting", 2); }
 int ItemSellFilter::GetStoredItemType() { return ReadIndex("ItemSellFilter", KIND_COUNT); }
@@ -77,6 +101,7 @@ void ItemSellFilter::RegisterTemplate() {
             if (ItemSellFilter* s = self.get()) s->OnClick_Save();
         });
         w->ok = P::Label(ok->gameObject(), "Label");
+        w->LayOut(body);
         return go;
     });
 }

@@ -51,5 +51,6 @@ public:
     static void RegisterTemplate();  // "Prefabs/MessageBox/ItemSellFilter"
 
 private:
+    void LayOut(engine::GameObject* body);
     void ApplyToggles();  // the second frame of the reset
 };

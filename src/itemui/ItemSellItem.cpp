@@ -13,7 +13,6 @@
 #include "ui/ToolTip.h"
 #include "ui/UITemplate.h"
 #include "widgets/Label.h"
-#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 
 namespace P = ItemWindowParts;
@@ -30,11 +29,7 @@ void ItemSellItem::RegisterTemplate() {
                              if (ItemSellItem* r = self.get()) r->OnClick_AssetInfo();
                          })->gameObject()->GetComponent<widgets::Sprite>();
         row->assetAmount = P::Label(go, "AssetAmount");
-        // The item at the left, what extracting it pays at the right.
-        namespace L = widgets::Layout;
-        L::Place(row->itemContainer.get(), {-220, 0});
-        L::Place(row->assetIcon->gameObject(), {120, 0}, {80, 80});
-        L::Place(row->assetAmount->gameObject(), {240, 0}, {140, 40});
+        P::LayOutSellRow(go);
         return go;
     });
 }

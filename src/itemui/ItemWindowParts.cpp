@@ -120,6 +120,10 @@ void PlaceAll(engine::GameObject* parent, std::initializer_list<Placed> places) 
         if (engine::GameObject* go = parent->FindChild(p.name)) widgets::Layout::Place(go, p.middle, p.size);
 }
 
+void LayOutSellRow(engine::GameObject* row) {
+    PlaceAll(row, {{"ItemContainer", {-220, 0}}, {"AssetIcon", {120, 0}, {80, 80}}, {"AssetAmount", {240, 0}, {140, 40}}});
+}
+
 void LayOutUpgradeWindow(engine::GameObject* body) {
     PlaceAll(body, {{"Title", {0, 330}, {400, 60}},
                     {"CurrentItem", {-150, 210}},

@@ -66,6 +66,8 @@ void PlaceAll(engine::GameObject* parent, std::initializer_list<Placed> places);
 // What the item upgrade windows share: the title, the item now and after, two materials with their amount
 // and shop or pick buttons, the notes, and the answer buttons along the bottom.
 void LayOutUpgradeWindow(engine::GameObject* body);
+// An extraction row: the item at the left, what extracting it pays at the right.
+void LayOutSellRow(engine::GameObject* row);
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool active);
 void SetText(const engine::Ref<widgets::Label>& label, const std::string& text);

@@ -20,6 +20,12 @@ void RuneStatInfo::RegisterTemplate() {
         w->abbLabel = P::Label(body, "AbbLabel");
         w->realLabel = P::Label(body, "RealLabel");
         w->list = P::MakeList(body, "ScrollView", 1);
+        // The title and the note at the top, the column headings over the values, one stat a row.
+        P::PlaceAll(body, {{"Title", {0, 560}, {400, 60}},
+                           {"Info", {0, 490}, {640, 40}},
+                           {"AbbLabel", {10, 420}, {160, 36}},
+                           {"RealLabel", {170, 420}, {160, 36}}});
+        P::PlaceList(w->list, {0, -172}, {0, -206.1f}, 380, -600, {680, 70});
         return go;
     });
 }

@@ -26,6 +26,11 @@ void RuneStatInfoItem::RegisterTemplate() {
         P::Button(go, "ButtonHelp", [self] {
             if (RuneStatInfoItem* r = self.get()) r->OnClick_Help();
         });
+        // The stat's name, its two values under the window's headings, the help button at the right.
+        P::PlaceAll(go, {{"Title", {-230, 0}, {200, 36}},
+                         {"AbbValue", {10, 0}, {160, 36}},
+                         {"RealValue", {170, 0}, {160, 36}},
+                         {"ButtonHelp", {290, 0}, {80, 56}}});
         return go;
     });
 }

@@ -8,6 +8,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Toggle.h"
 
 namespace P = ItemWindowParts;
@@ -29,6 +30,17 @@ void StorageItemSellFilter::RegisterTemplate() {
                                         if (StorageItemSellFilter* s = self.get()) s->OnClick_Save();
                                     });
                                     w->ok = P::Label(b->gameObject(), "Label");
+                                    // The four kinds in a line under their heading, the four qualities likewise,
+                                    // the apply button under them.
+                                    namespace L = widgets::Layout;
+                                    P::PlaceAll(body, {{"Title", {0, 520}, {500, 60}},
+                                                       {"Group0", {0, 420}, {400, 40}},
+                                                       {"Group1", {0, 240}, {400, 40}},
+                                                       {"ButtonOK", {0, 20}, {220, 72}}});
+                                    for (int i = 0; i < 8; ++i)
+                                        L::Place(w->optionToggle[i]->gameObject(),
+                                                 {-240.0f + 160.0f * static_cast<float>(i % 4), i < 4 ? 340.0f : 160.0f},
+                                                 {150, 64});
                                     return go;
                                 });
 }

@@ -28,6 +28,7 @@ void StorageItemSellItem::RegisterTemplate() {
                              if (StorageItemSellItem* r = self.get()) r->OnClick_AssetInfo();
                          })->gameObject()->GetComponent<widgets::Sprite>();
         row->assetAmount = P::Label(go, "AssetAmount");
+        P::LayOutSellRow(go);
         return go;
     });
 }

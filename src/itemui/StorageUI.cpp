@@ -4,6 +4,7 @@
 #include "core/Locale.h"
 #include "core/SoundManager.h"
 #include "core/UtilFont.h"
+#include "core/UtilScene.h"
 #include "itemui/DetailItemInfo.h"
 #include "itemui/InventorySlot.h"
 #include "itemui/Item.h"
@@ -13,13 +14,34 @@
 #include "player/UserData.h"
 #include "ui/AssetUI.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/ShownEventMask.h"
 #include "widgets/Button.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 #include "widgets/ScrollView.h"
+#include "widgets/Sprite.h"
+#include "widgets/TouchBox.h"
+#include "widgets/TouchReceiver.h"
 
 namespace P = ItemWindowParts;
 using K = eMessageBoxType;
+
+namespace {
+
+// The storage page's ground under its controls: it covers the map behind the page, so a touch between the
+// controls reaches nothing of the map, and a drag on it scrolls the cells.
+class StorageBackdrop : public engine::Behaviour, public widgets::TouchReceiver {
+public:
+    engine::Ref<widgets::ScrollView> view;
+    bool OnDrag(engine::Vector2 screenDelta) override {
+        if (widgets::ScrollView* v = view.get()) v->Drag(screenDelta);
+        return true;
+    }
+};
+
+}  // namespace
 
 void StorageUI::Awake() {
     live_ = this;
@@ -54,6 +76,42 @@ void StorageUI::MakeMissingParts() {
     }
     P::Button(panel, "Sort", tap(&StorageUI::OnClick_Sort));
     P::Button(panel, "Sell", tap(&StorageUI::OnClick_Sell));
+    LayOut();
+}
+
+// In the world map's content frame: the title at its top (the map's exit button beside it), the cells seven
+// to a line under it, scrolled inside their view, and the expansion, sort and extraction buttons along the
+// bottom.
+void StorageUI::LayOut() {
+    namespace L = widgets::Layout;
+    engine::GameObject* panel = main.get();
+    if (!gameObject()->GetComponent<widgets::Panel>()) gameObject()->AddComponent<widgets::Panel>()->depth = PANEL_DEPTH;
+    if (!panel->FindChild("Backdrop")) {
+        engine::GameObject* back = P::Object(panel, "Backdrop");
+        back->SetSiblingIndex(0);
+        back->AddComponent<widgets::Sprite>()->SetDepth(-1);
+        back->AddComponent<widgets::TouchBox>();
+        back->AddComponent<StorageBackdrop>()->view = scrollView;
+        L::Place(back, {0, -7.5f}, {720, 905});  // the world map's content frame
+    }
+    L::Place(title->gameObject(), {0, 400}, {400, 60});
+    if (widgets::ScrollView* view = scrollView.get()) {
+        if (auto* clip = view->gameObject()->GetComponent<widgets::Panel>()) {
+            clip->clipping = widgets::Panel::Clipping::SoftClip;
+            clip->baseClipRegion = {0, 0, 720, 660};
+            clip->clipOffset = {0, 0};
+            clip->depth = PANEL_DEPTH + 1;  // the cells over the page's ground
+        }
+        L::Place(view->gameObject(), {0, 10});
+    }
+    if (widgets::Grid* g = grid.get()) {
+        g->cellWidth = 96;
+        g->cellHeight = 96;
+        L::Place(g->gameObject(), {-288, 282});
+    }
+    L::Place(expandInventoryButton.get(), {-200, -390}, {260, 72});
+    L::Place(panel->FindChild("Sort"), {70, -390}, {160, 72});
+    L::Place(panel->FindChild("Sell"), {250, -390}, {160, 72});
 }
 
 void StorageUI::Init() { Instance()->DoInit(); }
@@ -88,6 +146,7 @@ void StorageUI::DoShowItemSlot() {
         engine::GameObject* go = P::Object(g->gameObject(), InventorySlot::TEMPLATE_NAME);
         auto* cell = go->AddComponent<InventorySlot>();
         cell->Init();
+        cell->SetEmpty();  // a new cell shows nothing, its remove and select marks hidden
         cellList.emplace_back(cell);
     }
     for (size_t i = 0; i < cellList.size(); ++i) {
@@ -100,6 +159,12 @@ void StorageUI::DoShowItemSlot() {
             cell->SetEmpty();
     }
     g->Reposition();
+    PutOnScreenLayer();
+}
+
+// The storage is touched through the world map's layer, its cells added later included.
+void StorageUI::PutOnScreenLayer() {
+    if (IsShow()) Util::SetLayer(&gameObject()->transform(), ScreenLayer(), false);
 }
 
 void StorageUI::CheckInventoryExpandButton() {

@@ -24,6 +24,7 @@ class ScrollView;
 class StorageUI : public SingletonMono_Destroyable<StorageUI>, public iMenu, public iMessageBox {
 public:
     static constexpr int MAX_TOTAL_ROW_COUNT = 10;  // the storage stops growing here
+    static constexpr int PANEL_DEPTH = 5;            // over the world map's view, which the page covers
 
     engine::Ref<engine::GameObject> main;  // shown while the storage is open
     engine::Ref<DetailItemInfo> detailItemInfo;
@@ -56,6 +57,8 @@ protected:
 private:
     static inline engine::Ref<StorageUI> live_;
     void MakeMissingParts();
+    void LayOut();
+    void PutOnScreenLayer();
     void DoInit();
     void DoShowItemSlot();
 };

@@ -18,6 +18,8 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 #include "worldmap/WorldMap.h"
 
 namespace {
@@ -83,9 +85,12 @@ void WorldMapUI::MakeMissingParts() {
     if (worldMapMenu.empty()) {
         engine::GameObject* storage = engine::GameObject::Create("Storage", content.get());
         storage->SetActive(false);
-        WindowAssets::MakeButton(storage, "Exit", [me] {
+        widgets::Button* exit = WindowAssets::MakeButton(storage, "Exit", [me] {
             if (WorldMapUI* ui = me.get()) ui->OnClick_ExitStorage();
         });
+        // Beside the storage's title, at the content frame's top right, over the storage page.
+        widgets::Layout::Place(exit->gameObject(), {300, 400}, {110, 64});
+        storage->AddComponent<widgets::Panel>()->depth = StorageUI::PANEL_DEPTH + 1;
         worldMapMenu.emplace_back(storage);
     }
 }
