@@ -18,6 +18,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
 #include "widgets/Finger.h"
+#include "widgets/Sprite.h"
 
 namespace {
 

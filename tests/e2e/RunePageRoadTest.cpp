@@ -20,14 +20,14 @@ namespace {
 using widgets::eTouchOutcome;
 using widgets::Finger;
 
-constexpr int32_t kSeed = 5151;
+constexpr int32_t kRunePageSeed = 5151;
 
 class RunePageRoad : public LaunchFixture {
 protected:
     // The rune of our seed in `list`, or none.
     static ItemInfo::Ptr Ours(const std::vector<ItemInfo::Ptr>& list) {
         auto it = std::find_if(list.begin(), list.end(), [](const ItemInfo::Ptr& r) {
-            return r && r->itemID == eItemID::RareRune0 && r->randomSeed == kSeed;
+            return r && r->itemID == eItemID::RareRune0 && r->randomSeed == kRunePageSeed;
         });
         return it == list.end() ? nullptr : *it;
     }
@@ -46,7 +46,7 @@ TEST_F(RunePageRoad, ARuneGoesOnThePageAndBackIntoTheBagByTouch) {
     InventoryManager* bag = InventoryManager::Instance();
     RuneInventoryManager* runes = RuneInventoryManager::Instance();
     ItemInfo::Ptr rune = ItemData::Instance()->GetItem(eItemID::RareRune0, eItemQuality::B)->ShallowCopy(true);
-    rune->randomSeed = kSeed;
+    rune->randomSeed = kRunePageSeed;
     rune->SetData();
     ASSERT_TRUE(bag->AddItem(rune));
     const size_t onPage = runes->GetItemDataList().size();
