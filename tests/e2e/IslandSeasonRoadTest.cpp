@@ -94,29 +94,46 @@ protected:
         UserCharacterInfo* hero = user()->userCharacterData.GetHero(id);
         EXPECT_TRUE(hero && !hero->purchased);
         if (!hero) return nullptr;
-        MainMenu::Instance()->OnClick_Hero();
-        HeroUI::Current()->OnClick_OpenAllHeroList();
+        MessageBoxManager* stack = MessageBoxManager::Instance();
+        TouchMainMenu(eMainManu::Hero);
+        TouchExpectingIt(Control("UI Root/HeroUI/Main/AllHeroList"));
+        PlayUntil([] { return false; }, 0.3, 0.05);  // the window's touch layer
         AllHeroList* book = AllHeroList::Current();
         EXPECT_TRUE(book && book->inited);
         if (!book) return nullptr;
+        engine::GameObject* card = nullptr;
         for (const auto& r : book->allHeroList)
-            if (r && r->GetHero() == hero) r->OnClick_Item();
-        book->OnClick_Purchase();
-        if (auto* ask = Shown<NeedAssetQuestion>(K::NeedAssetQuestion)) ask->OnClick_Purchase();
+            if (r && r->GetHero() == hero) card = r->gameObject()->FindChild("Button");
+        EXPECT_TRUE(card);
+        if (!card) return nullptr;
+        ScrollToReach(card);
+        TouchExpectingIt(card);
+        TouchExpectingIt(book->purchaseObject.get());
+        PlayUntil([] { return false; }, 0.3, 0.05);  // the question's touch layer
+        if (engine::GameObject* ask = stack->GetPopupObject(K::NeedAssetQuestion))
+            TouchExpectingIt(ask->GetComponent<NeedAssetQuestion>()->buttonOK->gameObject());
         EXPECT_TRUE(hero->purchased);
-        book->Close();
+        PlayUntil([] { return false; }, 0.3, 0.05);
+        TouchExpectingIt(Control("UI Root/MessageBoxManager/AllHeroList/Body/Close"));
 
-        HeroUI::Current()->OnClick_OpenTeamManagement();
+        PlayUntil([] { return false; }, 0.3, 0.05);
+        TouchExpectingIt(Control("UI Root/HeroUI/Main/TeamManagement"));
         EXPECT_TRUE(TeamManagementUI::IsShow());
         TeamManagementUI* panel = TeamManagementUI::Current();
-        panel->OnClick_TeamTypeIsland();
-        EXPECT_TRUE(run->Play(0.2)) << run->failure();  // the hero list comes 0.1 s later
+        TouchExpectingIt(panel->teamTypeButton[1]->gameObject());  // the island team
+        EXPECT_TRUE(run->Play(0.3)) << run->failure();  // the hero list comes 0.1 s later
+        engine::GameObject* entry = nullptr;
         for (const auto& r : panel->heroList->teamManagementItemList)
-            if (r && r->GetHero() == hero) r->OnClick_Item();
-        panel->position->positionItem[0]->OnClick_Item();
-        panel->OnClick_Apply();
+            if (r && r->GetHero() == hero) entry = r->gameObject()->FindChild("Button");
+        EXPECT_TRUE(entry);
+        if (!entry) return nullptr;
+        if (widgets::Finger::Check(entry) != widgets::eTouchOutcome::Reached) ScrollToReach(entry);
+        TouchExpectingIt(entry);
+        TouchExpectingIt(panel->position->positionItem[0]->gameObject()->FindChild("Button"));
+        TouchExpectingIt(panel->applyFrame.get());
         EXPECT_TRUE(Stack()->IsShowMessageBox(K::SimpleConfirm));  // the island heroes' silver levels reset
-        Stack()->OnClick_Confirm();
+        PlayUntil([] { return false; }, 0.3, 0.05);
+        TouchExpectingIt(Control("UI Root/MessageBoxManager/SimpleConfirm/Body/ButtonOK"));
         EXPECT_EQ(hero->islandPosition, eUnitPosition::A);
         return hero;
     }
