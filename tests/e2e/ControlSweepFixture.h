@@ -12,6 +12,7 @@
 // whose handlers are all unset runs nothing, like one with none (the row's `idle` list names those known).
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -206,6 +207,8 @@ protected:
                 [] { return stack()->currentMessageBox.get(); }, {}};
     }
     ItemInfo::Ptr sword_;  // the item the item detail row puts in the bag
+    int sweptCount = 0, reachedCount = 0;  // the last sweep's controls, and those a touch reached
+    bool report = false;         // SweepAll prints each screen's count
 
     // The world-map tab, opened afresh from another tab by touch.
     void OpenWorldMapTab() {
@@ -250,6 +253,7 @@ protected:
         std::set<std::string> stillUnreached;
         std::set<std::string> stillIdle;
         std::set<widgets::ScrollView*> emptyViews;  // lists that no finger can swipe
+        sweptCount = reachedCount = 0;
         for (GameObject* go : ControlsUnder(root, row.others ? row.others() : std::vector<GameObject*>{})) {
             const std::string path = AnyRow(Finger::PathOf(go));
             if (!HasHandler(go)) {
@@ -260,12 +264,16 @@ protected:
             const bool out = ScrolledOut(go);
             auto* view = out ? go->GetComponentInParent<widgets::ScrollView>() : nullptr;
             if (out && !view) continue;  // clipped by a panel that no finger scrolls (a menu slid shut)
+            ++sweptCount;
             const bool noRowInView = view && (emptyViews.count(view) || !RowInView(view));
             if (noRowInView) emptyViews.insert(view);
             if (view && !noRowInView) SwipeToReach(go);
             GameObject* reached = nullptr;
             eTouchOutcome outcome = Finger::Check(go, &reached);
-            if (outcome == eTouchOutcome::Reached) continue;
+            if (outcome == eTouchOutcome::Reached) {
+                ++reachedCount;
+                continue;
+            }
             stillUnreached.insert(path);
             if (row.unreached.count(path)) continue;
             std::string why = noRowInView ? "outside its list's view, and no row of the list in view to swipe from"
@@ -310,13 +318,15 @@ protected:
         return row;
     }
 
-    // Sweeps each row in turn, closing every window after it.
-    void SweepAll(const std::vector<ScreenRow>& screens) {
+    // Sweeps each row in turn, closing every window after it; rows named in `skip` are passed over.
+    void SweepAll(const std::vector<ScreenRow>& screens, const std::set<std::string>& skip = {}) {
         for (const ScreenRow& row : screens) {
+            if (skip.count(row.name)) continue;
             std::vector<std::string> faults = Sweep(row);
             std::ostringstream out;
             for (const std::string& f : faults) out << "\n  " << f;
             EXPECT_TRUE(faults.empty()) << row.name << ":" << out.str();
+            if (report) std::cout << "  " << row.name << ": " << reachedCount << " of " << sweptCount << " controls reached\n";
             stack()->CloseAll();
             PlayUntil([] { return false; }, 0.2, 0.05);
             // A guide dialogue that came up meanwhile holds the touches until the run has paged through it.

@@ -23,7 +23,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         Idle(Tab("hero tab", eMainManu::Hero,
                  {"UI Root/HeroUI/Main/HeroList/Grid/HeroItem", "UI Root/HeroUI/Main/HeroList/Grid/HeroItem/DragArea"}),
              {"UI Root/HeroUI/Main/HeroList/Grid/HeroItem/AttackIcon"}),
-        // Not laid out yet: the bag's slots lie outside its grid's view (no slot in view to swipe from).
+        // The bag's list stands scrolled 454 px up, every slot out of its view, when the tab opens.
         Tab("bag tab", eMainManu::Inventory,
             {"UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/InventorySlot/Item",
              "UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/InventorySlot/Item/RemoveIcon",
@@ -63,11 +63,9 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         SubTab("battle tab, PvP", eMainManu::PvP, "UI Root/PvPUI/Main/Top/Tab2"),
         FromTab("battle log", eMainManu::PvP, "UI Root/PvPUI/Main/Top/BattleLog"),
         FromTab("PvP rewards", eMainManu::PvP, "UI Root/PvPUI/Main/Top/PvPReward"),
-        // Not laid out yet: the ranking's rows lie above its list's view.
-        FromTab("PvP ranking", eMainManu::PvP, "UI Root/PvPUI/Main/Top/PvPRanking", {"UI Root/MessageBoxManager/Ranking/Body/Scroll/Grid/RankingItem/Frame",
-                                    "UI Root/MessageBoxManager/Ranking/Body/Scroll/Grid/RankingItem/GradeIcon"}),
+        FromTab("PvP ranking", eMainManu::PvP, "UI Root/PvPUI/Main/Top/PvPRanking"),
         FromTab("battle profile", eMainManu::PvP, "UI Root/PvPUI/Main/Top/UserInfo"),
-        // Not laid out yet: the raid row's drop marks lie under its enter button.
+        // A swipe of the raid row's drop strip does not bring its last marks out from under the enter button.
         SubTab("battle tab, raid", eMainManu::PvP, "UI Root/PvPUI/Main/Top/Tab3",
                {"UI Root/PvPUI/Main/RaidMenu/Panel/Grid/DungeonItem/Reward2/RaidPanel/Grid/RaidDropItem/Icon"}),
         [&] {
@@ -108,12 +106,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         Through(FromSettings("device change", "Account"), {"UI Root/MessageBoxManager/SettingAccount/Body/ButtonDeviceChange"}),
         TopMenu("achievements", "ArchivementIcon"),
         RightMenu("hero list", "AllHero"),
-        [&] {
-            ScreenRow ranking = RightMenu("ranking", "Ranking");
-            ranking.unreached = {"UI Root/MessageBoxManager/Ranking/Body/Scroll/Grid/RankingItem/Frame",
-                                    "UI Root/MessageBoxManager/Ranking/Body/Scroll/Grid/RankingItem/GradeIcon"};  // as the PvP ranking
-            return ranking;
-        }(),
+        RightMenu("ranking", "Ranking"),
         Window("confirmation", [] { stack()->Show(UIManager::Instance(), K::SimpleConfirm, "?"); }),
         // The map itself under the world-map tab: its title buttons, stage spots and resource objects.
         {"world map", [this] { OpenWorldMapTab(); }, [] { return WorldMap::Instance()->worldMapContainer.get(); }, {}},
