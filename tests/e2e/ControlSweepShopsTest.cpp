@@ -51,12 +51,7 @@ TEST_F(ControlSweepShops, EveryControlOfTheShopsAndProfileWindowsTakesItsOwnTouc
         fromMap("special market", "SpecialMarket"),
         Touched("artifact shop", eMainManu::Artifact, {"UI Root/ArtifactUI/Main/ArtifactShop"}),
         Touched("material shop", eMainManu::Inventory, {"UI Root/InventoryUI/Main/MaterialStore"}),
-        // Not laid out yet: the icons lie off the screen.
-        [&] {
-            ScreenRow icons = fromProfile("user icon", &ShowUserInfo::portraitChange);
-            icons.unreached = {"UI Root/MessageBoxManager/SettingUserIcon/Body/Scroll/Grid/UserIconItem/Icon"};
-            return icons;
-        }(),
+        fromProfile("user icon", &ShowUserInfo::portraitChange),
         fromProfile("nickname change", &ShowUserInfo::nicknameChange),
         Window("event gift", [this] {
             EXPECT_EQ(Finger::Tap(std::string(TOP_MENU) + "EventGift"), eTouchOutcome::Reached);
@@ -146,14 +141,13 @@ TEST_F(ControlSweepChat, EveryControlOfTheChatTakesItsOwnTouch) {
          {}},
         // The chat's windows, by its block-list button and its extra language button (the chat stays open).
         Window("block list", [chat] { EXPECT_EQ(Finger::Tap(chat()->blockListButton->gameObject()), eTouchOutcome::Reached); }),
-        // Not laid out yet: the flags lie off the screen.
         Window("country channels", [chat] {
             GameObject* plus = nullptr;
             for (const auto& b : chat()->langList)
                 if (b && b->plusObject && b->plusObject->activeInHierarchy()) plus = b->plusObject.get();
             ASSERT_NE(plus, nullptr);
             EXPECT_EQ(Finger::Tap(plus), eTouchOutcome::Reached);
-        }, {"UI Root/MessageBoxManager/SelectLanguage/Body/Scroll/Grid/FlagIconItem/Icon"}),
+        }),
     };
     SweepAll(screens);
     // The open chat covers the main screen: a touch beside its controls reaches none of the top menu's.
