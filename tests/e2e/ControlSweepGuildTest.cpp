@@ -74,9 +74,7 @@ TEST_F(GuildSweep, EveryControlOfTheGuildsScreensTakesItsOwnTouch) {
         FromHub("guild hub help", 1, "GuildMenuInfo/Help"),
         HubTab("guild hub, research", 2),
         Through(HubTab("guild hub, member research", 2), {kHub + "GuildMenuResearch/TabUser"}),
-        // Not laid out yet: the ranking's rows lie outside its list's view.
-        FromHub("guild research ranking", 2, "GuildMenuResearch/ResearchRanking",
-                {"UI Root/MessageBoxManager/GuildResearchRanking/Body/ScrollView/Grid/GuildResearchRankingItem/Frame"}),
+        FromHub("guild research ranking", 2, "GuildMenuResearch/ResearchRanking"),
         // The last lines of marks stay under the joining toggles however far the list is swiped.
         FromHub("guild management", 1, "GuildMenuInfo/GuildManage",
                 {"UI Root/MessageBoxManager/GuildManage/Body/Menu1/ScrollView/Grid/GuildMarkItem/Icon"}),
