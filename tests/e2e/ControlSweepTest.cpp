@@ -113,7 +113,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         MapWindow("guild list", "GuildList"),
         MapWindow("alchemist camp", "AlchemistShop"),
         GuildListWindow("guild search", "SearchButton"),
-        // The last lines of marks stay under the joining toggles however far the list is swiped.
+        // Found, not mended: a swipe from a mark does not scroll the marks; the lower lines stay out of view.
         GuildListWindow("guild creation", "CreateButtonContainer/CreateButton",
                         {"UI Root/MessageBoxManager/CreateGuild/Body/Scroll/Grid/GuildMarkItem/Icon"}),
         ItemWindow("item reinforce", "Reinforce"),
