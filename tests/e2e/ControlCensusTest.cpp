@@ -22,8 +22,8 @@ TEST_F(ControlCensus, EveryEnabledControlOfANewAccountsGameTakesATouchAtItsMiddl
         Tab("world map tab", eMainManu::WorldMap),
         Tab("hero tab", eMainManu::Hero),
         Tab("quest tab", eMainManu::Quest),
-        // Found, not mended yet: the bag's list stands scrolled 454 px up, every slot out of its view, when
-        // the tab opens; its rows are swept once that is mended.
+        // Found, not mended yet: swiping to the bag's lower slots leaves no slot of the list under a finger
+        // (the list overshoots its view), and a slot at the view's top lies under the rune grid.
         Tab("bag tab", eMainManu::Inventory,
             {"UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/InventorySlot/Item",
              "UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/InventorySlot/Item/RemoveIcon",

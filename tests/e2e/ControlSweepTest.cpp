@@ -23,7 +23,8 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         Idle(Tab("hero tab", eMainManu::Hero,
                  {"UI Root/HeroUI/Main/HeroList/Grid/HeroItem", "UI Root/HeroUI/Main/HeroList/Grid/HeroItem/DragArea"}),
              {"UI Root/HeroUI/Main/HeroList/Grid/HeroItem/AttackIcon"}),
-        // The bag's list stands scrolled 454 px up, every slot out of its view, when the tab opens.
+        // Found, not mended yet: swiping to the bag's lower slots leaves no slot of the list under a finger
+        // (the list overshoots its view), and a slot at the view's top lies under the rune grid.
         Tab("bag tab", eMainManu::Inventory,
             {"UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/InventorySlot/Item",
              "UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/InventorySlot/Item/RemoveIcon",
