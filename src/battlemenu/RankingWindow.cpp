@@ -34,6 +34,9 @@ RankingWindow::Built RankingWindow::BuildParts(engine::GameObject* body, const L
     built.typeList = SelectUI::Make(top, layout.typeList);
     selectSeason = SelectUI::Make(top, "SelectSeasonList");
     P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+    // The rows fill the window under its top menu, seen from the home position and clip offset the page's
+    // view reset gives the list.
+    P::PlaceList(built.rows, {0, -261.4f}, {0, -140.4f}, 330, -520, {680, 110});
     return built;
 }
 

@@ -62,8 +62,7 @@ void GuildDetailInfo::RegisterTemplate() {
         auto* w = go->AddComponent<GuildDetailInfo>();
         engine::Ref<GuildDetailInfo> self(w);
         w->title = P::Label(body, "Title");
-        w->guildIconButton = P::Button(body, "GuildIcon", nullptr);
-        w->guildIcon = w->guildIconButton->gameObject()->GetComponent<widgets::Sprite>();
+        w->guildIcon = P::Sprite(body, "GuildIcon");  // the guild's mark: a picture, nothing to touch
         w->guildLevel = P::Label(body, "GuildLevel");
         w->guildName = P::Label(body, "GuildName");
         w->guildName->SetSupportEncoding(false);
@@ -84,7 +83,7 @@ void GuildDetailInfo::RegisterTemplate() {
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
         // The mark at the top left, the four tabs under the guild's name; the member rows below the yard of
         // the first tab, the other tabs' rows filling the window below the tabs.
-        widgets::Layout::Place(w->guildIconButton->gameObject(), {-280, 440}, {100, 100});
+        widgets::Layout::Place(w->guildIcon->gameObject(), {-280, 440}, {100, 100});
         for (int i = 0; i < TAB_COUNT; ++i)
             widgets::Layout::Place(w->tabBorder[i]->gameObject(), {-255.0f + 170.0f * static_cast<float>(i), 330}, {160, 64});
         ItemWindowParts::PlaceList(w->list[0], {0, -224.1f}, {0, -93.7f}, -100, -520, {680, 110});
@@ -148,7 +147,6 @@ void GuildDetailInfo::Prepare() {
 void GuildDetailInfo::SetHeader(int mark, const std::string& name, int level, float progress) {
     const std::string icon = Util::GetGuildIcon(mark);
     if (widgets::Sprite* s = guildIcon.get()) s->SetSpriteName(icon);
-    if (widgets::Button* b = guildIconButton.get()) b->normalSprite = icon;
     P::SetText(guildName, ChatText::NoMarkup(name));
     P::SetText(guildLevel, Format::Str("Lv {0}", level));
     if (widgets::Sprite* s = guildExpProgress.get()) s->SetFillAmount(progress);
@@ -156,7 +154,6 @@ void GuildDetailInfo::SetHeader(int mark, const std::string& name, int level, fl
 
 void GuildDetailInfo::ClearHeader() {
     if (widgets::Sprite* s = guildIcon.get()) s->SetSpriteName("");
-    if (widgets::Button* b = guildIconButton.get()) b->normalSprite.clear();
     P::SetText(guildName, "");
     P::SetText(guildLevel, "");
     if (widgets::Sprite* s = guildExpProgress.get()) s->SetFillAmount(0);

@@ -35,7 +35,6 @@ public:
     std::array<engine::Ref<widgets::Sprite>, TAB_COUNT> tabBorder;
     std::array<engine::Ref<engine::GameObject>, TAB_COUNT> tabMenu;
     engine::Ref<widgets::Sprite> guildIcon;
-    engine::Ref<widgets::Button> guildIconButton;
     engine::Ref<widgets::Label> guildLevel, guildName;
     engine::Ref<widgets::Sprite> guildExpProgress;
     engine::Ref<engine::GameObject> excludeContainer;  // the figures, hidden under a profile window

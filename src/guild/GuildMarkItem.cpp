@@ -8,6 +8,7 @@
 #include "itemui/ItemWindowParts.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -23,6 +24,7 @@ void GuildMarkItem::RegisterTemplate() {
         });
         row->icon = button->gameObject()->GetComponent<widgets::Sprite>();
         row->selectFrame = P::Object(go, "SelectFrame");
+        widgets::Layout::Place(button->gameObject(), {0, 0}, {90, 90});  // a mark in its 100 cell
         return go;
     });
 }

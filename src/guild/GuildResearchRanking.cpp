@@ -10,6 +10,7 @@
 #include "player/UserData.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -33,6 +34,14 @@ void GuildResearchRanking::RegisterTemplate() {
             row->flag = P::Sprite(go, "Flag");
             row->nickname = P::Label(go, "Nickname");
             row->value = P::Label(go, "Value");
+            // A row 680 x 110: the rank, the portrait and flag, the name, the research time at the right;
+            // the row's frame takes the touch.
+            P::PlaceAll(go, {{"Frame", {0, 0}, {680, 100}},
+                             {"Rank", {-290, 0}, {60, 40}},
+                             {"Portrait", {-200, 0}, {80, 80}},
+                             {"Flag", {-130, 20}, {40, 28}},
+                             {"Nickname", {20, 0}, {260, 40}},
+                             {"Value", {240, 0}, {180, 40}}});
             return go;
         });
     const std::string path = std::string(MessageBoxManager::WINDOW_TEMPLATE_PREFIX) + "GuildResearchRanking";
@@ -44,6 +53,10 @@ void GuildResearchRanking::RegisterTemplate() {
         w->title = P::Label(body, "Title");
         w->info = P::Label(body, "Info");
         w->panel = P::MakeList(body, "ScrollView", 1);
+        // The texts at the top, the members' rows filling the window under them.
+        widgets::Layout::Place(w->title->gameObject(), {0, 440}, {400, 60});
+        widgets::Layout::Place(w->info->gameObject(), {0, 370}, {600, 40});
+        P::PlaceList(w->panel, {kHome.x, kHome.y}, kClip, 330, -520, {680, 110});
         return go;
     });
 }

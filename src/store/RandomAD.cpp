@@ -8,6 +8,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Button.h"
+#include "widgets/Layout.h"
 #include "widgets/Label.h"
 
 void RandomAD::RegisterTemplate() {
@@ -24,6 +25,11 @@ void RandomAD::RegisterTemplate() {
             if (RandomAD* r = self.get()) r->OnClick_Show();
         });
         w->buttonLabel = WindowAssets::MakeLabel(w->button->gameObject(), "Label");
+        // The title over the reward, the button under it.
+        namespace L = widgets::Layout;
+        L::Place(w->title->gameObject(), {0, 160}, {400, 60});
+        L::Place(w->item->gameObject(), {0, 20});
+        L::Place(w->button->gameObject(), {0, -140}, {240, 72});
         return go;
     });
 }

@@ -12,10 +12,12 @@
 #include "server/AccountRecords.h"
 #include "server/WWWManager.h"
 #include "store/ADMobManager.h"
+#include "store/EventGift.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/TouchBox.h"
 
@@ -45,7 +47,16 @@ void SetButton(const engine::Ref<widgets::Button>& button, bool enabled) {
 
 RandomADManager* RandomADManager::Build(engine::GameObject* parent) {
     engine::GameObject* holder = engine::GameObject::Create("RandomADManager", parent);
-    return holder->AddComponent<RandomADManager>();
+    auto* manager = holder->AddComponent<RandomADManager>();
+    // The bubble at the holder's place among the top menu's side notices, its countdown's fill over it and
+    // its time under it.
+    namespace L = widgets::Layout;
+    engine::GameObject* bubble = manager->container.get();
+    bubble->AddComponent<widgets::Sprite>();
+    L::Place(bubble, {0, 0}, {90, 90});
+    L::Place(manager->progress->gameObject(), {0, 0}, {90, 90});
+    L::Place(manager->leftTime->gameObject(), {0, -60}, {120, 30});
+    return manager;
 }
 
 void RandomADManager::MakeMissingParts() {
@@ -84,7 +95,11 @@ void RandomADManager::OnWatchedAD() {
 }
 
 void RandomADManager::SetLeftPos() {
-    if (engine::GameObject* c = container.get()) c->transform().SetLocalPosition(LEFT_POS);
+    // The place of the event gift, which these servers hide: one side notice to the left and down.
+    engine::GameObject* c = container.get();
+    engine::GameObject* gift = EventGift::Instance()->main.get();
+    if (!c || !gift || gift->parent() != gameObject()->parent()) return;
+    c->transform().SetLocalPosition(gift->transform().localPosition() - gameObject()->transform().localPosition());
 }
 
 int64_t RandomADManager::Elapsed() const { return Util::GetDiffSec(Util::Now(), lastRequestDate); }

@@ -22,7 +22,6 @@ class Sprite;
 class RandomADManager : public SingletonMono_Destroyable<RandomADManager>, public iWWWResult, public iMessageBox {
 public:
     static constexpr int AD_DELAY = 3600;  // seconds between two offers
-    static constexpr engine::Vector3 LEFT_POS{303.25f, 59.7998f, 0};
 
     engine::Ref<engine::GameObject> container;  // the bubble; its countdown runs only while shown
     engine::Ref<widgets::Label> leftTime;
@@ -36,7 +35,7 @@ public:
     bool finisehdShowAD = false;                // an ad was watched to its reward; its log is due
 
     void Init();
-    void SetLeftPos();
+    void SetLeftPos();  // to the event gift's place, on the servers that hide the gift
     void UpdateProgress();
     bool CanShowAD() const;
     int64_t Elapsed() const;  // seconds since the last offer

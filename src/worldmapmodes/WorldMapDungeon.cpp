@@ -1,5 +1,7 @@
 #include "worldmapmodes/WorldMapDungeon.h"
 
+#include "widgets/TouchBox.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -23,6 +25,7 @@
 #include "ui/ToolTip.h"
 #include "ui/WindowAssets.h"
 #include "widgets/Layout.h"
+#include "widgets/TouchBox.h"
 #include "worldmap/WorldMap.h"
 #include "worldmapmodes/DungeonFriendItem.h"
 #include "worldmapmodes/DungeonMonsterInfoItem.h"
@@ -120,6 +123,8 @@ void WorldMapDungeon::RegisterTemplate() {
             void (WorldMapDungeon::*click)() = i == 0 ? &WorldMapDungeon::OnClick_BattleStart
                                                       : (i == 1 ? &WorldMapDungeon::OnClick_DungeonReset : nullptr);
             widgets::Button* b = P::Button(group, "Button", click ? std::function<void()>(tap(click)) : std::function<void()>());
+            // The third shows the time left for the day and runs nothing: it takes no touch.
+            if (!click) engine::DestroyImmediate(b->gameObject()->GetComponent<widgets::TouchBox>());
             w->buttons[i] = b;
             w->buttonLabels[i] = P::Label(b->gameObject(), "Label");
         }

@@ -7,9 +7,12 @@
 // row's `unreached` list: either the screen's design leaves it covered or off
 // screen (say which), or its window is not
 // laid out yet (the lists marked so, to be emptied screen by screen as windows are laid out). A listed
-// control that is reached fails the sweep too, so a row is removed when its control is mended.
+// control that is reached fails the sweep too, so a row is removed when its control is mended. A row of a
+// list outside the list's view is first brought into it by a finger's swipe (ScrollToReach); a button
+// whose handlers are all unset runs nothing, like one with none (the row's `idle` list names those known).
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -72,26 +75,35 @@ using K = eMessageBoxType;
     user->AddMail(four, 3);
 }
 
-// Whether a touch on the object runs anything: a button with a handler, another touch receiver, or the
-// scroll view around it, which a touch there drags.
+// Whether a touch on the object runs anything: a button with a handler that is set, another touch
+// receiver, or (for a touch box that is no button) the scroll view around it, which a touch there drags.
 bool HasHandler(GameObject* go) {
-    if (go->GetComponentInParent<widgets::ScrollView>()) return true;
+    bool button = false;
     for (auto& c : go->components()) {
-        if (auto* button = dynamic_cast<widgets::Button*>(c.get())) {
-            if (!button->onClick.empty()) return true;
+        if (auto* b = dynamic_cast<widgets::Button*>(c.get())) {
+            button = true;
+            if (std::any_of(b->onClick.begin(), b->onClick.end(), [](const auto& fn) { return fn != nullptr; }))
+                return true;
         } else if (dynamic_cast<widgets::TouchReceiver*>(c.get())) {
             return true;
         }
     }
-    return false;
+    return !button && go->GetComponentInParent<widgets::ScrollView>();
 }
 
 // A row that its list has scrolled out of view: no finger reaches it until the list is scrolled.
-bool ScrolledOut(GameObject* go, engine::Vector3 middle) {
+bool ScrolledOut(GameObject* go) {
+    const engine::Vector3 middle = go->GetComponent<widgets::TouchBox>()->bounds().center;
     for (GameObject* g = go; g; g = g->parent())
         if (auto* p = g->GetComponent<widgets::Panel>(); p && p->clipping != widgets::Panel::Clipping::None && !p->IsVisible(middle))
             return true;
     return false;
+}
+
+// Whether a touch reaches some row of the list now, for a finger to swipe it from.
+bool RowInView(widgets::ScrollView* view) {
+    const std::vector<GameObject*> reachable = Finger::Reachable();
+    return std::any_of(reachable.begin(), reachable.end(), [view](GameObject* go) { return go->IsChildOf(view->gameObject()); });
 }
 
 // The active, enabled controls under `root` and outside `others` (screens swept in rows of their own), each once.
@@ -102,7 +114,6 @@ std::vector<GameObject*> ControlsUnder(GameObject* root, const std::vector<GameO
         if (!box->enabled() || std::find(out.begin(), out.end(), go) != out.end()) continue;
         if (std::any_of(others.begin(), others.end(), [go](GameObject* o) { return o && go->IsChildOf(o); })) continue;
         if (auto* b = go->GetComponent<widgets::Button>(); b && !b->isEnabled()) continue;
-        if (ScrolledOut(go, box->bounds().center)) continue;
         out.push_back(go);
     }
     return out;
@@ -115,6 +126,7 @@ struct ScreenRow {
     std::function<GameObject*()> root;        // the object whose controls are swept
     std::set<std::string> unreached;          // controls known not to be reached (see the file's head)
     std::function<std::vector<GameObject*>()> others = {};  // parts under `root` that rows of their own sweep
+    std::set<std::string> idle = {};          // controls known to take a touch and run nothing (as `unreached`)
 };
 
 class ControlSweep : public LaunchFixture {
@@ -195,6 +207,8 @@ protected:
                 [] { return stack()->currentMessageBox.get(); }, {}};
     }
     ItemInfo::Ptr sword_;  // the item the item detail row puts in the bag
+    int sweptCount = 0, reachedCount = 0;  // the last sweep's controls, and those a touch reached
+    bool report = false;         // SweepAll prints each screen's count
 
     // The world-map tab, opened afresh from another tab by touch.
     void OpenWorldMapTab() {
@@ -237,21 +251,45 @@ protected:
         GameObject* root = row.root();
         if (!root || !root->activeInHierarchy()) return {"the screen did not open"};
         std::set<std::string> stillUnreached;
+        std::set<std::string> stillIdle;
+        std::set<widgets::ScrollView*> emptyViews;  // lists that no finger can swipe
+        sweptCount = reachedCount = 0;
         for (GameObject* go : ControlsUnder(root, row.others ? row.others() : std::vector<GameObject*>{})) {
             const std::string path = AnyRow(Finger::PathOf(go));
-            if (!HasHandler(go)) faults.push_back(path + ": takes a touch and runs nothing");
+            if (!HasHandler(go)) {
+                stillIdle.insert(path);
+                if (!row.idle.count(path)) faults.push_back(path + ": takes a touch and runs nothing");
+            }
+            // A row outside its list's view is brought into it by a finger's swipe from a row in view.
+            const bool out = ScrolledOut(go);
+            auto* view = out ? go->GetComponentInParent<widgets::ScrollView>() : nullptr;
+            if (out && !view) continue;  // clipped by a panel that no finger scrolls (a menu slid shut)
+            ++sweptCount;
+            const bool noRowInView = view && (emptyViews.count(view) || !RowInView(view));
+            if (noRowInView) emptyViews.insert(view);
+            if (view && !noRowInView) SwipeToReach(go);
             GameObject* reached = nullptr;
             eTouchOutcome outcome = Finger::Check(go, &reached);
-            if (outcome == eTouchOutcome::Reached) continue;
+            if (outcome == eTouchOutcome::Reached) {
+                ++reachedCount;
+                continue;
+            }
             stillUnreached.insert(path);
             if (row.unreached.count(path)) continue;
-            std::string why = widgets::Describe(outcome);
-            if (reached) why += " by " + Finger::PathOf(reached);
+            std::string why = noRowInView ? "outside its list's view, and no row of the list in view to swipe from"
+                                          : widgets::Describe(outcome);
+            if (reached && !noRowInView) why += " by " + AnyRow(Finger::PathOf(reached));
             faults.push_back(path + ": " + why);
         }
         for (const std::string& path : row.unreached)
             if (!stillUnreached.count(path)) faults.push_back(path + ": listed as unreached, but reached or gone");
-        return faults;
+        for (const std::string& path : row.idle)
+            if (!stillIdle.count(path)) faults.push_back(path + ": listed as running nothing, but runs something or gone");
+        // Rows of one template fail alike: each fault once.
+        std::vector<std::string> once;
+        for (std::string& f : faults)
+            if (std::find(once.begin(), once.end(), f) == once.end()) once.push_back(std::move(f));
+        return once;
     }
 
     // A window opened by touching its icon on the main screen's top menu.
@@ -274,15 +312,25 @@ protected:
         });
     }
 
-    // Sweeps each row in turn, closing every window after it.
-    void SweepAll(const std::vector<ScreenRow>& screens) {
+    // The row with controls known to run nothing (see ScreenRow::idle).
+    static ScreenRow Idle(ScreenRow row, std::set<std::string> idle) {
+        row.idle = std::move(idle);
+        return row;
+    }
+
+    // Sweeps each row in turn, closing every window after it; rows named in `skip` are passed over.
+    void SweepAll(const std::vector<ScreenRow>& screens, const std::set<std::string>& skip = {}) {
         for (const ScreenRow& row : screens) {
+            if (skip.count(row.name)) continue;
             std::vector<std::string> faults = Sweep(row);
             std::ostringstream out;
             for (const std::string& f : faults) out << "\n  " << f;
             EXPECT_TRUE(faults.empty()) << row.name << ":" << out.str();
+            if (report) std::cout << "  " << row.name << ": " << reachedCount << " of " << sweptCount << " controls reached\n";
             stack()->CloseAll();
             PlayUntil([] { return false; }, 0.2, 0.05);
+            // A guide dialogue that came up meanwhile holds the touches until the run has paged through it.
+            PlayUntil([] { return !GuideManager::IsShow(); }, 10, 0.05);
         }
     }
 

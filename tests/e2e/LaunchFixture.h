@@ -213,20 +213,30 @@ protected:
         if (outcome == widgets::eTouchOutcome::Reached) widgets::Finger::Tap(control);
     }
 
-    // Swipes the list that the control sits in upwards, from a row a touch reaches, until a touch reaches the
-    // control too, as a finger scrolls to a row below the list's view.
-    void ScrollToReach(engine::GameObject* control) {
+    // Swipes the list that the control sits in, from a row a touch reaches, towards the control until a touch
+    // reaches the control too, as a finger scrolls to a row outside the list's view (up for a row below it).
+    // Answers whether a touch reaches it now; false too when the control is in no list or no row of the list
+    // is in view to swipe from.
+    bool SwipeToReach(engine::GameObject* control) {
         auto* view = control ? control->GetComponentInParent<widgets::ScrollView>() : nullptr;
-        ASSERT_TRUE(view) << "not in a list";
+        if (!view) return false;
         for (int i = 0; i < 10 && widgets::Finger::Check(control) != widgets::eTouchOutcome::Reached; ++i) {
             std::optional<engine::Vector2> from;
             for (engine::GameObject* go : widgets::Finger::Reachable())
                 if (go->IsChildOf(view->gameObject())) from = widgets::Finger::Middle(go);
-            ASSERT_TRUE(from) << "no row of the list is in view";
-            engine::Input::InjectSwipe(*from, *from + engine::Vector2{0, 240}, 8);
+            const std::optional<engine::Vector2> to = widgets::Finger::Middle(control);
+            if (!from || !to) return false;
+            engine::Vector2 swipe{0, to->y < from->y ? 240.0f : -240.0f};
+            if (!view->canMoveVertically()) swipe = {to->x > from->x ? -240.0f : 240.0f, 0};
+            engine::Input::InjectSwipe(*from, *from + swipe, 8);
             PlayUntil([] { return engine::Input::PendingEvents() == 0; }, 1, 0.05);
             PlayUntil([] { return false; }, 0.5, 0.05);  // the list's momentum dies down
         }
+        return widgets::Finger::Check(control) == widgets::eTouchOutcome::Reached;
+    }
+    void ScrollToReach(engine::GameObject* control) {
+        ASSERT_TRUE(SwipeToReach(control)) << "no swipe of its list brings it under a finger: "
+                                           << (control ? widgets::Finger::PathOf(control) : "no control");
     }
     // Touches the main menu's button of that tab, and plays on until the tab shows.
     void TouchMainMenu(eMainManu tab) {

@@ -14,6 +14,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/UITemplate.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -34,6 +35,8 @@ void FlagIconItem::RegisterTemplate() {
         flag->icon = b->gameObject()->GetComponent<widgets::Sprite>();
         flag->label = P::Label(go, "Label");
         flag->selectFrame = P::Object(go, "SelectFrame");
+        widgets::Layout::Place(b->gameObject(), {0, 12}, {100, 80});  // the flag over its code, in a 130 cell
+        widgets::Layout::Place(flag->label->gameObject(), {0, -46}, {120, 26});
         return go;
     });
 }
@@ -71,6 +74,12 @@ void SelectLanguage::RegisterTemplate() {
         });
         w->buttonLabel = P::Label(w->button->gameObject(), "Label");
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        // The texts at the top, the flags five to a line under them, the button at the foot.
+        namespace L = widgets::Layout;
+        L::Place(w->title->gameObject(), {0, 440}, {400, 60});
+        L::Place(w->info->gameObject(), {0, 370}, {600, 40});
+        P::PlaceList(w->list, {0, -97.46f}, {0, 0}, 320, -380, {130, 130}, 650);
+        L::Place(w->button->gameObject(), {0, -460}, {240, 72});
         return go;
     });
 }

@@ -9,6 +9,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/Toast.h"
 #include "ui/WindowAssets.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -34,6 +35,13 @@ void SettingUserIcon::RegisterTemplate() {
         });
         w->buttonLabel = P::Label(w->button->gameObject(), "Label");
         P::Button(body, "ButtonClose", [] { MessageBoxManager::Instance()->OnClick_Close(); });
+        // The texts at the top, the icons six to a line under them, the button at the foot.
+        namespace L = widgets::Layout;
+        L::Place(w->title->gameObject(), {0, 440}, {400, 60});
+        L::Place(w->info->gameObject(), {0, 370}, {600, 40});
+        L::Place(w->userIcon->gameObject(), {0, 320}, {600, 40});
+        P::PlaceList(w->icons.list, {69.06f, -97.46f}, {0, 0}, 280, -380, {110, 110}, 660);
+        L::Place(w->button->gameObject(), {0, -460}, {280, 72});
         return go;
     });
 }

@@ -8,6 +8,7 @@
 #include "player/UserData.h"
 #include "social/settings/SettingUserIcon.h"
 #include "social/settings/SettingUserInfo.h"
+#include "widgets/Layout.h"
 
 namespace P = ItemWindowParts;
 
@@ -23,6 +24,7 @@ void UserIconItem::RegisterTemplate() {
         });
         item->icon = b->gameObject()->GetComponent<widgets::Sprite>();
         item->selectFrame = engine::Ref<engine::GameObject>(P::Sprite(go, "SelectFrame")->gameObject());
+        widgets::Layout::Place(b->gameObject(), {0, 0}, {100, 100});  // a portrait in its 110 cell
         return go;
     });
 }

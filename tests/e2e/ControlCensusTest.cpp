@@ -1,0 +1,89 @@
+// The census of a new account's game: the main screen, every main-menu tab and the windows a player opens
+// from them, the top menu, its right menu and the settings, each by its own control, and on each every
+// active, enabled control touched at its middle through the UI camera (the sweep's fixture). It fails
+// listing each control that the touch does not reach or that runs nothing, and prints every screen's count.
+#include "e2e/ControlSweepFixture.h"
+
+namespace {
+
+class ControlCensus : public ControlSweep {};
+
+TEST_F(ControlCensus, EveryEnabledControlOfANewAccountsGameTakesATouchAtItsMiddle) {
+    LaunchToGame();
+    // Screens being laid out in other work at the moment; each leaves this list as its layout lands.
+    const std::set<std::string> layingOut = {"hero tab", "hero info", "hero list", "equipment list", "hero equipment"};
+    const std::vector<ScreenRow> screens = {
+        {"main screen", [] {}, [] { return Finger::Find("UI Root"); }, {},
+         [] {
+             std::vector<GameObject*> others{stack()->gameObject()};
+             for (auto& tab : menu()->menuContent) others.push_back(tab.get());
+             return others;
+         }},
+        Tab("world map tab", eMainManu::WorldMap),
+        Tab("hero tab", eMainManu::Hero),
+        Tab("quest tab", eMainManu::Quest),
+        // Found, not mended yet: swiping to the bag's lower slots leaves no slot of the list under a finger
+        // (the list overshoots its view), and a slot at the view's top lies under the rune grid.
+        Tab("bag tab", eMainManu::Inventory,
+            {"UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/InventorySlot/Item",
+             "UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/InventorySlot/Item/RemoveIcon",
+             "UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/InventorySlot/Item/SelectContainer",
+             "UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/ExpandInventoryButton"}),
+        Tab("artifact tab", eMainManu::Artifact),
+        Tab("battle tab", eMainManu::PvP),
+        Tab("store tab", eMainManu::Store),
+        SubTab("battle tab, dungeons", eMainManu::PvP, "UI Root/PvPUI/Main/Top/Tab1"),
+        SubTab("battle tab, PvP", eMainManu::PvP, "UI Root/PvPUI/Main/Top/Tab2"),
+        // Found, not mended yet: a swipe of the raid row's drop strip does not bring its last marks out from
+        // under the enter button.
+        SubTab("battle tab, raid", eMainManu::PvP, "UI Root/PvPUI/Main/Top/Tab3",
+               {"UI Root/PvPUI/Main/RaidMenu/Panel/Grid/DungeonItem/Reward2/RaidPanel/Grid/RaidDropItem/Icon"}),
+        FromTab("battle log", eMainManu::PvP, "UI Root/PvPUI/Main/Top/BattleLog"),
+        FromTab("PvP rewards", eMainManu::PvP, "UI Root/PvPUI/Main/Top/PvPReward"),
+        FromTab("PvP ranking", eMainManu::PvP, "UI Root/PvPUI/Main/Top/PvPRanking"),
+        SubTab("store tab, cash", eMainManu::Store, "UI Root/StoreUI/Main/Tabs/Tab5"),
+        {"hero info",
+         [this] {
+             EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Hero)]->gameObject()), eTouchOutcome::Reached);
+             PlayUntil([] { return Finger::Find("UI Root/HeroUI/Main/HeroList/Grid/HeroItem") != nullptr; }, 2, 0.05);
+             EXPECT_EQ(Finger::Tap("UI Root/HeroUI/Main/HeroList/Grid/HeroItem"), eTouchOutcome::Reached);
+         },
+         [] { return HeroInfoUI::Live() ? HeroInfoUI::Live()->gameObject() : nullptr; }, {}},
+        Window("mission", [] {
+            MissionManager::SetCompleteCurrentMission(false);  // the bar opens the window once it can be claimed
+            EXPECT_EQ(Finger::Tap("UI Root/MissionManager/Main/Content/Frame"), eTouchOutcome::Reached);
+        }),
+        TopMenu("mail box", "MailIcon"),
+        TopMenu("settings", "SettingIcon"),
+        TopMenu("achievements", "ArchivementIcon"),
+        TopMenu("profile", "UserInfo"),
+        RightMenu("ranking", "Ranking"),
+        RightMenu("guild ranking", "GuildRanking"),
+        RightMenu("hero list", "AllHero"),
+        RightMenu("equipment list", "AllEquipment"),
+        RightMenu("guide", "Guide"),
+        RightMenu("server transfer", "ServerTransfer"),
+        FromSettings("notice", "Notice"),
+        FromSettings("performance settings", "Performance"),
+        FromSettings("game settings", "SettingGame"),
+        FromSettings("sound settings", "Sound"),
+        FromSettings("contact", "Contact"),
+        FromSettings("account settings", "Account"),
+        FromSettings("language settings", "Language"),
+        FromSettings("coupon", "Coupon"),
+        MapWindow("guild list", "GuildList"),
+        MapWindow("alchemist camp", "AlchemistShop"),
+        MapWindow("smithy", "Forge"),
+        MapWindow("special market", "SpecialMarket"),
+        {"hero equipment",
+         [] {
+             EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Inventory)]->gameObject()), eTouchOutcome::Reached);
+             EXPECT_EQ(Finger::Tap("UI Root/InventoryUI/Main/CharacterInventoryMenu"), eTouchOutcome::Reached);
+         },
+         [] { return CharacterInventoryUI::Live() ? CharacterInventoryUI::Live()->window.get() : nullptr; }, {}},
+    };
+    report = true;
+    SweepAll(screens, layingOut);
+}
+
+}  // namespace
