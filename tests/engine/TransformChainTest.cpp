@@ -61,6 +61,17 @@ TEST_F(TransformChain, ANegativeZeroComesOutAsTheFullArithmeticMakesIt) {
     EXPECT_FALSE(std::signbit(p.z));
 }
 
+TEST_F(TransformChain, AnInfiniteLocalUnderAnUnturnedParentComesOutAsTheFullArithmeticMakesIt) {
+    // The rotation's sums multiply the infinite y by zero: NaN in x and z. Passing the local through
+    // unchanged would give (1, inf, 0).
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child", root);
+    child->transform().SetLocalPosition({1, INFINITY, 0});
+    const Vector3 p = child->transform().position();
+    EXPECT_TRUE(std::isnan(p.x));
+    EXPECT_TRUE(std::isnan(p.z));
+}
+
 // World values are kept between reads; every change above a transform reaches it: a parent's position,
 // turn or scale, a new parent, an object taken out of its parent, and a -0 set over a +0.
 TEST_F(TransformChain, KeptWorldValuesFollowEveryChangeAbove) {
