@@ -1,5 +1,8 @@
 #include "worldmap/MapFigureAnchor.h"
 
+#include <bit>
+#include <cstring>
+
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -86,4 +89,59 @@ bool MapFigureAnchor::IsInsideMap(engine::Vector3 unitWorldPos) {
     if (!map) return false;
     const engine::Vector3 ui = GetUnitPosToUIPos(unitWorldPos);
     return map->boundary.Contains({ui.x, ui.y, 0});
+}
+
+void FigureInputs::Add(float v) {
+    if (count_ < kWords) words_[count_] = std::bit_cast<uint32_t>(v);
+    ++count_;
+}
+
+void FigureInputs::Add(const void* p) {
+    if (count_ < kWords) words_[count_] = reinterpret_cast<uintptr_t>(p);
+    ++count_;
+}
+
+void FigureInputs::AddFrame(const engine::Transform* t) {
+    Add(static_cast<const void*>(t));
+    if (!t) return;
+    Add(t->position());
+    Add(t->rotation());
+    Add(t->lossyScale());
+}
+
+bool FigureInputs::operator==(const FigureInputs& o) const {
+    return count_ <= kWords && count_ == o.count_ && std::memcmp(words_, o.words_, count_ * sizeof(uint64_t)) == 0;
+}
+
+namespace {
+void AddCamera(FigureInputs& out, const engine::Camera* camera) {
+    out.Add(static_cast<const void*>(camera));
+    if (!camera) return;
+    out.Add(camera->transform().position());
+    out.Add(camera->transform().rotation());
+    out.Add(camera->orthographic ? 1.0f : 0.0f);
+    out.Add(camera->orthographicSize);
+    out.Add(camera->fieldOfView);
+    out.Add(camera->rect.x);
+    out.Add(camera->rect.y);
+    out.Add(camera->rect.width);
+    out.Add(camera->rect.height);
+}
+}  // namespace
+
+void MapFigureAnchor::ReadInputs(FigureInputs& out) const {
+    out.Add(initPos);
+    out.Add(orgMapScrPos);
+    out.Add(zeroPos);
+    const WorldMap* map = Map();
+    out.Add(static_cast<const void*>(map));
+    if (!map) return;
+    const engine::GameObject* forest = map->mapObjects[0].get();
+    out.AddFrame(forest ? &forest->transform() : nullptr);
+    AddCamera(out, map->uiCamera.get());
+    AddCamera(out, map->unitCamera.get());
+    out.Add(static_cast<float>(engine::Screen::width()));
+    out.Add(static_cast<float>(engine::Screen::height()));
+    out.Add(map->boundary.center);
+    out.Add(map->boundary.size);
 }

@@ -3,9 +3,43 @@
 // forest map, which the UI camera draws and the player scrolls: the figure remembers where it stood and
 // where the map was on screen then, and stands as far from that place as the map has moved since.
 // Without a scene camera a point's screen position is the point itself.
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/Math.h"
 
+namespace engine {
+class Transform;
+}
 class WorldMap;
+
+// The bits of the values a figure's frame work reads. Two equal readings give that work the same results,
+// so a figure whose readings and outputs are as it left them last frame may skip it (the map's figures are
+// most of a frame's work while the map stands still).
+class FigureInputs {
+public:
+    void Add(float v);
+    void Add(engine::Vector3 v) {
+        Add(v.x);
+        Add(v.y);
+        Add(v.z);
+    }
+    void Add(const engine::Quaternion& q) {
+        Add(q.x);
+        Add(q.y);
+        Add(q.z);
+        Add(q.w);
+    }
+    void Add(const void* p);
+    void AddFrame(const engine::Transform* t);  // its world position, rotation and scale; a marker for none
+    bool operator==(const FigureInputs& o) const;
+    void Clear() { count_ = 0; }
+
+private:
+    static constexpr size_t kWords = 128;
+    uint64_t words_[kWords]{};
+    size_t count_ = 0;  // past kWords a reading equals none
+};
 
 struct MapFigureAnchor {
     engine::Vector3 initPos;       // the figure's world position at the last anchoring
@@ -30,4 +64,7 @@ struct MapFigureAnchor {
     static float GetInterfaceX(engine::Vector3 unitWorldPos);
     // Whether a figure at that unit-camera point lies in the visible part of the map.
     static bool IsInsideMap(engine::Vector3 unitWorldPos);
+    // Everything the conversions above read of the scene: the map, its forest's world position and
+    // boundary, both cameras and the screen's size; and this anchor's own values.
+    void ReadInputs(FigureInputs& out) const;
 };
