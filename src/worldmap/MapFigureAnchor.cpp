@@ -1,8 +1,5 @@
 #include "worldmap/MapFigureAnchor.h"
 
-#include <bit>
-#include <cstring>
-
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -91,34 +88,20 @@ bool MapFigureAnchor::IsInsideMap(engine::Vector3 unitWorldPos) {
     return map->boundary.Contains({ui.x, ui.y, 0});
 }
 
-void FigureInputs::Add(float v) {
-    if (count_ < kWords) words_[count_] = std::bit_cast<uint32_t>(v);
-    ++count_;
-}
-
-void FigureInputs::Add(const void* p) {
-    if (count_ < kWords) words_[count_] = reinterpret_cast<uintptr_t>(p);
-    ++count_;
-}
-
 void FigureInputs::AddFrame(const engine::Transform* t) {
     Add(static_cast<const void*>(t));
     if (!t) return;
-    Add(t->position());
-    Add(t->rotation());
-    Add(t->lossyScale());
-}
-
-bool FigureInputs::operator==(const FigureInputs& o) const {
-    return count_ <= kWords && count_ == o.count_ && std::memcmp(words_, o.words_, count_ * sizeof(uint64_t)) == 0;
+    t->position();  // read, so that the version below names these values
+    const uint64_t version = t->frameVersion();
+    Put(static_cast<uint32_t>(version));
+    Put(static_cast<uint32_t>(version >> 32));
 }
 
 namespace {
 void AddCamera(FigureInputs& out, const engine::Camera* camera) {
     out.Add(static_cast<const void*>(camera));
     if (!camera) return;
-    out.Add(camera->transform().position());
-    out.Add(camera->transform().rotation());
+    out.AddFrame(&camera->transform());
     out.Add(camera->orthographic ? 1.0f : 0.0f);
     out.Add(camera->orthographicSize);
     out.Add(camera->fieldOfView);

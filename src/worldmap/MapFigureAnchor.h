@@ -3,8 +3,11 @@
 // forest map, which the UI camera draws and the player scrolls: the figure remembers where it stood and
 // where the map was on screen then, and stands as far from that place as the map has moved since.
 // Without a scene camera a point's screen position is the point itself.
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/Math.h"
 
@@ -18,7 +21,14 @@ class WorldMap;
 // most of a frame's work while the map stands still).
 class FigureInputs {
 public:
-    void Add(float v);
+    FigureInputs() = default;
+    FigureInputs(const FigureInputs& o) { *this = o; }
+    FigureInputs& operator=(const FigureInputs& o) {
+        count_ = o.count_;
+        std::memcpy(words_, o.words_, std::min(count_, kWords) * sizeof(uint32_t));
+        return *this;
+    }
+    void Add(float v) { Put(std::bit_cast<uint32_t>(v)); }
     void Add(engine::Vector3 v) {
         Add(v.x);
         Add(v.y);
@@ -30,15 +40,24 @@ public:
         Add(q.z);
         Add(q.w);
     }
-    void Add(const void* p);
-    void AddFrame(const engine::Transform* t);  // its world position, rotation and scale; a marker for none
-    bool operator==(const FigureInputs& o) const;
-    void Clear() { count_ = 0; }
+    void Add(const void* p) {
+        const uint64_t bits = reinterpret_cast<uintptr_t>(p);
+        Put(static_cast<uint32_t>(bits));
+        Put(static_cast<uint32_t>(bits >> 32));
+    }
+    void AddFrame(const engine::Transform* t);  // its world frame (by its version); a marker for none
+    bool operator==(const FigureInputs& o) const {
+        return count_ <= kWords && count_ == o.count_ && std::memcmp(words_, o.words_, count_ * sizeof(uint32_t)) == 0;
+    }
 
 private:
-    static constexpr size_t kWords = 128;
-    uint64_t words_[kWords]{};
-    size_t count_ = 0;  // past kWords a reading equals none
+    static constexpr size_t kWords = 160;
+    void Put(uint32_t w) {
+        if (count_ < kWords) words_[count_] = w;
+        ++count_;
+    }
+    uint32_t words_[kWords];  // the first count_ hold the reading
+    size_t count_ = 0;        // past kWords a reading equals none
 };
 
 struct MapFigureAnchor {
