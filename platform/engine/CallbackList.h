@@ -26,6 +26,9 @@ public:
     void ForEach(Fn&& fn) {
         Pass pass(*this);
         for (size_t i = 0; i < entries_.size(); ++i) {
+            // The behaviours lie apart in memory: the one a few turns ahead is fetched meanwhile (a hole's
+            // null is fetched harmlessly).
+            if (i + kAhead < entries_.size()) __builtin_prefetch(entries_[i + kAhead].behaviour);
             const Entry e = entries_[i];
             if (!e.behaviour || !e.behaviour->hasStarted()) continue;
             const uint64_t layout = layout_;
@@ -35,6 +38,7 @@ public:
     }
 
 private:
+    static constexpr size_t kAhead = 4;
     struct Entry {
         uint64_t serial;
         Behaviour* behaviour;  // null: a hole

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "engine/Unturned.h"
 
 namespace engine {
 
@@ -33,7 +34,7 @@ float Camera::aspect() const {
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Transform& t = transform();
-    Vector3 local = t.rotation().Inverse() * (world - t.position());
+    const Vector3 local = unturned::TurnBack(t.rotation(), world - t.position());
     float halfH = orthographic ? orthographicSize : local.z * std::tan(fieldOfView * 0.5f * kDegToRad);
     float halfW = halfH * aspect();
     if (halfH == 0 || halfW == 0) return {0.5f, 0.5f, local.z};
@@ -45,7 +46,7 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     float halfW = halfH * aspect();
     Vector3 local{(viewport.x * 2 - 1) * halfW, (viewport.y * 2 - 1) * halfH, viewport.z};
     const Transform& t = transform();
-    return t.position() + t.rotation() * local;
+    return t.position() + unturned::Turn(t.rotation(), local);
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {

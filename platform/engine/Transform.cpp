@@ -4,32 +4,20 @@
 #include <cstring>
 
 #include "engine/GameObject.h"
+#include "engine/Unturned.h"
 
 namespace engine {
 namespace {
 
-// Most objects are neither turned nor scaled, and their chains of parents are deep (a window's label sits
-// ten objects down). The arithmetic that cannot change a value is skipped below: an unturned rotation
-// (0, 0, 0, 1) leaves a vector or another rotation as it is, and a scale of one a vector, as long as no
-// component is -0 (the sums would turn that into +0); otherwise the full arithmetic runs.
-bool IsNegativeZero(float v) { return v == 0 && std::signbit(v); }
-bool HasNegativeZero(Vector3 v) { return IsNegativeZero(v.x) || IsNegativeZero(v.y) || IsNegativeZero(v.z); }
-bool HasNegativeZero(const Quaternion& q) {
-    return IsNegativeZero(q.x) || IsNegativeZero(q.y) || IsNegativeZero(q.z) || IsNegativeZero(q.w);
-}
-bool IsUnturned(const Quaternion& q) {
-    return q.w == 1 && q.x == 0 && q.y == 0 && q.z == 0 && !std::signbit(q.x) && !std::signbit(q.y) && !std::signbit(q.z);
-}
-bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool IsOne(Vector3 v) { return v.x == 1 && v.y == 1 && v.z == 1; }
+using unturned::HasNegativeZero;
+using unturned::IsOne;
+using unturned::IsUnturned;
 
 Quaternion Compose(const Quaternion& a, const Quaternion& b) {
     if (IsUnturned(b) && !HasNegativeZero(a)) return a;
     if (IsUnturned(a) && !HasNegativeZero(b)) return b;
     return a * b;
 }
-
-Vector3 Rotate(const Quaternion& q, Vector3 v) { return IsUnturned(q) && !HasNegativeZero(v) ? v : q * v; }
 
 Vector3 ScaleBy(Vector3 scale, Vector3 v) { return IsOne(scale) ? v : Vector3::Scale(scale, v); }  // 1 * x is x
 
@@ -52,7 +40,7 @@ const Transform::WorldFrame& Transform::Frame() const {
     if (!stale_) return frame_;
     if (const Transform* p = parent()) {
         const WorldFrame& f = p->Frame();
-        frame_.position = f.position + Rotate(f.rotation, ScaleBy(f.scale, localPosition_));
+        frame_.position = f.position + unturned::Turn(f.rotation, ScaleBy(f.scale, localPosition_));
         frame_.rotation = Compose(f.rotation, localRotation_);
         frame_.scale = ScaleBy(localScale_, f.scale);
     } else {
@@ -62,9 +50,15 @@ const Transform::WorldFrame& Transform::Frame() const {
     return frame_;
 }
 
+uint64_t Transform::NextFrameVersion() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void Transform::MarkStale() {
     if (stale_) return;
     stale_ = true;
+    frameVersion_ = NextFrameVersion();
     for (GameObject* child : owner_->children()) child->transform().MarkStale();
 }
 
@@ -99,14 +93,12 @@ Vector3 Transform::position() const { return Frame().position; }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     const WorldFrame& f = Frame();
-    return f.position + Rotate(f.rotation, ScaleBy(f.scale, local));
+    return f.position + unturned::Turn(f.rotation, ScaleBy(f.scale, local));
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const WorldFrame& f = Frame();
-    Vector3 d = world - f.position;
-    // Turning back by an unturned rotation adds only zeros to each finite component that is not -0.
-    if (!IsUnturned(f.rotation) || HasNegativeZero(d) || !IsFinite(d)) d = f.rotation.Inverse() * d;
+    const Vector3 d = unturned::TurnBack(f.rotation, world - f.position);
     const Vector3 s = f.scale;
     auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
     return {div(d.x, s.x), div(d.y, s.y), div(d.z, s.z)};

@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent. World values are derived on demand
 // and kept until this transform or one above it changes (a change marks the subtree below it stale).
+#include <cstdint>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -9,7 +11,7 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject* owner) : owner_(owner) {}
+    explicit Transform(GameObject* owner) : owner_(owner), frameVersion_(NextFrameVersion()) {}
 
     GameObject* gameObject() const { return owner_; }
     Transform* parent() const;
@@ -33,6 +35,11 @@ public:
     Vector3 TransformPoint(Vector3 local) const;         // local point -> world
     Vector3 InverseTransformPoint(Vector3 world) const;  // world point -> local
 
+    // Moves on whenever the world values may have changed since they were last read: a caller that read
+    // them (position(), rotation(), ...) and finds the same version later finds the same values. Versions
+    // are never given twice, so a transform made where a destroyed one stood has another.
+    uint64_t frameVersion() const { return frameVersion_; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -46,6 +53,7 @@ private:
     };
     const WorldFrame& Frame() const;
     void MarkStale();
+    static uint64_t NextFrameVersion();
 
     GameObject* owner_;
     Vector3 localPosition_{};
@@ -54,6 +62,7 @@ private:
     // Stale here means stale in every transform below too, so marking stops at the first stale one.
     mutable WorldFrame frame_{};
     mutable bool stale_ = true;
+    uint64_t frameVersion_ = 0;
 };
 
 }  // namespace engine

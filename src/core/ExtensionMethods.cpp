@@ -1,6 +1,8 @@
 #include "core/ExtensionMethods.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "core/Format.h"
@@ -83,9 +85,8 @@ std::string ToNumberFormat(const Decimal& value) {
 
 std::string ToAbbFormat(int value, bool toAbs) { return ToAbbFormat(int64_t{value}, toAbs); }
 
-std::string ToAbbFormat(int64_t value, bool toAbs) {
-    if (toAbs && value < 0) value = value == INT64_MIN ? INT64_MAX : -value;
-    if (value <= 999) return std::to_string(value);
+namespace {
+std::string AbbreviatedOf(int64_t value) {
     float f = static_cast<float>(value);
     if (value <= 999999) return Abbreviated(f / 1000.0f, "a");
     if (value <= 999999999) return Abbreviated(f / 1e6f, "b");
@@ -93,6 +94,25 @@ std::string ToAbbFormat(int64_t value, bool toAbs) {
     if (value <= 999999999999999) return Abbreviated(f / 1e12f, "d");
     if (value <= 999999999999999999) return Abbreviated(f / 1e15f, "e");
     return Abbreviated(f / 1e18f, "f");
+}
+}  // namespace
+
+std::string ToAbbFormat(int64_t value, bool toAbs) {
+    if (toAbs && value < 0) value = value == INT64_MIN ? INT64_MAX : -value;
+    if (value <= 999) return std::to_string(value);
+    // The HUD asks for the same few amounts every frame (each hero's level-up prices, a counter counting
+    // up): the latest answers are kept, an answer depending on the value alone.
+    struct Kept {
+        int64_t value = -1;
+        std::string text;
+    };
+    thread_local std::array<Kept, 64> kept;
+    Kept& k = kept[static_cast<uint64_t>(value) % kept.size()];
+    if (k.value != value) {
+        k.text = AbbreviatedOf(value);
+        k.value = value;
+    }
+    return k.text;
 }
 
 std::string ToAssetAbbFormat(int64_t value) {

@@ -140,7 +140,13 @@ void HeroSkillItem::UpdateProgress() {
         return;
     }
     if (cover) cover->SetFillAmount(1 - skill->GetCoolTimeRatio());
-    if (label) label->SetText(Format::Str(" {0} ", std::clamp(skill->GetRemainTime(), 0, MAX_REMAIN_TIME)));
+    if (!label) return;
+    const int remain = std::clamp(skill->GetRemainTime(), 0, MAX_REMAIN_TIME);
+    if (remain != shownRemain_) {
+        shownRemainText_ = Format::Str(" {0} ", remain);
+        shownRemain_ = remain;
+    }
+    label->SetText(shownRemainText_);
 }
 
 void HeroSkillItem::OnPress() {

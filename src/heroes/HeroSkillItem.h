@@ -4,6 +4,7 @@
 // to cast the ready skill; a hold of HOLD_TIME switches the skill's auto-cast on or off (kept by the skill
 // in the settings store under "{unit}{skill}{index}", no server prefix).
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/AnimationCurve.h"
@@ -54,6 +55,10 @@ public:
     void OnRelease();
     void Skill_skillReadyEvent(SkillData* ready);
     void ReleaseEvent();
+
+private:
+    int shownRemain_ = -1;  // the seconds last written, and their text: the bar asks every frame
+    std::string shownRemainText_;
 
 protected:
     void FixedUpdate() override;  // the hold

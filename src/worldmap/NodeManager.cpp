@@ -6,6 +6,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Resources.h"
+#include "engine/Unturned.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "worldmap/WorldMap.h"
@@ -143,9 +144,10 @@ NodeManager::NodeFrame NodeManager::GetNodeFrame() const {
 engine::Vector3 NodeManager::NodeFrame::Apply(engine::Vector3 local) const {
     if (!parent) return local;
     // An unrotated, unscaled frame leaves every coordinate of a node's local position as it is (a node's
-    // coordinates are never -0), so the rotation's arithmetic is skipped with the same result.
+    // coordinates are never -0), so the rotation's arithmetic is skipped with the same result; an unrotated
+    // scaled one skips the rotation's where its bits cannot change.
     if (moveOnly) return position + local;
-    return position + rotation * engine::Vector3::Scale(scale, local);
+    return position + engine::unturned::Turn(rotation, engine::Vector3::Scale(scale, local));
 }
 
 engine::Vector3 NodeManager::GetBaseCampPos(int index) const {

@@ -1,6 +1,7 @@
 #include "worldmap/WorldMapNPC.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -130,7 +131,32 @@ void WorldMapNPC::UpdateVisible() {
 }
 
 void WorldMapNPC::LateUpdate() {
-    if (inited && !moved) UpdateCurPos();
+    if (!inited || moved) return;
+    // The same readings give the same place: while the map and its cameras stand still, nothing moves.
+    FigureInputs now;
+    ReadFrameInputs(now);
+    if (placed_ && now == placedFrom_ && LeftAsPlaced()) return;
+    UpdateCurPos();
+    placedFrom_ = now;
+    placedLocal_ = transform().localPosition();
+    const engine::GameObject* m = model.get();
+    placedShown_ = m && m->activeSelf();
+    placed_ = true;
+}
+
+void WorldMapNPC::ReadFrameInputs(FigureInputs& out) const {
+    anchor.ReadInputs(out);
+    out.AddFrame(transform().parent());
+    out.Add(static_cast<const void*>(model.get()));
+    out.Add(hide ? 1.0f : 0.0f);
+}
+
+bool WorldMapNPC::LeftAsPlaced() const {
+    const engine::Vector3 local = transform().localPosition();
+    if (std::memcmp(&local, &placedLocal_, sizeof local) != 0) return false;
+    // A hidden worker's model is left as others set it.
+    const engine::GameObject* m = model.get();
+    return hide || !m || m->activeSelf() == placedShown_;
 }
 
 void WorldMapNPC::BattleLateUpdate() {

@@ -92,4 +92,11 @@ private:
     void SetFinishedMove();
     bool returning = false;   // the current walk heads for the worker base
     bool listening = false;
+    // What the last standing follow read and left (see FigureInputs).
+    void ReadFrameInputs(FigureInputs& out) const;
+    bool LeftAsPlaced() const;
+    FigureInputs placedFrom_;
+    engine::Vector3 placedLocal_;
+    bool placedShown_ = false;
+    bool placed_ = false;
 };

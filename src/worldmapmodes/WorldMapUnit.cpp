@@ -1,6 +1,7 @@
 #include "worldmapmodes/WorldMapUnit.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "battle/GameManager.h"
 #include "codec/Enum.h"
@@ -104,9 +105,58 @@ void WorldMapUnit::DoTouch() {
 
 void WorldMapUnit::LateUpdate() {
     if (!inited) return;
+    // The same readings give the same places: while the map and its cameras stand still, nothing moves.
+    FigureInputs now;
+    ReadFrameInputs(now);
+    if (placed_ && now == placedFrom_ && LeftAsPlaced()) return;
     transform().SetPosition(anchor.Follow());
     UpdateVisible();
     PlaceTouchArea();
+    placedFrom_ = now;
+    RememberPlacement();
+}
+
+void WorldMapUnit::ReadFrameInputs(FigureInputs& out) const {
+    anchor.ReadInputs(out);
+    out.AddFrame(transform().parent());
+    out.Add(boxCollider.center);
+    out.Add(boxCollider.size);
+    const engine::GameObject* m = model.get();
+    const engine::GameObject* area = touchArea.get();
+    out.Add(static_cast<const void*>(m));
+    out.Add(static_cast<const void*>(area));
+    if (area) {
+        out.AddFrame(area->transform().parent());
+        out.Add(static_cast<const void*>(area->GetComponent<widgets::Sprite>()));
+    }
+}
+
+bool WorldMapUnit::LeftAsPlaced() const {
+    const auto same = [](engine::Vector3 a, engine::Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (!same(transform().localPosition(), placedLocal_)) return false;
+    if (const engine::GameObject* m = model.get(); m && m->activeSelf() != placedInside_) return false;
+    if (const engine::GameObject* area = touchArea.get()) {
+        if (area->activeSelf() != placedInside_ || !same(area->transform().localPosition(), placedAreaLocal_)) return false;
+        if (const auto* sprite = area->GetComponent<widgets::Sprite>();
+            sprite && (sprite->width() != placedWidth_ || sprite->height() != placedHeight_))
+            return false;
+    }
+    return true;
+}
+
+void WorldMapUnit::RememberPlacement() {
+    placedLocal_ = transform().localPosition();
+    const engine::GameObject* m = model.get();
+    const engine::GameObject* area = touchArea.get();
+    placedInside_ = m ? m->activeSelf() : area && area->activeSelf();
+    if (area) {
+        placedAreaLocal_ = area->transform().localPosition();
+        if (const auto* sprite = area->GetComponent<widgets::Sprite>()) {
+            placedWidth_ = sprite->width();
+            placedHeight_ = sprite->height();
+        }
+    }
+    placed_ = true;
 }
 
 // The touch area over the figure's collider, in the view's units.

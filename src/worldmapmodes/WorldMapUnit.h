@@ -53,6 +53,16 @@ public:
 private:
     bool Touchable() const;
     void PlaceTouchArea();
+    void ReadFrameInputs(FigureInputs& out) const;
+    bool LeftAsPlaced() const;  // the figure, its model and its touch area stand as the last frame left them
+    void RememberPlacement();
+
+    // What the last frame's follow read and left.
+    FigureInputs placedFrom_;
+    engine::Vector3 placedLocal_, placedAreaLocal_;
+    bool placedInside_ = false;
+    int placedWidth_ = -1, placedHeight_ = -1;
+    bool placed_ = false;
 
 protected:
     void Update() override;      // the quest mark

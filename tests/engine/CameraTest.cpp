@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -61,6 +63,17 @@ TEST_F(CameraTest, RotatedAndPerspectiveCamerasRoundTrip) {
     // at distance 10 a 90-degree view is 20 units high
     ExpectNear(cam->WorldToScreenPoint({1, -2 + 10, 5}), {360, 1280, 10});
     ExpectNear(cam->ScreenToWorldPoint(cam->WorldToScreenPoint(p)), p);
+}
+
+TEST_F(CameraTest, AnUnturnedCameraGivesTheFullArithmeticsValuesForInfinitePoints) {
+    // The rotation's sums multiply an infinite component by zero: NaN, as a turned camera's would.
+    Camera* cam = Make("cam", {2, 3, -10});
+    const Vector3 viewport = cam->WorldToViewportPoint({2, 3, INFINITY});
+    EXPECT_TRUE(std::isnan(viewport.x));
+    EXPECT_TRUE(std::isnan(viewport.y));
+    const Vector3 world = cam->ScreenToWorldPoint({360, 640, INFINITY});
+    EXPECT_TRUE(std::isnan(world.x));
+    EXPECT_TRUE(std::isnan(world.y));
 }
 
 TEST_F(CameraTest, MainAndLayerLookupsUseTagsMasksAndDepth) {

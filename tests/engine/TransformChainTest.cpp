@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 
 #include "engine/Engine.h"
@@ -61,6 +62,17 @@ TEST_F(TransformChain, ANegativeZeroComesOutAsTheFullArithmeticMakesIt) {
     EXPECT_FALSE(std::signbit(p.z));
 }
 
+TEST_F(TransformChain, AnInfiniteLocalUnderAnUnturnedParentComesOutAsTheFullArithmeticMakesIt) {
+    // The rotation's sums multiply the infinite y by zero: NaN in x and z. Passing the local through
+    // unchanged would give (1, inf, 0).
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child", root);
+    child->transform().SetLocalPosition({1, INFINITY, 0});
+    const Vector3 p = child->transform().position();
+    EXPECT_TRUE(std::isnan(p.x));
+    EXPECT_TRUE(std::isnan(p.z));
+}
+
 // World values are kept between reads; every change above a transform reaches it: a parent's position,
 // turn or scale, a new parent, an object taken out of its parent, and a -0 set over a +0.
 TEST_F(TransformChain, KeptWorldValuesFollowEveryChangeAbove) {
@@ -93,6 +105,38 @@ TEST_F(TransformChain, KeptWorldValuesFollowEveryChangeAbove) {
     EXPECT_FALSE(std::signbit(lone->transform().position().x));
     lone->transform().SetLocalPosition({-0.0f, 0, 0});
     EXPECT_TRUE(std::signbit(lone->transform().position().x)) << "a -0 is a new value, though it equals +0";
+}
+
+// A reader that finds the version it saw finds the values it saw: every change above moves it on, a value
+// set again with the same bits does not, and no transform is ever given a version another had.
+TEST_F(TransformChain, TheFrameVersionMovesWithEveryChangeThatReachesATransform) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child", root);
+    GameObject* other = GameObject::Create("Other");
+    const auto read = [](GameObject* g) {
+        g->transform().position();
+        return g->transform().frameVersion();
+    };
+    uint64_t seen = read(child);
+    root->transform().SetLocalPosition({0, 0, 0});  // the same bits
+    EXPECT_EQ(read(child), seen);
+    const std::function<void()> changes[] = {
+        [&] { root->transform().SetLocalPosition({1, 0, 0}); },
+        [&] { root->transform().SetLocalScale({2, 2, 2}); },
+        [&] { root->transform().SetLocalRotation(Quaternion{0, 0, 1, 0}); },
+        [&] { child->transform().SetLocalPosition({0, 3, 0}); },
+        [&] { child->SetParent(other, true); },
+        [&] { other->transform().SetLocalPosition({5, 0, 0}); },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        const uint64_t now = read(child);
+        EXPECT_NE(now, seen) << "change " << i;
+        seen = now;
+    }
+    const uint64_t gone = read(other);
+    engine::Engine::Reset();
+    EXPECT_NE(read(GameObject::Create("New")), gone);
 }
 
 // Deep chains of turned, scaled and plain links with zeros of both signs: every link's world values are the

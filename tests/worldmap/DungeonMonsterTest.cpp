@@ -80,6 +80,36 @@ TEST_F(DungeonMonsterTest, FiguresRightOfSevenFaceTheOtherWay) {
         EXPECT_EQ(map->enemyList[i]->unitSprite->flipX, cases[i].second) << "at screen x " << cases[i].first;
 }
 
+// A figure left standing still keeps its place; whatever moves after that moves it and its touch area again:
+// the map's scroll, another hand on the figure, its model hidden by something else.
+TEST_F(DungeonMonsterTest, AFigureStandingStillFollowsEveryLaterChange) {
+    WorldMapUnit* unit = Figure(2);
+    engine::GameObject* area = unit->touchArea.get();
+    ASSERT_NE(area, nullptr);
+    for (int i = 0; i < 3; ++i) engine::Engine::Step();
+    const engine::Vector3 figure = unit->transform().position(), box = area->transform().position();
+
+    engine::GameObject* forest = map->mapObjects[0].get();
+    const engine::Vector3 rest = forest->transform().localPosition();
+    forest->transform().SetLocalPosition({rest.x, rest.y - 300, 0});
+    engine::Engine::Step();
+    // 300 of the screen's 1,280 pixels, for a unit camera two units high: 0.46875 units.
+    const engine::Vector3 scrolled = unit->transform().position();
+    EXPECT_NEAR(scrolled.x, figure.x, 0.001f);
+    EXPECT_NEAR(scrolled.y, figure.y - 0.46875f, 0.001f);
+    EXPECT_NEAR(area->transform().position().y, box.y - 300, 0.01f);
+
+    unit->transform().SetPosition({1, 2, 0});
+    unit->model->SetActive(false);
+    engine::Engine::Step();
+    EXPECT_EQ(unit->transform().position(), scrolled);
+    EXPECT_TRUE(unit->model->activeSelf());
+
+    forest->transform().SetLocalPosition(rest);
+    engine::Engine::Step();
+    EXPECT_NEAR(unit->transform().position().y, figure.y, 0.001f);
+}
+
 TEST_F(DungeonMonsterTest, ATouchOpensTheDungeonWindowOnlyOnlineOnTheForestMapWithNoWindowOpen) {
     WorldMapUnit* unit = Figure(3);
     unit->DoTouch();  // offline
