@@ -5,6 +5,8 @@
 #include "e2e/LaunchFixture.h"
 #include "widgets/Finger.h"
 
+namespace {
+
 class ResultScreensTouch : public LaunchFixture {};
 
 // A sweep's result (shown only) and a loss of the dungeon screen; closing either ends no mode.
@@ -52,12 +54,16 @@ TEST_F(ResultScreensTouch, PvPResultsShowOneConfirmAFingerReaches) {
         PvPInfoUI::JustShow();
         PvPInfoUI::ShowResult(c.type, c.result);
         ASSERT_TRUE(run->Play(1)) << run->failure();
-        for (const char* other : {"Win/Confirm1", "NormalWin/Confirm2", "Lose/Confirm3"})
-            if (std::string(other) != c.confirm)
+        for (const char* other : {"Win/Confirm1", "NormalWin/Confirm2", "Lose/Confirm3"}) {
+            if (std::string(other) != c.confirm) {
                 EXPECT_EQ(widgets::Finger::Check(Control(at + other)), widgets::eTouchOutcome::Hidden) << other;
+            }
+        }
         engine::GameObject* reached = nullptr;
         EXPECT_EQ(widgets::Finger::Check(Control(at + c.confirm), &reached), widgets::eTouchOutcome::Reached)
             << (reached ? widgets::Finger::PathOf(reached) : "");
         PvPInfoUI::Hide();  // its confirm would end a battle mode, and none runs here
     }
 }
+
+}  // namespace
