@@ -14,6 +14,8 @@
 #include "widgets/Button.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 #include "widgets/Sprite.h"
 
 namespace {
@@ -29,6 +31,7 @@ void DungeonInfoUI::MakeMissingParts() {
     engine::GameObject* self = gameObject();
     if (result) return;
     result = engine::GameObject::Create("Result", self);
+    result->AddComponent<widgets::Panel>()->depth = ResultScreen::PANEL_DEPTH;
     resultUI = engine::GameObject::Create("ResultUI", result.get());
     win = engine::GameObject::Create("Win", resultUI.get());
     lose = engine::GameObject::Create("Lose", resultUI.get());
@@ -40,10 +43,14 @@ void DungeonInfoUI::MakeMissingParts() {
     for (int i = 0; i < DUNGEON_REWARD_ICONS; ++i)
         rewardItem.emplace_back(MailBoxAssetItem::Make(grid.get(), "RewardItem" + std::to_string(i)));
     engine::Ref<DungeonInfoUI> me(this);
-    for (const char* name : {"Confirm1", "Confirm2"}) {
-        widgets::Button* b = WindowAssets::MakeButton(resultUI.get(), name, [me] {
+    widgets::Layout::Place(grid.get(), ResultScreen::REWARDS_AT);
+    // The win and the loss each have their confirm at one place: the shown one takes the touch.
+    const std::pair<const char*, engine::GameObject*> confirms[] = {{"Confirm1", win.get()}, {"Confirm2", lose.get()}};
+    for (const auto& [name, group] : confirms) {
+        widgets::Button* b = WindowAssets::MakeButton(group, name, [me] {
             if (DungeonInfoUI* ui = me.get()) ui->OnClick_Confirm();
         });
+        widgets::Layout::Place(b->gameObject(), ResultScreen::CONFIRM_AT);
         button.emplace_back(WindowAssets::MakeLabel(b->gameObject(), "Label"));
     }
     result->SetActive(false);

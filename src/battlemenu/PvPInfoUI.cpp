@@ -18,6 +18,8 @@
 #include "widgets/Button.h"
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
+#include "widgets/Panel.h"
 #include "widgets/Sprite.h"
 #include "social/chat/ChatText.h"
 
@@ -46,6 +48,7 @@ void PvPInfoUI::MakeMissingParts() {
     portrait = engine::GameObject::Create("Portrait", opponentContainer.get())->AddComponent<widgets::Sprite>();
     nickname = WindowAssets::MakeLabel(opponentContainer.get(), "Nickname");
     resultObject = engine::GameObject::Create("Result", self);
+    resultObject->AddComponent<widgets::Panel>()->depth = ResultScreen::PANEL_DEPTH;
     resultUI = engine::GameObject::Create("ResultUI", resultObject.get());
     win = engine::GameObject::Create("Win", resultUI.get());
     normalWin = engine::GameObject::Create("NormalWin", resultUI.get());
@@ -57,10 +60,15 @@ void PvPInfoUI::MakeMissingParts() {
     grid = engine::GameObject::Create("Grid", normalWin.get());
     grid->AddComponent<widgets::Grid>();
     rewardItem.emplace_back(MailBoxAssetItem::Make(grid.get(), "RewardItem0"));
-    for (const char* name : {"Confirm1", "Confirm2", "Confirm3"}) {
-        widgets::Button* b = WindowAssets::MakeButton(resultUI.get(), name, [me] {
+    widgets::Layout::Place(grid.get(), ResultScreen::REWARDS_AT);
+    // Each result group has its own confirm at one place, so the one of the shown result takes the touch.
+    const std::pair<const char*, engine::GameObject*> confirms[] = {
+        {"Confirm1", win.get()}, {"Confirm2", normalWin.get()}, {"Confirm3", lose.get()}};
+    for (const auto& [name, group] : confirms) {
+        widgets::Button* b = WindowAssets::MakeButton(group, name, [me] {
             if (PvPInfoUI* ui = me.get()) ui->OnClick_Confirm();
         });
+        widgets::Layout::Place(b->gameObject(), ResultScreen::CONFIRM_AT);
         button.emplace_back(WindowAssets::MakeLabel(b->gameObject(), "Label"));
     }
     SetShown();

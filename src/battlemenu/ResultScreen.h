@@ -20,6 +20,11 @@ namespace ResultScreen {
 constexpr float AUTO_CLOSE_SECONDS = 5.0f;
 constexpr int COUNTDOWN_FRAMES = 30;  // the button labels count down on frames that are multiples of this
 constexpr float POP_IN_SECONDS = 0.5f;
+// In the popped-in panel's units: the reward icons and, below them, the confirm. The dungeon result's
+// panel stands 302.25 above the screen's middle, so the confirm stays well inside the screen.
+constexpr int PANEL_DEPTH = 100;  // over the main screen and its tabs, under the windows of the stack
+constexpr engine::Vector2 REWARDS_AT{0, -60};
+constexpr engine::Vector2 CONFIRM_AT{0, -220};
 constexpr const char* WIN_SOUND = "MUSIC_EFFECT_Orchestral_Battle_Neutral_stereo";
 constexpr const char* LOSE_SOUND = "MUSIC_EFFECT_Orchestral_Battle_Negative_stereo";
 

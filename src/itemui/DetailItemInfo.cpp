@@ -29,6 +29,8 @@
 #include "widgets/Grid.h"
 #include "widgets/Label.h"
 #include "widgets/Layout.h"
+#include "widgets/TouchBox.h"
+#include "widgets/TouchReceiver.h"
 #include "widgets/Sprite.h"
 #include "worldmap/WorldMap.h"
 
@@ -112,6 +114,11 @@ void DetailItemInfo::MakeMissingParts() {
     LayOut();
 }
 
+namespace {
+// The card's ground: it takes a touch that lands between the card's controls and does nothing with it.
+class DetailCardGround : public engine::Behaviour, public widgets::TouchReceiver {};
+}  // namespace
+
 // A 700 x 600 card where the bag panel stands, above the main menu: the item's face and texts in the top half,
 // the item windows' buttons four to a line under them and the two answer buttons along the bottom.
 void DetailItemInfo::LayOut() {
@@ -119,6 +126,12 @@ void DetailItemInfo::LayOut() {
     engine::GameObject* w = window.get();
     w->transform().SetLocalPosition({0, -205, 0});
     L::Size(w, {700, 600});
+    // The card's ground takes the touches between its controls, so none reaches what lies behind it.
+    if (!w->GetComponent<widgets::TouchBox>()) {
+        frame->SetDepth(-1);  // under every control of the card
+        w->AddComponent<widgets::TouchBox>();
+        w->AddComponent<DetailCardGround>();
+    }
     L::Place(w->FindChild("Close"), {310, 260}, {60, 60});
     L::Place(lockIcon->gameObject(), {-310, 260}, {50, 50});
     L::Place(title->gameObject(), {0, 260}, {440, 40});

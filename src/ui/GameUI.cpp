@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include "battlemenu/DungeonInfoUI.h"
+#include "battlemenu/PvPInfoUI.h"
 #include "core/eLayerType.h"
 #include "engine/Camera.h"
 #include "itemui/MageHand.h"
@@ -183,6 +185,9 @@ engine::GameObject* Build() {
     ticker->AddComponent<TipMassageManager>();
     // The artifact hand pops up over the battle view's chest, in the UI's units.
     Child(main, "MageHand")->AddComponent<MageHand>();
+    // The battle result screens, over the main screen in its units so their confirms sit on the screen.
+    Child(root, "DungeonInfoUI")->AddComponent<DungeonInfoUI>();
+    Child(root, "PvPInfoUI")->AddComponent<PvPInfoUI>();
 
     SetLayerBelow(root, static_cast<int>(eLayerType::UI));
 

@@ -34,6 +34,8 @@ protected:
     // The kingdom storage, opened by its button on the world map's menu bar.
     void OpenStorage() {
         OpenWorldMapTab();
+        // The item card stays open over the map's menu bar from an earlier row: its close first.
+        if (StorageUI::Instance()->detailItemInfo->IsShow()) Touch("UI Root/StorageUI/DetailItemInfo/Window/Close");
         Touch("UI Root/WorldMapUI/MenuContainer/Storage");
         Wait();
     }

@@ -96,8 +96,7 @@ protected:
         EXPECT_EQ(game()->battleResult, eBattleResult::Win);
         ASSERT_TRUE(PlayUntil([] { return PvPInfoUI::showResult; }, 10, 0.1));
         ASSERT_TRUE(run->Play(1)) << run->failure();  // the win report
-        // The result's three confirm buttons lie on one another; a finger reaches the last.
-        Touch(PvPInfoUI::Instance()->resultUI->FindChild("Confirm3"), "the result's confirm");
+        Touch(ResultsConfirm(), "the result's confirm");
         ASSERT_TRUE(PlayUntil([] { return game()->currentGameType == eGameType::Stage && !game()->pause; }, 10, 0.1));
     }
     static int MailedJewels(const std::string& title) {

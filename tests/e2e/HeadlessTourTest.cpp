@@ -251,8 +251,7 @@ protected:
         played.push_back(type);
         ASSERT_TRUE(BackOnTheLadder()) << log;  // the result closes by itself
     }
-    // The result's three confirm buttons lie on one another; a finger reaches the last.
-    static void TouchTheResultsConfirm() { TouchExpectingIt(PvPInfoUI::Instance()->resultUI->FindChild("Confirm3")); }
+    static void TouchTheResultsConfirm() { TouchExpectingIt(ResultsConfirm()); }
     static void CloseTheResult() {
         if (PvPInfoUI::IsShow()) PvPInfoUI::DoExit();
         if (DungeonInfoUI::IsShow()) DungeonInfoUI::DoExit();

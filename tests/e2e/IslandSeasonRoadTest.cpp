@@ -198,7 +198,7 @@ protected:
         ASSERT_TRUE(PlayUntil([] { return PvPInfoUI::showResult; }, 10, 0.1));  // the capture's answer came
         if (Stack()->IsActiveMessageBox()) Stack()->CloseMessageBox(eMessageBoxResult::Confirm);
         Play(2);  // the save after the answer
-        PvPInfoUI::DoExit();
+        TouchExpectingIt(ResultsConfirm());
         ASSERT_TRUE(PlayUntil([&] { return game->currentGameType == eGameType::Stage; }, 10));
         HoldTheLadder();
     }

@@ -259,6 +259,18 @@ protected:
         TouchExpectingIt(control);
     }
 
+    // The confirm of the battle result that shows: each result group (win, normal win, loss) has its own.
+    static engine::GameObject* ResultsConfirm() {
+        for (const char* path : {"UI Root/PvPInfoUI/Result/ResultUI/Win/Confirm1",
+                                 "UI Root/PvPInfoUI/Result/ResultUI/NormalWin/Confirm2",
+                                 "UI Root/PvPInfoUI/Result/ResultUI/Lose/Confirm3",
+                                 "UI Root/DungeonInfoUI/Result/ResultUI/Win/Confirm1",
+                                 "UI Root/DungeonInfoUI/Result/ResultUI/Lose/Confirm2"})
+            if (engine::GameObject* confirm = Control(path); confirm && confirm->activeInHierarchy()) return confirm;
+        ADD_FAILURE() << "no result's confirm shows";
+        return nullptr;
+    }
+
     static DataManager* data() { return DataManager::Instance(); }
     static UserData* user() { return DataManager::Instance()->userData.get(); }
 

@@ -75,8 +75,7 @@ protected:
         elite.squad = std::vector<int>{static_cast<int>(user()->GetUserNo())};
         ASSERT_EQ(Call(eServerAPIType::RequestSetGuildBattleEliteSquad, elite.ToJson()).result, eServerResult::OK);
     }
-    // The result's three confirm buttons lie on one another; a finger reaches the last.
-    static void TouchTheResultsConfirm() { TouchExpectingIt(PvPInfoUI::Instance()->resultUI->FindChild("Confirm3")); }
+    static void TouchTheResultsConfirm() { TouchExpectingIt(ResultsConfirm()); }
     // Plays the battle a few seconds, the heroes kept standing (a new account's level-1 heroes may fall to
     // the guards), then fells the other side if it still stands.
     void PlayToResult() {
@@ -160,7 +159,7 @@ TEST_F(WorldAndGuildBattles, DungeonIslandAndGuildBattleEachPaidSavedAndBackToTh
     EXPECT_EQ(monster->dungeonInfo->clearedCount, 1);
     ASSERT_TRUE(DungeonInfoUI::IsShow());
     for (int i = 0; i < 40 && !user()->IsFinishedSave(); ++i) ASSERT_TRUE(run->Play(0.1)) << run->failure();
-    DungeonInfoUI::DoExit();  // the dungeon result's confirm lies off the screen: no finger reaches it yet
+    TouchTheResultsConfirm();
     BackToTheLadder();
     {
         const auto saved = Stored(userNo);
@@ -314,7 +313,7 @@ TEST_F(WorldAndGuildBattles, HeldIslandHoursBecomeBoxesAndDungeonRecordsSurviveR
     PlayToResult();
     ASSERT_EQ(game->battleResult, eBattleResult::Win);
     ASSERT_TRUE(run->Play(1)) << run->failure();
-    DungeonInfoUI::DoExit();  // the dungeon result's confirm lies off the screen: no finger reaches it yet
+    TouchTheResultsConfirm();
     BackToTheLadder();
     ASSERT_EQ(first->clearedCount, 1);
     EXPECT_EQ(Util::GetDiffSec(first->canConvertTime, first->lastClearedTime), 14 * 86400);

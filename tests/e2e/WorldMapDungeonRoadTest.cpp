@@ -6,7 +6,6 @@
 // infinity entry's window starts a run with a potion whose icon shows in the battle.
 #include <set>
 
-#include "battlemenu/DungeonInfoUI.h"
 #include "core/Locale.h"
 #include "core/MainMenu.h"
 #include "e2e/LaunchFixture.h"
@@ -136,7 +135,8 @@ TEST_F(WorldMapDungeonRoad, AMonstersWindowStartsTheBattleWithThreeStoredPlayers
     ASSERT_EQ(game()->battleResult, eBattleResult::Win);
     ASSERT_FALSE(user()->mailData.mailList.empty());
     EXPECT_EQ(user()->mailData.mailList.back().title, Locale::Text("던전 클리어 보상"));
-    DungeonInfoUI::DoExit();
+    ASSERT_TRUE(run->Play(1)) << run->failure();  // the result pops in
+    TouchExpectingIt(ResultsConfirm());
     ShowTheMap();
     ASSERT_TRUE(run->Play(2)) << run->failure();
     EXPECT_FALSE(monster->GetDungeonInfo()->CanEnter());
