@@ -3,6 +3,7 @@
 #include "core/ServerAccountItem.h"
 #include "core/ServerAccountManager.h"
 #include "core/UtilScene.h"
+#include "ui/UITemplate.h"
 #include "widgets/Grid.h"
 #include "widgets/Sprite.h"
 
@@ -18,11 +19,9 @@ void ServerAccountList::AddItem() {
     serverAccountInfo = ServerAccountManager::Instance()->GetSreverAccountList(server);
     const int count = static_cast<int>(serverAccountInfo.size());
     for (const ServerAccountInfo& entry : serverAccountInfo) {
-        engine::GameObject* row = Util::CreateGameObject(eGamePrefabType::UI, ROW_TEMPLATE);
+        widgets::Grid* g = grid.get();
+        engine::GameObject* row = UITemplate::Instantiate(ROW_TEMPLATE, g ? g->gameObject() : nullptr);
         if (!row) continue;
-        if (widgets::Grid* g = grid.get()) Util::SetParent(row, &g->transform());
-        row->transform().SetLocalScale({1, 1, 1});
-        row->transform().SetLocalPosition({0, 0, 0});
         if (ServerAccountItem* item = row->GetComponent<ServerAccountItem>()) {
             item->Init(server, entry, count);
             accountList.emplace_back(item);

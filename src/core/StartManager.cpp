@@ -25,6 +25,7 @@
 #include "engine/Time.h"
 #include "items/ItemData.h"
 #include "player/UserData.h"
+#include "ui/UITemplate.h"
 #include "server/SystemPopupManager.h"
 #include "server/WWWManager.h"
 #include "ui/UIManager.h"
@@ -387,12 +388,9 @@ void StartManager::AddGroupItem() {
 void StartManager::AddGroupItem(int tabIndex) {
     widgets::Grid* grid = mainServerListGrid[tabIndex == 0 ? 0 : 1].get();
     for (const MainServerInfo& entry : GetServerList(tabIndex)) {
-        engine::GameObject* row =
-            Util::CreateGameObject(eGamePrefabType::UI, tabIndex == 0 ? "NewMainServerListItem" : "MainServerListItem");
+        engine::GameObject* row = UITemplate::Instantiate(tabIndex == 0 ? "NewMainServerListItem" : "MainServerListItem",
+                                                          grid ? grid->gameObject() : nullptr);
         if (!row) continue;
-        if (grid) Util::SetParent(row, &grid->transform());
-        row->transform().SetLocalScale({1, 1, 1});
-        row->transform().SetLocalPosition({0, 0, 0});
         if (MainServerListItem* item = row->GetComponent<MainServerListItem>()) item->Init(entry);
     }
 

@@ -122,7 +122,7 @@ widgets::Grid* RowPage(GameObject* parent, const char* name, widgets::Panel** pa
 
 GameObject* MainServerRow(GameObject* parent, const char* name) {
     GameObject* go = Child(parent, name);
-    go->AddComponent<widgets::Sprite>();
+    go->AddComponent<widgets::Sprite>()->SetDimensions(600, 56);
     go->AddComponent<widgets::TouchBox>();
     auto* row = go->AddComponent<MainServerListItem>();
     go->AddComponent<widgets::Button>()->onClick.push_back(Tap(row, &MainServerListItem::OnClick_Select));
@@ -130,8 +130,12 @@ GameObject* MainServerRow(GameObject* parent, const char* name) {
     GameObject* mark = Child(go, "New");
     mark->SetActive(false);
     row->newServer = mark;
-    WindowAssets::MakeButton(go, "EventHelp", Tap(row, &MainServerListItem::OnClick_EventHelp));
-    WindowAssets::MakeButton(mark, "Help", Tap(row, &MainServerListItem::OnClick_NewServerHelp));
+    widgets::Button* eventHelp = WindowAssets::MakeButton(go, "EventHelp", Tap(row, &MainServerListItem::OnClick_EventHelp));
+    widgets::Button* newHelp = WindowAssets::MakeButton(mark, "Help", Tap(row, &MainServerListItem::OnClick_NewServerHelp));
+    // The help buttons at the row's ends, so the row's own middle stays free for its select.
+    widgets::Layout::Place(eventHelp->gameObject(), {260, 0}, {64, 48});
+    widgets::Layout::Place(mark, {-260, 0});
+    widgets::Layout::Size(newHelp->gameObject(), {64, 48});
     return go;
 }
 
@@ -141,7 +145,13 @@ void BuildMainServerList(StartManager* start, GameObject* main) {
     start->mainServerListTitleLabel = Label(list, "Title");
     start->mainServerListLastServerTitleLabel = Label(list, "LastServerTitle");
     start->mainServerListLastSelectedServerLabel = Label(list, "None");
-    start->mainServerListLastSelectedServerItem = MainServerRow(list, "LastServer")->GetComponent<MainServerListItem>();
+    GameObject* last = MainServerRow(list, "LastServer");
+    start->mainServerListLastSelectedServerItem = last->GetComponent<MainServerListItem>();
+    // Title and the last server at the top, the tabs below them, the tab's page of rows under the tabs.
+    widgets::Layout::Place(start->mainServerListTitleLabel->gameObject(), {0, 580});
+    widgets::Layout::Place(start->mainServerListLastServerTitleLabel->gameObject(), {0, 520});
+    widgets::Layout::Place(start->mainServerListLastSelectedServerLabel->gameObject(), {0, 460});
+    widgets::Layout::Place(last, {0, 460});
 
     GameObject* tabs = Child(list, "Tabs");
     auto* strip = tabs->AddComponent<TabControl>();
@@ -155,6 +165,9 @@ void BuildMainServerList(StartManager* start, GameObject* main) {
         strip->tabItems.emplace_back(item);
     }
     start->tabControl = strip;
+    widgets::Layout::Place(tabs, {0, 370});
+    for (size_t i = 0; i < strip->tabItems.size(); ++i)
+        widgets::Layout::Place(strip->tabItems[i]->gameObject(), {i == 0 ? -150.0f : 150.0f, 0}, {280, 70});
 
     GameObject* pages[2] = {Child(list, "NewServer"), Child(list, "OldServer")};
     start->newServerContainer = pages[0];
@@ -163,6 +176,12 @@ void BuildMainServerList(StartManager* start, GameObject* main) {
         widgets::Panel* panel = nullptr;
         start->mainServerListGrid[i] = RowPage(pages[i], "ScrollView", &panel);
         start->mainServerListPanel[i] = panel;
+        // Thirteen rows in view below the tabs, from 280 down to -520 on the screen. The list's reset rests
+        // the scroll view at 9.9 with the clip moved by -89.1, which the page's place and the region's
+        // centre take back.
+        widgets::Layout::Place(pages[i], {0, -9.9f});
+        panel->baseClipRegion = {0, -30.9f, 640, 800};
+        widgets::Layout::Place(start->mainServerListGrid[i]->gameObject(), {0, 250});
     }
 }
 
@@ -177,24 +196,40 @@ void BuildAccountScreen(StartManager* start, GameObject* main) {
     start->currentServerContainer = current;
     start->selectServerBeginnerServerItem = Child(current, "ServerItem");
     start->serverListSelectServerLabel = Label(current, "Account");
-    StartButton(current, "SelectButton", &StartManager::OnClick_SelectServer);
+    widgets::Button* selectButton = StartButton(current, "SelectButton", &StartManager::OnClick_SelectServer);
 
     GameObject* back = Child(screen, "Back");
-    StartButton(back, "Button", &StartManager::OnClick_BackToSelectMainServer);
+    widgets::Button* backButton = StartButton(back, "Button", &StartManager::OnClick_BackToSelectMainServer);
     start->backContainer = back;
+    // The current server low on the screen, the back button at the top left: the middle of the screen is
+    // left to the screen-wide touch to start. The current edition puts the box itself at (-36.02, 0)
+    // when it wakes, so its parts sit low from there in both editions.
+    widgets::Layout::Place(prompt, {0, -480});
+    widgets::Layout::Place(current, {-36.02f, 0});
+    widgets::Layout::Place(start->selectServerBeginnerServerItem.get(), {36, -240});
+    widgets::Layout::Place(start->serverListSelectServerLabel->gameObject(), {36, -320});
+    widgets::Layout::Place(selectButton->gameObject(), {36, -320}, {360, 90});
+    widgets::Layout::Place(back, {-290, 570});
+    widgets::Layout::Size(backButton->gameObject(), {100, 80});
 
     GameObject* panel = Child(screen, "ServerList");
     start->serverListContainer = panel;
-    StartButton(panel, "Close", &StartManager::OnClick_HideServerList);
+    widgets::Button* close = StartButton(panel, "Close", &StartManager::OnClick_HideServerList);
     start->serverListDesc = Label(panel, "Desc");
     auto* grid = Child(panel, "Lists")->AddComponent<widgets::Grid>();
     start->selectServerAccountListGrid = grid;
+    // The two servers side by side, each tab over its own account list; the close at the top right.
+    widgets::Layout::Place(close->gameObject(), {300, 570}, {80, 80});
+    widgets::Layout::Place(start->serverListDesc->gameObject(), {0, 480});
+    widgets::Layout::Place(grid->gameObject(), {-170, 390});
+    grid->cellWidth = 340;
+    grid->cellHeight = 80;
     void (StartManager::*select[2])() = {&StartManager::OnClick_SelectServer1, &StartManager::OnClick_SelectServer2};
     for (int i = 0; i < 2; ++i) {
         GameObject* box = Child(grid->gameObject(), i == 0 ? "Server0" : "Server1");
         start->selectServerAccountContainer[i] = box;
         start->serverListTitle[i] = Label(box, "Title");
-        StartButton(box, "Tab", select[i]);
+        widgets::Layout::Size(StartButton(box, "Tab", select[i])->gameObject(), {320, 70});
         GameObject* listObject = Child(box, "AccountList");
         auto* accounts = listObject->AddComponent<ServerAccountList>();
         accounts->server = i;
@@ -202,6 +237,10 @@ void BuildAccountScreen(StartManager* start, GameObject* main) {
         widgets::Panel* rows = nullptr;
         accounts->grid = RowPage(listObject, "ScrollView", &rows);
         accounts->scrollView = rows->gameObject()->GetComponent<widgets::ScrollView>();
+        // Nine rows in view under the tab, clear of the current server's select button.
+        widgets::Layout::Place(listObject, {0, -330});
+        rows->baseClipRegion = {0, 0, 320, 560};
+        widgets::Layout::Place(accounts->grid->gameObject(), {0, 250});
         start->selectServerAccountList[i] = accounts;
     }
 }
@@ -387,7 +426,7 @@ void RegisterGameTemplates() {
                                 [](GameObject* parent) { return MainServerRow(parent, "MainServerListItem"); });
     engine::Templates::Register("Prefabs/UI/ServerAccountItem", [](GameObject* parent) {
         GameObject* go = Child(parent, "ServerAccountItem");
-        go->AddComponent<widgets::Sprite>();
+        go->AddComponent<widgets::Sprite>()->SetDimensions(300, 56);
         go->AddComponent<widgets::TouchBox>();
         auto* row = go->AddComponent<ServerAccountItem>();
         go->AddComponent<widgets::Button>()->onClick.push_back(Tap(row, &ServerAccountItem::OnClick_Select));

@@ -29,6 +29,8 @@
 #include "server/TimeManager.h"
 #include "server/WWWManager.h"
 #include "server/WebServerManager.h"
+#include "widgets/Finger.h"
+#include "widgets/TouchBox.h"
 
 namespace {
 
@@ -124,10 +126,12 @@ bool HeadlessRun::Step() {
     if (engine::SceneManager::ActiveSceneName() != "Game") return true;
 
     StartManager* start = StartManager::Instance();
-    if (!touched_ && start->CanTouchToStart()) {
+    // Started by a finger on the screen-wide area, as a player does; a touch that does not reach yet
+    // (the frame's layout not settled) is tried again on a later frame.
+    if (!touched_ && start->CanTouchToStart() && start->collider &&
+        widgets::Finger::Tap(start->collider->gameObject()) == widgets::eTouchOutcome::Reached) {
         touched_ = true;
         Report("touch to start");
-        start->OnClick_TouchToStart();
     }
     if (!loaded_ && GameManager::allInited) {
         if (!SaveLoaded()) return Fail("loaded, but the save did not load");

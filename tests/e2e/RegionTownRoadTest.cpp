@@ -23,6 +23,7 @@
 #include "social/MailData.h"
 #include "ui/MessageBoxManager.h"
 #include "widgets/Button.h"
+#include "widgets/Finger.h"
 #include "worldmap/AlchemistCamp.h"
 #include "worldmap/AlchemyProductItem.h"
 #include "worldmap/IceKingdomMineInfo.h"
@@ -52,6 +53,8 @@ protected:
         LaunchFixture::TearDown();
     }
     // An older edition's package: it picks its main server from the server's list.
+    static constexpr const char* kShowAccounts = "UI Root/StartManager/Main/SelectServer/CurrentServer/SelectButton";
+    static constexpr const char* kHideAccounts = "UI Root/StartManager/Main/SelectServer/ServerList/Close";
     void LaunchOlderEdition() {
         NewProcess();
         engine::Application::SetIdentifier(DeploymentConfig::Get().packageId + ".older");
@@ -63,16 +66,23 @@ protected:
         run = std::make_unique<HeadlessRun>(options);
         run->Launch();
         // A player new on main server 1 is shown no prompt until they have looked at its account list.
+        // The account list opens by its select button and shuts by its close, as a finger touches them.
         auto shown = [](const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); };
+        const char* touchNext = nullptr;
         for (int frame = 0; frame < 20000 && !GameManager::inited; ++frame) {
             engine::Engine::Step();
             if (engine::SceneManager::ActiveSceneName() != "Game") continue;
             StartManager* start = StartManager::Instance();
+            if (touchNext) {
+                if (widgets::Finger::Tap(touchNext) != widgets::eTouchOutcome::Reached) continue;
+                if (touchNext == kHideAccounts) break;
+                touchNext = kHideAccounts;
+                continue;
+            }
             if (start->finishedGetMainServerURL && shown(start->selectServerContainer) &&
                 !shown(start->serverListContainer) && !shown(start->selectServerTouchToStartContainer)) {
-                start->OnClick_SelectServer();
-                start->OnClick_HideServerList();
-                break;
+                touchNext = kShowAccounts;
+                continue;
             }
             if (start->CanTouchToStart()) break;
         }
