@@ -98,14 +98,14 @@ TEST_F(GameModesRoad, APvPMatchAndATrainingSessionEachReturnToTheLadder) {
     EXPECT_TRUE(PvPInfoUI::IsShow());
     EXPECT_EQ(StoredWins(userNo), 0);
     server.ClearFaults();
-    PvPInfoUI::DoExit();
+    TouchExpectingIt(ResultsConfirm());
     ASSERT_TRUE(BackOnTheLadder()) << log;
 
     // A match whose report goes through: the server counts the win.
     ASSERT_TRUE(WinAMatch()) << log;
     ASSERT_TRUE(PlayUntil([&] { return StoredWins(userNo) == 1; }, 10));
     EXPECT_EQ(server.Count(kSendPvPWin), 3);
-    PvPInfoUI::DoExit();
+    TouchExpectingIt(ResultsConfirm());
     ASSERT_TRUE(BackOnTheLadder()) << log;
     EXPECT_EQ(MainMenu::Instance()->GetCurrentMenu(), eMainManu::PvP);
     EXPECT_EQ(PvPUI::Current()->currentTabIndex, 1) << "back on the PvP tab";

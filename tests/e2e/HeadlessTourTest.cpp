@@ -253,8 +253,7 @@ protected:
     }
     static void TouchTheResultsConfirm() { TouchExpectingIt(ResultsConfirm()); }
     static void CloseTheResult() {
-        if (PvPInfoUI::IsShow()) PvPInfoUI::DoExit();
-        if (DungeonInfoUI::IsShow()) DungeonInfoUI::DoExit();
+        if (PvPInfoUI::IsShow() || DungeonInfoUI::IsShow()) TouchTheResultsConfirm();
     }
 
     std::vector<eGameType> played;
@@ -277,7 +276,7 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
     PlaceTheIslandTeam();
     PlayMode(eGameType::ResourcesIslandVSCom, [&] { FightTheGuardian(3); }, [] {
         MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);  // the capture box
-        PvPInfoUI::DoExit();
+        TouchTheResultsConfirm();
     });
     SaveAndWait();
     const int rivalNo = user()->GetUserNo();
@@ -310,7 +309,7 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
         PvPItem* normal = PvPMenu::Instance()->Row(ePvPType::Normal);
         ASSERT_TRUE(normal && normal->searchButton);
         TouchExpectingIt(normal->searchButton->gameObject());
-    }, [] { PvPInfoUI::DoExit(); });
+    }, [] { TouchTheResultsConfirm(); });
 
     // ---- the test match: the rival's profile's practice button
     PlayMode(eGameType::TestMatch, [&] {
@@ -321,7 +320,7 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
         ASSERT_NE(profile, nullptr);
         ASSERT_TRUE(PlayUntil([&] { return profile->GetShownUser() != nullptr; }, 10));
         TouchExpectingIt(profile->buttonTestMatch->gameObject());
-    }, [] { PvPInfoUI::DoExit(); });
+    }, [] { TouchTheResultsConfirm(); });
 
     // ---- the battle-menu dungeon (its result closes by itself), the raid and the infinity dungeon
     std::shared_ptr<DungeonInfo> swamp = user()->dungeonData.GetDungeon(eDungeonType::Swamp);
@@ -363,12 +362,12 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
     monster->dungeonInfo->level = 1;
     monster->dungeonInfo->unitList = {eUnitID::Minotaur};
     PlayMode(eGameType::WorldMapDungeon, [&] { game()->StartWorldMapDungeon(monster); },
-             [] { DungeonInfoUI::DoExit(); });
+             [] { TouchTheResultsConfirm(); });
     EXPECT_EQ(monster->dungeonInfo->clearedCount, 1);
     PlaceTheIslandTeam();
     PlayMode(eGameType::ResourcesIslandVSCom, [&] { FightTheGuardian(2); }, [] {
         MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
-        PvPInfoUI::DoExit();
+        TouchTheResultsConfirm();
     });
     // Twelve hours on, the rival's first-capture shield has run out.
     server.store().Locked([&](devserver::DevSql& sql) {
@@ -376,7 +375,7 @@ TEST_F(HeadlessTour, LaunchLadderEveryModeTheMenusASaveAndAReload) {
     });
     PlayMode(eGameType::ResourcesIslandVsPlayer, [&] { FightTheHolder(3, rivalNo); }, [] {
         MessageBoxManager::Instance()->CloseMessageBox(eMessageBoxResult::Confirm);
-        PvPInfoUI::DoExit();
+        TouchTheResultsConfirm();
     });
     GiveUpMode(eGameType::BasementDungeon, [&] {
         // Started as the basement window's start does: that button waits for 5 placed heroes, and this
