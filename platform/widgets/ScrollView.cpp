@@ -91,6 +91,12 @@ void ScrollView::Press(bool pressed) {
         dragging_ = false;
         if (dragEffect == DragEffect::None) StopMomentum();
         settle_ = restrictWithinPanel;
+        // Let go past an edge: no momentum carries it further out; it goes back at once.
+        if (restrictWithinPanel && ConstrainOffset().Magnitude() >= 0.01f) {
+            StopMomentum();
+            settle_ = false;
+            RestrictWithinBounds(dragEffect != DragEffect::MomentumAndSpring);
+        }
     }
 }
 
@@ -127,6 +133,8 @@ void ScrollView::Update() {
     if (dragEffect != DragEffect::None && momentum_.Magnitude() > 1.0f) {
         MoveRelative(momentum_ * dt);
         momentum_ = momentum_ * std::exp(-9.0f * dt);
+        // Momentum ends on the content's edge, or a fling would carry every row out of view.
+        if (restrictWithinPanel && RestrictWithinBounds(true)) settle_ = false;
         return;
     }
     momentum_ = {};

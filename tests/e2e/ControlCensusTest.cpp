@@ -22,13 +22,7 @@ TEST_F(ControlCensus, EveryEnabledControlOfANewAccountsGameTakesATouchAtItsMiddl
         Tab("world map tab", eMainManu::WorldMap),
         Tab("hero tab", eMainManu::Hero),
         Tab("quest tab", eMainManu::Quest),
-        // Found, not mended yet: swiping to the bag's lower slots leaves no slot of the list under a finger
-        // (the list overshoots its view), and a slot at the view's top lies under the rune grid.
-        Tab("bag tab", eMainManu::Inventory,
-            {"UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/InventorySlot/Item",
-             "UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/InventorySlot/Item/RemoveIcon",
-             "UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/InventorySlot/Item/SelectContainer",
-             "UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/ExpandInventoryButton"}),
+        Tab("bag tab", eMainManu::Inventory),
         Tab("artifact tab", eMainManu::Artifact),
         Tab("battle tab", eMainManu::PvP),
         Tab("store tab", eMainManu::Store),

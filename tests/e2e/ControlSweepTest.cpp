@@ -18,23 +18,17 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
              return others;
          }},
         Tab("world map tab", eMainManu::WorldMap),
-        // Not laid out yet (the hero windows): the row's attack mark is a button with no handler, the rows
-        // lie under the rebirth button, the drag area is hidden.
-        Idle(Tab("hero tab", eMainManu::Hero,
-                 {"UI Root/HeroUI/Main/HeroList/Grid/HeroItem", "UI Root/HeroUI/Main/HeroList/Grid/HeroItem/DragArea"}),
-             {"UI Root/HeroUI/Main/HeroList/Grid/HeroItem/AttackIcon"}),
-        // Found, not mended yet: swiping to the bag's lower slots leaves no slot of the list under a finger
-        // (the list overshoots its view), and a slot at the view's top lies under the rune grid.
-        Tab("bag tab", eMainManu::Inventory,
-            {"UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/InventorySlot/Item",
-             "UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/InventorySlot/Item/RemoveIcon",
-             "UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/InventorySlot/Item/SelectContainer",
-             "UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/ExpandInventoryButton"}),
+        // Not laid out yet (the hero windows): the row's attack mark is a button with no handler.
+        Idle(Tab("hero tab", eMainManu::Hero), {"UI Root/HeroUI/Main/HeroList/Grid/HeroItem/AttackIcon"}),
+        Tab("bag tab", eMainManu::Inventory),
         Tab("artifact tab", eMainManu::Artifact),
         {"hero info",
          [this] {
              EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Hero)]->gameObject()), eTouchOutcome::Reached);
              PlayUntil([] { return Finger::Find("UI Root/HeroUI/Main/HeroList/Grid/HeroItem") != nullptr; }, 2, 0.05);
+             // The hero tab's sweep left its list scrolled down: a finger swipes back to the first row.
+             GameObject* first = Finger::Find("UI Root/HeroUI/Main/HeroList/Grid/HeroItem");
+             if (first && Finger::Check(first) != eTouchOutcome::Reached) ScrollToReach(first);
              EXPECT_EQ(Finger::Tap("UI Root/HeroUI/Main/HeroList/Grid/HeroItem"), eTouchOutcome::Reached);
          },
          [] { return HeroInfoUI::Live() ? HeroInfoUI::Live()->gameObject() : nullptr; },
@@ -133,9 +127,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
          },
          [] { return CharacterInventoryUI::Live() ? CharacterInventoryUI::Live()->window.get() : nullptr; },
          // The hero list's touch area (it keeps a swipe there from changing the hero) lies under its portraits.
-         {"UI Root/CharacterInventoryUI/Window/CharacterInventoryList/Container/List",
-          // Not laid out yet (the hero windows): the list's portraits lie off the screen.
-          "UI Root/CharacterInventoryUI/Window/CharacterInventoryList/Container/List/Grid/CharacterInventoryItem/Icon"}},
+         {"UI Root/CharacterInventoryUI/Window/CharacterInventoryList/Container/List"}},
     };
     SweepAll(screens);
     user->SetClearedRealMaxStageLevel(eStageMode::Forest, realBest);

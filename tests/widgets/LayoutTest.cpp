@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include <algorithm>
 
 #include "support/ExpectNear.h"
 #include "widgets/Anchor.h"
@@ -140,4 +141,37 @@ TEST_F(LayoutTest, ScrollViewDragsKeepsTheClipRegionOnScreenAndSpringsBack) {
     engine::Input::InjectSwipe(ScreenOf(0, 0), ScreenOf(0, 200), 4);
     Engine::RunFrames(6);
     EXPECT_NEAR(list->transform().localPosition().y, 0, 1e-4f);
+}
+
+// A fling never carries the content further past its end than the finger left it: rows 0..9 of 100 in a
+// view of 300 scroll at most 700.
+TEST_F(LayoutTest, AFlingStopsAtTheListsEndAndALetGoPastItGoesStraightBack) {
+    GameObject* list = Make("list");
+    auto* panel = list->AddComponent<Panel>();
+    panel->clipping = Panel::Clipping::SoftClip;
+    panel->baseClipRegion = {0, 0, 400, 300};
+    auto* sv = list->AddComponent<ScrollView>();
+    sv->movement = ScrollView::Movement::Vertical;
+    for (int i = 0; i < 10; ++i) {
+        auto* row = Cell(list, "row", 400, 100);
+        row->transform().SetLocalPosition({0, 100.0f - 100.0f * static_cast<float>(i), 0});
+        row->gameObject()->AddComponent<widgets::TouchBox>();
+    }
+    sv->ResetPosition();
+    struct Case {
+        float swipe;    // screen px up, in four moves
+        float highest;  // the furthest the content may go
+    } cases[] = {{600, 700}, {900, 900}};
+    for (const Case& c : cases) {
+        sv->ResetPosition();
+        engine::Input::InjectSwipe(ScreenOf(0, 0), ScreenOf(0, c.swipe), 4);
+        float highest = 0;
+        for (int f = 0; f < 120; ++f) {
+            Engine::RunFrames(1);
+            highest = std::max(highest, list->transform().localPosition().y);
+        }
+        EXPECT_LE(highest, c.highest + 0.01f) << c.swipe;
+        EXPECT_NEAR(list->transform().localPosition().y, 700, 0.01f) << c.swipe;
+        EXPECT_NEAR(panel->clipOffset.y, -700, 0.01f) << c.swipe;
+    }
 }
