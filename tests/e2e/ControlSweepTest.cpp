@@ -18,11 +18,9 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
              return others;
          }},
         Tab("world map tab", eMainManu::WorldMap),
-        // Not laid out yet (the hero windows): the row's attack mark is a button with no handler, the rows
-        // lie under the rebirth button, the drag area is hidden.
-        Idle(Tab("hero tab", eMainManu::Hero,
-                 {"UI Root/HeroUI/Main/HeroList/Grid/HeroItem", "UI Root/HeroUI/Main/HeroList/Grid/HeroItem/DragArea"}),
-             {"UI Root/HeroUI/Main/HeroList/Grid/HeroItem/AttackIcon"}),
+        // Not laid out yet (the hero windows): the rows lie under the rebirth button, the drag area is hidden.
+        Tab("hero tab", eMainManu::Hero,
+            {"UI Root/HeroUI/Main/HeroList/Grid/HeroItem", "UI Root/HeroUI/Main/HeroList/Grid/HeroItem/DragArea"}),
         // Found, not mended yet: swiping to the bag's lower slots leaves no slot of the list under a finger
         // (the list overshoots its view), and a slot at the view's top lies under the rune grid.
         Tab("bag tab", eMainManu::Inventory,
@@ -38,12 +36,9 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
              EXPECT_EQ(Finger::Tap("UI Root/HeroUI/Main/HeroList/Grid/HeroItem"), eTouchOutcome::Reached);
          },
          [] { return HeroInfoUI::Live() ? HeroInfoUI::Live()->gameObject() : nullptr; },
-         // Not laid out yet (the hero windows): the skill rows lie outside their list's view, the weapon
-         // mark is a button with no handler.
+         // Not laid out yet (the hero windows): the skill rows lie outside their list's view.
          {"UI Root/HeroUI/HeroInfoUI/HeroInfoUI/HeroInfoSkillList/List/Grid/HeroInfoSkillItem/Icon",
-          "UI Root/HeroUI/HeroInfoUI/HeroInfoUI/HeroInfoSkillList/List/Grid/HeroInfoSkillItem/ButtonCollider"},
-         {},
-         {"UI Root/HeroUI/HeroInfoUI/HeroInfoUI/Header/WeaponIcon"}},
+          "UI Root/HeroUI/HeroInfoUI/HeroInfoUI/HeroInfoSkillList/List/Grid/HeroInfoSkillItem/ButtonCollider"}},
         // The item detail card: a sword put in the bag, touched in the bag's grid.
         {"item detail",
          [this] {
