@@ -126,11 +126,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
              EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Inventory)]->gameObject()), eTouchOutcome::Reached);
              EXPECT_EQ(Finger::Tap("UI Root/InventoryUI/Main/CharacterInventoryMenu"), eTouchOutcome::Reached);
          },
-         [] { return CharacterInventoryUI::Live() ? CharacterInventoryUI::Live()->window.get() : nullptr; },
-         // The hero list's touch area (it keeps a swipe there from changing the hero) lies under its portraits.
-         {"UI Root/CharacterInventoryUI/Window/CharacterInventoryList/Container/List",
-          // Not laid out yet (the hero windows): the list's portraits lie off the screen.
-          "UI Root/CharacterInventoryUI/Window/CharacterInventoryList/Container/List/Grid/CharacterInventoryItem/Icon"}},
+         [] { return CharacterInventoryUI::Live() ? CharacterInventoryUI::Live()->window.get() : nullptr; }, {}},
     };
     SweepAll(screens);
     user->SetClearedRealMaxStageLevel(eStageMode::Forest, realBest);
