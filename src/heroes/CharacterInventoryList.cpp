@@ -23,10 +23,12 @@ CharacterInventoryList* CharacterInventoryList::Create(engine::GameObject* paren
     // One line of portraits along the window's bottom, scrolled sideways; the touch area of the list is its
     // scroll view's, so a touch between portraits drags the list and swipes there leave the hero alone.
     l->container->transform().SetLocalPosition({0, -420, 0});
-    l->list.panel->baseClipRegion = {0, 0, 720, 120};
+    // ResetView's clip offset of 278 brings this view onto the screen's width; the portraits leave a gap at
+    // the view's middle, where a touch takes the list itself.
+    l->list.panel->baseClipRegion = {-278, 0, 720, 120};
     l->list.scrollView->movement = widgets::ScrollView::Movement::Horizontal;
     l->list.grid->cellWidth = 100;
-    l->list.GridObject()->transform().SetLocalPosition({-310, 0, 0});
+    l->list.GridObject()->transform().SetLocalPosition({-250, 0, 0});
     l->containerBox = l->list.panel->gameObject()->AddComponent<widgets::TouchBox>();
     l->containerBox->size = {720, 120, 1};
     l->container->SetActive(false);

@@ -95,7 +95,10 @@ HeroInfoUI* HeroInfoUI::Create(engine::GameObject* parent) {
     engine::GameObject* header = P::Object(go, "Header");
     v->portrait = P::Sprite(header, "Portrait");
     v->jobIcon = P::Button(header, "JobIcon", tap(&HeroInfoUI::OnClick_JobInfo))->gameObject()->GetComponent<widgets::Sprite>();
-    v->weaponIcon = P::Button(header, "WeaponIcon", nullptr)->gameObject()->GetComponent<widgets::Sprite>();
+    // The weapon mark only shows the job's weapon and takes no touch.
+    widgets::Button* weapon = P::Button(header, "WeaponIcon", nullptr);
+    weapon->gameObject()->GetComponent<widgets::TouchBox>()->SetEnabled(false);
+    v->weaponIcon = weapon->gameObject()->GetComponent<widgets::Sprite>();
     v->nameLabel = P::Label(header, "Name");
     v->starGrid = P::Object(header, "StarGrid")->AddComponent<widgets::Grid>();
     v->levelLabel = P::Label(header, "Level");

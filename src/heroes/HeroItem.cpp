@@ -94,7 +94,10 @@ void HeroItem::RegisterTemplates() {
             row->statLabel[i] = P::Label(go, "Stat" + std::to_string(i));
             row->abilityIcon[i] = P::Button(go, "StatIcon" + std::to_string(i), tap(help[i]))->gameObject();
         }
-        row->attackIcon = P::Button(go, "AttackIcon", {})->gameObject()->GetComponent<widgets::Sprite>();
+        // The weapon mark only shows the job's weapon: its touch passes through to the row.
+        widgets::Button* weapon = P::Button(go, "AttackIcon", {});
+        weapon->gameObject()->GetComponent<widgets::TouchBox>()->SetEnabled(false);
+        row->attackIcon = weapon->gameObject()->GetComponent<widgets::Sprite>();
         row->jobIcon = P::Button(go, "JobIcon", tap(&HeroItem::OnClick_JobInfo))->gameObject()->GetComponent<widgets::Sprite>();
         row->starGrid = P::Object(go, "Stars")->AddComponent<widgets::Grid>();
         void (HeroItem::*level[3])() = {&HeroItem::OnClick_Button1, &HeroItem::OnClick_Button2,

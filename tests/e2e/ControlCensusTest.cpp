@@ -10,8 +10,10 @@ class ControlCensus : public ControlSweep {};
 
 TEST_F(ControlCensus, EveryEnabledControlOfANewAccountsGameTakesATouchAtItsMiddle) {
     LaunchToGame();
-    // Screens being laid out in other work at the moment; each leaves this list as its layout lands.
-    const std::set<std::string> layingOut = {"hero tab", "hero info", "hero list", "equipment list", "hero equipment"};
+    // Found, not mended yet: the hero tab's last row peeks under the rebirth button and the swipe to it
+    // overshoots the list, a row's drag area hides once silver affords its +1 button during the sweep; the
+    // hero info's skill rows lie outside their list's view.
+    const std::set<std::string> layingOut = {"hero tab", "hero info"};
     const std::vector<ScreenRow> screens = {
         {"main screen", [] {}, [] { return Finger::Find("UI Root"); }, {},
          [] {

@@ -18,8 +18,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
              return others;
          }},
         Tab("world map tab", eMainManu::WorldMap),
-        // Not laid out yet (the hero windows): the row's attack mark is a button with no handler.
-        Idle(Tab("hero tab", eMainManu::Hero), {"UI Root/HeroUI/Main/HeroList/Grid/HeroItem/AttackIcon"}),
+        Tab("hero tab", eMainManu::Hero),
         Tab("bag tab", eMainManu::Inventory),
         Tab("artifact tab", eMainManu::Artifact),
         {"hero info",
@@ -32,12 +31,9 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
              EXPECT_EQ(Finger::Tap("UI Root/HeroUI/Main/HeroList/Grid/HeroItem"), eTouchOutcome::Reached);
          },
          [] { return HeroInfoUI::Live() ? HeroInfoUI::Live()->gameObject() : nullptr; },
-         // Not laid out yet (the hero windows): the skill rows lie outside their list's view, the weapon
-         // mark is a button with no handler.
+         // Not laid out yet (the hero windows): the skill rows lie outside their list's view.
          {"UI Root/HeroUI/HeroInfoUI/HeroInfoUI/HeroInfoSkillList/List/Grid/HeroInfoSkillItem/Icon",
-          "UI Root/HeroUI/HeroInfoUI/HeroInfoUI/HeroInfoSkillList/List/Grid/HeroInfoSkillItem/ButtonCollider"},
-         {},
-         {"UI Root/HeroUI/HeroInfoUI/HeroInfoUI/Header/WeaponIcon"}},
+          "UI Root/HeroUI/HeroInfoUI/HeroInfoUI/HeroInfoSkillList/List/Grid/HeroInfoSkillItem/ButtonCollider"}},
         // The item detail card: a sword put in the bag, touched in the bag's grid.
         {"item detail",
          [this] {
@@ -125,9 +121,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
              EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Inventory)]->gameObject()), eTouchOutcome::Reached);
              EXPECT_EQ(Finger::Tap("UI Root/InventoryUI/Main/CharacterInventoryMenu"), eTouchOutcome::Reached);
          },
-         [] { return CharacterInventoryUI::Live() ? CharacterInventoryUI::Live()->window.get() : nullptr; },
-         // The hero list's touch area (it keeps a swipe there from changing the hero) lies under its portraits.
-         {"UI Root/CharacterInventoryUI/Window/CharacterInventoryList/Container/List"}},
+         [] { return CharacterInventoryUI::Live() ? CharacterInventoryUI::Live()->window.get() : nullptr; }, {}},
     };
     SweepAll(screens);
     user->SetClearedRealMaxStageLevel(eStageMode::Forest, realBest);
