@@ -104,13 +104,7 @@ TEST_F(ControlSweepStorage, EveryStorageRuneAndExtractionWindowTakesItsOwnTouch)
         Touched("equipment book", eMainManu::Inventory, {"UI Root/InventoryUI/Main/AllEquipment"}),
         RightMenu("equipment book from the top menu", "AllEquipment"),
         Touched("rune stats", eMainManu::Inventory, {"UI Root/InventoryUI/Main/HelpRune"}),
-        // Found, not mended yet (as the census's bag tab): the bag's lower slots cannot be swiped into view, and
-        // a slot at the view's top lies under the rune grid.
-        Tab("bag with a rune on its page", eMainManu::Inventory,
-            {"UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/InventorySlot/Item",
-             "UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/InventorySlot/Item/RemoveIcon",
-             "UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/InventorySlot/Item/SelectContainer",
-             "UI Root/InventoryUI/Main/(singleton) InventoryManager/Grid/ExpandInventoryButton"}),
+        Tab("bag with a rune on its page", eMainManu::Inventory),
         [&] {
             ScreenRow rows = ItemWindow("continuous reinforce", "Reinforce");
             rows.open = [this, open = rows.open] {
