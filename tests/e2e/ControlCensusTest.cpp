@@ -10,9 +10,6 @@ class ControlCensus : public ControlSweep {};
 
 TEST_F(ControlCensus, EveryEnabledControlOfANewAccountsGameTakesATouchAtItsMiddle) {
     LaunchToGame();
-    // Found, not mended yet: after the hero tab's sweep the battle tab's PvP rows 5 to 7 have their search
-    // buttons switched off by the time they are touched.
-    const std::set<std::string> layingOut = {"hero tab"};
     const std::vector<ScreenRow> screens = {
         {"main screen", [] {}, [] { return Finger::Find("UI Root"); }, {},
          [] {
@@ -81,7 +78,7 @@ TEST_F(ControlCensus, EveryEnabledControlOfANewAccountsGameTakesATouchAtItsMiddl
          [] { return CharacterInventoryUI::Live() ? CharacterInventoryUI::Live()->window.get() : nullptr; }, {}},
     };
     report = true;
-    SweepAll(screens, layingOut);
+    SweepAll(screens);
 }
 
 }  // namespace
