@@ -110,6 +110,7 @@ void PvPItem::Init(ePvPType type, PvPMenu* menu) {
     button->SetActive(true);
     inited = true;
     UpdateInfo();
+    UpdateButton();  // a ladder outside the player's tier shows its search switched off from the first frame
 }
 
 void PvPItem::UpdateInfo() {

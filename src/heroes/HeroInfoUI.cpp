@@ -70,7 +70,9 @@ void LayOut(HeroInfoUI* v, engine::GameObject* go) {
     L::Place(go->FindChild("Tab1"), {-260, -315}, {160, 50});
     L::Place(go->FindChild("Tab2"), {-90, -315}, {160, 50});
     for (const P::List* list : {&v->skillList->list, &v->ability->list}) {
-        list->panel->baseClipRegion = {0, -402.5f, 720, 115};
+        // Down to the tab's band (its buttons hide with the main view): a swipe then settles with a whole
+        // row in view; a view barely one row tall let every swipe carry the next row past it.
+        list->panel->baseClipRegion = {0, -435, 720, 180};
         list->grid->cellWidth = 720;
         list->grid->cellHeight = 110;
         list->GridObject()->transform().SetLocalPosition({0, -400, 0});

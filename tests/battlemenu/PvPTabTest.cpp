@@ -76,6 +76,15 @@ TEST_F(PvPTabTest, RowsAndTheirTiersFollowTheHighestForestStage) {
     }
 }
 
+TEST_F(PvPTabTest, ALadderOutsideTheTierShowsItsSearchOffBeforeAnyFrame) {
+    SetStage(1);
+    menu->ShowTab(1);
+    EXPECT_TRUE(Searchable(P::BeginnerDaily));
+    for (P type : {P::IntermediateDaily, P::ExpertDaily, P::MasterDaily, P::ProDaily}) {
+        EXPECT_FALSE(Searchable(type)) << codec::EnumName(type);
+    }
+}
+
 TEST_F(PvPTabTest, TheRankLineNamesTheRankAndTheSeasonsTimeLeft) {
     auto& ranking = user->userSaveData.myPvPInfo.ranking;
     ranking[static_cast<int>(P::Normal)] = 9999;  // the server's not-ranked

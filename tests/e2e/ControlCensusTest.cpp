@@ -10,10 +10,6 @@ class ControlCensus : public ControlSweep {};
 
 TEST_F(ControlCensus, EveryEnabledControlOfANewAccountsGameTakesATouchAtItsMiddle) {
     LaunchToGame();
-    // Found, not mended yet: the hero tab's last row peeks under the rebirth button and the swipe to it
-    // overshoots the list, a row's drag area hides once silver affords its +1 button during the sweep; the
-    // hero info's skill rows lie outside their list's view.
-    const std::set<std::string> layingOut = {"hero tab", "hero info"};
     const std::vector<ScreenRow> screens = {
         {"main screen", [] {}, [] { return Finger::Find("UI Root"); }, {},
          [] {
@@ -42,6 +38,9 @@ TEST_F(ControlCensus, EveryEnabledControlOfANewAccountsGameTakesATouchAtItsMiddl
          [this] {
              EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Hero)]->gameObject()), eTouchOutcome::Reached);
              PlayUntil([] { return Finger::Find("UI Root/HeroUI/Main/HeroList/Grid/HeroItem") != nullptr; }, 2, 0.05);
+             // The hero tab's sweep left its list scrolled down: a finger swipes back to the first row.
+             GameObject* first = Finger::Find("UI Root/HeroUI/Main/HeroList/Grid/HeroItem");
+             if (first && Finger::Check(first) != eTouchOutcome::Reached) ScrollToReach(first);
              EXPECT_EQ(Finger::Tap("UI Root/HeroUI/Main/HeroList/Grid/HeroItem"), eTouchOutcome::Reached);
          },
          [] { return HeroInfoUI::Live() ? HeroInfoUI::Live()->gameObject() : nullptr; }, {}},
@@ -79,7 +78,7 @@ TEST_F(ControlCensus, EveryEnabledControlOfANewAccountsGameTakesATouchAtItsMiddl
          [] { return CharacterInventoryUI::Live() ? CharacterInventoryUI::Live()->window.get() : nullptr; }, {}},
     };
     report = true;
-    SweepAll(screens, layingOut);
+    SweepAll(screens);
 }
 
 }  // namespace

@@ -30,10 +30,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
              if (first && Finger::Check(first) != eTouchOutcome::Reached) ScrollToReach(first);
              EXPECT_EQ(Finger::Tap("UI Root/HeroUI/Main/HeroList/Grid/HeroItem"), eTouchOutcome::Reached);
          },
-         [] { return HeroInfoUI::Live() ? HeroInfoUI::Live()->gameObject() : nullptr; },
-         // Not laid out yet (the hero windows): the skill rows lie outside their list's view.
-         {"UI Root/HeroUI/HeroInfoUI/HeroInfoUI/HeroInfoSkillList/List/Grid/HeroInfoSkillItem/Icon",
-          "UI Root/HeroUI/HeroInfoUI/HeroInfoUI/HeroInfoSkillList/List/Grid/HeroInfoSkillItem/ButtonCollider"}},
+         [] { return HeroInfoUI::Live() ? HeroInfoUI::Live()->gameObject() : nullptr; }, {}},
         // The item detail card: a sword put in the bag, touched in the bag's grid.
         {"item detail",
          [this] {
