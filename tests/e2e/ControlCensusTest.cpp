@@ -26,10 +26,7 @@ TEST_F(ControlCensus, EveryEnabledControlOfANewAccountsGameTakesATouchAtItsMiddl
         Tab("store tab", eMainManu::Store),
         SubTab("battle tab, dungeons", eMainManu::PvP, "UI Root/PvPUI/Main/Top/Tab1"),
         SubTab("battle tab, PvP", eMainManu::PvP, "UI Root/PvPUI/Main/Top/Tab2"),
-        // Found, not mended yet: a swipe of the raid row's drop strip does not bring its last marks out from
-        // under the enter button.
-        SubTab("battle tab, raid", eMainManu::PvP, "UI Root/PvPUI/Main/Top/Tab3",
-               {"UI Root/PvPUI/Main/RaidMenu/Panel/Grid/DungeonItem/Reward2/RaidPanel/Grid/RaidDropItem/Icon"}),
+        SubTab("battle tab, raid", eMainManu::PvP, "UI Root/PvPUI/Main/Top/Tab3"),
         FromTab("battle log", eMainManu::PvP, "UI Root/PvPUI/Main/Top/BattleLog"),
         FromTab("PvP rewards", eMainManu::PvP, "UI Root/PvPUI/Main/Top/PvPReward"),
         FromTab("PvP ranking", eMainManu::PvP, "UI Root/PvPUI/Main/Top/PvPRanking"),

@@ -53,9 +53,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         FromTab("PvP rewards", eMainManu::PvP, "UI Root/PvPUI/Main/Top/PvPReward"),
         FromTab("PvP ranking", eMainManu::PvP, "UI Root/PvPUI/Main/Top/PvPRanking"),
         FromTab("battle profile", eMainManu::PvP, "UI Root/PvPUI/Main/Top/UserInfo"),
-        // A swipe of the raid row's drop strip does not bring its last marks out from under the enter button.
-        SubTab("battle tab, raid", eMainManu::PvP, "UI Root/PvPUI/Main/Top/Tab3",
-               {"UI Root/PvPUI/Main/RaidMenu/Panel/Grid/DungeonItem/Reward2/RaidPanel/Grid/RaidDropItem/Icon"}),
+        SubTab("battle tab, raid", eMainManu::PvP, "UI Root/PvPUI/Main/Top/Tab3"),
         [&] {
             ScreenRow levels = Through(Tab("dungeon levels", eMainManu::PvP),
                                        {"UI Root/PvPUI/Main/Top/Tab1", "UI Root/PvPUI/Main/DungeonMenu/Panel/Grid/DungeonItem/Enter"});
@@ -101,9 +99,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         MapWindow("guild list", "GuildList"),
         MapWindow("alchemist camp", "AlchemistShop"),
         GuildListWindow("guild search", "SearchButton"),
-        // Found, not mended: a swipe from a mark does not scroll the marks; the lower lines stay out of view.
-        GuildListWindow("guild creation", "CreateButtonContainer/CreateButton",
-                        {"UI Root/MessageBoxManager/CreateGuild/Body/Scroll/Grid/GuildMarkItem/Icon"}),
+        GuildListWindow("guild creation", "CreateButtonContainer/CreateButton"),
         ItemWindow("item reinforce", "Reinforce"),
         Window("ok box", [] { stack()->Show(UIManager::Instance(), K::SimpleOK, "?"); }),
         Window("asset question", [] { stack()->Show(UIManager::Instance(), K::NeedAssetQuestion); }),

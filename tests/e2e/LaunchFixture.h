@@ -4,7 +4,9 @@
 // loaded game by the headless loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <cmath>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -214,22 +216,31 @@ protected:
     }
 
     // Swipes the list that the control sits in, from a row a touch reaches, towards the control until a touch
-    // reaches the control too, as a finger scrolls to a row outside the list's view (up for a row below it).
+    // reaches the control too, as a finger scrolls to a row outside the list's view: each swipe drags the
+    // control towards the row swiped from, by at most 100 px (a part of the smallest list's view) and
+    // slowly, so that the list moves by about what the finger moved and does not throw the row past the view.
     // Answers whether a touch reaches it now; false too when the control is in no list or no row of the list
     // is in view to swipe from.
     bool SwipeToReach(engine::GameObject* control) {
         auto* view = control ? control->GetComponentInParent<widgets::ScrollView>() : nullptr;
         if (!view) return false;
-        for (int i = 0; i < 10 && widgets::Finger::Check(control) != widgets::eTouchOutcome::Reached; ++i) {
+        const bool vertical = view->canMoveVertically();
+        std::optional<engine::Vector2> was;  // the control's middle before the last swipe
+        for (int i = 0; i < 40 && widgets::Finger::Check(control) != widgets::eTouchOutcome::Reached; ++i) {
             std::optional<engine::Vector2> from;
             for (engine::GameObject* go : widgets::Finger::Reachable())
                 if (go->IsChildOf(view->gameObject())) from = widgets::Finger::Middle(go);
             const std::optional<engine::Vector2> to = widgets::Finger::Middle(control);
             if (!from || !to) return false;
-            engine::Vector2 swipe{0, to->y < from->y ? 240.0f : -240.0f};
-            if (!view->canMoveVertically()) swipe = {to->x > from->x ? -240.0f : 240.0f, 0};
-            engine::Input::InjectSwipe(*from, *from + swipe, 8);
-            PlayUntil([] { return engine::Input::PendingEvents() == 0; }, 1, 0.05);
+            if (was && std::fabs(vertical ? to->y - was->y : to->x - was->x) < 1.0f) break;  // moves no further
+            was = to;
+            const float along = std::clamp(vertical ? from->y - to->y : from->x - to->x, -100.0f, 100.0f);
+            // A shorter move is no drag but a touch of the row swiped from.
+            if (std::fabs(along) <= 2 * widgets::UICamera::dragThreshold) break;
+            const engine::Vector2 swipe = vertical ? engine::Vector2{0, along} : engine::Vector2{along, 0};
+            // About 3 px a frame: the list carries on by a few pixels once the finger lifts.
+            engine::Input::InjectSwipe(*from, *from + swipe, std::max(4, static_cast<int>(std::fabs(along) / 3.0f)));
+            PlayUntil([] { return engine::Input::PendingEvents() == 0; }, 3, 0.05);
             PlayUntil([] { return false; }, 0.5, 0.05);  // the list's momentum dies down
         }
         return widgets::Finger::Check(control) == widgets::eTouchOutcome::Reached;
