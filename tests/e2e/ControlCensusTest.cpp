@@ -11,12 +11,7 @@ class ControlCensus : public ControlSweep {};
 TEST_F(ControlCensus, EveryEnabledControlOfANewAccountsGameTakesATouchAtItsMiddle) {
     LaunchToGame();
     const std::vector<ScreenRow> screens = {
-        {"main screen", [] {}, [] { return Finger::Find("UI Root"); }, {},
-         [] {
-             std::vector<GameObject*> others{stack()->gameObject()};
-             for (auto& tab : menu()->menuContent) others.push_back(tab.get());
-             return others;
-         }},
+        MainScreen(),
         Tab("world map tab", eMainManu::WorldMap),
         Tab("hero tab", eMainManu::Hero),
         Tab("quest tab", eMainManu::Quest),
@@ -31,16 +26,7 @@ TEST_F(ControlCensus, EveryEnabledControlOfANewAccountsGameTakesATouchAtItsMiddl
         FromTab("PvP rewards", eMainManu::PvP, "UI Root/PvPUI/Main/Top/PvPReward"),
         FromTab("PvP ranking", eMainManu::PvP, "UI Root/PvPUI/Main/Top/PvPRanking"),
         SubTab("store tab, cash", eMainManu::Store, "UI Root/StoreUI/Main/Tabs/Tab5"),
-        {"hero info",
-         [this] {
-             EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Hero)]->gameObject()), eTouchOutcome::Reached);
-             PlayUntil([] { return Finger::Find("UI Root/HeroUI/Main/HeroList/Grid/HeroItem") != nullptr; }, 2, 0.05);
-             // The hero tab's sweep left its list scrolled down: a finger swipes back to the first row.
-             GameObject* first = Finger::Find("UI Root/HeroUI/Main/HeroList/Grid/HeroItem");
-             if (first && Finger::Check(first) != eTouchOutcome::Reached) ScrollToReach(first);
-             EXPECT_EQ(Finger::Tap("UI Root/HeroUI/Main/HeroList/Grid/HeroItem"), eTouchOutcome::Reached);
-         },
-         [] { return HeroInfoUI::Live() ? HeroInfoUI::Live()->gameObject() : nullptr; }, {}},
+        HeroInfo(),
         Window("mission", [] {
             MissionManager::SetCompleteCurrentMission(false);  // the bar opens the window once it can be claimed
             EXPECT_EQ(Finger::Tap("UI Root/MissionManager/Main/Content/Frame"), eTouchOutcome::Reached);
@@ -67,12 +53,7 @@ TEST_F(ControlCensus, EveryEnabledControlOfANewAccountsGameTakesATouchAtItsMiddl
         MapWindow("alchemist camp", "AlchemistShop"),
         MapWindow("smithy", "Forge"),
         MapWindow("special market", "SpecialMarket"),
-        {"hero equipment",
-         [] {
-             EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Inventory)]->gameObject()), eTouchOutcome::Reached);
-             EXPECT_EQ(Finger::Tap("UI Root/InventoryUI/Main/CharacterInventoryMenu"), eTouchOutcome::Reached);
-         },
-         [] { return CharacterInventoryUI::Live() ? CharacterInventoryUI::Live()->window.get() : nullptr; }, {}},
+        HeroEquipment(),
     };
     report = true;
     SweepAll(screens);

@@ -364,6 +364,38 @@ protected:
         EXPECT_EQ(Finger::Tap(InWindow("WorldMapScroll", button)), eTouchOutcome::Reached) << button;
         PlayUntil([] { return false; }, 0.2, 0.05);
     }
+
+    // Everything under the UI root but the window stack and the tab views.
+    static ScreenRow MainScreen() {
+        return {"main screen", [] {}, [] { return Finger::Find("UI Root"); }, {},
+                [] {
+                    std::vector<GameObject*> others{stack()->gameObject()};
+                    for (auto& tab : menu()->menuContent) others.push_back(tab.get());
+                    return others;
+                }};
+    }
+    // The hero info of the first hero, from its row in the hero tab.
+    ScreenRow HeroInfo() {
+        return {"hero info",
+                [this] {
+                    EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Hero)]->gameObject()), eTouchOutcome::Reached);
+                    PlayUntil([] { return Finger::Find("UI Root/HeroUI/Main/HeroList/Grid/HeroItem") != nullptr; }, 2, 0.05);
+                    // The hero tab's sweep left its list scrolled down: a finger swipes back to the first row.
+                    GameObject* first = Finger::Find("UI Root/HeroUI/Main/HeroList/Grid/HeroItem");
+                    if (first && Finger::Check(first) != eTouchOutcome::Reached) ScrollToReach(first);
+                    EXPECT_EQ(Finger::Tap("UI Root/HeroUI/Main/HeroList/Grid/HeroItem"), eTouchOutcome::Reached);
+                },
+                [] { return HeroInfoUI::Live() ? HeroInfoUI::Live()->gameObject() : nullptr; }, {}};
+    }
+    // The hero equipment window, from the bag tab's button.
+    static ScreenRow HeroEquipment() {
+        return {"hero equipment",
+                [] {
+                    EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Inventory)]->gameObject()), eTouchOutcome::Reached);
+                    EXPECT_EQ(Finger::Tap("UI Root/InventoryUI/Main/CharacterInventoryMenu"), eTouchOutcome::Reached);
+                },
+                [] { return CharacterInventoryUI::Live() ? CharacterInventoryUI::Live()->window.get() : nullptr; }, {}};
+    }
 };
 
 }  // namespace

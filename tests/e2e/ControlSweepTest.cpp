@@ -10,27 +10,12 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
     const int realBest = user->GetClearedRealMaxStageLevel(eStageMode::Forest);
     user->SetClearedRealMaxStageLevel(eStageMode::Forest, 100);  // the guild list opens from stage 100 on
     const std::vector<ScreenRow> screens = {
-        // Everything under the UI root but the window stack and the tab views.
-        {"main screen", [] {}, [] { return Finger::Find("UI Root"); }, {},
-         [] {
-             std::vector<GameObject*> others{stack()->gameObject()};
-             for (auto& tab : menu()->menuContent) others.push_back(tab.get());
-             return others;
-         }},
+        MainScreen(),
         Tab("world map tab", eMainManu::WorldMap),
         Tab("hero tab", eMainManu::Hero),
         Tab("bag tab", eMainManu::Inventory),
         Tab("artifact tab", eMainManu::Artifact),
-        {"hero info",
-         [this] {
-             EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Hero)]->gameObject()), eTouchOutcome::Reached);
-             PlayUntil([] { return Finger::Find("UI Root/HeroUI/Main/HeroList/Grid/HeroItem") != nullptr; }, 2, 0.05);
-             // The hero tab's sweep left its list scrolled down: a finger swipes back to the first row.
-             GameObject* first = Finger::Find("UI Root/HeroUI/Main/HeroList/Grid/HeroItem");
-             if (first && Finger::Check(first) != eTouchOutcome::Reached) ScrollToReach(first);
-             EXPECT_EQ(Finger::Tap("UI Root/HeroUI/Main/HeroList/Grid/HeroItem"), eTouchOutcome::Reached);
-         },
-         [] { return HeroInfoUI::Live() ? HeroInfoUI::Live()->gameObject() : nullptr; }, {}},
+        HeroInfo(),
         // The item detail card: a sword put in the bag, touched in the bag's grid.
         {"item detail",
          [this] {
@@ -109,12 +94,7 @@ TEST_F(ControlSweep, EveryControlOfEveryScreenTakesItsOwnTouch) {
         Window("offline result", [] { stack()->Show(UIManager::Instance(), K::AutoBattleResult, 90); }),
         Window("attendance", [] { stack()->Show(UIManager::Instance(), K::AttendanceReward); }),
         // The hero equipment window, by its button in the bag tab; last, as it stays open over the others.
-        {"hero equipment",
-         [] {
-             EXPECT_EQ(Finger::Tap(menu()->menuButton[static_cast<int>(eMainManu::Inventory)]->gameObject()), eTouchOutcome::Reached);
-             EXPECT_EQ(Finger::Tap("UI Root/InventoryUI/Main/CharacterInventoryMenu"), eTouchOutcome::Reached);
-         },
-         [] { return CharacterInventoryUI::Live() ? CharacterInventoryUI::Live()->window.get() : nullptr; }, {}},
+        HeroEquipment(),
     };
     SweepAll(screens);
     user->SetClearedRealMaxStageLevel(eStageMode::Forest, realBest);

@@ -13,6 +13,7 @@
 #include "itemui/ReinforceProgress.h"
 #include "items/InventoryManager.h"
 #include "items/ItemData.h"
+#include "server/eServerAPIType.h"
 #include "ui/MessageBoxManager.h"
 #include "widgets/Button.h"
 #include "widgets/Finger.h"
@@ -22,44 +23,54 @@ namespace {
 
 constexpr int32_t kSeed = 4242;
 
-class ReinforceSaved : public LaunchFixture {};
+class ReinforceSaved : public LaunchFixture {
+protected:
+    // On the loaded game: an S sword at +3 with its materials put in the bag, its reinforce window opened
+    // from the bag's cell and the detail popup, a draw that succeeds seeded, and the reinforce button
+    // touched. Answers the sword (null when a step failed).
+    ItemInfo::Ptr ReinforceAPlusThreeSwordByTouch() {
+        LaunchToGame();
+        InventoryManager* bag = InventoryManager::Instance();
+        ItemInfo::Ptr sword = ItemData::Instance()->GetItem(eItemID::Sword, eItemQuality::S)->ShallowCopy(true);
+        sword->randomSeed = kSeed;
+        sword->SetReinforceLevel(3);
+        sword->SetData();
+        EXPECT_TRUE(bag->AddItem(sword));
+        for (int i = 0; i < 2; ++i) {
+            ItemInfo::Ptr material = ItemReinforce::MaterialOf(*sword, i);
+            EXPECT_EQ(bag->AddItem(*material, ItemReinforce::NeedCountOf(*sword, i)), 0);
+        }
+        EXPECT_EQ(Finger::Tap(MainMenu::Instance()->menuButton[static_cast<int>(eMainManu::Inventory)]->gameObject()),
+                  eTouchOutcome::Reached);
+        EXPECT_TRUE(run->Play(0.3)) << run->failure();
+        if (!sword->itemSlot) return nullptr;
+        EXPECT_EQ(Finger::Tap(sword->itemSlot->gameObject()), eTouchOutcome::Reached);
+        EXPECT_TRUE(run->Play(0.3)) << run->failure();
+        EXPECT_EQ(Finger::Tap("UI Root/InventoryUI/DetailItemInfo/Window/Grid/Reinforce"), eTouchOutcome::Reached);
+        EXPECT_TRUE(run->Play(0.5)) << run->failure();
+        MessageBoxManager* stack = MessageBoxManager::Instance();
+        if (!stack->IsShowMessageBox(eMessageBoxType::ItemReinforce)) return nullptr;
+        auto* reinforce = stack->GetPopupObject(eMessageBoxType::ItemReinforce)->GetComponent<ItemReinforce>();
+        const int rate = reinforce->GetSuccessPercentage(false);
+        EXPECT_LT(rate, 100);
+        for (uint32_t seed = 1;; ++seed) {  // a draw that succeeds
+            engine::Random::InitState(seed);
+            if (ReinforceProgress::IsSuccess(rate, engine::Random::Range(0, 100))) {
+                engine::Random::InitState(seed);
+                break;
+            }
+        }
+        EXPECT_EQ(Finger::Tap(reinforce->reinforceButton->gameObject()), eTouchOutcome::Reached);
+        return sword;
+    }
+    using eTouchOutcome = widgets::eTouchOutcome;
+    using Finger = widgets::Finger;
+};
 
 TEST_F(ReinforceSaved, ATryFromPlusThreeIsSavedBeforeTheBarEndsAndLoadsAgain) {
-    LaunchToGame();
-    InventoryManager* bag = InventoryManager::Instance();
-    ItemInfo::Ptr sword = ItemData::Instance()->GetItem(eItemID::Sword, eItemQuality::S)->ShallowCopy(true);
-    sword->randomSeed = kSeed;
-    sword->SetReinforceLevel(3);
-    sword->SetData();
-    ASSERT_TRUE(bag->AddItem(sword));
-    for (int i = 0; i < 2; ++i) {
-        ItemInfo::Ptr material = ItemReinforce::MaterialOf(*sword, i);
-        ASSERT_EQ(bag->AddItem(*material, ItemReinforce::NeedCountOf(*sword, i)), 0);
-    }
-
-    using widgets::eTouchOutcome;
-    using widgets::Finger;
-    ASSERT_EQ(Finger::Tap(MainMenu::Instance()->menuButton[static_cast<int>(eMainManu::Inventory)]->gameObject()),
-              eTouchOutcome::Reached);
-    ASSERT_TRUE(run->Play(0.3)) << run->failure();
-    ASSERT_TRUE(sword->itemSlot);
-    ASSERT_EQ(Finger::Tap(sword->itemSlot->gameObject()), eTouchOutcome::Reached);
-    ASSERT_TRUE(run->Play(0.3)) << run->failure();
-    ASSERT_EQ(Finger::Tap("UI Root/InventoryUI/DetailItemInfo/Window/Grid/Reinforce"), eTouchOutcome::Reached);
-    ASSERT_TRUE(run->Play(0.5)) << run->failure();
+    ItemInfo::Ptr sword = ReinforceAPlusThreeSwordByTouch();
+    ASSERT_TRUE(sword);
     MessageBoxManager* stack = MessageBoxManager::Instance();
-    ASSERT_TRUE(stack->IsShowMessageBox(eMessageBoxType::ItemReinforce));
-    auto* reinforce = stack->GetPopupObject(eMessageBoxType::ItemReinforce)->GetComponent<ItemReinforce>();
-    const int rate = reinforce->GetSuccessPercentage(false);
-    ASSERT_LT(rate, 100);
-    for (uint32_t seed = 1;; ++seed) {  // a draw that succeeds
-        engine::Random::InitState(seed);
-        if (ReinforceProgress::IsSuccess(rate, engine::Random::Range(0, 100))) {
-            engine::Random::InitState(seed);
-            break;
-        }
-    }
-    ASSERT_EQ(Finger::Tap(reinforce->reinforceButton->gameObject()), eTouchOutcome::Reached);
     ASSERT_TRUE(stack->IsShowMessageBox(eMessageBoxType::ReinforceProgress));
     auto* progress = stack->GetPopupObject(eMessageBoxType::ReinforceProgress)->GetComponent<ReinforceProgress>();
 
@@ -96,6 +107,35 @@ TEST_F(ReinforceSaved, ATryFromPlusThreeIsSavedBeforeTheBarEndsAndLoadsAgain) {
     for (const ItemInfo::Ptr& item : InventoryManager::Instance()->GetItemDataList())
         if (item->randomSeed == kSeed) found = item->reinforceLevel == 4 && item->itemQuality == eItemQuality::S;
     EXPECT_TRUE(found);
+}
+
+}  // namespace
+
+namespace {
+
+// A notice that comes up over the bar before its save: the failed save closes the bar only, under the
+// notice, and the notice closes onto the reinforce window.
+TEST_F(ReinforceSaved, AFailedSaveUnderAnotherWindowClosesTheBarOnlyAndKeepsTheWindowOnTop) {
+    ItemInfo::Ptr sword = ReinforceAPlusThreeSwordByTouch();
+    ASSERT_TRUE(sword);
+    MessageBoxManager* stack = MessageBoxManager::Instance();
+    ASSERT_TRUE(stack->IsShowMessageBox(eMessageBoxType::ReinforceProgress));
+    server.SetFault(static_cast<int>(eServerAPIType::SaveUserData), {devserver::FaultKind::ErrorStatus, 0, 500});
+    ASSERT_TRUE(run->Play(1.5)) << run->failure();
+    stack->Show(nullptr, eMessageBoxType::SimpleOK, "?");
+    ASSERT_TRUE(stack->IsShowMessageBox(eMessageBoxType::SimpleOK));
+    ASSERT_TRUE(PlayUntil([&] { return !stack->IsShowInAllMessageBox(eMessageBoxType::ReinforceProgress); }, 10));
+    server.ClearFaults();
+
+    EXPECT_EQ(sword->reinforceLevel, 4);
+    EXPECT_EQ(data()->savedDataResult, eServerResult::ERROR);
+    EXPECT_TRUE(stack->IsShowMessageBox(eMessageBoxType::SimpleOK)) << "the notice stays on top";
+    EXPECT_FALSE(stack->IsVisibleMessageBox(eMessageBoxType::ReinforceProgress));
+    EXPECT_TRUE(stack->IsShowInAllMessageBox(eMessageBoxType::ItemReinforce));
+    ASSERT_TRUE(run->Play(0.3)) << run->failure();
+    EXPECT_EQ(Finger::Tap("UI Root/MessageBoxManager/SimpleOK/Body/ButtonOK"), widgets::eTouchOutcome::Reached);
+    ASSERT_TRUE(run->Play(0.5)) << run->failure();
+    EXPECT_TRUE(stack->IsShowMessageBox(eMessageBoxType::ItemReinforce)) << "the notice closes onto the reinforce window";
 }
 
 }  // namespace

@@ -287,33 +287,6 @@ TEST_F(CraftingTest, ValuableItemSavesAfterApplyingAndAFailedSaveClosesAtOnce) {
     EXPECT_FALSE(stack->IsShowInAllMessageBox(K::ReinforceProgress));
 }
 
-TEST_F(CraftingTest, AFailedSaveUnderAnotherWindowClosesTheBarOnlyAndKeepsTheWindowOnTop) {
-    auto sword = AddToBag(Make(eItemID::Sword, Q::S, 1, 3));
-    GiveMaterials(*sword, 1);
-    ItemReinforce* w = OpenReinforce(sword);
-    ASSERT_TRUE(w);
-    SeedRoll(w->GetSuccessPercentage(false), true);
-    w->OnClick_Reinforce();
-    ASSERT_TRUE(stack->IsShowMessageBox(K::ReinforceProgress));
-    Seconds(1.5);
-    stack->Show(nullptr, K::SimpleOK, "?");  // a notice comes up over the bar before its save
-    ASSERT_TRUE(stack->IsShowMessageBox(K::SimpleOK));
-    Seconds(0.7);  // past 70 % of three seconds: the save fails at once
-
-    EXPECT_EQ(sword->reinforceLevel, 4);
-    EXPECT_EQ(data->savedDataResult, eServerResult::ERROR);
-    EXPECT_TRUE(stack->IsShowMessageBox(K::SimpleOK)) << "the notice stays on top";
-    EXPECT_FALSE(stack->IsShowInAllMessageBox(K::ReinforceProgress));
-    EXPECT_FALSE(stack->IsVisibleMessageBox(K::ReinforceProgress));
-    EXPECT_TRUE(stack->IsShowInAllMessageBox(K::ItemReinforce));
-    stack->CloseMessageBox(eMessageBoxResult::Confirm);
-    Frames(30);
-    EXPECT_TRUE(stack->IsShowMessageBox(K::ItemReinforce)) << "the notice closes onto the reinforce window";
-    stack->CloseMessageBox(eMessageBoxResult::Close);
-    Frames(30);
-    EXPECT_FALSE(stack->IsActiveMessageBox());
-}
-
 // ---- continuous reinforce
 
 std::vector<std::string> LogTexts(const ContinuityReinforce& w) {
