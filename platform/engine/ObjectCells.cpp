@@ -1,6 +1,5 @@
 #include "engine/ObjectCells.h"
 
-#include <cstdlib>
 #include <memory>
 #include <new>
 #include <vector>
@@ -14,6 +13,14 @@
 #endif
 
 namespace engine::detail {
+
+#if defined(ENGINE_CELLS_FROM_HEAP)
+
+void* TakeCell(size_t size) { return ::operator new(size); }
+void GiveCell(void* p, size_t) noexcept { ::operator delete(p); }
+
+#else
+
 namespace {
 
 constexpr size_t kGrain = 16;
@@ -40,16 +47,11 @@ Cells& TheCells() {
     return *cells;
 }
 
-#if !defined(ENGINE_CELLS_FROM_HEAP)
 size_t ClassOf(size_t size) { return (size + kGrain - 1) / kGrain - 1; }
-#endif
 
 }  // namespace
 
 void* TakeCell(size_t size) {
-#if defined(ENGINE_CELLS_FROM_HEAP)
-    return ::operator new(size);
-#else
     if (size == 0 || size > kLargestCell) return ::operator new(size);
     const size_t index = ClassOf(size);
     SizeClass& c = TheCells().classes[index];
@@ -68,20 +70,17 @@ void* TakeCell(size_t size) {
     void* cell = c.next;
     c.next += cellBytes;
     return cell;
-#endif
 }
 
 void GiveCell(void* p, size_t size) noexcept {
     if (!p) return;
-#if defined(ENGINE_CELLS_FROM_HEAP)
-    ::operator delete(p, size);
-#else
-    if (size == 0 || size > kLargestCell) return ::operator delete(p, size);
+    if (size == 0 || size > kLargestCell) return ::operator delete(p);
     SizeClass& c = TheCells().classes[ClassOf(size)];
     auto* cell = static_cast<FreeCell*>(p);
     cell->next = c.free;
     c.free = cell;
-#endif
 }
+
+#endif
 
 }  // namespace engine::detail
