@@ -1,5 +1,7 @@
 #include "engine/Object.h"
 
+#include "engine/ObjectCells.h"
+
 namespace engine {
 namespace detail {
 std::vector<ObjectSlot> g_objectSlots(1, ObjectSlot{nullptr, 0xFFFFFFFFu});
@@ -20,6 +22,9 @@ Object::Object() {
     g_objectSlots[slot_].object = this;
     generation_ = g_objectSlots[slot_].generation;
 }
+
+void* Object::operator new(size_t size) { return detail::TakeCell(size); }
+void Object::operator delete(void* p, size_t size) noexcept { detail::GiveCell(p, size); }
 
 Object::~Object() {
     using namespace detail;

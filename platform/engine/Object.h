@@ -3,6 +3,7 @@
 //
 // Every Object takes a slot in one table; a Ref<T> keeps (slot, generation) and resolves with one compare.
 // When the object is deleted its slot's generation moves on, so every Ref to it reads as absent.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+    // Objects of one size share cells side by side (ObjectCells.h); the size is the object's own type's.
+    static void* operator new(size_t size);
+    static void operator delete(void* p, size_t size) noexcept;
 
     uint32_t InstanceId() const { return slot_; }
     uint32_t Generation() const { return generation_; }
