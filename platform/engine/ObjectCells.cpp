@@ -37,9 +37,17 @@ struct SizeClass {
     char* end = nullptr;
 };
 
+constexpr std::align_val_t kLineAlign{64};
+
+struct BlockDelete {
+    void operator()(char* p) const noexcept { ::operator delete(p, kLineAlign); }
+};
+
 struct Cells {
     SizeClass classes[kClasses];
-    std::vector<std::unique_ptr<char[]>> blocks;  // held for the process: cells are reused, never returned
+    // Held for the process: cells are reused, never returned. Blocks start on a cache line, so a cell of
+    // 64 bytes is one line.
+    std::vector<std::unique_ptr<char, BlockDelete>> blocks;
 };
 
 Cells& TheCells() {
@@ -62,7 +70,7 @@ void* TakeCell(size_t size) {
     const size_t cellBytes = (index + 1) * kGrain;
     if (c.next == c.end) {
         const size_t count = kBlockBytes / cellBytes;
-        auto block = std::make_unique_for_overwrite<char[]>(count * cellBytes);
+        std::unique_ptr<char, BlockDelete> block(static_cast<char*>(::operator new(count * cellBytes, kLineAlign)));
         c.next = block.get();
         c.end = c.next + count * cellBytes;
         TheCells().blocks.push_back(std::move(block));
