@@ -67,13 +67,13 @@ std::optional<std::vector<Node>> AStar::FindPath(Node* startNode, Node* endNode)
     startNode->isOpened = true;
     grid->NoteSearched(startNode);
     openList.Enqueue(startNode->F, startNode);
-    const int endX = endNode->nodeX, endY = endNode->nodeY;
+    const int endX = endNode->x, endY = endNode->y;
     Node* current = nullptr;
     auto relax = [&](Node* n, int stepCost) {
         const int cost = current->G + stepCost;
         if (n->isOpened && cost >= n->G) return;
         n->G = cost;
-        n->H = CalcHuristic(std::abs(n->nodeX - endX), std::abs(n->nodeY - endY));
+        n->H = CalcHuristic(std::abs(n->x - endX), std::abs(n->y - endY));
         n->parent = current;
         n->F = static_cast<int>(static_cast<float>(n->G) + n->H);
         if (n->isOpened) {

@@ -11,8 +11,6 @@ public:
     Node* parent = nullptr;  // predecessor on the latest search's tree; none after a reset
     int x = 0;               // grid row, from the top row of the whole grid
     int y = 0;               // grid column, from the left
-    int nodeX = 0;           // the same as x
-    int nodeY = 0;           // the same as y
     bool isWalkable = false;
     bool isOpened = false;   // entered the open list
     bool isClosed = false;   // was expanded
@@ -32,9 +30,13 @@ public:
     void SetLocalPos(engine::Vector3 pos) { localPos_ = pos; }
     void SetWorldPos(engine::Vector3 pos) { worldPos_ = pos; }
 
+    // The grid row and column by their other names; held once, as the grid holds 157,500 nodes.
+    int nodeX() const { return x; }
+    int nodeY() const { return y; }
+
     // The same node, or both present with the same grid row and column.
     static bool Equals(const Node* a, const Node* b) {
-        return a == b || (a != nullptr && b != nullptr && a->nodeX == b->nodeX && a->nodeY == b->nodeY);
+        return a == b || (a != nullptr && b != nullptr && a->x == b->x && a->y == b->y);
     }
 
 private:

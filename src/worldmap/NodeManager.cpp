@@ -110,8 +110,8 @@ void NodeManager::BuildScreen(int s) {
         const GridAxisPlace y = PlaceOnGridAxis(frame, unturned, localY, frame.position.y, frame.scale.y);
         auto place = [&](int c, engine::Vector3 local, engine::Vector3 world) {
             Node& node = row[c];
-            node.x = node.nodeX = g;
-            node.y = node.nodeY = c;
+            node.x = g;
+            node.y = c;
             node.SetLocalPos(local);
             node.SetWorldPos(world);
             if (walkRow[c] == WALKABLE) node.isWalkable = true;

@@ -139,9 +139,9 @@ TEST_F(TinyGrid, CellsSitFourUnitsApartFromThePivotThroughTheParent) {
         SCOPED_TRACE(testing::Message() << c.row << "," << c.column);
         const Node& n = nodes.At(c.row, c.column);
         EXPECT_EQ(n.x, c.row);
-        EXPECT_EQ(n.nodeX, c.row);
+        EXPECT_EQ(n.nodeX(), c.row);
         EXPECT_EQ(n.y, c.column);
-        EXPECT_EQ(n.nodeY, c.column);
+        EXPECT_EQ(n.nodeY(), c.column);
         EXPECT_EQ(n.isWalkable, c.walkable);
         ExpectNear(n.GetLocalPos(), c.local, 0);
         ExpectNear(n.GetWorldPos(), c.local + Vector3{100, 0, 0}, 0);
