@@ -16,7 +16,6 @@ public:
     bool isClosed = false;   // was expanded
     int G = 0;               // path cost from the search start
     float H = 0;             // estimated cost to the goal
-    int F = 0;               // open-list priority: G + H cut toward zero
 
     void Reset();  // search marks only: walkability and positions stay
     Node DeepCopy() const { return *this; }
@@ -26,9 +25,13 @@ public:
     engine::Vector3 GetWorldPos() const;
     // The same for a scroll read once by the caller: a scan over the whole grid reads it once.
     engine::Vector3 GetWorldPosAt(float mapOffsetY) const { return {worldPos_.x, worldPos_.y + mapOffsetY, worldPos_.z}; }
-    engine::Vector3 GetLocalPos() const { return localPos_; }
-    void SetLocalPos(engine::Vector3 pos) { localPos_ = pos; }
+    engine::Vector3 GetLocalPos() const { return {localX_, localY_, 0}; }
+    void SetLocalPos(float localX, float localY) { localX_ = localX, localY_ = localY; }  // a cell lies in the grid's plane: z 0
     void SetWorldPos(engine::Vector3 pos) { worldPos_ = pos; }
+
+    // The open-list priority: G + H cut toward zero. Worked out from the two, which a search always sets
+    // together, instead of held in each of the grid's 157,500 nodes.
+    int F() const { return static_cast<int>(static_cast<float>(G) + H); }
 
     // The grid row and column by their other names; held once, as the grid holds 157,500 nodes.
     int nodeX() const { return x; }
@@ -41,5 +44,5 @@ public:
 
 private:
     engine::Vector3 worldPos_;  // taken when the grid was built, the map at its first scroll
-    engine::Vector3 localPos_;  // in the frame of the grid's parent object
+    float localX_ = 0, localY_ = 0;  // in the frame of the grid's parent object
 };

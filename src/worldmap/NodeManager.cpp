@@ -112,7 +112,7 @@ void NodeManager::BuildScreen(int s) {
             Node& node = row[c];
             node.x = g;
             node.y = c;
-            node.SetLocalPos(local);
+            node.SetLocalPos(local.x, local.y);
             node.SetWorldPos(world);
             if (walkRow[c] == WALKABLE) node.isWalkable = true;
             switch (markRow[c]) {

@@ -185,9 +185,9 @@ TEST_F(AStarTest, HeuristicsAndTheirBestFirstWeight) {
     // A plain search orders by G + dX + dY: a node two steps off the goal gets F = 10 + 2.
     Draw({"1111"});
     AStar(AStar::eAStarType::Normal, kManhatan).FindPath(At({0, 0}), At({0, 3}));
-    EXPECT_EQ(At({0, 1})->F, 12);
+    EXPECT_EQ(At({0, 1})->F(), 12);
     AStar(kBest, kManhatan).FindPath(At({0, 0}), At({0, 3}));
-    EXPECT_EQ(At({0, 1})->F, 210);
+    EXPECT_EQ(At({0, 1})->F(), 210);
 }
 
 TEST_F(AStarTest, NeighboursComeDiagonalsFirstAndChangeNothing) {
@@ -292,7 +292,7 @@ TEST_F(AStarTest, SearchesOnALargerGridMatchTheStatedRulesNodeForNode) {
             ASSERT_EQ(n.isOpened, m.opened) << i;
             ASSERT_EQ(n.isClosed, m.closed) << i;
             ASSERT_EQ(n.G, m.G) << i;
-            ASSERT_EQ(n.F, m.F) << i;
+            ASSERT_EQ(n.F(), m.F) << i;
             ASSERT_EQ(n.parent ? static_cast<int>(n.parent - grid.All().data()) : -1, m.parent) << i;
         }
     }
