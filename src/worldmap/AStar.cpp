@@ -66,23 +66,22 @@ std::optional<std::vector<Node>> AStar::FindPath(Node* startNode, Node* endNode)
     endNode->isWalkable = true;
     startNode->isOpened = true;
     grid->NoteSearched(startNode);
-    openList.Enqueue(startNode->F, startNode);
-    const int endX = endNode->nodeX, endY = endNode->nodeY;
+    openList.Enqueue(startNode->F(), startNode);
+    const int endX = endNode->x, endY = endNode->y;
     Node* current = nullptr;
     auto relax = [&](Node* n, int stepCost) {
         const int cost = current->G + stepCost;
         if (n->isOpened && cost >= n->G) return;
         n->G = cost;
-        n->H = CalcHuristic(std::abs(n->nodeX - endX), std::abs(n->nodeY - endY));
+        n->H = CalcHuristic(std::abs(n->x - endX), std::abs(n->y - endY));
         n->parent = current;
-        n->F = static_cast<int>(static_cast<float>(n->G) + n->H);
         if (n->isOpened) {
             // Its place and priority in the open list stay as they were.
             engine::Debug::Log("AStar need to update current node");
         } else {
             n->isOpened = true;
             grid->NoteSearched(n);
-            openList.Enqueue(n->F, n);
+            openList.Enqueue(n->F(), n);
         }
     };
     // Away from the grid's edges (and from row 0, column 0) every candidate is inside: the eight are

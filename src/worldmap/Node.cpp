@@ -8,7 +8,6 @@ void Node::Reset() {
     isClosed = false;
     G = 0;
     H = 0;
-    F = 0;
 }
 
 engine::Vector3 Node::GetWorldPos() const { return GetWorldPosAt(WorldMap::GetMapOffsetY()); }

@@ -11,14 +11,11 @@ public:
     Node* parent = nullptr;  // predecessor on the latest search's tree; none after a reset
     int x = 0;               // grid row, from the top row of the whole grid
     int y = 0;               // grid column, from the left
-    int nodeX = 0;           // the same as x
-    int nodeY = 0;           // the same as y
     bool isWalkable = false;
     bool isOpened = false;   // entered the open list
     bool isClosed = false;   // was expanded
     int G = 0;               // path cost from the search start
     float H = 0;             // estimated cost to the goal
-    int F = 0;               // open-list priority: G + H cut toward zero
 
     void Reset();  // search marks only: walkability and positions stay
     Node DeepCopy() const { return *this; }
@@ -28,16 +25,24 @@ public:
     engine::Vector3 GetWorldPos() const;
     // The same for a scroll read once by the caller: a scan over the whole grid reads it once.
     engine::Vector3 GetWorldPosAt(float mapOffsetY) const { return {worldPos_.x, worldPos_.y + mapOffsetY, worldPos_.z}; }
-    engine::Vector3 GetLocalPos() const { return localPos_; }
-    void SetLocalPos(engine::Vector3 pos) { localPos_ = pos; }
+    engine::Vector3 GetLocalPos() const { return {localX_, localY_, 0}; }
+    void SetLocalPos(float localX, float localY) { localX_ = localX, localY_ = localY; }  // a cell lies in the grid's plane: z 0
     void SetWorldPos(engine::Vector3 pos) { worldPos_ = pos; }
+
+    // The open-list priority: G + H cut toward zero. Worked out from the two, which a search always sets
+    // together, instead of held in each of the grid's 157,500 nodes.
+    int F() const { return static_cast<int>(static_cast<float>(G) + H); }
+
+    // The grid row and column by their other names; held once, as the grid holds 157,500 nodes.
+    int nodeX() const { return x; }
+    int nodeY() const { return y; }
 
     // The same node, or both present with the same grid row and column.
     static bool Equals(const Node* a, const Node* b) {
-        return a == b || (a != nullptr && b != nullptr && a->nodeX == b->nodeX && a->nodeY == b->nodeY);
+        return a == b || (a != nullptr && b != nullptr && a->x == b->x && a->y == b->y);
     }
 
 private:
     engine::Vector3 worldPos_;  // taken when the grid was built, the map at its first scroll
-    engine::Vector3 localPos_;  // in the frame of the grid's parent object
+    float localX_ = 0, localY_ = 0;  // in the frame of the grid's parent object
 };

@@ -53,6 +53,24 @@ std::string NodeManager::LoadGridText(const std::string& path) const {
     return text;
 }
 
+namespace {
+
+// One axis of a node's world position where the frame's sum splits by axis: no parent, a move alone, or an
+// unturned rotation whose shortcut holds for that component (finite, not -0), as Apply decides it.
+struct GridAxisPlace {
+    float world = 0;
+    bool split = false;
+};
+
+GridAxisPlace PlaceOnGridAxis(const NodeManager::NodeFrame& frame, bool unturned, float local, float position, float scale) {
+    if (!frame.parent) return {local, true};
+    if (frame.moveOnly) return {position + local, true};
+    const float scaled = scale * local;
+    return {position + scaled, unturned && !engine::unturned::IsNegativeZero(scaled) && std::isfinite(scaled)};
+}
+
+}  // namespace
+
 void NodeManager::BuildScreen(int s) {
     const std::string walk = LoadGridText(WALK_TEXT + std::to_string(s));
     const std::string marks = LoadGridText(OBJECT_TEXT + std::to_string(s));
@@ -65,20 +83,36 @@ void NodeManager::BuildScreen(int s) {
     const int columns = width, rows = height, block = height * (mapCount - 1 - s);
     rowBoxesOf_ = nullptr;  // the positions change; the boxes are whole again when the build ends
     rowBoxes_.resize(static_cast<size_t>(nodes.Rows()));
+    // A node's local x depends on its column alone and its local y on its row; where the frame's sum splits
+    // by axis, so do the world coordinates, and each is worked out once per column or per row.
+    const bool unturned = engine::unturned::TurnsNothing(frame.rotation);
+    columnPlaces_.resize(static_cast<size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+        const float localX = NodeLocalPos(base, s, c, 0).x;
+        const GridAxisPlace x = PlaceOnGridAxis(frame, unturned, localX, frame.position.x, frame.scale.x);
+        columnPlaces_[static_cast<size_t>(c)] = {localX, x.world, x.split};
+    }
+    const GridAxisPlace z = PlaceOnGridAxis(frame, unturned, 0.0f, frame.position.z, frame.scale.z);
+    // Where every column splits, a row that splits too has its nodes' x boxes from the columns alone.
+    bool columnsSplit = true;
+    float columnsLo[2] = {RowBox::kFar, RowBox::kFar}, columnsHi[2] = {-RowBox::kFar, -RowBox::kFar};  // world, local
+    for (const ColumnPlace& column : columnPlaces_) {
+        columnsSplit = columnsSplit && column.split;
+        columnsLo[0] = std::min(columnsLo[0], column.worldX), columnsHi[0] = std::max(columnsHi[0], column.worldX);
+        columnsLo[1] = std::min(columnsLo[1], column.localX), columnsHi[1] = std::max(columnsHi[1], column.localX);
+    }
     for (int r = 0; r < rows; ++r) {
         const int g = block + r;
         Node* row = &nodes.At(g, 0);
         const char* walkRow = walk.data() + static_cast<size_t>(r) * columns;
         const char* markRow = marks.data() + static_cast<size_t>(r) * columns;
-        float wlx = RowBox::kFar, wly = RowBox::kFar, whx = -RowBox::kFar, why = -RowBox::kFar;
-        float llx = RowBox::kFar, lly = RowBox::kFar, lhx = -RowBox::kFar, lhy = -RowBox::kFar;
-        for (int c = 0; c < columns; ++c) {
+        const float localY = NodeLocalPos(base, s, 0, r).y;
+        const GridAxisPlace y = PlaceOnGridAxis(frame, unturned, localY, frame.position.y, frame.scale.y);
+        auto place = [&](int c, engine::Vector3 local, engine::Vector3 world) {
             Node& node = row[c];
-            node.x = node.nodeX = g;
-            node.y = node.nodeY = c;
-            const engine::Vector3 local = NodeLocalPos(base, s, c, r);
-            const engine::Vector3 world = frame.Apply(local);
-            node.SetLocalPos(local);
+            node.x = g;
+            node.y = c;
+            node.SetLocalPos(local.x, local.y);
             node.SetWorldPos(world);
             if (walkRow[c] == WALKABLE) node.isWalkable = true;
             switch (markRow[c]) {
@@ -87,6 +121,30 @@ void NodeManager::BuildScreen(int s) {
                 case NPC_CELL: AddNPCPos(world); break;
                 default: break;
             }
+        };
+        if (columnsSplit && y.split && z.split && columns > 0) {
+            for (int c = 0; c < columns; ++c) {
+                const ColumnPlace& column = columnPlaces_[static_cast<size_t>(c)];
+                place(c, {column.localX, localY, 0}, {column.worldX, y.world, z.world});
+            }
+            // One height across the row: only its column 0 can be lower or higher than the rows before, and
+            // a run of mins or maxes of one value ends where its first step does.
+            const engine::Vector3 first{columnPlaces_[0].worldX, y.world, z.world};
+            if (first.y < lowestY) lowestY = first.y, lowest = first;
+            if (first.y > highestY) highestY = first.y, highest = first;
+            rowBoxes_[static_cast<size_t>(g)] =
+                RowBox{{columnsLo[0], std::min(RowBox::kFar, y.world)}, {columnsHi[0], std::max(-RowBox::kFar, y.world)},
+                       {columnsLo[1], std::min(RowBox::kFar, localY)}, {columnsHi[1], std::max(-RowBox::kFar, localY)}};
+            continue;
+        }
+        float wlx = RowBox::kFar, wly = RowBox::kFar, whx = -RowBox::kFar, why = -RowBox::kFar;
+        float llx = RowBox::kFar, lly = RowBox::kFar, lhx = -RowBox::kFar, lhy = -RowBox::kFar;
+        for (int c = 0; c < columns; ++c) {
+            const ColumnPlace& column = columnPlaces_[static_cast<size_t>(c)];
+            const engine::Vector3 local{column.localX, localY, 0};
+            const engine::Vector3 world =
+                y.split && z.split && column.split ? engine::Vector3{column.worldX, y.world, z.world} : frame.Apply(local);
+            place(c, local, world);
             // Equal heights keep the earlier cell: column 0 of a row wins.
             if (world.y < lowestY) {
                 lowestY = world.y;
@@ -229,7 +287,7 @@ Node* Nearest(Node* first, int rows, int columns, Offset offset, Gap gap) {
 }  // namespace
 
 const std::vector<NodeManager::RowBox>& NodeManager::RowBoxes() {
-    const std::vector<Node>& all = nodes.All();
+    const std::span<const Node> all = nodes.All();
     const size_t rows = static_cast<size_t>(nodes.Rows()), columns = static_cast<size_t>(nodes.Columns());
     if (rowBoxesOf_ == all.data() && rowBoxes_.size() == rows && rowBoxesColumns_ == columns) return rowBoxes_;
     rowBoxes_.resize(rows);
@@ -297,7 +355,7 @@ Node* NodeManager::GetNearestNode(int mapIndex, engine::Vector3 worldPos) {
 }
 
 void NodeManager::NodesReset() {
-    std::vector<Node>& all = nodes.All();
+    const std::span<Node> all = nodes.All();
     if (searchedIn_ == all.data() && searchedSize_ == all.size()) {
         for (size_t i : searched_) all[i].Reset();  // a search marks a few thousand of 157,500 nodes
     } else {

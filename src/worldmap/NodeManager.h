@@ -7,6 +7,7 @@
 //
 // In the node array the top screen comes first: grid row block b holds screen mapCount - 1 - b, and
 // cell (column c, row r from the screen's top) of screen s is node [height × (mapCount - 1 - s) + r][c].
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ public:
     void NodesReset();  // every node's search marks, before each path search
     // A search marked this grid node; the next reset then clears only the nodes so noted, not the whole grid.
     void NoteSearched(const Node* node) {
-        const std::vector<Node>& all = nodes.All();
+        const std::span<const Node> all = nodes.All();
         if (node < all.data() || node >= all.data() + all.size()) return;  // a copy: not the grid's
         searched_.push_back(static_cast<size_t>(node - all.data()));
     }
@@ -97,6 +98,12 @@ private:
     const Node* rowBoxesOf_ = nullptr;
     size_t rowBoxesColumns_ = 0;
     void BuildScreen(int screen);
+    // One screen's columns: a node's local x and, where the frame splits by axis, its world x.
+    struct ColumnPlace {
+        float localX = 0, worldX = 0;
+        bool split = false;
+    };
+    std::vector<ColumnPlace> columnPlaces_;
     // The cells of one grid text, or a run of blocked cells when it is missing or short (logged once).
     std::string LoadGridText(const std::string& path) const;
     bool started_ = false;

@@ -77,8 +77,8 @@ protected:
         for (int x = 0; x < grid.Rows(); ++x)
             for (int y = 0; y < grid.Columns(); ++y) {
                 Node& n = grid.At(x, y);
-                n.x = n.nodeX = x;
-                n.y = n.nodeY = y;
+                n.x = x;
+                n.y = y;
                 n.isWalkable = rows[x][y] == '1';
             }
         return grid;
@@ -89,7 +89,7 @@ protected:
     static std::optional<std::vector<Cell>> Cells(const std::optional<std::vector<Node>>& path) {
         if (!path) return std::nullopt;
         std::vector<Cell> cells;
-        for (const Node& n : *path) cells.emplace_back(n.nodeX, n.nodeY);
+        for (const Node& n : *path) cells.emplace_back(n.nodeX(), n.nodeY());
         return cells;
     }
 
@@ -185,9 +185,9 @@ TEST_F(AStarTest, HeuristicsAndTheirBestFirstWeight) {
     // A plain search orders by G + dX + dY: a node two steps off the goal gets F = 10 + 2.
     Draw({"1111"});
     AStar(AStar::eAStarType::Normal, kManhatan).FindPath(At({0, 0}), At({0, 3}));
-    EXPECT_EQ(At({0, 1})->F, 12);
+    EXPECT_EQ(At({0, 1})->F(), 12);
     AStar(kBest, kManhatan).FindPath(At({0, 0}), At({0, 3}));
-    EXPECT_EQ(At({0, 1})->F, 210);
+    EXPECT_EQ(At({0, 1})->F(), 210);
 }
 
 TEST_F(AStarTest, NeighboursComeDiagonalsFirstAndChangeNothing) {
@@ -197,7 +197,7 @@ TEST_F(AStarTest, NeighboursComeDiagonalsFirstAndChangeNothing) {
     grid.At(0, 2).isClosed = true;
     const auto neighbours = AStar(kBest, kManhatan).GetNeighbors(grid.At(1, 1), grid);
     std::vector<std::pair<Cell, int>> got;
-    for (const AStar::Neighbor& n : neighbours) got.push_back({{n.node->nodeX, n.node->nodeY}, n.cost});
+    for (const AStar::Neighbor& n : neighbours) got.push_back({{n.node->nodeX(), n.node->nodeY()}, n.cost});
     // (0, 0) is never a neighbour, (0, 2) is closed, (2, 2) blocked.
     EXPECT_EQ(got, (std::vector<std::pair<Cell, int>>{{{1, 0}, 10}, {{2, 0}, 14}, {{0, 1}, 10}, {{2, 1}, 10}, {{1, 2}, 10}}));
     EXPECT_EQ(grid.At(1, 0).parent, nullptr);
@@ -292,7 +292,7 @@ TEST_F(AStarTest, SearchesOnALargerGridMatchTheStatedRulesNodeForNode) {
             ASSERT_EQ(n.isOpened, m.opened) << i;
             ASSERT_EQ(n.isClosed, m.closed) << i;
             ASSERT_EQ(n.G, m.G) << i;
-            ASSERT_EQ(n.F, m.F) << i;
+            ASSERT_EQ(n.F(), m.F) << i;
             ASSERT_EQ(n.parent ? static_cast<int>(n.parent - grid.All().data()) : -1, m.parent) << i;
         }
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -137,9 +139,9 @@ TEST_F(TinyGrid, CellsSitFourUnitsApartFromThePivotThroughTheParent) {
         SCOPED_TRACE(testing::Message() << c.row << "," << c.column);
         const Node& n = nodes.At(c.row, c.column);
         EXPECT_EQ(n.x, c.row);
-        EXPECT_EQ(n.nodeX, c.row);
+        EXPECT_EQ(n.nodeX(), c.row);
         EXPECT_EQ(n.y, c.column);
-        EXPECT_EQ(n.nodeY, c.column);
+        EXPECT_EQ(n.nodeY(), c.column);
         EXPECT_EQ(n.isWalkable, c.walkable);
         ExpectNear(n.GetLocalPos(), c.local, 0);
         ExpectNear(n.GetWorldPos(), c.local + Vector3{100, 0, 0}, 0);
@@ -193,9 +195,74 @@ TEST_F(TinyGrid, NearestNodesTieTowardsTheTopAndTheLeft) {
     EXPECT_EQ(grid->GetNearestNodeInLocal(Vector3{8, 36, 0}), &nodes.At(2, 0));
 }
 
+// The frames a grid is tried under: its parent moved, scaled, mirrored through zero (so that some scaled
+// coordinates are -0 and their nodes take the full arithmetic, which turns them to +0: on the map's -0 height
+// that shows), and rotated as well as scaled.
+struct GridFrame {
+    const char* name;
+    Vector3 at;  // the map's place
+    float turn;  // degrees about z
+    Vector3 scale;
+    Vector3 pivot;
+    Vector3 topRightOfTheTop;  // where a 3 × 6 grid of two screens puts screen 1's top-right cell; by hand
+};
+constexpr GridFrame kGridFrames[] = {
+    {"moved frame", {100, -30, 2}, 0, {1, 1, 1}, {8, 20, 5}, {116, 38, 2}},
+    {"scaled frame", {100, -30, 2}, 0, {1.5f, 0.75f, 1}, {8, 20, 5}, {124, 21, 2}},
+    {"mirrored frame", {100, -30, -0.0f}, 0, {-1.5f, -0.75f, -1}, {0, -24, 5}, {88, -48, 0}},
+    {"rotated and scaled frame", {100, -30, 2}, 30, {1.5f, 0.75f, 1}, {8, 20, 5}, {}},
+};
+
+// A map with the grid object and its pivot under it, as the frame gives them.
+engine::GameObject* PlaceGridUnder(const GridFrame& f) {
+    engine::GameObject* map = engine::GameObject::Create("Map");
+    map->transform().SetLocalPosition(f.at);
+    map->transform().SetLocalEulerAngles({0, 0, f.turn});
+    map->transform().SetLocalScale(f.scale);
+    NodeManager::Instance()->gameObject()->SetParent(map, false);
+    engine::GameObject* pivot = engine::GameObject::Create("Pivot", map);
+    pivot->transform().SetLocalPosition(f.pivot);
+    return pivot;
+}
+
+bool SameBits(Vector3 a, Vector3 b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) && std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+
+// Each node's place as the build stores it is the one its own column, row and screen give through the frame,
+// to the bit (zeros' signs included); the base camps are the screens' lowest cells and the top's highest.
+TEST_F(WalkGridTest, EveryNodeStandsWhereTheFrameTakesItsCell) {
+    const int width = 3, height = 6, screens = 2;
+    for (int s = 0; s < screens; ++s)
+        Author(s, std::vector<std::string>(height, std::string(width, '1')), std::vector<std::string>(height, std::string(width, '0')));
+    for (const GridFrame& f : kGridFrames) {
+        SCOPED_TRACE(f.name);
+        engine::Engine::Reset();
+        NodeManager* grid = Build(width, height, screens, PlaceGridUnder(f));
+        ASSERT_TRUE(grid->inited);
+        for (int s = 0; s < screens; ++s)
+            for (int r = 0; r < height; ++r)
+                for (int c = 0; c < width; ++c) {
+                    const Node& n = grid->GetNodes().At(height * (screens - 1 - s) + r, c);
+                    EXPECT_TRUE(SameBits(n.GetLocalPos(), grid->GetNodeLocalPos(s, c, r))) << s << " " << r << " " << c;
+                    EXPECT_TRUE(SameBits(n.GetWorldPos(), grid->GetNodeWorldPos(s, c, r))) << s << " " << r << " " << c;
+                }
+        if (f.turn != 0) continue;
+        ExpectNear(grid->GetNodes().At(0, 2).GetWorldPos(), f.topRightOfTheTop, 0);
+        // Upright, the lowest cell of a screen is its bottom-left and the highest its top-left; mirrored, the
+        // other way round.
+        const int bottom = f.scale.y > 0 ? height - 1 : 0, top = height - 1 - bottom;
+        ASSERT_EQ(grid->baseCampPosList.size(), 3u);
+        EXPECT_TRUE(SameBits(grid->GetBaseCampPos(0), grid->GetNodeWorldPos(0, 0, bottom)));
+        EXPECT_TRUE(SameBits(grid->GetBaseCampPos(1), grid->GetNodeWorldPos(1, 0, bottom)));
+        EXPECT_TRUE(SameBits(grid->GetBaseCampPos(2), grid->GetNodeWorldPos(1, 0, top)));
+    }
+}
+
 // The nearest-node queries against a scan of every node by their rule (the first walkable node, in scan
-// order, of the least distance below 9999), on grids under a moved frame and a rotated, scaled one, with and
-// without a scroll: random points, points on cells and points halfway between cells, where ties are.
+// order, of the least distance below 9999), on grids under each frame above, with and without a scroll:
+// random points, points on cells and points halfway between cells, where ties are.
 TEST_F(WalkGridTest, NearestNodesAreTheFirstOfTheNearestByAScanOfEveryNode) {
     const int width = 9, height = 4, screens = 3;
     uint32_t seed = 99;
@@ -207,21 +274,13 @@ TEST_F(WalkGridTest, NearestNodesAreTheFirstOfTheNearestByAScanOfEveryNode) {
                 if (next() % 3 == 0) c = '0';
         Author(s, walk, std::vector<std::string>(height, std::string(width, '0')));
     }
-    for (const bool turn : {false, true}) {
-        SCOPED_TRACE(turn ? "rotated and scaled frame" : "moved frame");
+    for (const GridFrame& f : kGridFrames) {
+        SCOPED_TRACE(f.name);
         engine::Engine::Reset();
-        engine::GameObject* map = engine::GameObject::Create("Map");
-        map->transform().SetLocalPosition({100, -30, 2});
-        if (turn) {
-            map->transform().SetLocalEulerAngles({0, 0, 30});
-            map->transform().SetLocalScale({1.5f, 0.75f, 1});
-        }
-        NodeManager::Instance()->gameObject()->SetParent(map, false);
-        engine::GameObject* pivot = engine::GameObject::Create("Pivot", map);
-        pivot->transform().SetLocalPosition({8, 20, 5});
+        engine::GameObject* pivot = PlaceGridUnder(f);
         NodeManager* grid = Build(width, height, screens, pivot);
         ASSERT_TRUE(grid->inited);
-        std::vector<Node>& all = grid->GetNodes().All();
+        const std::span<Node> all = grid->GetNodes().All();
 
         auto scan = [&all](size_t first, size_t count, auto offset) -> Node* {
             Node* best = nullptr;
