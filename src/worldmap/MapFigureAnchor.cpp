@@ -106,11 +106,11 @@ figurebits::Camera ReadCamera(const engine::Camera* c) {
 }
 }  // namespace
 
-figurebits::Scene figurebits::Scene::Read() {
-    Scene out;
+void figurebits::Scene::Read(Scene& out) {
+    out = Scene{};
     const WorldMap* map = MapFigureAnchor::Map();
     out.map = map;
-    if (!map) return out;
+    if (!map) return;
     const engine::GameObject* forest = map->mapObjects[0].get();
     out.forest = Frame(forest ? &forest->transform() : nullptr);
     out.ui = ReadCamera(map->uiCamera.get());
@@ -119,5 +119,4 @@ figurebits::Scene figurebits::Scene::Read() {
     out.height = engine::Screen::height();
     out.boundaryCenter = map->boundary.center;
     out.boundarySize = map->boundary.size;
-    return out;
 }

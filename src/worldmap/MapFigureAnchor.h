@@ -56,7 +56,7 @@ struct Scene {
     int32_t width = 0, height = 0;
     Point boundaryCenter, boundarySize;
 
-    static Scene Read();
+    static void Read(Scene& out);  // in place: a reading is a few hundred bytes and taken by every figure
 };
 template <class T>
 bool Same(const T& a, const T& b) {
@@ -94,5 +94,10 @@ struct MapFigureAnchor {
         figurebits::Point initPos, orgMapScrPos, zeroPos;
         uint32_t spare = 0;  // keeps the reading free of padding for the 8-byte values after it
     };
-    Reading Read() const { return {figurebits::Scene::Read(), initPos, orgMapScrPos, zeroPos, 0}; }
+    void Read(Reading& out) const {
+        figurebits::Scene::Read(out.scene);
+        out.initPos = initPos;
+        out.orgMapScrPos = orgMapScrPos;
+        out.zeroPos = zeroPos;
+    }
 };

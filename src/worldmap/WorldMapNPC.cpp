@@ -144,7 +144,7 @@ void WorldMapNPC::LateUpdate() {
 
 WorldMapNPC::FrameReading WorldMapNPC::ReadFrame() const {
     FrameReading out;
-    out.anchor = anchor.Read();
+    anchor.Read(out.anchor);
     out.parent = figurebits::ParentFrame(*gameObject());
     out.model = model.get();
     out.hide = hide ? 1 : 0;

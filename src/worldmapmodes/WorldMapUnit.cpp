@@ -116,7 +116,7 @@ void WorldMapUnit::LateUpdate() {
 
 WorldMapUnit::FrameReading WorldMapUnit::ReadFrame() const {
     FrameReading out;
-    out.anchor = anchor.Read();
+    anchor.Read(out.anchor);
     out.parent = figurebits::ParentFrame(*gameObject());
     out.boxCenter = boxCollider.center;
     out.boxSize = boxCollider.size;
