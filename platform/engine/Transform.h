@@ -39,6 +39,12 @@ public:
     // them (position(), rotation(), ...) and finds the same version later finds the same values. Versions
     // are never given twice, so a transform made where a destroyed one stood has another.
     uint64_t frameVersion() const { return frameVersion_; }
+    // The version of the world values as they stand now (worked out first where a change left them stale, so
+    // that the next change moves it on).
+    uint64_t currentFrameVersion() const {
+        if (stale_) Frame();
+        return frameVersion_;
+    }
 
 private:
     friend class GameObject;

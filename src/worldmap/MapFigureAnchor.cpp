@@ -88,43 +88,35 @@ bool MapFigureAnchor::IsInsideMap(engine::Vector3 unitWorldPos) {
     return map->boundary.Contains({ui.x, ui.y, 0});
 }
 
-void FigureInputs::AddFrame(const engine::Transform* t) {
-    Add(static_cast<const void*>(t));
-    if (!t) return;
-    t->position();  // read, so that the version below names these values
-    const uint64_t version = t->frameVersion();
-    Put(static_cast<uint32_t>(version));
-    Put(static_cast<uint32_t>(version >> 32));
-}
-
 namespace {
-void AddCamera(FigureInputs& out, const engine::Camera* camera) {
-    out.Add(static_cast<const void*>(camera));
-    if (!camera) return;
-    out.AddFrame(&camera->transform());
-    out.Add(camera->orthographic ? 1.0f : 0.0f);
-    out.Add(camera->orthographicSize);
-    out.Add(camera->fieldOfView);
-    out.Add(camera->rect.x);
-    out.Add(camera->rect.y);
-    out.Add(camera->rect.width);
-    out.Add(camera->rect.height);
+figurebits::Camera ReadCamera(const engine::Camera* c) {
+    figurebits::Camera out;
+    out.camera = c;
+    if (!c) return out;
+    using figurebits::Of;
+    out.frame = figurebits::Frame(&c->gameObject()->transform());
+    out.orthographic = c->orthographic ? 1 : 0;
+    out.orthographicSize = Of(c->orthographicSize);
+    out.fieldOfView = Of(c->fieldOfView);
+    out.rectX = Of(c->rect.x);
+    out.rectY = Of(c->rect.y);
+    out.rectWidth = Of(c->rect.width);
+    out.rectHeight = Of(c->rect.height);
+    return out;
 }
 }  // namespace
 
-void MapFigureAnchor::ReadInputs(FigureInputs& out) const {
-    out.Add(initPos);
-    out.Add(orgMapScrPos);
-    out.Add(zeroPos);
-    const WorldMap* map = Map();
-    out.Add(static_cast<const void*>(map));
+void figurebits::Scene::Read(Scene& out) {
+    out = Scene{};
+    const WorldMap* map = MapFigureAnchor::Map();
+    out.map = map;
     if (!map) return;
     const engine::GameObject* forest = map->mapObjects[0].get();
-    out.AddFrame(forest ? &forest->transform() : nullptr);
-    AddCamera(out, map->uiCamera.get());
-    AddCamera(out, map->unitCamera.get());
-    out.Add(static_cast<float>(engine::Screen::width()));
-    out.Add(static_cast<float>(engine::Screen::height()));
-    out.Add(map->boundary.center);
-    out.Add(map->boundary.size);
+    out.forest = Frame(forest ? &forest->transform() : nullptr);
+    out.ui = ReadCamera(map->uiCamera.get());
+    out.unit = ReadCamera(map->unitCamera.get());
+    out.width = engine::Screen::width();
+    out.height = engine::Screen::height();
+    out.boundaryCenter = map->boundary.center;
+    out.boundarySize = map->boundary.size;
 }

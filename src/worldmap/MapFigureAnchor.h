@@ -3,62 +3,67 @@
 // forest map, which the UI camera draws and the player scrolls: the figure remembers where it stood and
 // where the map was on screen then, and stands as far from that place as the map has moved since.
 // Without a scene camera a point's screen position is the point itself.
-#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
+#include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Transform.h"
 
 namespace engine {
-class Transform;
+class Camera;
 }
 class WorldMap;
 
-// The bits of the values a figure's frame work reads. Two equal readings give that work the same results,
-// so a figure whose readings and outputs are as it left them last frame may skip it (the map's figures are
-// most of a frame's work while the map stands still).
-class FigureInputs {
-public:
-    FigureInputs() = default;
-    FigureInputs(const FigureInputs& o) { *this = o; }
-    FigureInputs& operator=(const FigureInputs& o) {
-        count_ = o.count_;
-        std::memcpy(words_, o.words_, std::min(count_, kWords) * sizeof(uint32_t));
-        return *this;
-    }
-    void Add(float v) { Put(std::bit_cast<uint32_t>(v)); }
-    void Add(engine::Vector3 v) {
-        Add(v.x);
-        Add(v.y);
-        Add(v.z);
-    }
-    void Add(const engine::Quaternion& q) {
-        Add(q.x);
-        Add(q.y);
-        Add(q.z);
-        Add(q.w);
-    }
-    void Add(const void* p) {
-        const uint64_t bits = reinterpret_cast<uintptr_t>(p);
-        Put(static_cast<uint32_t>(bits));
-        Put(static_cast<uint32_t>(bits >> 32));
-    }
-    void AddFrame(const engine::Transform* t);  // its world frame (by its version); a marker for none
-    bool operator==(const FigureInputs& o) const {
-        return count_ <= kWords && count_ == o.count_ && std::memcmp(words_, o.words_, count_ * sizeof(uint32_t)) == 0;
-    }
-
-private:
-    static constexpr size_t kWords = 160;
-    void Put(uint32_t w) {
-        if (count_ < kWords) words_[count_] = w;
-        ++count_;
-    }
-    uint32_t words_[kWords];  // the first count_ hold the reading
-    size_t count_ = 0;        // past kWords a reading equals none
+// The bits of the values a figure's frame work reads, held as plain words so that two readings compare as
+// bytes. Two equal readings give that work the same results, so a figure whose reading and outputs are as it
+// left them last frame may skip it (the map's figures are most of a frame's work while the map stands still).
+namespace figurebits {
+inline uint32_t Of(float v) { return std::bit_cast<uint32_t>(v); }
+struct Point {
+    uint32_t x = 0, y = 0, z = 0;
+    Point() = default;
+    Point(engine::Vector3 v) : x(Of(v.x)), y(Of(v.y)), z(Of(v.z)) {}
 };
+// A transform's world frame, named by its version: the same version later means the same world values.
+struct Frame {
+    const engine::Transform* transform = nullptr;
+    uint64_t version = 0;
+    Frame() = default;
+    explicit Frame(const engine::Transform* t) : transform(t), version(t ? t->currentFrameVersion() : 0) {}
+};
+// The frame of the object's parent, or none.
+inline Frame ParentFrame(const engine::GameObject& g) {
+    const engine::GameObject* up = g.parent();
+    return Frame(up ? &up->transform() : nullptr);
+}
+struct Camera {
+    const engine::Camera* camera = nullptr;
+    Frame frame;
+    uint32_t orthographic = 0, orthographicSize = 0, fieldOfView = 0;
+    uint32_t rectX = 0, rectY = 0, rectWidth = 0, rectHeight = 0;
+    uint32_t spare = 0;
+};
+// What every figure's follow reads of the scene: the map, its forest's frame, both cameras, the screen's size
+// and the map's visible boundary.
+struct Scene {
+    const WorldMap* map = nullptr;
+    Frame forest;
+    Camera ui, unit;
+    int32_t width = 0, height = 0;
+    Point boundaryCenter, boundarySize;
+
+    static void Read(Scene& out);  // in place: a reading is a few hundred bytes and taken by every figure
+};
+template <class T>
+bool Same(const T& a, const T& b) {
+    static_assert(std::has_unique_object_representations_v<T>, "a reading with padding would compare its gaps");
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace figurebits
 
 struct MapFigureAnchor {
     engine::Vector3 initPos;       // the figure's world position at the last anchoring
@@ -83,7 +88,16 @@ struct MapFigureAnchor {
     static float GetInterfaceX(engine::Vector3 unitWorldPos);
     // Whether a figure at that unit-camera point lies in the visible part of the map.
     static bool IsInsideMap(engine::Vector3 unitWorldPos);
-    // Everything the conversions above read of the scene: the map, its forest's world position and
-    // boundary, both cameras and the screen's size; and this anchor's own values.
-    void ReadInputs(FigureInputs& out) const;
+    // What the follow reads: the scene and this anchor's own values.
+    struct Reading {
+        figurebits::Scene scene;
+        figurebits::Point initPos, orgMapScrPos, zeroPos;
+        uint32_t spare = 0;  // keeps the reading free of padding for the 8-byte values after it
+    };
+    void Read(Reading& out) const {
+        figurebits::Scene::Read(out.scene);
+        out.initPos = initPos;
+        out.orgMapScrPos = orgMapScrPos;
+        out.zeroPos = zeroPos;
+    }
 };

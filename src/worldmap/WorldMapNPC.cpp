@@ -1,7 +1,6 @@
 #include "worldmap/WorldMapNPC.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -133,9 +132,8 @@ void WorldMapNPC::UpdateVisible() {
 void WorldMapNPC::LateUpdate() {
     if (!inited || moved) return;
     // The same readings give the same place: while the map and its cameras stand still, nothing moves.
-    FigureInputs now;
-    ReadFrameInputs(now);
-    if (placed_ && now == placedFrom_ && LeftAsPlaced()) return;
+    const FrameReading now = ReadFrame();
+    if (placed_ && figurebits::Same(now, placedFrom_) && LeftAsPlaced()) return;
     UpdateCurPos();
     placedFrom_ = now;
     placedLocal_ = transform().localPosition();
@@ -144,16 +142,17 @@ void WorldMapNPC::LateUpdate() {
     placed_ = true;
 }
 
-void WorldMapNPC::ReadFrameInputs(FigureInputs& out) const {
-    anchor.ReadInputs(out);
-    out.AddFrame(transform().parent());
-    out.Add(static_cast<const void*>(model.get()));
-    out.Add(hide ? 1.0f : 0.0f);
+WorldMapNPC::FrameReading WorldMapNPC::ReadFrame() const {
+    FrameReading out;
+    anchor.Read(out.anchor);
+    out.parent = figurebits::ParentFrame(*gameObject());
+    out.model = model.get();
+    out.hide = hide ? 1 : 0;
+    return out;
 }
 
 bool WorldMapNPC::LeftAsPlaced() const {
-    const engine::Vector3 local = transform().localPosition();
-    if (std::memcmp(&local, &placedLocal_, sizeof local) != 0) return false;
+    if (!figurebits::Same(figurebits::Point(gameObject()->transform().localPosition()), placedLocal_)) return false;
     // A hidden worker's model is left as others set it.
     const engine::GameObject* m = model.get();
     return hide || !m || m->activeSelf() == placedShown_;

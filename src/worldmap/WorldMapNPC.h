@@ -92,11 +92,17 @@ private:
     void SetFinishedMove();
     bool returning = false;   // the current walk heads for the worker base
     bool listening = false;
-    // What the last standing follow read and left (see FigureInputs).
-    void ReadFrameInputs(FigureInputs& out) const;
+    // What the last standing follow read and left (see FigureScene).
+    struct FrameReading {
+        MapFigureAnchor::Reading anchor;
+        figurebits::Frame parent;
+        const engine::GameObject* model = nullptr;
+        uint32_t hide = 0, spare = 0;
+    };
+    FrameReading ReadFrame() const;
     bool LeftAsPlaced() const;
-    FigureInputs placedFrom_;
-    engine::Vector3 placedLocal_;
+    FrameReading placedFrom_;
+    figurebits::Point placedLocal_;
     bool placedShown_ = false;
     bool placed_ = false;
 };

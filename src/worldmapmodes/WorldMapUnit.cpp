@@ -1,7 +1,6 @@
 #include "worldmapmodes/WorldMapUnit.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "battle/GameManager.h"
 #include "codec/Enum.h"
@@ -106,9 +105,8 @@ void WorldMapUnit::DoTouch() {
 void WorldMapUnit::LateUpdate() {
     if (!inited) return;
     // The same readings give the same places: while the map and its cameras stand still, nothing moves.
-    FigureInputs now;
-    ReadFrameInputs(now);
-    if (placed_ && now == placedFrom_ && LeftAsPlaced()) return;
+    const FrameReading now = ReadFrame();
+    if (placed_ && figurebits::Same(now, placedFrom_) && LeftAsPlaced(now)) return;
     transform().SetPosition(anchor.Follow());
     UpdateVisible();
     PlaceTouchArea();
@@ -116,29 +114,31 @@ void WorldMapUnit::LateUpdate() {
     RememberPlacement();
 }
 
-void WorldMapUnit::ReadFrameInputs(FigureInputs& out) const {
-    anchor.ReadInputs(out);
-    out.AddFrame(transform().parent());
-    out.Add(boxCollider.center);
-    out.Add(boxCollider.size);
-    const engine::GameObject* m = model.get();
+WorldMapUnit::FrameReading WorldMapUnit::ReadFrame() const {
+    FrameReading out;
+    anchor.Read(out.anchor);
+    out.parent = figurebits::ParentFrame(*gameObject());
+    out.boxCenter = boxCollider.center;
+    out.boxSize = boxCollider.size;
+    out.model = model.get();
     const engine::GameObject* area = touchArea.get();
-    out.Add(static_cast<const void*>(m));
-    out.Add(static_cast<const void*>(area));
+    out.area = area;
     if (area) {
-        out.AddFrame(area->transform().parent());
-        out.Add(static_cast<const void*>(area->GetComponent<widgets::Sprite>()));
+        out.areaParent = figurebits::ParentFrame(*area);
+        const widgets::Sprite* sprite = placedSprite_.get();
+        out.areaSprite = sprite && sprite->gameObject() == area ? sprite : area->GetComponent<widgets::Sprite>();
     }
+    return out;
 }
 
-bool WorldMapUnit::LeftAsPlaced() const {
-    const auto same = [](engine::Vector3 a, engine::Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    if (!same(transform().localPosition(), placedLocal_)) return false;
-    if (const engine::GameObject* m = model.get(); m && m->activeSelf() != placedInside_) return false;
-    if (const engine::GameObject* area = touchArea.get()) {
-        if (area->activeSelf() != placedInside_ || !same(area->transform().localPosition(), placedAreaLocal_)) return false;
-        if (const auto* sprite = area->GetComponent<widgets::Sprite>();
-            sprite && (sprite->width() != placedWidth_ || sprite->height() != placedHeight_))
+bool WorldMapUnit::LeftAsPlaced(const FrameReading& now) const {
+    using figurebits::Point;
+    using figurebits::Same;
+    if (!Same(Point(gameObject()->transform().localPosition()), placedLocal_)) return false;
+    if (const engine::GameObject* m = now.model; m && m->activeSelf() != placedInside_) return false;
+    if (const engine::GameObject* area = now.area) {
+        if (area->activeSelf() != placedInside_ || !Same(Point(area->transform().localPosition()), placedAreaLocal_)) return false;
+        if (const widgets::Sprite* sprite = now.areaSprite; sprite && (sprite->width() != placedWidth_ || sprite->height() != placedHeight_))
             return false;
     }
     return true;
@@ -149,13 +149,15 @@ void WorldMapUnit::RememberPlacement() {
     const engine::GameObject* m = model.get();
     const engine::GameObject* area = touchArea.get();
     placedInside_ = m ? m->activeSelf() : area && area->activeSelf();
+    widgets::Sprite* sprite = area ? area->GetComponent<widgets::Sprite>() : nullptr;
     if (area) {
         placedAreaLocal_ = area->transform().localPosition();
-        if (const auto* sprite = area->GetComponent<widgets::Sprite>()) {
+        if (sprite) {
             placedWidth_ = sprite->width();
             placedHeight_ = sprite->height();
         }
     }
+    placedSprite_ = sprite;
     placed_ = true;
 }
 

@@ -18,6 +18,9 @@ class SpriteAnimator;
 class SpriteRenderer;
 }  // namespace engine
 class RemainProgressItem;
+namespace widgets {
+class Sprite;
+}
 
 class WorldMapUnit : public engine::Behaviour, public iMessageBox, public WorldMapDungeonBattle {
 public:
@@ -53,13 +56,27 @@ public:
 private:
     bool Touchable() const;
     void PlaceTouchArea();
-    void ReadFrameInputs(FigureInputs& out) const;
-    bool LeftAsPlaced() const;  // the figure, its model and its touch area stand as the last frame left them
+    // What the follow reads besides the scene (see FigureScene).
+    struct FrameReading {
+        MapFigureAnchor::Reading anchor;
+        figurebits::Frame parent;
+        const engine::GameObject* model = nullptr;
+        const engine::GameObject* area = nullptr;
+        figurebits::Frame areaParent;
+        const widgets::Sprite* areaSprite = nullptr;  // the area's first sprite, which the follow sizes
+        figurebits::Point boxCenter, boxSize;
+    };
+    FrameReading ReadFrame() const;
+    // The figure, its model and its touch area stand as the last frame left them.
+    bool LeftAsPlaced(const FrameReading& now) const;
     void RememberPlacement();
 
     // What the last frame's follow read and left.
-    FigureInputs placedFrom_;
-    engine::Vector3 placedLocal_, placedAreaLocal_;
+    FrameReading placedFrom_;
+    // The area's sprite as found then: while it lives on the area it is still the area's first (components
+    // are only ever added after the others), so the search need not run each frame.
+    engine::Ref<widgets::Sprite> placedSprite_;
+    figurebits::Point placedLocal_, placedAreaLocal_;
     bool placedInside_ = false;
     int placedWidth_ = -1, placedHeight_ = -1;
     bool placed_ = false;
