@@ -3,6 +3,7 @@
 //
 // Every Object takes a slot in one table; a Ref<T> keeps (slot, generation) and resolves with one compare.
 // When the object is deleted its slot's generation moves on, so every Ref to it reads as absent.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Scene objects and components come and go by the tens of thousands (a launch builds as many): each
+    // size of them reuses its own freed blocks instead of going through the general heap every time.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     uint32_t InstanceId() const { return slot_; }
     uint32_t Generation() const { return generation_; }

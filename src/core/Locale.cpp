@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -101,12 +102,27 @@ void RemoveOldMissKeys(const std::string& today) {
 // as it stands in the file (DecodeText makes it the XML reader's). False for any other text (a declaration,
 // a comment, an escape other than the five named ones, other names, attributes or nesting, a key that is
 // not one): the general reader then reads that text, so both give the same table.
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+//
+// What the reader must know of a character, one table lookup per character of the 1.4 MB text.
+enum TableCharMark : uint8_t {
+    kMarkBlank = 1,      // ' ', '\t', '\n', '\r'
+    kMarkValueStop = 2,  // what ends an attribute value or makes it one the plain reader leaves: '"' < & \t \n \r \0
+    kMarkTextStop = 4,   // what a child's text cannot hold plainly: '&' and '\0'
+};
+constexpr std::array<uint8_t, 256> MakeTableCharMarks() {
+    std::array<uint8_t, 256> marks{};
+    for (unsigned char c : {' ', '\t', '\n', '\r'}) marks[c] |= kMarkBlank;
+    for (unsigned char c : {'"', '<', '&', '\t', '\n', '\r', '\0'}) marks[c] |= kMarkValueStop;
+    for (unsigned char c : {'&', '\0'}) marks[c] |= kMarkTextStop;
+    return marks;
+}
+constexpr std::array<uint8_t, 256> kTableCharMarks = MakeTableCharMarks();
+uint8_t TableMarkOf(char c) { return kTableCharMarks[static_cast<unsigned char>(c)]; }
 
 // Whether ParseKey could read a number from `s`: its first character past the blanks starts one.
 bool MayBeNumber(std::string_view s) {
     for (char c : s)
-        if (!IsBlank(c)) return c == '+' || c == '-' || (c >= '0' && c <= '9');
+        if (!(TableMarkOf(c) & kMarkBlank)) return c == '+' || c == '-' || (c >= '0' && c <= '9');
     return false;
 }
 
@@ -169,17 +185,13 @@ private:
         return true;
     }
     void Blanks() {
-        while (p_ != end_ && IsBlank(*p_)) ++p_;
+        while (p_ != end_ && (TableMarkOf(*p_) & kMarkBlank)) ++p_;
     }
     // An attribute value up to its closing quote, with nothing in it the general reader would change.
     bool Value(std::string_view& out) {
         const char* start = p_;
-        while (p_ != end_ && *p_ != '"') {
-            const char c = *p_;
-            if (c == '<' || c == '&' || c == '\t' || c == '\n' || c == '\r' || c == '\0') return false;
-            ++p_;
-        }
-        if (p_ == end_) return false;
+        while (p_ != end_ && !(TableMarkOf(*p_) & kMarkValueStop)) ++p_;
+        if (p_ == end_ || *p_ != '"') return false;
         out = std::string_view(start, static_cast<size_t>(p_ - start));
         ++p_;
         return true;
@@ -191,16 +203,16 @@ private:
         const char* stop = tag ? static_cast<const char*>(tag) : end_;
         bool blank = true;
         while (p_ != stop) {
-            const char c = *p_;
-            if (c == '\0') return false;
-            if (c == '&') {
+            const uint8_t mark = TableMarkOf(*p_);
+            if (mark & kMarkTextStop) {
+                if (*p_ == '\0') return false;
                 const size_t length = EntityLength(std::string_view(p_, static_cast<size_t>(end_ - p_)));
                 if (length == 0) return false;
                 p_ += length;
                 blank = false;
                 continue;
             }
-            if (!IsBlank(c)) blank = false;
+            if (!(mark & kMarkBlank)) blank = false;
             ++p_;
         }
         out = blank ? std::string_view() : std::string_view(start, static_cast<size_t>(p_ - start));
@@ -247,6 +259,7 @@ bool ReadPlainTable(std::string_view xml, Locale::Table& dict) {
                               }))
         return false;
     std::vector<Locale::Texts*> entries(keys.size());
+    dict.reserve(dict.size() + keys.size());
     for (size_t e = 0; e < keys.size(); ++e) {
         auto [entry, inserted] = dict.try_emplace(keys[e]);
         if (inserted) {
