@@ -4,7 +4,14 @@
 
 namespace engine {
 namespace detail {
-std::vector<ObjectSlot> g_objectSlots(1, ObjectSlot{nullptr, 0xFFFFFFFFu});
+// Room from the start for as many objects as a launch builds, so the table does not regrow (and copy
+// itself) a dozen times on the way there.
+std::vector<ObjectSlot> g_objectSlots = [] {
+    std::vector<ObjectSlot> slots;
+    slots.reserve(size_t{1} << 16);
+    slots.push_back(ObjectSlot{nullptr, 0xFFFFFFFFu});
+    return slots;
+}();
 namespace {
 std::vector<uint32_t> g_freeSlots;
 }

@@ -107,13 +107,13 @@ void RemoveOldMissKeys(const std::string& today) {
 enum TableCharMark : uint8_t {
     kMarkBlank = 1,      // ' ', '\t', '\n', '\r'
     kMarkValueStop = 2,  // what ends an attribute value or makes it one the plain reader leaves: '"' < & \t \n \r \0
-    kMarkTextStop = 4,   // what a child's text cannot hold plainly: '&' and '\0'
+    kMarkTextStop = 4,   // what ends a child's text or needs a closer look there: '<', '&' and '\0'
 };
 constexpr std::array<uint8_t, 256> MakeTableCharMarks() {
     std::array<uint8_t, 256> marks{};
     for (unsigned char c : {' ', '\t', '\n', '\r'}) marks[c] |= kMarkBlank;
     for (unsigned char c : {'"', '<', '&', '\t', '\n', '\r', '\0'}) marks[c] |= kMarkValueStop;
-    for (unsigned char c : {'&', '\0'}) marks[c] |= kMarkTextStop;
+    for (unsigned char c : {'<', '&', '\0'}) marks[c] |= kMarkTextStop;
     return marks;
 }
 constexpr std::array<uint8_t, 256> kTableCharMarks = MakeTableCharMarks();
@@ -165,7 +165,7 @@ public:
             for (size_t i = 0;; ++i) {
                 Blanks();
                 if (Take("</string>")) break;
-                if (!Take("<string name=\"") || !Value(name) || (MayBeNumber(name) && Locale::ParseKey(name) != 0)) return false;
+                if (!Take("<string name=\"") || !ChildName(i, name)) return false;
                 std::string_view raw;
                 if (!Take("/>")) {
                     if (!Take(">") || !Content(raw) || !Take("</string>")) return false;
@@ -178,6 +178,25 @@ public:
 private:
     const char* p_;
     const char* end_;
+    // Each entry names its children as the one before did: the name the i-th child had last, already
+    // found to be a plain value and no key, is taken again when the same characters and quote follow.
+    std::array<std::string_view, 32> lastNames_{};
+
+    // A child's name (its value after `name="`), which must not be a key.
+    bool ChildName(size_t i, std::string_view& name) {
+        if (i < lastNames_.size()) {
+            const std::string_view last = lastNames_[i];
+            if (!last.empty() && static_cast<size_t>(end_ - p_) > last.size() && p_[last.size()] == '"' &&
+                std::string_view(p_, last.size()) == last) {
+                name = last;
+                p_ += last.size() + 1;
+                return true;
+            }
+        }
+        if (!Value(name) || (MayBeNumber(name) && Locale::ParseKey(name) != 0)) return false;
+        if (i < lastNames_.size()) lastNames_[i] = name;
+        return true;
+    }
 
     bool Take(std::string_view word) {
         if (static_cast<size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word) return false;
@@ -199,12 +218,11 @@ private:
     // A child's text up to the next tag; blanks alone count as no text, as the general reader drops them.
     bool Content(std::string_view& out) {
         const char* start = p_;
-        const void* tag = std::memchr(p_, '<', static_cast<size_t>(end_ - p_));
-        const char* stop = tag ? static_cast<const char*>(tag) : end_;
         bool blank = true;
-        while (p_ != stop) {
+        while (p_ != end_) {  // most children are empty: a search call per child cost more than this walk
             const uint8_t mark = TableMarkOf(*p_);
             if (mark & kMarkTextStop) {
+                if (*p_ == '<') break;
                 if (*p_ == '\0') return false;
                 const size_t length = EntityLength(std::string_view(p_, static_cast<size_t>(end_ - p_)));
                 if (length == 0) return false;
