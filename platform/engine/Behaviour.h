@@ -31,7 +31,7 @@ public:
     bool IsInvoking(const std::string& name) const;
 
 protected:
-    Behaviour() = default;
+    Behaviour() { isBehaviour_ = true; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

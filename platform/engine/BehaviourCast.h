@@ -2,8 +2,7 @@
 // A component as a Behaviour, or none: what dynamic_cast<Behaviour*> gives, without its walk up the class
 // tree on every call. The engine asks it of every component whenever an object is attached to, turned on or
 // off, or destroyed (thousands of times at a launch).
-//
-// The answers are remembered as ComponentAs (engine/ComponentCast.h) remembers them.
+// A Behaviour marks its Component part when it is built, so the answer is read from that mark.
 #include "engine/Component.h"
 
 namespace engine {

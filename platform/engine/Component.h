@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -23,10 +24,13 @@ protected:
     virtual void OnDetaching() {}
 
 private:
+    friend class Behaviour;
     friend class GameObject;
     friend class World;
+    friend Behaviour* AsBehaviour(Component* component);
     GameObject* gameObject_ = nullptr;
     bool destroyPending_ = false;
+    bool isBehaviour_ = false;  // set by Behaviour's constructor: the engine asks it of every component
 };
 
 }  // namespace engine

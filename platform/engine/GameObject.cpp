@@ -9,6 +9,16 @@
 
 namespace engine {
 
+namespace {
+// Most objects get a few children or components, one at a time: room for four at the first saves the
+// regrowths (tens of thousands of allocations at a launch).
+template <class T>
+void PushWithRoom(std::vector<T>& list, T item) {
+    if (list.capacity() == 0) list.reserve(4);
+    list.push_back(std::move(item));
+}
+}  // namespace
+
 Transform& Component::transform() const { return gameObject_->transform(); }
 
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(this) {}
@@ -26,7 +36,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         go->scene_ = parent->scene_;
         go->layer_ = parent->layer_;
         go->activeInHierarchy_ = parent->activeInHierarchy_;
-        parent->children_.push_back(go);
+        PushWithRoom(parent->children_, go);
     } else {
         go->scene_ = World::activeScene;
         World::AddRoot(go);
@@ -37,7 +47,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
-    components_.push_back(std::move(component));
+    PushWithRoom(components_, std::move(component));
     c->OnAttached();
     if (auto* b = AsBehaviour(c)) {
         World::Register(b);
@@ -94,7 +104,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     parent_ = newParent;
     transform_.ParentChanged();
     if (newParent) {
-        newParent->children_.push_back(this);
+        PushWithRoom(newParent->children_, this);
     } else {
         scene_ = scene;
         World::AddRoot(this);

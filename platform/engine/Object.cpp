@@ -4,11 +4,22 @@
 
 namespace engine {
 namespace detail {
-std::vector<ObjectSlot> g_objectSlots(1, ObjectSlot{nullptr, 0xFFFFFFFFu});
+// Room from the start for as many objects as a launch builds, so the table does not regrow (and copy
+// itself) a dozen times on the way there.
+std::vector<ObjectSlot> g_objectSlots = [] {
+    std::vector<ObjectSlot> slots;
+    slots.reserve(size_t{1} << 16);
+    slots.push_back(ObjectSlot{nullptr, 0xFFFFFFFFu});
+    return slots;
+}();
 namespace {
 std::vector<uint32_t> g_freeSlots;
 }
+
 }  // namespace detail
+
+void* Object::operator new(std::size_t size) { return detail::TakeCell(size); }
+void Object::operator delete(void* p, std::size_t size) noexcept { detail::GiveCell(p, size); }
 
 Object::Object() {
     using namespace detail;
@@ -22,9 +33,6 @@ Object::Object() {
     g_objectSlots[slot_].object = this;
     generation_ = g_objectSlots[slot_].generation;
 }
-
-void* Object::operator new(size_t size) { return detail::TakeCell(size); }
-void Object::operator delete(void* p, size_t size) noexcept { detail::GiveCell(p, size); }
 
 Object::~Object() {
     using namespace detail;

@@ -5,6 +5,7 @@
 // When the object is deleted its slot's generation moves on, so every Ref to it reads as absent.
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 namespace engine {
@@ -30,9 +31,13 @@ public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    // Objects of one size share cells side by side (ObjectCells.h); the size is the object's own type's.
-    static void* operator new(size_t size);
-    static void operator delete(void* p, size_t size) noexcept;
+    // Scene objects and components come and go by the tens of thousands (a launch builds as many): objects
+    // of one size share cells side by side (ObjectCells.h) instead of the general heap; the size is the
+    // object's own type's. A type aligned beyond 16 bytes takes the heap's aligned form.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
 
     uint32_t InstanceId() const { return slot_; }
     uint32_t Generation() const { return generation_; }

@@ -116,11 +116,37 @@ void World::ComponentBecameInactive(Behaviour* b) {
 }
 
 namespace {
+// The lists of changed objects that the flips below walk, kept for reuse: a callback may flip another tree
+// while a walk is under way, so each walk takes a list of its own and hands it back when done (pooling
+// flips thousands of small trees at a launch, each list once an allocation).
+class ChangedList {
+public:
+    ChangedList() {
+        if (!Spare().empty()) {
+            list_ = std::move(Spare().back());
+            Spare().pop_back();
+        }
+    }
+    ~ChangedList() {
+        list_.clear();
+        Spare().push_back(std::move(list_));
+    }
+    ChangedList(const ChangedList&) = delete;
+    ChangedList& operator=(const ChangedList&) = delete;
+    std::vector<Ref<GameObject>>& operator*() { return list_; }
+
+private:
+    static std::vector<std::vector<Ref<GameObject>>>& Spare() {
+        thread_local std::vector<std::vector<Ref<GameObject>>> spare;
+        return spare;
+    }
+    std::vector<Ref<GameObject>> list_;
+};
+
 // Flips activeInHierarchy over the part of the subtree that changes (an inactive-self child keeps its
-// state) and returns those objects, parents first, before any callback runs.
-std::vector<Ref<GameObject>> FlipSubtree(GameObject* go, bool active, bool (*changes)(GameObject*, GameObject*),
-                                         void (*set)(GameObject*, bool)) {
-    std::vector<Ref<GameObject>> changed;
+// state) and lists those objects in `changed`, parents first, before any callback runs.
+void FlipSubtree(GameObject* go, bool active, bool (*changes)(GameObject*, GameObject*), void (*set)(GameObject*, bool),
+                 std::vector<Ref<GameObject>>& changed) {
     // The walk's own list is kept between calls (no callback runs inside the walk, so no call nests in
     // another): pooling deactivates thousands of small trees at a launch.
     thread_local std::vector<GameObject*> stack;
@@ -133,14 +159,15 @@ std::vector<Ref<GameObject>> FlipSubtree(GameObject* go, bool active, bool (*cha
         changed.emplace_back(g);
         for (auto it = g->children().rbegin(); it != g->children().rend(); ++it) stack.push_back(*it);
     }
-    return changed;
 }
 }  // namespace
 
 void World::ActivateTree(GameObject* go) {
     auto changes = [](GameObject* g, GameObject* top) { return g->activeSelf_ && (!g->activeInHierarchy_ || g == top); };
     auto set = [](GameObject* g, bool v) { g->activeInHierarchy_ = v; };
-    for (auto& ref : FlipSubtree(go, true, changes, set)) {
+    ChangedList changed;
+    FlipSubtree(go, true, changes, set, *changed);
+    for (auto& ref : *changed) {
         GameObject* g = ref.get();
         for (size_t i = 0; g && i < g->components_.size() && g->activeInHierarchy_; ++i) {
             if (auto* b = AsBehaviour(g->components_[i].get())) ComponentBecameActive(b);
@@ -152,7 +179,9 @@ void World::ActivateTree(GameObject* go) {
 void World::DeactivateTree(GameObject* go) {
     auto changes = [](GameObject* g, GameObject*) { return g->activeInHierarchy_; };
     auto set = [](GameObject* g, bool v) { g->activeInHierarchy_ = v; };
-    for (auto& ref : FlipSubtree(go, false, changes, set)) {
+    ChangedList changed;
+    FlipSubtree(go, false, changes, set, *changed);
+    for (auto& ref : *changed) {
         GameObject* g = ref.get();
         for (size_t i = 0; g && i < g->components_.size(); ++i) {
             if (auto* b = AsBehaviour(g->components_[i].get())) {

@@ -10,15 +10,51 @@
 namespace widgets {
 
 namespace {
-std::vector<TouchBox*>& Registry() {
-    static std::vector<TouchBox*> boxes;
-    return boxes;
+// Every attached box in the order attached. A detached box leaves a hole, closed (in order) when the list
+// is next read or once holes are half of it: a screen torn down detaches its boxes by the thousand, and
+// closing each hole at once moved all the boxes after it.
+struct TouchBoxRegistry {
+    std::vector<TouchBox*> boxes;
+    size_t holes = 0;
+};
+TouchBoxRegistry& Registry() {
+    static TouchBoxRegistry registry;
+    return registry;
 }
 }  // namespace
 
-void TouchBox::OnAttached() { Registry().push_back(this); }
-void TouchBox::OnDetaching() { std::erase(Registry(), this); }
-const std::vector<TouchBox*>& TouchBox::all() { return Registry(); }
+void TouchBox::CloseRegistryHoles() {
+    TouchBoxRegistry& r = Registry();
+    if (r.holes == 0) return;
+    size_t kept = 0;
+    for (TouchBox* box : r.boxes) {
+        if (!box) continue;
+        box->registryIndex_ = static_cast<uint32_t>(kept);
+        r.boxes[kept++] = box;
+    }
+    r.boxes.resize(kept);
+    r.holes = 0;
+}
+
+void TouchBox::OnAttached() {
+    TouchBoxRegistry& r = Registry();
+    if (r.holes * 2 > r.boxes.size()) CloseRegistryHoles();
+    registryIndex_ = static_cast<uint32_t>(r.boxes.size());
+    r.boxes.push_back(this);
+}
+
+void TouchBox::OnDetaching() {
+    TouchBoxRegistry& r = Registry();
+    if (registryIndex_ < r.boxes.size() && r.boxes[registryIndex_] == this) {
+        r.boxes[registryIndex_] = nullptr;
+        ++r.holes;
+    }
+}
+
+const std::vector<TouchBox*>& TouchBox::all() {
+    CloseRegistryHoles();
+    return Registry().boxes;
+}
 
 namespace {
 // The local box that a zero size follows.

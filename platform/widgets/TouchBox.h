@@ -2,6 +2,7 @@
 // The touchable area of an object (its box collider), in its own units. A box of size zero takes the
 // rectangle of the widget on the same object, or else the box its child widgets cover. Only objects with an
 // enabled touch box, on a layer that the UI camera's event mask admits, can be touched.
+#include <cstdint>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -25,6 +26,10 @@ public:
 protected:
     void OnAttached() override;
     void OnDetaching() override;
+
+private:
+    static void CloseRegistryHoles();
+    uint32_t registryIndex_ = 0;  // its place in all() (a hole once detached, until the list is next read)
 };
 
 }  // namespace widgets

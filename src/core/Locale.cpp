@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -101,12 +102,27 @@ void RemoveOldMissKeys(const std::string& today) {
 // as it stands in the file (DecodeText makes it the XML reader's). False for any other text (a declaration,
 // a comment, an escape other than the five named ones, other names, attributes or nesting, a key that is
 // not one): the general reader then reads that text, so both give the same table.
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+//
+// What the reader must know of a character, one table lookup per character of the 1.4 MB text.
+enum TableCharMark : uint8_t {
+    kMarkBlank = 1,      // ' ', '\t', '\n', '\r'
+    kMarkValueStop = 2,  // what ends an attribute value or makes it one the plain reader leaves: '"' < & \t \n \r \0
+    kMarkTextStop = 4,   // what ends a child's text or needs a closer look there: '<', '&' and '\0'
+};
+constexpr std::array<uint8_t, 256> MakeTableCharMarks() {
+    std::array<uint8_t, 256> marks{};
+    for (unsigned char c : {' ', '\t', '\n', '\r'}) marks[c] |= kMarkBlank;
+    for (unsigned char c : {'"', '<', '&', '\t', '\n', '\r', '\0'}) marks[c] |= kMarkValueStop;
+    for (unsigned char c : {'<', '&', '\0'}) marks[c] |= kMarkTextStop;
+    return marks;
+}
+constexpr std::array<uint8_t, 256> kTableCharMarks = MakeTableCharMarks();
+uint8_t TableMarkOf(char c) { return kTableCharMarks[static_cast<unsigned char>(c)]; }
 
 // Whether ParseKey could read a number from `s`: its first character past the blanks starts one.
 bool MayBeNumber(std::string_view s) {
     for (char c : s)
-        if (!IsBlank(c)) return c == '+' || c == '-' || (c >= '0' && c <= '9');
+        if (!(TableMarkOf(c) & kMarkBlank)) return c == '+' || c == '-' || (c >= '0' && c <= '9');
     return false;
 }
 
@@ -149,7 +165,7 @@ public:
             for (size_t i = 0;; ++i) {
                 Blanks();
                 if (Take("</string>")) break;
-                if (!Take("<string name=\"") || !Value(name) || (MayBeNumber(name) && Locale::ParseKey(name) != 0)) return false;
+                if (!Take("<string name=\"") || !ChildName(i, name)) return false;
                 std::string_view raw;
                 if (!Take("/>")) {
                     if (!Take(">") || !Content(raw) || !Take("</string>")) return false;
@@ -162,6 +178,25 @@ public:
 private:
     const char* p_;
     const char* end_;
+    // Each entry names its children as the one before did: the name the i-th child had last, already
+    // found to be a plain value and no key, is taken again when the same characters and quote follow.
+    std::array<std::string_view, 32> lastNames_{};
+
+    // A child's name (its value after `name="`), which must not be a key.
+    bool ChildName(size_t i, std::string_view& name) {
+        if (i < lastNames_.size()) {
+            const std::string_view last = lastNames_[i];
+            if (!last.empty() && static_cast<size_t>(end_ - p_) > last.size() && p_[last.size()] == '"' &&
+                std::string_view(p_, last.size()) == last) {
+                name = last;
+                p_ += last.size() + 1;
+                return true;
+            }
+        }
+        if (!Value(name) || (MayBeNumber(name) && Locale::ParseKey(name) != 0)) return false;
+        if (i < lastNames_.size()) lastNames_[i] = name;
+        return true;
+    }
 
     bool Take(std::string_view word) {
         if (static_cast<size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word) return false;
@@ -169,17 +204,13 @@ private:
         return true;
     }
     void Blanks() {
-        while (p_ != end_ && IsBlank(*p_)) ++p_;
+        while (p_ != end_ && (TableMarkOf(*p_) & kMarkBlank)) ++p_;
     }
     // An attribute value up to its closing quote, with nothing in it the general reader would change.
     bool Value(std::string_view& out) {
         const char* start = p_;
-        while (p_ != end_ && *p_ != '"') {
-            const char c = *p_;
-            if (c == '<' || c == '&' || c == '\t' || c == '\n' || c == '\r' || c == '\0') return false;
-            ++p_;
-        }
-        if (p_ == end_) return false;
+        while (p_ != end_ && !(TableMarkOf(*p_) & kMarkValueStop)) ++p_;
+        if (p_ == end_ || *p_ != '"') return false;
         out = std::string_view(start, static_cast<size_t>(p_ - start));
         ++p_;
         return true;
@@ -187,20 +218,19 @@ private:
     // A child's text up to the next tag; blanks alone count as no text, as the general reader drops them.
     bool Content(std::string_view& out) {
         const char* start = p_;
-        const void* tag = std::memchr(p_, '<', static_cast<size_t>(end_ - p_));
-        const char* stop = tag ? static_cast<const char*>(tag) : end_;
         bool blank = true;
-        while (p_ != stop) {
-            const char c = *p_;
-            if (c == '\0') return false;
-            if (c == '&') {
+        while (p_ != end_) {  // most children are empty: a search call per child cost more than this walk
+            const uint8_t mark = TableMarkOf(*p_);
+            if (mark & kMarkTextStop) {
+                if (*p_ == '<') break;
+                if (*p_ == '\0') return false;
                 const size_t length = EntityLength(std::string_view(p_, static_cast<size_t>(end_ - p_)));
                 if (length == 0) return false;
                 p_ += length;
                 blank = false;
                 continue;
             }
-            if (!IsBlank(c)) blank = false;
+            if (!(mark & kMarkBlank)) blank = false;
             ++p_;
         }
         out = blank ? std::string_view() : std::string_view(start, static_cast<size_t>(p_ - start));
@@ -247,6 +277,7 @@ bool ReadPlainTable(std::string_view xml, Locale::Table& dict) {
                               }))
         return false;
     std::vector<Locale::Texts*> entries(keys.size());
+    dict.reserve(dict.size() + keys.size());
     for (size_t e = 0; e < keys.size(); ++e) {
         auto [entry, inserted] = dict.try_emplace(keys[e]);
         if (inserted) {

@@ -57,6 +57,7 @@ void PoolingManager::Awake() {
 
 void PoolingManager::Init() {
     finishedLoading = false;
+    poolingDict.reserve(1024);  // the fill's 630 keys without growing the table step by step
     StartCoroutine(coInit());
 }
 

@@ -11,6 +11,17 @@ void ResetLocal(engine::GameObject* go) {
     t.SetLocalScale(engine::Vector3::one());
     t.SetLocalRotation(engine::Quaternion::identity());
 }
+
+// The particle effects and self-removal timers of the subtree in one walk, each list in the order a search
+// of its own kind finds them (an object's components, then its children's, depth first; inactive included).
+void CollectEffectsAndTimers(engine::GameObject* g, std::vector<engine::Ref<engine::ParticleSystem>>& particles,
+                             std::vector<engine::Ref<AutoDestroy>>& timers) {
+    for (const auto& c : g->components()) {
+        if (auto* effect = engine::ComponentAs<engine::ParticleSystem>(c.get())) particles.emplace_back(effect);
+        if (auto* timer = engine::ComponentAs<AutoDestroy>(c.get())) timers.emplace_back(timer);
+    }
+    for (engine::GameObject* child : g->children()) CollectEffectsAndTimers(child, particles, timers);
+}
 }  // namespace
 
 void PoolingObjectInfo::SetData(std::string key, engine::GameObject* object) {
@@ -19,8 +30,7 @@ void PoolingObjectInfo::SetData(std::string key, engine::GameObject* object) {
     particles_.clear();
     timers_.clear();
     if (!object) return;
-    for (auto* effect : object->GetComponentsInChildren<engine::ParticleSystem>(true)) particles_.emplace_back(effect);
-    for (AutoDestroy* timer : object->GetComponentsInChildren<AutoDestroy>(true)) timers_.emplace_back(timer);
+    CollectEffectsAndTimers(object, particles_, timers_);
     object->SetActive(false);
 }
 

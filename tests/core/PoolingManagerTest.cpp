@@ -155,6 +155,33 @@ TEST_F(PoolingManagerTest, ClearAllLeavesInstancesInUseWorking) {
     EXPECT_EQ(Idle("Prefabs/UI/PoolRow"), 1u) << "the hand-back makes a new stack";
 }
 
+TEST_F(PoolingManagerTest, ATakeRestartsEveryEffectAndTimerOfTheTreeInactiveBranchesIncluded) {
+    // Effects and timers side by side, on one object and apart, below a branch the template leaves off.
+    engine::Templates::Register("Prefabs/Effect/Mixed", [](GameObject* parent) {
+        auto* go = GameObject::Create("Mixed", parent);
+        go->AddComponent<engine::ParticleSystem>();
+        go->AddComponent<AutoDestroy>()->autoDestroyTime = 100;
+        auto* off = GameObject::Create("Off", go);
+        off->SetActive(false);
+        auto* deep = GameObject::Create("Deep", off);
+        deep->AddComponent<AutoDestroy>()->autoDestroyTime = 100;
+        deep->AddComponent<engine::ParticleSystem>();
+        GameObject::Create("Last", go)->AddComponent<engine::ParticleSystem>();
+        return go;
+    });
+    auto poi = pool->GetPoolingObject(eGamePrefabType::Effect, "Mixed");
+    auto effects = poi->go->GetComponentsInChildren<engine::ParticleSystem>(true);
+    auto timers = poi->go->GetComponentsInChildren<AutoDestroy>(true);
+    ASSERT_EQ(effects.size(), 3u);
+    ASSERT_EQ(timers.size(), 2u);
+    for (auto* effect : effects) effect->Stop();
+    for (auto* timer : timers) timer->sumTime = 5;
+    pool->ReturnInPooling(poi);
+    pool->GetPoolingObject(eGamePrefabType::Effect, "Mixed");
+    for (auto* effect : effects) EXPECT_TRUE(effect->isPlaying()) << effect->gameObject()->name();
+    for (auto* timer : timers) EXPECT_EQ(timer->sumTime, 0) << timer->gameObject()->name();
+}
+
 TEST_F(PoolingManagerTest, AutoDestroyHandsAPooledObjectBackAndRestartsWhenTakenAgain) {
     engine::Templates::Register("Prefabs/Effect/Timed", [](GameObject* parent) {
         auto* go = GameObject::Create("Timed", parent);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,6 +38,31 @@ public:
     }
     void OnDisable() override { g_log.push_back(tag + ".OnDisable"); }
     void OnDestroy() override { g_log.push_back(tag + ".OnDestroy"); }
+};
+
+// A recorder that does something more when it is disabled.
+class DisableHook : public Recorder {
+public:
+    std::function<void()> onDisable;
+    void OnDisable() override {
+        Recorder::OnDisable();
+        if (onDisable) onDisable();
+    }
+};
+
+// A plain component of about `Bytes` bytes whose payload tells whether another object's memory ran into it.
+template <size_t Bytes>
+class Payload : public Component {
+public:
+    unsigned char bytes[Bytes];
+    void Fill(unsigned char seed) {
+        for (size_t i = 0; i < Bytes; ++i) bytes[i] = static_cast<unsigned char>(seed + i);
+    }
+    bool Holds(unsigned char seed) const {
+        for (size_t i = 0; i < Bytes; ++i)
+            if (bytes[i] != static_cast<unsigned char>(seed + i)) return false;
+        return true;
+    }
 };
 
 class EngineTest : public ::testing::Test {
@@ -125,6 +152,69 @@ TEST_F(EngineTest, DestroyedObjectsReadAsAbsentThroughHandles) {
     auto* other = GameObject::Create("y");
     EXPECT_FALSE(goRef);
     EXPECT_TRUE(Ref<GameObject>(other));
+}
+
+TEST_F(EngineTest, ObjectsOfEverySizeKeepTheirOwnMemoryAsOthersComeAndGo) {
+    struct Made {
+        Ref<GameObject> go;
+        std::function<bool()> holds;
+    };
+    std::vector<Made> made;
+    unsigned char seed = 1;
+    auto make = [&](int round) {
+        auto* go = GameObject::Create("o" + std::to_string(round));
+        auto add = [&](auto* part) {
+            part->Fill(seed);
+            made.push_back({Ref<GameObject>(go), [part, s = seed] { return part->Holds(s); }});
+            seed = static_cast<unsigned char>(seed + 7);
+        };
+        // Sizes on both sides of 16-byte steps and of the largest pooled block.
+        add(go->AddComponent<Payload<1>>());
+        add(go->AddComponent<Payload<17>>());
+        add(go->AddComponent<Payload<100>>());
+        add(go->AddComponent<Payload<990>>());
+        add(go->AddComponent<Payload<1010>>());
+        add(go->AddComponent<Payload<3000>>());
+    };
+    for (int i = 0; i < 200; ++i) make(i);
+    for (size_t i = 0; i < made.size(); i += 12) DestroyImmediate(made[i].go.get());  // every other object
+    for (int i = 200; i < 300; ++i) make(i);
+    int alive = 0;
+    for (const Made& m : made) {
+        if (!m.go) continue;
+        ++alive;
+        ASSERT_TRUE(m.holds()) << "a component's memory was shared with another's";
+    }
+    EXPECT_EQ(alive, 1200);  // 300 objects of 6, 100 of them destroyed
+    // A freed block serves the next object of its size as a fresh one.
+    auto* again = GameObject::Create("again");
+    auto* r = again->AddComponent<Recorder>();
+    EXPECT_EQ(r->tag, "r");
+    EXPECT_TRUE(r->enabled());
+    EXPECT_FALSE(r->hasStarted());
+}
+
+TEST_F(EngineTest, ACallbackMayTurnOtherTreesOffAndOnWhileATreeIsTurnedOff) {
+    auto* a = GameObject::Create("a");
+    auto* first = GameObject::Create("a1", a)->AddComponent<DisableHook>();
+    GameObject::Create("a2", a)->AddComponent<Recorder>()->tag = "a2";
+    auto* b = GameObject::Create("b");
+    GameObject::Create("b1", b)->AddComponent<Recorder>()->tag = "b1";
+    auto* c = GameObject::Create("c");
+    c->SetActive(false);
+    GameObject::Create("c1", c)->AddComponent<Recorder>()->tag = "c1";
+    first->tag = "a1";
+    first->onDisable = [b, c] {
+        b->SetActive(false);
+        c->SetActive(true);
+    };
+    Engine::Step();
+    g_log.clear();
+    a->SetActive(false);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a1.OnDisable", "b1.OnDisable", "c1.Awake", "c1.OnEnable", "a2.OnDisable"}));
+    EXPECT_FALSE(a->GetChild(1)->activeInHierarchy());
+    EXPECT_FALSE(b->GetChild(0)->activeInHierarchy());
+    EXPECT_TRUE(c->GetChild(0)->activeInHierarchy());
 }
 
 TEST_F(EngineTest, RoutinesWaitFramesSecondsAndConditions) {

@@ -48,6 +48,30 @@ TEST_F(TouchTest, TapReachesOnlyTheWidgetWhoseLayerTheEventMaskAdmits) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"window", "ui"}));
 }
 
+TEST_F(TouchTest, TheTouchBoxListKeepsTheLiveBoxesInTheOrderTheyCameAsBoxesGoAndCome) {
+    auto names = [] {
+        std::vector<std::string> out;
+        for (TouchBox* box : TouchBox::all()) out.push_back(box->gameObject()->name());
+        return out;
+    };
+    std::vector<GameObject*> made;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) made.push_back(MakeButton(name, 5, 1)->gameObject());
+    engine::DestroyImmediate(made[1]);
+    engine::DestroyImmediate(made[0]);
+    EXPECT_EQ(names(), (std::vector<std::string>{"c", "d", "e", "f"}));
+    // More than half of them gone before the next box comes and before the list is read again.
+    engine::DestroyImmediate(made[2]);
+    engine::DestroyImmediate(made[4]);
+    engine::DestroyImmediate(made[5]);
+    MakeButton("g", 5, 1);
+    MakeButton("h", 5, 1);
+    EXPECT_EQ(names(), (std::vector<std::string>{"d", "g", "h"}));
+    // Of equal depth, the box that came last takes the touch.
+    EXPECT_EQ(UICamera::Tap(ScreenOf(0, 0))->name(), "h");
+    engine::DestroyImmediate(engine::FindGameObject("h"));
+    EXPECT_EQ(UICamera::Tap(ScreenOf(0, 0))->name(), "g");
+}
+
 TEST_F(TouchTest, InjectedPointerClicksInTheReleaseFrameAndOnlyOnTheSameObject) {
     MakeButton("a", 5, 1, -200);
     MakeButton("b", 5, 1, 200);
