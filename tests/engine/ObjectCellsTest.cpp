@@ -74,4 +74,19 @@ TEST(ObjectCells, ADestroyedObjectsHandleStaysGoneWhenItsCellIsTaken) {
     EXPECT_EQ(alive, 0);
 }
 
+class alignas(64) WideAligned : public engine::Behaviour {
+public:
+    float lanes[16] = {};
+};
+
+// A type aligned beyond the cells' 16 bytes still gets its own alignment.
+TEST(ObjectCells, ATypeAlignedBeyondSixteenBytesKeepsItsAlignment) {
+    engine::Engine::Reset();
+    for (int i = 0; i < 8; ++i) {
+        auto* c = engine::GameObject::Create("wide")->AddComponent<WideAligned>();
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(c) % 64, 0u);
+    }
+    engine::Engine::Reset();
+}
+
 }  // namespace
