@@ -42,7 +42,15 @@ double StepSeconds(float step) {
 std::string TimeManager::Now() const {
     // To the nearest microsecond: a sum of steps a hair short of a whole second still reads as that second.
     auto played = std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(playTime));
-    return Util::ToStringTime(serverTime + played);
+    const Util::DateTime now = serverTime + played;
+    // The text names the whole second only, and the game asks many times a second: it is formatted once
+    // per second that the clock reads.
+    const auto second = std::chrono::floor<std::chrono::seconds>(now);
+    if (nowText_.empty() || second != nowSecond_) {
+        nowText_ = Util::ToStringTime(now);
+        nowSecond_ = second;
+    }
+    return nowText_;
 }
 
 void TimeManager::SetServerTime(const std::string& timeText) {

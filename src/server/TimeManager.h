@@ -52,4 +52,7 @@ private:
     void RetryLater();
     bool waiting_ = false;  // a time request is in flight
     std::chrono::steady_clock::time_point sentAt_{};
+    // The last text Now() formatted and the second it names.
+    mutable std::string nowText_;
+    mutable std::chrono::local_seconds nowSecond_{};
 };

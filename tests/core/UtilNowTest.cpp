@@ -12,14 +12,22 @@ class UtilNowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Engine::Reset();
+        savedServerTime_ = TimeManager::serverTime;
+        savedPlayTime_ = TimeManager::playTime;
         StartManager::initServerTime = "2024-05-01 10:20:30";
         TimeManager::SetServerTime("2024-06-01 00:00:00");
     }
     void TearDown() override {
         GameManager::inited = false;
         StartManager::initServerTime.clear();
+        TimeManager::serverTime = savedServerTime_;
+        TimeManager::playTime = savedPlayTime_;
         engine::Engine::Reset();
     }
+
+private:
+    Util::DateTime savedServerTime_{};
+    double savedPlayTime_ = 0.0;
 };
 
 }  // namespace
@@ -36,4 +44,36 @@ TEST_F(UtilNowTest, NowSwitchesSourceAtInitialisation) {
     GameManager::inited = false;
     EXPECT_EQ(Util::Now(), "2024-05-01 10:20:30");
     EXPECT_EQ(Util::NowClient().size(), 19u);
+}
+
+// The clock's text follows every change of the server time and of the play time, to the second, however
+// often it is read in between (reads in one second share one text).
+TEST_F(UtilNowTest, ServerClockTextFollowsEachChange) {
+    GameManager::inited = true;
+    struct Step {
+        const char* serverTime;  // nullptr: left as it is
+        double playTime;
+        const char* now;
+    };
+    const Step steps[] = {
+        {nullptr, 0.0, "2024-06-01 00:00:00"},
+        {nullptr, 0.4, "2024-06-01 00:00:00"},
+        {nullptr, 0.9999994, "2024-06-01 00:00:00"},  // 0.999999 s to the microsecond
+        {nullptr, 0.9999996, "2024-06-01 00:00:01"},  // rounds up to the whole second
+        {nullptr, 59.5, "2024-06-01 00:00:59"},
+        {nullptr, 3.0, "2024-06-01 00:00:03"},  // back again
+        {"2024-12-31 23:59:59", 0.0, "2024-12-31 23:59:59"},
+        {nullptr, 1.25, "2025-01-01 00:00:00"},
+        {"2025-01-01 00:00:01", 0.0, "2025-01-01 00:00:01"},  // another source, the same second
+        {nullptr, 86400.0, "2025-01-02 00:00:01"},
+        {"2030-07-15 12:00:00", 86400.0, "2030-07-16 12:00:00"},  // the same play time, another server time
+        {"2024-02-28 23:59:59", 1.0, "2024-02-29 00:00:00"},
+    };
+    for (const Step& step : steps) {
+        if (step.serverTime) TimeManager::SetServerTime(step.serverTime);
+        TimeManager::playTime = step.playTime;
+        SCOPED_TRACE(step.now);
+        EXPECT_EQ(Util::Now(), step.now);
+        EXPECT_EQ(Util::Now(), step.now);
+    }
 }
