@@ -35,7 +35,8 @@ std::vector<GameObject*> Grid::GetChildList() const {
 }
 
 void Grid::Reposition() {
-    repositionNow = false;
+    repositionNow_ = false;
+    SetCallbackIdle(engine::eBehaviourCallback::Update, true);
     std::vector<GameObject*> list = GetChildList();
     int x = 0, y = 0, maxX = 0, maxY = 0;
     std::vector<engine::Vector3> positions;

@@ -4,6 +4,7 @@
 //   SingletonMono<T>              a component on a scene object that persists across scene loads
 //   SingletonMono_Destroyable<T>  a component that belongs to the scene it was found or created in
 // A plain singleton's constructor may be private if T befriends Singleton<T>.
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -58,14 +59,19 @@ template <class T>
 class Singleton {
 public:
     static T* Instance() {
+        // Once made, the instance is one load away: a frame asks for some managers thousands of times.
+        if (T* t = current_.load(std::memory_order_acquire)) return t;
         std::lock_guard guard(lock_);
         if (!instance_) instance_.reset(new T());
+        current_.store(instance_.get(), std::memory_order_release);
         return instance_.get();
     }
     // Forgets the instance; the object itself stays valid for whoever still holds it.
     void Dispose() {
         std::lock_guard guard(lock_);
-        if (instance_.get() == this) Retired().push_back(std::move(instance_));
+        if (instance_.get() != this) return;
+        current_.store(nullptr, std::memory_order_release);
+        Retired().push_back(std::move(instance_));
     }
     virtual ~Singleton() = default;
 
@@ -78,6 +84,7 @@ private:
         return retired;
     }
     static inline std::unique_ptr<T> instance_;
+    static inline std::atomic<T*> current_{nullptr};  // instance_, readable without the lock
     static inline std::recursive_mutex lock_;
 };
 

@@ -216,7 +216,14 @@ void HeroItem::UpdateButton() {
     const int64_t silver = DataManager::Instance()->GetAssetAmount(eAssetType::Silver);
     for (int i = 0; i < 3; ++i) {
         // Near the maximum a step prices only the levels it can still add.
-        const int64_t cost = hero->GetAmountForSilverLevelUp(LEVEL_STEPS[i]);
+        ShownPrice& price = shownPrice[i];
+        const int steps = hero->GetLevelUpSteps(LEVEL_STEPS[i]);
+        if (price.level != hero->level || price.steps != steps) {
+            price.level = hero->level;
+            price.steps = steps;
+            price.cost = hero->GetAmountForLevelUp(steps);
+        }
+        const int64_t cost = price.cost;
         P::SetText(amount[i], ExtensionMethods::ToAbbFormat(cost, true));
         P::SetEnabled(button[i], silver >= cost && cost != kUnaffordable);
     }

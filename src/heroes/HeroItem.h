@@ -4,6 +4,7 @@
 // buttons. The row keeps the hero at its maximum level (1000 plus the HerosBook artifact) and performs the
 // single step the auto level-up booster repeats. The roster owns the hero; the tab owns the row.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -44,6 +45,13 @@ public:
     int heroBookValue = 0;
     std::string maxLevelStr;
     bool needToUpdateGrid = false;
+    // Each button's latest price, by the level and step count it was worked for: a power sum over every
+    // level stepped, asked on every refresh, that depends on nothing else.
+    struct ShownPrice {
+        int level = -1, steps = -1;
+        int64_t cost = 0;
+    };
+    std::array<ShownPrice, 3> shownPrice;
 
     static void RegisterTemplates();  // "Prefabs/UI/HeroItem" and "Prefabs/UI/StarItem"
 

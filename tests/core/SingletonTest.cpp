@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "core/Singleton.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -15,6 +20,13 @@ public:
     int value = 0;
 };
 class DuplicatedThing : public SingletonMono_Destroyable<DuplicatedThing> {};
+namespace {
+class RacedThing : public Singleton<RacedThing> {
+public:
+    RacedThing() { ++made; }
+    static inline std::atomic<int> made{0};
+};
+}  // namespace
 
 class SingletonTest : public ::testing::Test {
 protected:
@@ -76,4 +88,18 @@ TEST_F(SingletonTest, DestroyAndDisposeForgetTheInstance) {
     EXPECT_NE(next, plain);
     EXPECT_EQ(next->value, 0);
     EXPECT_EQ(plain->value, 5) << "the disposed object is left alone";
+    plain->Dispose();
+    EXPECT_EQ(PlainThing::Instance(), next) << "an earlier instance's dispose forgets nothing";
+    next->Dispose();
+    EXPECT_NE(PlainThing::Instance(), next);
+}
+
+TEST_F(SingletonTest, ThreadsAskingAtOnceShareOnePlainInstance) {
+    std::array<RacedThing*, 8> seen{};
+    std::vector<std::thread> threads;
+    for (RacedThing*& s : seen) threads.emplace_back([&s] { s = RacedThing::Instance(); });
+    for (std::thread& t : threads) t.join();
+    for (RacedThing* s : seen) EXPECT_EQ(s, seen[0]);
+    EXPECT_EQ(RacedThing::Instance(), seen[0]);
+    EXPECT_EQ(RacedThing::made.load(), 1);
 }

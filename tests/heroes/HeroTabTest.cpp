@@ -213,6 +213,32 @@ TEST_F(HeroTabTest, LevelUpCostsAndTheMaximumLevelWithItsArtifact) {
     EXPECT_EQ(hero->level, 1100);
 }
 
+TEST_F(HeroTabTest, RefreshedPricesFollowTheLevelAndTheMaximum) {
+    // The row keeps its latest prices between refreshes: each must follow the hero's level and, at the
+    // same level, the maximum that cuts a step short. +10 at 995 of 1000 prices the five levels 995..999,
+    // 9660543 silver; raised to 1100 by HerosBook, the ten levels 995..1004, 32499609.
+    HeroItem* row = Row(0);
+    UserCharacterInfo* hero = row->hero;
+    auto tenAffordableWith = [&](int64_t silver) {
+        SetSilver(silver);
+        row->UpdateButton();
+        return Enabled(row->button[1]);
+    };
+    hero->level = 995;
+    EXPECT_TRUE(tenAffordableWith(9660543));
+    EXPECT_FALSE(tenAffordableWith(9660542));
+    for (UserArtifactInfo& a : user->userArtifactData.artifactList)
+        if (a.abilityType == eArtifactAbilityType::HerosBook) a.allocated = true;
+    HeroUI::UpdateHeroBook();
+    EXPECT_FALSE(tenAffordableWith(9660543)) << "the raised maximum lets +10 take all ten levels";
+    EXPECT_TRUE(tenAffordableWith(32499609));
+    EXPECT_FALSE(tenAffordableWith(32499608));
+    hero->level = 1;
+    EXPECT_TRUE(tenAffordableWith(2279)) << "a lower level: the ten levels 1..10";
+    EXPECT_FALSE(tenAffordableWith(2278));
+    EXPECT_EQ(Text(row->amount[0]), "13");
+}
+
 TEST_F(HeroTabTest, RowShowsTheReinforceLevelAbbreviatedAndNothingAtZero) {
     HeroItem* row = Row(0);
     struct Case {

@@ -103,6 +103,31 @@ TEST_F(LayoutTest, GridAndTableRepositionTheirChildren) {
     EXPECT_EQ(t->FindChild("small")->transform().localPosition(), (Vector3{5 + 5, -70 - 5 - 5, 0}));
 }
 
+TEST_F(LayoutTest, AGridLaysOutInAnUpdateOnlyWhenAskedAndOnceEach) {
+    GameObject* g = Make("grid");
+    auto* grid = g->AddComponent<Grid>();
+    grid->cellWidth = 100;
+    Cell(g, "a", 10, 10);
+    GameObject* b = Cell(g, "b", 10, 10)->gameObject();
+    Engine::Step();  // Start lays out
+    EXPECT_EQ(b->transform().localPosition(), (Vector3{100, 0, 0}));
+    b->transform().SetLocalPosition({7, 7, 0});
+    Engine::Step();
+    EXPECT_EQ(b->transform().localPosition(), (Vector3{7, 7, 0})) << "nothing asked: the child stays";
+    grid->RepositionInUpdate();
+    EXPECT_EQ(b->transform().localPosition(), (Vector3{7, 7, 0})) << "not at once";
+    Engine::Step();
+    EXPECT_EQ(b->transform().localPosition(), (Vector3{100, 0, 0}));
+    b->transform().SetLocalPosition({7, 7, 0});
+    Engine::Step();
+    EXPECT_EQ(b->transform().localPosition(), (Vector3{7, 7, 0})) << "one request, one layout";
+    grid->RepositionInUpdate();
+    g->SetActive(false);
+    g->SetActive(true);
+    Engine::Step();
+    EXPECT_EQ(b->transform().localPosition(), (Vector3{100, 0, 0})) << "the request outlives a deactivation";
+}
+
 TEST_F(LayoutTest, ScrollViewDragsKeepsTheClipRegionOnScreenAndSpringsBack) {
     GameObject* list = Make("list");
     auto* panel = list->AddComponent<Panel>();
