@@ -183,6 +183,9 @@ std::string WriteFloating(double v, std::string_view formatSpec, int significant
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
     Digits n = FromFloating(v, significant);
+    // The fixed forms never fall back to the general text, so it is built only for the others.
+    if (auto [letter, precision] = ParseSpec(formatSpec); (letter == 'F' || letter == 'N') && precision != -2)
+        return WriteFixed(n, precision < 0 ? 2 : precision, letter == 'N');
     return WriteNumber(n, formatSpec, significant, false, WriteGeneral(n, significant));
 }
 

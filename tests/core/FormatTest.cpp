@@ -26,6 +26,16 @@ TEST(Format, StandardNumberFormats) {
         {Format::Str("{0:D2}", -5), "-05"},
         {Format::Str("{0:D2}", 123), "123"},
         {Format::Str("{1:D2}:{0:D2}", 7, 3), "03:07"},
+        {Format::Str("{0:f1}", -12.34f), "-12.3"},
+        {Format::Str("{0:N0}", 1e10f), "10,000,000,000"},
+        {Format::Str("{0:F2}", 1e-10f), "0.00"},
+        {Format::Str("{0:F1}", 0.0f), "0.0"},
+        {Format::Str("{0:N}", -0.5), "-0.50"},
+        {Format::Str("{0:F1}", std::nanf("")), "NaN"},
+        {Format::Str("{0:N0}", -std::numeric_limits<float>::infinity()), "-Infinity"},
+        // a fixed letter with a precision that is not one or two digits gives the general text
+        {Format::Str("{0:F123}", 1.25f), "1.25"},
+        {Format::Str("{0:Fx}", 12345678.0f), "1.234568E+07"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
 }
