@@ -34,6 +34,7 @@
 #include "player/DataManager.h"
 #include "player/UserData.h"
 #include "quests/MissionManager.h"
+#include "server/GuildRequests.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/UIManager.h"
 #include "widgets/Button.h"
@@ -395,6 +396,18 @@ protected:
                     EXPECT_EQ(Finger::Tap("UI Root/InventoryUI/Main/CharacterInventoryMenu"), eTouchOutcome::Reached);
                 },
                 [] { return CharacterInventoryUI::Live() ? CharacterInventoryUI::Live()->window.get() : nullptr; }, {}};
+    }
+    // The player founds a guild on the server and the game takes in its record, as after a founding.
+    void FoundGuildOnServer() {
+        RequestCreateGuildClass create;
+        create.userID = DataManager::GetUserID();
+        create.guildName = "Knights";
+        create.guildWelcome = "Welcome";
+        create.guildMark = 2;
+        ASSERT_EQ(Call(eServerAPIType::CreateGuild, create.ToJson()).result, eServerResult::OK);
+        UserGuildData& guild = DataManager::Instance()->userData->userGuildData;
+        guild.RequestGuildInfo(true);
+        ASSERT_TRUE(PlayUntil([&] { return guild.IsJoinedGuild(); }, 10, 0.1));
     }
 };
 

@@ -28,16 +28,8 @@ protected:
     // The player's guild of five: founded by the player, joined by four members' own devices.
     void FoundGuildOfFive() {
         ASSERT_NO_FATAL_FAILURE(LaunchAs("client"));
-        RequestCreateGuildClass create;
-        create.userID = DataManager::GetUserID();
-        create.guildName = "Knights";
-        create.guildWelcome = "Welcome";
-        create.guildMark = 2;
-        ASSERT_EQ(Call(eServerAPIType::CreateGuild, create.ToJson()).result, eServerResult::OK);
-        UserGuildData& guild = DataManager::Instance()->userData->userGuildData;
-        guild.RequestGuildInfo(true);
-        ASSERT_TRUE(PlayUntil([&] { return guild.IsJoinedGuild(); }, 10, 0.1));
-        const int guildNo = guild.guildInfo.guildNo;
+        ASSERT_NO_FATAL_FAILURE(FoundGuildOnServer());
+        const int guildNo = DataManager::Instance()->userData->userGuildData.guildInfo.guildNo;
         for (const char* who : {"m1", "m2", "m3", "m4"}) {
             ASSERT_NO_FATAL_FAILURE(LaunchAs(who));
             RequestGuildJoinClass join;

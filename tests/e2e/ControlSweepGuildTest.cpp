@@ -12,17 +12,9 @@ namespace {
 
 class GuildSweep : public ControlSweep {
 protected:
-    // The player founds a guild on the server and the game takes in its record, as after a founding.
+    // The player's own guild, with the map's guild area's record of it in.
     void FoundGuild() {
-        RequestCreateGuildClass create;
-        create.userID = DataManager::GetUserID();
-        create.guildName = "Knights";
-        create.guildWelcome = "Welcome";
-        create.guildMark = 2;
-        ASSERT_EQ(Call(eServerAPIType::CreateGuild, create.ToJson()).result, eServerResult::OK);
-        UserGuildData& guild = DataManager::Instance()->userData->userGuildData;
-        guild.RequestGuildInfo(true);
-        ASSERT_TRUE(PlayUntil([&] { return guild.IsJoinedGuild(); }, 10, 0.1));
+        ASSERT_NO_FATAL_FAILURE(FoundGuildOnServer());
         WorldMapGuild::GetAllyData();
         ASSERT_TRUE(PlayUntil([] { return WorldMapGuild::Hub()->HasAllyData(); }, 10, 0.1));
     }

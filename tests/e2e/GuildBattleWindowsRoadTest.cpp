@@ -42,19 +42,10 @@ protected:
     }
     void Launch(const std::string& who, const std::string& nickname) { LaunchAs(who, nickname); }
     static GuildMenuBattle* Hub() { return GuildMenuBattle::Instance(); }
-    // The guild area's battle tab, entered by touch once the army has come (the tab waits for it).
-    void OpenBattleTab() {
-        TapWorldMapGuildButton();
-        ASSERT_TRUE(WorldMapGuild::IsShow());
-        widgets::Button* tab = WorldMapGuild::Live()->tabButton[3].get();
-        ASSERT_TRUE(PlayUntil([&] { return tab->isEnabled(); }, 10, 0.1)) << "the army never came";
-        Touch(tab->gameObject(), "the battle tab");
-        ASSERT_EQ(WorldMapGuild::CurrentTab(), 3);
-    }
     // The window that the battle tab's button `name` opens, by touch.
     template <class W>
     W* FromBattleTab(const char* name, eMessageBoxType kind) {
-        OpenBattleTab();
+        OpenGuildBattleTab();
         if (HasFatalFailure()) return nullptr;
         Touch(Hub()->gameObject()->FindChild(name), name);
         return Shown<W>(kind);
@@ -194,7 +185,7 @@ TEST_F(GuildBattleWindowsRoad, FormationsSquadAndLogsOfWolves) {
 
     // ---- the elite squad from the elite row's search (no squad yet): two ticked are refused, three are
     // stored with the master first, and the search then finds no squad to fight
-    OpenBattleTab();
+    OpenGuildBattleTab();
     GuildBattleItem* elite = Hub()->battleItem[1].get();
     Touch(elite->searchButton);
     auto* picker = Shown<GuildEliteBattleSelectMember>(eMessageBoxType::GuildEliteBattleSelectMember);

@@ -66,12 +66,7 @@ protected:
     void LaunchToBattleTab(const std::string& who, const std::string& nickname) {
         LaunchAs(who, nickname);
         ASSERT_NO_FATAL_FAILURE(RefreshGuild());
-        TapWorldMapGuildButton();
-        ASSERT_TRUE(WorldMapGuild::IsShow());
-        widgets::Button* tab = WorldMapGuild::Live()->tabButton[3].get();
-        ASSERT_TRUE(PlayUntil([&] { return tab->isEnabled(); }, 10, 0.1)) << "the army never came";
-        Touch(tab->gameObject(), "the battle tab");
-        ASSERT_EQ(WorldMapGuild::CurrentTab(), 3);
+        ASSERT_NO_FATAL_FAILURE(OpenGuildBattleTab());
     }
     static GuildMenuBattle* Hub() { return GuildMenuBattle::Instance(); }
     void Tap(engine::GameObject* root, const char* name) { Touch(root ? root->FindChild(name) : nullptr, name); }

@@ -10,6 +10,7 @@
 #include "e2e/LaunchFixture.h"
 #include "guild/GuildList.h"
 #include "guild/UserGuildInfo.h"
+#include "guild/WorldMapGuild.h"
 #include "server/GuildRequests.h"
 #include "server/WWWManager.h"
 #include "ui/MessageBoxManager.h"
@@ -75,6 +76,15 @@ protected:
         for (eMainManu tab : {eMainManu::Hero, eMainManu::WorldMap})
             Touch(MainMenu::Instance()->menuButton[static_cast<int>(tab)]->gameObject(), "main menu tab");
         Touch(widgets::Finger::Find("UI Root/WorldMapUI/MenuContainer/GuildList"), "the map's guild button");
+    }
+    // The guild area's battle tab, entered by touch once the army has come (the tab waits for it).
+    void OpenGuildBattleTab() {
+        TapWorldMapGuildButton();
+        ASSERT_TRUE(WorldMapGuild::IsShow());
+        widgets::Button* tab = WorldMapGuild::Live()->tabButton[3].get();
+        ASSERT_TRUE(PlayUntil([&] { return tab->isEnabled(); }, 10, 0.1)) << "the army never came";
+        Touch(tab->gameObject(), "the battle tab");
+        ASSERT_EQ(WorldMapGuild::CurrentTab(), 3);
     }
     // The world map's guild button, and the list once its first reply is in.
     GuildList* OpenGuildList() {
