@@ -85,7 +85,7 @@ void GuildDetailInfo::RegisterTemplate() {
         // the first tab, the other tabs' rows filling the window below the tabs.
         widgets::Layout::Place(w->guildIcon->gameObject(), {-280, 440}, {100, 100});
         for (int i = 0; i < TAB_COUNT; ++i)
-            widgets::Layout::Place(w->tabBorder[i]->gameObject(), {-255.0f + 170.0f * static_cast<float>(i), 330}, {160, 64});
+            P::PlaceTab(w->tabBorder[i]->gameObject(), i, 330);
         ItemWindowParts::PlaceList(w->list[0], {0, -224.1f}, {0, -93.7f}, -100, -520, {680, 110});
         for (size_t i = 1; i < TAB_COUNT; ++i) ItemWindowParts::PlaceList(w->list[i], {0, 12.5f}, {0, -152.8f}, 270, -520, {680, 130});
         return go;

@@ -68,7 +68,7 @@ void Guildlnfo::RegisterTemplate() {
         // The four tabs under the title; the battle records one under the other, the other tabs' rows
         // filling the window below the tabs.
         for (int i = 0; i < TAB_COUNT; ++i)
-            widgets::Layout::Place(w->tabBorder[i]->gameObject(), {-255.0f + 170.0f * static_cast<float>(i), 470}, {160, 64});
+            P::PlaceTab(w->tabBorder[i]->gameObject(), i, 470);
         for (int k = 0; k < kBattleKinds; ++k)
             if (CurrentPvPInfo* info = w->currentBattleInfo[static_cast<size_t>(k)].get())
                 widgets::Layout::Place(info->gameObject(), {0, 300.0f - 180.0f * static_cast<float>(k)});

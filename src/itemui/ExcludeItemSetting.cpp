@@ -62,8 +62,8 @@ void ExcludeItemSetting::RegisterTemplate() {
             });
             w->tab2Label.emplace_back(P::Label(t2->gameObject(), "Label"));
             w->tab2Border.emplace_back(t2->gameObject()->GetComponent<widgets::Sprite>());
-            widgets::Layout::Place(t1->gameObject(), {-255.0f + 170.0f * static_cast<float>(i), 480}, {160, 64});
-            widgets::Layout::Place(t2->gameObject(), {-255.0f + 170.0f * static_cast<float>(i), 400}, {160, 64});
+            P::PlaceTab(t1->gameObject(), i, 480);
+            P::PlaceTab(t2->gameObject(), i, 400);
         }
         // The kind and quality tabs under the title; the sellable items over the excluded ones, each list
         // under its heading.

@@ -60,7 +60,7 @@ void ItemShop::RegisterTemplate() {
             });
             w->tabLabel.emplace_back(P::Label(tab->gameObject(), "Label"));
             w->tabBorder.emplace_back(tab->gameObject()->GetComponent<widgets::Sprite>());
-            widgets::Layout::Place(tab->gameObject(), {-255.0f + 170.0f * static_cast<float>(i), 480}, {160, 64});
+            P::PlaceTab(tab->gameObject(), i, 480);
         }
         // The four quality tabs under the title and the offers under them.
         widgets::Layout::Place(w->title->gameObject(), {0, 560}, {400, 60});

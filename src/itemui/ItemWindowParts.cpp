@@ -99,6 +99,10 @@ List MakeList(engine::GameObject* parent, const std::string& name, int perLine) 
     return list;
 }
 
+void PlaceTab(engine::GameObject* tab, int index, float y) {
+    widgets::Layout::Place(tab, {-255.0f + 170.0f * static_cast<float>(index), y}, {160, 64});
+}
+
 void PlaceList(const List& list, engine::Vector2 home, engine::Vector2 clipOffset, float top, float bottom,
                engine::Vector2 cell, float width) {
     if (widgets::Panel* panel = list.panel.get()) {

@@ -50,6 +50,8 @@ List MakeList(engine::GameObject* parent, const std::string& name, int perLine);
 // down, the lines centred.
 void PlaceList(const List& list, engine::Vector2 home, engine::Vector2 clipOffset, float top, float bottom,
                engine::Vector2 cell, float width = 680);
+// The tab at `index` of a window's row of four tabs (160 by 64, 170 apart, centred) at height `y`.
+void PlaceTab(engine::GameObject* tab, int index, float y);
 
 // The chosen tab's label and border in RGB 240, 175, 60, the others in RGB 255, 235, 171.
 void ColorTabs(const std::vector<engine::Ref<widgets::Label>>& labels,
