@@ -39,6 +39,10 @@ struct Row {
 // One open database with its prepared statements and the rows seen through it. Only touched under g_mutex.
 struct Store {
     std::unordered_map<std::string, Row> rows;
+    // Every row of the file is in `rows` (read in one pass at open), so a key not there is absent: a
+    // launch asks for some 400 keys the file has never held. Dropped when a failed write leaves the file
+    // and `rows` apart.
+    bool complete = false;
     sqlite3* db = nullptr;
     sqlite3_stmt* get = nullptr;
     sqlite3_stmt* put = nullptr;
@@ -87,6 +91,39 @@ bool Prepare(sqlite3* db, const char* sql, sqlite3_stmt** out) {
     return true;
 }
 
+// The row the statement stands on, its kind in column `at` and its value in the next.
+Row ReadRow(sqlite3_stmt* stmt, int at) {
+    Row row;
+    row.present = true;
+    row.kind = static_cast<Kind>(sqlite3_column_int(stmt, at));
+    if (row.kind == Kind::String) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, at + 1));
+        row.text.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, at + 1)));
+    } else {
+        row.number = sqlite3_column_int64(stmt, at + 1);
+    }
+    return row;
+}
+
+// The whole table into the rows seen. Should the file not read to its end, nothing is kept and each key
+// is asked of the file as it comes (with that read's own error).
+void ReadAllRows(Store& store) {
+    sqlite3_stmt* all = nullptr;
+    if (sqlite3_prepare_v2(store.db, "SELECT key, kind, value FROM settings", -1, &all, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(all);
+        return;
+    }
+    int rc;
+    while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
+        std::string name(key ? key : "", static_cast<size_t>(sqlite3_column_bytes(all, 0)));
+        store.rows.insert_or_assign(std::move(name), ReadRow(all, 1));
+    }
+    sqlite3_finalize(all);
+    store.complete = rc == SQLITE_DONE;
+    if (!store.complete) store.rows.clear();
+}
+
 // Opens `path` (":memory:" for a private in-memory database) with the table and statements ready.
 std::unique_ptr<Store> OpenStore(const std::string& path, bool file) {
     auto store = std::make_unique<Store>();
@@ -109,6 +146,7 @@ std::unique_ptr<Store> OpenStore(const std::string& path, bool file) {
         !Prepare(store->db, "DELETE FROM settings WHERE key = ?1", &store->del) ||
         !Prepare(store->db, "DELETE FROM settings", &store->delAll))
         return nullptr;
+    ReadAllRows(*store);
     return store;
 }
 
@@ -141,19 +179,13 @@ bool RunWrite(Store& store, sqlite3_stmt* stmt, std::string_view what, std::stri
 const Row* Fetch(Store& store, std::string_view key) {
     std::string name(key);
     if (auto it = store.rows.find(name); it != store.rows.end()) return &it->second;
+    if (store.complete) return &store.rows.emplace(std::move(name), Row{}).first->second;
     sqlite3_stmt* stmt = store.get;
     BindKey(stmt, key);
     Row row;
     int rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW) {
-        row.present = true;
-        row.kind = static_cast<Kind>(sqlite3_column_int(stmt, 0));
-        if (row.kind == Kind::String) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-            row.text.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 1)));
-        } else {
-            row.number = sqlite3_column_int64(stmt, 1);
-        }
+        row = ReadRow(stmt, 0);
     } else if (rc != SQLITE_DONE) {
         LogSqlError(store.db, "read " + KeyForLog(key));
     }
@@ -187,6 +219,7 @@ void Put(std::string_view key, Row row, const std::function<void(sqlite3_stmt*)>
         store.rows.insert_or_assign(std::move(name), std::move(row));
     } else {
         store.rows.erase(name);
+        store.complete = false;
     }
 }
 
@@ -260,14 +293,15 @@ void Settings::DeleteKey(std::string_view key) {
         store.rows.insert_or_assign(std::move(name), Row{});
     } else {
         store.rows.erase(name);
+        store.complete = false;
     }
 }
 
 void Settings::DeleteAll() {
     std::lock_guard lock(g_mutex);
     Store& store = Current();
-    RunWrite(store, store.delAll, "delete all", {});
     store.rows.clear();
+    store.complete = RunWrite(store, store.delAll, "delete all", {});
 }
 
 void Settings::Save() {}

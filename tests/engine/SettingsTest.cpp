@@ -133,6 +133,37 @@ TEST_F(SettingsTest, FileStoreSurvivesCloseAndReopenAndInMemoryDoesNot) {
     EXPECT_FALSE(Settings::HasKey("Slot"));
 }
 
+// The file's rows are read at open in one pass; whatever the file held then, and only that, reads back.
+TEST_F(SettingsTest, ReopenedFileReadsEveryRowItHoldsAndNoOther) {
+    const std::string nulKey("k\0ey", 4), nulText("v\0al", 4);
+    ASSERT_TRUE(Settings::OpenFile(folder_));
+    Settings::SetInt(nulKey, 11);
+    Settings::SetString("Text", nulText);
+    Settings::SetFloat("Float", -0.0f);
+    Settings::SetInt("Dropped", 3);
+    Settings::Close();
+
+    ASSERT_TRUE(Settings::OpenFile(folder_));
+    EXPECT_EQ(Settings::GetInt(nulKey, -1), 11);
+    EXPECT_EQ(Settings::GetInt(std::string("k"), -1), -1) << "a key is its whole bytes";
+    EXPECT_EQ(Settings::GetString("Text"), nulText);
+    EXPECT_EQ(std::bit_cast<uint32_t>(Settings::GetFloat("Float", 1.0f)), 0x80000000u);
+    EXPECT_EQ(Settings::GetInt("Text", 4), 4) << "a text row read as a number is the default";
+    EXPECT_FALSE(Settings::HasKey("Never"));
+    Settings::DeleteKey("Dropped");
+    Settings::SetInt("Added", 8);
+    Settings::Close();
+
+    ASSERT_TRUE(Settings::OpenFile(folder_));
+    EXPECT_FALSE(Settings::HasKey("Dropped"));
+    EXPECT_EQ(Settings::GetInt("Added"), 8);
+    Settings::DeleteAll();
+    Settings::Close();
+    ASSERT_TRUE(Settings::OpenFile(folder_));
+    EXPECT_FALSE(Settings::HasKey("Added"));
+    EXPECT_FALSE(Settings::HasKey(nulKey));
+}
+
 TEST_F(SettingsTest, FailedOpenKeepsTheOldStoreAndTheFile) {
     Settings::SetInt("kept", 1);
     // A folder path that is a regular file cannot hold the database.
