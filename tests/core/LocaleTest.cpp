@@ -271,6 +271,44 @@ TEST_F(LocaleTest, AMissingTableLeavesTheMapEmptyAndLogsOnce) {
     EXPECT_EQ(Locale::Text("사과"), "");
 }
 
+// Each launch's Init reads the table file: the same bytes give the same table and log lines as their first
+// reading, whatever was done to the table in between; new bytes of the same size give their own table.
+TEST_F(LocaleTest, InitFollowsTheTableFileFromLaunchToLaunch) {
+    const auto roots = engine::Resources::SearchRoots();
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("locale-test-root-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Text");
+    auto write = [&root](const std::string& xml) { std::ofstream(root / "Text/LocaleData.xml", std::ios::binary) << xml; };
+    write("<resources>" + Entry(7, {{0, "seven"}}) + Entry(7, {{0, "other"}}) + Entry(8, {{0, "eight"}}) + "</resources>");
+    engine::Resources::SetSearchRoots({root.string()});
+    for (int launch = 0; launch < 4; ++launch) {
+        engine::Debug::Clear();
+        Locale::Init();
+        ASSERT_EQ(Locale::dictLocale.size(), 2u) << "launch " << launch;
+        EXPECT_EQ(Locale::dictLocale.at(7)[0], "seven") << "launch " << launch;
+        EXPECT_EQ(Locale::dictLocale.at(8)[0], "eight") << "launch " << launch;
+        EXPECT_EQ(engine::Debug::CountContaining("OverlapKey:7", engine::LogLevel::Log), 1) << "launch " << launch;
+        Locale::dictLocale.at(7)[0] = "changed";
+        Locale::dictLocale.erase(8);
+    }
+    write("<resources>" + Entry(7, {{0, "SEVEN"}}) + Entry(7, {{0, "other"}}) + Entry(8, {{0, "EIGHT"}}) + "</resources>");
+    for (int launch = 0; launch < 3; ++launch) {
+        Locale::Init();
+        ASSERT_EQ(Locale::dictLocale.size(), 2u) << "launch " << launch;
+        EXPECT_EQ(Locale::dictLocale.at(7)[0], "SEVEN") << "launch " << launch;
+        EXPECT_EQ(Locale::dictLocale.at(8)[0], "EIGHT") << "launch " << launch;
+    }
+    write("<resources><string");
+    for (int launch = 0; launch < 3; ++launch) {
+        engine::Debug::Clear();
+        Locale::Init();
+        EXPECT_TRUE(Locale::dictLocale.empty()) << "launch " << launch;
+        EXPECT_EQ(engine::Debug::CountContaining("is not XML", engine::LogLevel::Error), 1) << "launch " << launch;
+    }
+    engine::Resources::SetSearchRoots(roots);
+    std::filesystem::remove_all(root);
+}
+
 // Every text that the game's sources hand to Locale::Text or keep in a table under Locale::Key is in the
 // build's table, its Korean child holding the text itself; no other language is filled (stand-in data).
 TEST_F(LocaleTest, TheGeneratedTableHoldsEveryTextOfOurSources) {
