@@ -38,7 +38,7 @@ public:
         loaded_ = true;
         clips_.clear();
     }
-    void Put(const std::string& key, Ptr clip) { clips_[key] = std::move(clip); }  // while replacing
+    void Put(std::string key, Ptr clip) { clips_.insert_or_assign(std::move(key), std::move(clip)); }  // while replacing
     int Size() const { return static_cast<int>(clips_.size()); }
 
 private:

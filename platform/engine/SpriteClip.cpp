@@ -1,5 +1,6 @@
 #include "engine/SpriteClip.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,24 @@ void SplitTabs(std::string_view line, std::vector<std::string_view>& parts) {
     }
 }
 
+// The value of a part of 1 to 9 decimal digits and nothing else (the table's own numbers); -1 for any
+// other part, which the general readers below then take as they always did.
+int64_t PlainDigits(std::string_view part) {
+    if (part.empty() || part.size() > 9) return -1;
+    int64_t v = 0;
+    for (char c : part) {
+        if (c < '0' || c > '9') return -1;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
 bool ParseInt(std::string_view part, int& out) {
+    if (const int64_t v = PlainDigits(part); v >= 0) {  // as strtol reads such a part
+        if (v > 100000) return false;
+        out = static_cast<int>(v);
+        return true;
+    }
     const std::string text(part);  // strtol reads up to a terminator
     char* end = nullptr;
     long v = std::strtol(text.c_str(), &end, 10);
@@ -40,11 +58,17 @@ bool ParseInt(std::string_view part, int& out) {
 std::shared_ptr<const SpriteClip> ParseLine(std::string_view line, std::vector<std::string_view>& parts) {
     SplitTabs(line, parts);
     if (parts.size() < 4 || parts[0].empty()) return nullptr;
-    const std::string rate(parts[1]);
-    char* end = nullptr;
-    double fps = std::strtod(rate.c_str(), &end);
+    double fps = 0;
+    if (const int64_t whole = PlainDigits(parts[1]); whole >= 0) {
+        fps = static_cast<double>(whole);  // exact, as strtod gives it
+    } else {
+        const std::string rate(parts[1]);
+        char* end = nullptr;
+        fps = std::strtod(rate.c_str(), &end);
+        if (rate.empty() || *end != '\0') return nullptr;
+    }
     int frames = 0;
-    if (rate.empty() || *end != '\0' || !(fps > 0) || !ParseInt(parts[2], frames) || frames < 1) return nullptr;
+    if (!(fps > 0) || !ParseInt(parts[2], frames) || frames < 1) return nullptr;
     if (parts[3] != "loop" && parts[3] != "once") return nullptr;
     std::vector<SpriteClip::FrameEvent> events;
     for (size_t i = 4; i < parts.size(); ++i) {
@@ -69,7 +93,7 @@ int SpriteClip::LoadTimingTable(const std::string& text) {
         auto clip = ParseLine(line, parts);
         if (!clip) return false;
         std::string name = clip->name();  // before the move: arguments have no order
-        t.Put(name, std::move(clip));
+        t.Put(std::move(name), std::move(clip));
         return true;
     });
     return t.Size();

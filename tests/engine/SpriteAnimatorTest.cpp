@@ -58,6 +58,52 @@ TEST_F(SpriteAnimatorTest, TableReadsClipsAndSkipsBadLines) {
     EXPECT_EQ(Debug::CountContaining("clip timing table line", LogLevel::Warning), 3);
 }
 
+// The rate and the counts as the C readers take them: plain digits, and every other form they accept or refuse.
+TEST_F(SpriteAnimatorTest, TableNumbersReadAsTheCReadersReadThem) {
+    struct Case {
+        const char* rate;
+        const char* frames;
+        const char* event;  // "frame=text", or "" for none
+        bool read;
+        float fps;
+        int frameCount;
+    };
+    const Case cases[] = {
+        {"12", "8", "", true, 12.0f, 8},
+        {"012", "0008", "007=x", true, 12.0f, 8},
+        {"12.5", "8", "", true, 12.5f, 8},
+        {" 12", " 8", " 3=x", true, 12.0f, 8},
+        {"+12", "+8", "", true, 12.0f, 8},
+        {"1e1", "100000", "", true, 10.0f, 100000},
+        {"0", "8", "", false, 0, 0},
+        {"12", "0", "", false, 0, 0},
+        {"12", "100001", "", false, 0, 0},
+        {"12", "999999999", "", false, 0, 0},
+        {"12", "1000000000000", "", false, 0, 0},
+        {"12", "-8", "", false, 0, 0},
+        {"12a", "8", "", false, 0, 0},
+        {"12", "8a", "", false, 0, 0},
+        {"", "8", "", false, 0, 0},
+        {"12", "", "", false, 0, 0},
+        {"12", "8", "8=x", false, 0, 0},
+        {"12", "8", "=x", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::string line = std::string("Clip\t") + c.rate + "\t" + c.frames + "\tonce";
+        if (*c.event) line += std::string("\t") + c.event;
+        SCOPED_TRACE(line);
+        EXPECT_EQ(SpriteClip::LoadTimingTable(line), c.read ? 1 : 0);
+        auto clip = SpriteClip::Load("Clip");
+        ASSERT_EQ(clip != nullptr, c.read);
+        if (!clip) continue;
+        EXPECT_EQ(clip->fps(), c.fps);
+        EXPECT_EQ(clip->frameCount(), c.frameCount);
+    }
+    // A name read twice: the later line holds it.
+    EXPECT_EQ(SpriteClip::LoadTimingTable("Twice\t10\t2\tloop\nTwice\t20\t3\tonce\n"), 1);
+    EXPECT_EQ(SpriteClip::Load("Twice")->fps(), 20.0f);
+}
+
 TEST_F(SpriteAnimatorTest, OnceClipRaisesItsEventThenCompletesOnEngineTime) {
     ASSERT_TRUE(animator->Play("HitOnce"));
     Engine::RunFrames(1);  // frames 0, 1
