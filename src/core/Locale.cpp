@@ -164,6 +164,11 @@ public:
             if (Take("/>")) continue;
             if (!Take(">")) return false;
             for (size_t i = 0;; ++i) {
+                if (SameAsEmptyChild(i)) {
+                    text(i, std::string_view());
+                    continue;
+                }
+                const char* child = p_;  // with the blanks before it
                 Blanks();
                 if (Take("</string>")) break;
                 if (!Take("<string name=\"") || !ChildName(i, name)) return false;
@@ -171,6 +176,8 @@ public:
                 if (!Take("/>")) {
                     if (!Take(">") || !Content(raw) || !Take("</string>")) return false;
                 }
+                if (i < emptyChildren_.size())
+                    emptyChildren_[i] = raw.empty() ? std::string_view(child, static_cast<size_t>(p_ - child)) : std::string_view();
                 text(i, raw);
             }
         }
@@ -182,6 +189,20 @@ private:
     // Each entry names its children as the one before did: the name the i-th child had last, already
     // found to be a plain value and no key, is taken again when the same characters and quote follow.
     std::array<std::string_view, 32> lastNames_{};
+    // Most children hold no text and are, byte for byte, the element the entry before had at their place
+    // (`<string name="Thai"></string>`): the whole element as it was read there, the blanks before it
+    // included, when it held no text.
+    // The same bytes read the same, so such a child is passed over in one comparison.
+    std::array<std::string_view, 32> emptyChildren_{};
+
+    bool SameAsEmptyChild(size_t i) {
+        if (i >= emptyChildren_.size()) return false;
+        const std::string_view seen = emptyChildren_[i];
+        if (seen.empty() || static_cast<size_t>(end_ - p_) < seen.size() || std::memcmp(p_, seen.data(), seen.size()) != 0)
+            return false;
+        p_ += seen.size();
+        return true;
+    }
 
     // A child's name (its value after `name="`), which must not be a key.
     bool ChildName(size_t i, std::string_view& name) {

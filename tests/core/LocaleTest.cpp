@@ -124,9 +124,20 @@ TEST(LocaleLoad, ThePlainLayoutReadsAsTheXmlReaderReadsIt) {
                                "<string name=\"1\"><string name=\"English\">again</string></string>"
                                "<string name=\"+3\"><string name=\"English\"></string><string name=\"Korean\">k</string></string>\n"
                                "</resources>\n";
+    // Children repeating the entry before's byte for byte, or nearly: a text, another form, another place.
+    const std::string repeats = "<resources>\n"
+                                "<string name=\"10\"><string name=\"A\"></string><string name=\"B\"/><string name=\"C\">  </string><string name=\"D\">x</string></string>\n"
+                                "<string name=\"11\"><string name=\"A\"></string><string name=\"B\"/><string name=\"C\">  </string><string name=\"D\"></string></string>\n"
+                                "<string name=\"12\"><string name=\"A\">text</string><string name=\"B\"></string><string name=\"C\"> </string><string name=\"D\"></string></string>\n"
+                                "<string name=\"13\"><string name=\"B\"></string><string name=\"A\">&amp;</string></string>\n"
+                                "<string name=\"14\"><string name=\"B\"></string></string>\n"
+                                "<string name=\"15\"><string name=\"B\"></string><string name=\"A\"></string><string name=\"C\"> </string><string name=\"D\"></string><string name=\"E\">e</string></string>\n"
+                                "<string name=\"16\"><string name=\"B\"></string><string name=\"A\"></string><string name=\"C\"> </string><string name=\"D\"></string><string name=\"E\">f</string></string>\n"
+                                "<string name=\"17\"><string name=\"B\"></string><string name=\"A\"></string><string name=\"C\"> </string><string name=\"D\"></string><string name=\"E\">f</string></string>\n"
+                                "</resources>\n";
     const std::optional<std::string> game = engine::Resources::LoadText("Text/LocaleData");
     ASSERT_TRUE(game);
-    for (const std::string* xml : {&shapes, &*game}) {
+    for (const std::string* xml : {&shapes, &repeats, &*game}) {
         Locale::Table plain, general;
         engine::Debug::Clear();
         ASSERT_TRUE(Locale::LoadLocaleDataFromText(*xml, plain));
@@ -136,6 +147,18 @@ TEST(LocaleLoad, ThePlainLayoutReadsAsTheXmlReaderReadsIt) {
         EXPECT_EQ(engine::Debug::CountContaining("OverlapKey", engine::LogLevel::Log), plainOverlaps);
         EXPECT_EQ(plain, general);
     }
+    // What the repeats give.
+    Locale::Table again;
+    ASSERT_TRUE(Locale::LoadLocaleDataFromText(repeats, again));
+    ASSERT_EQ(again.size(), 8u);
+    EXPECT_EQ(again.at(10)[3], "x");
+    EXPECT_EQ(again.at(11)[3], "");
+    EXPECT_EQ(again.at(12)[0], "text");
+    EXPECT_EQ(again.at(13)[0], "");
+    EXPECT_EQ(again.at(13)[1], "&");
+    EXPECT_EQ(again.at(15)[4], "e");
+    EXPECT_EQ(again.at(16)[4], "f");
+    EXPECT_EQ(again.at(17)[4], "f");  // a child with text, though the same bytes as the one before
     // What the shapes give, for the record.
     Locale::Table dict;
     ASSERT_TRUE(Locale::LoadLocaleDataFromText(shapes, dict));
