@@ -17,7 +17,6 @@ int32_t Locale::ParseKey(std::string_view s) {
 }
 
 int32_t Locale::GetHashCode(std::string_view text) {
-    std::u16string units = Util::ToUtf16(text);
     uint32_t h1 = 5381, h2 = 5381;  // wraps modulo 2^32
     size_t position = 0;
     auto feed = [&](char16_t unit) {
@@ -27,15 +26,26 @@ int32_t Locale::GetHashCode(std::string_view text) {
             h2 = (h2 * 33u) ^ unit;
         }
     };
-    for (size_t i = 0; i < units.size(); ++i) {
-        char16_t c = units[i];
-        if (c == 0) break;
-        if (c == u'\r' && i + 1 < units.size() && units[i + 1] == u'\n') {
-            for (char16_t r : std::u16string_view(u"/r/n")) feed(r);
-            ++i;
-            continue;
+    // The units as they come (a launch hashes some 900 texts): a CR waits for the unit after it.
+    bool stopped = false, pendingCr = false;
+    Util::ForEachUtf16Unit(text, [&](char16_t c) {
+        if (stopped) return;
+        if (pendingCr) {
+            pendingCr = false;
+            if (c == u'\n') {
+                for (char16_t r : std::u16string_view(u"/r/n")) feed(r);
+                return;
+            }
+            feed(u'\r');
         }
-        feed(c);
-    }
+        if (c == 0) {
+            stopped = true;
+        } else if (c == u'\r') {
+            pendingCr = true;
+        } else {
+            feed(c);
+        }
+    });
+    if (pendingCr) feed(u'\r');
     return static_cast<int32_t>(h1 + h2 * 1566083941u);
 }

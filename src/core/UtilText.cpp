@@ -115,14 +115,6 @@ std::string ReplaceAllNoCase(std::string_view s, std::string_view word, std::str
     return out;
 }
 
-// Length in bytes of the UTF-8 sequence that starts with c, and the UTF-16 units it stands for.
-size_t SequenceLength(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c >> 5) == 0x6) return 2;
-    if ((c >> 4) == 0xE) return 3;
-    if ((c >> 3) == 0x1E) return 4;
-    return 1;
-}
 
 // Removes every "&(.{2,6});" where "." is any character but a line feed, counted in UTF-16 units.
 std::string RemoveCharacterReferences(std::string_view s) {
@@ -136,7 +128,7 @@ std::string RemoveCharacterReferences(std::string_view s) {
             int units = 0;
             size_t p = i + 1;
             while (p < s.size() && units < 6 && s[p] != '\n') {
-                size_t len = std::min(SequenceLength(static_cast<unsigned char>(s[p])), s.size() - p);
+                size_t len = std::min(Utf8SequenceLength(static_cast<unsigned char>(s[p])), s.size() - p);
                 units += len == 4 ? 2 : 1;
                 p += len;
                 if (units >= 2 && units <= 6 && p < s.size() && s[p] == ';') semicolon = p;
@@ -223,38 +215,7 @@ size_t LongestRun(std::string_view s, char c) {
 std::u16string ToUtf16(std::string_view s) {
     std::u16string out;
     out.reserve(s.size());
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t len = SequenceLength(c);
-        char32_t cp;
-        bool ok = len == 1 ? c < 0x80 : i + len <= s.size();
-        if (ok && len > 1) {
-            cp = c & (0xFF >> (len + 1));
-            for (size_t k = 1; k < len && ok; ++k) {
-                unsigned char n = static_cast<unsigned char>(s[i + k]);
-                ok = (n & 0xC0) == 0x80;
-                cp = (cp << 6) | (n & 0x3F);
-            }
-            static const char32_t minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
-            ok = ok && cp >= minimum[len] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-        } else {
-            cp = c;
-        }
-        if (!ok) {
-            out += u'\uFFFD';
-            ++i;
-            continue;
-        }
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(cp);
-        }
-        i += len;
-    }
+    ForEachUtf16Unit(s, [&out](char16_t unit) { out += unit; });
     return out;
 }
 

@@ -86,6 +86,23 @@ TEST(LocaleHash, ReproducesTheTableKeys) {
     EXPECT_NE(Locale::GetHashCode("😀"), Locale::GetHashCode("\xEF\xBF\xBD"));  // surrogate pairs count as two units
 }
 
+// Keys of line ends, stops, and UTF-8 that is cut short, overlong or a surrogate (one U+FFFD per bad byte).
+TEST(LocaleHash, KeysOfLineEndsAndBadSequences) {
+    const std::pair<std::string, int32_t> cases[] = {
+        {"a\rb", -204648082},
+        {"a\r", -210331380},
+        {"\r\r\n", 1231205837},
+        {std::string("a\r\0b", 4), -210331380},
+        {"\xFF", 372001873},
+        {"\xE3\x81", -980982000},
+        {"\xC0\xAF", -980982000},
+        {"\xED\xA0\x80", -976189603},
+        {"사과", 808568870},
+        {"😀", 1126268081},
+    };
+    for (const auto& [text, key] : cases) EXPECT_EQ(Locale::GetHashCode(text), key) << text;
+}
+
 TEST(LocaleLoad, ReadsEntriesAndSkipsTheRest) {
     std::string xml = "<resources>"
                       "<string name=\" -5 \"><string name=\"English\">first</string></string>"
