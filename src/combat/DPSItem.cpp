@@ -1,5 +1,7 @@
 #include "combat/DPSItem.h"
 
+#include <bit>
+
 #include "battle/GameManager.h"
 #include "battle/UnitManager.h"
 #include "combat/DPSInfo.h"
@@ -12,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "heroes/HeroUI.h"
+#include "itemui/ItemWindowParts.h"
 #include "player/UserCharacterInfo.h"
 #include "ui/ToolTip.h"
 #include "widgets/Button.h"
@@ -20,6 +23,18 @@
 #include "widgets/TouchBox.h"
 
 namespace {
+
+// prefix + the number, formatted again only when the number changed.
+template <class Number>
+const std::string& DpsNumberText(Number& shown, int value, const char* prefix) {
+    if (!shown.set || shown.value != value) {
+        shown.text = prefix;
+        shown.text += std::to_string(value);
+        shown.value = value;
+        shown.set = true;
+    }
+    return shown.text;
+}
 
 bool IsGuildTab(eGameType type) { return type == eGameType::GuildHeadHeroBattle || type == eGameType::MaterialDungeon; }
 
@@ -75,6 +90,19 @@ void DPSItem::RegisterTemplate() {
 
 std::string DPSItem::Percent(float ratio) { return ExtensionMethods::ToDecimalPointFormat(ratio * 100, 1); }
 
+const std::string& DPSItem::AmountText(ShownAmount& shown, int64_t amount, float share) {
+    const uint32_t bits = std::bit_cast<uint32_t>(share);
+    if (shown.amount != amount || shown.shareBits != bits || shown.text.empty()) {
+        shown.text = ExtensionMethods::ToAbbFormat(amount);
+        shown.text += '(';
+        shown.text += Percent(share);
+        shown.text += "%)";
+        shown.amount = amount;
+        shown.shareBits = bits;
+    }
+    return shown.text;
+}
+
 void DPSItem::Init(const UserCharacterInfo* rowHero, eGameType type, int rowRank, const DPSInfo* dpsInfo) {
     hero = rowHero;
     gameType = type;
@@ -85,10 +113,10 @@ void DPSItem::Init(const UserCharacterInfo* rowHero, eGameType type, int rowRank
     if (widgets::Sprite* s = portrait.get()) s->SetSpriteName(h ? h->GetPortrait() : "");
     if (widgets::Sprite* s = jobIcon.get()) s->SetSpriteName(h ? Util::GetJobIcon(h->GetJob()) : "");
     if (widgets::Label* l = reinforce.get())
-        l->SetText(h && h->reinforceLevel > 0 ? Format::Str("+{0}", h->reinforceLevel) : "");
-    if (widgets::Label* l = level.get()) l->SetText(h ? Format::Str("Lv.{0}", h->level) : "");
-    if (widgets::Label* l = rank.get()) l->SetText(Format::Str("{0}", rowRank));
-    if (widgets::Label* l = heroName.get()) l->SetText(!h ? "" : guild ? h->userNickname : h->GetHeroName());
+        ItemWindowParts::SetText(l, h && h->reinforceLevel > 0 ? DpsNumberText(shownReinforce_, h->reinforceLevel, "+") : std::string());
+    if (widgets::Label* l = level.get()) ItemWindowParts::SetText(l, h ? DpsNumberText(shownLevel_, h->level, "Lv.") : std::string());
+    ItemWindowParts::SetText(rank.get(), DpsNumberText(shownRank_, rowRank, ""));
+    if (widgets::Label* l = heroName.get()) ItemWindowParts::SetText(l, !h ? std::string() : guild ? h->userNickname : h->GetHeroName());
 
     const std::string total = Locale::Text("총 데미지");
     if (!dpsInfo) {
@@ -102,15 +130,15 @@ void DPSItem::Init(const UserCharacterInfo* rowHero, eGameType type, int rowRank
     const int64_t sum = dpsInfo->physicsDamage + dpsInfo->magicDamage;
     const int64_t groupTotal = DPSManager::Instance()->GetTotalDamage(type);
     const float share = groupTotal == 0 ? 0.0f : static_cast<float>(static_cast<double>(sum) / static_cast<double>(groupTotal));
-    if (widgets::Label* l = totalDamage.get())
-        l->SetText(Format::Str("{0}: {1}({2}%)", total, ExtensionMethods::ToAbbFormat(sum), Percent(share)));
-    if (widgets::Label* l = physicsDamage.get())
-        l->SetText(Format::Str("{0}({1}%)", ExtensionMethods::ToAbbFormat(dpsInfo->physicsDamage),
-                               Percent(dpsInfo->physicsDamageRatio)));
+    if (widgets::Label* l = totalDamage.get()) {
+        std::string text = total;
+        text += ": ";
+        text += AmountText(shownTotal_, sum, share);
+        ItemWindowParts::SetText(l, text);
+    }
+    ItemWindowParts::SetText(physicsDamage.get(), AmountText(shownPhysics_, dpsInfo->physicsDamage, dpsInfo->physicsDamageRatio));
     if (widgets::Sprite* s = physicsBar.get()) s->SetFillAmount(dpsInfo->physicsDamageRatio);
-    if (widgets::Label* l = magicDamage.get())
-        l->SetText(Format::Str("{0}({1}%)", ExtensionMethods::ToAbbFormat(dpsInfo->magicDamage),
-                               Percent(dpsInfo->magicDamageRatio)));
+    ItemWindowParts::SetText(magicDamage.get(), AmountText(shownMagic_, dpsInfo->magicDamage, dpsInfo->magicDamageRatio));
     if (widgets::Sprite* s = magicBar.get()) s->SetFillAmount(dpsInfo->magicDamageRatio);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // One row of the damage meter (template "DPSItem"): rank, portrait, level, name and the hero's physical
 // and magic damage with their shares and bars.
+#include <cstdint>
 #include <string>
 
 #include "battle/eGameType.h"
@@ -35,4 +36,21 @@ public:
     void OnClick_JobInfo();   // the hero's job name
 
     static std::string Percent(float ratio);  // one decimal, none above 99, "0" for 0
+
+private:
+    // An amount with its share, "1.5a(75.0%)", as last written and the values it was written from: the
+    // meter refreshes every row each second and a hero that did not hit keeps most of its figures.
+    struct ShownAmount {
+        int64_t amount = -1;
+        uint32_t shareBits = 0;
+        std::string text;
+    };
+    struct ShownNumber {
+        int value = 0;
+        bool set = false;
+        std::string text;
+    };
+    static const std::string& AmountText(ShownAmount& shown, int64_t amount, float share);
+    ShownAmount shownTotal_, shownPhysics_, shownMagic_;
+    ShownNumber shownRank_, shownLevel_, shownReinforce_;
 };

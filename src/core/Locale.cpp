@@ -458,8 +458,31 @@ void Locale::RememberMiss(int32_t hash) {
     missState_[hash] = true;
 }
 
+namespace {
+
+// The table key of a text, remembered for the texts asked most recently: the callers ask for the same few
+// source texts every frame (a hero's name the table lacks, a row's caption), and the hash converts each
+// to UTF-16 first. A slot holds the last text that fell in it. Lookups run on the main thread.
+int32_t RememberedHashOf(std::string_view text) {
+    struct KnownHash {
+        bool set = false;
+        int32_t hash = 0;
+        std::string text;
+    };
+    static std::array<KnownHash, 64> known;
+    KnownHash& slot = known[std::hash<std::string_view>{}(text) % known.size()];
+    if (!slot.set || slot.text != text) {
+        slot.hash = Locale::GetHashCode(text);
+        slot.text = text;
+        slot.set = true;
+    }
+    return slot.hash;
+}
+
+}  // namespace
+
 std::string Locale::GetText(std::string_view text) {
-    int32_t hash = GetHashCode(text);
+    int32_t hash = RememberedHashOf(text);
     if (hash == 0) return {};
     const std::string& day = MissDay();
     key.clear();

@@ -222,9 +222,10 @@ void HeroItem::UpdateButton() {
             price.level = hero->level;
             price.steps = steps;
             price.cost = hero->GetAmountForLevelUp(steps);
+            price.text = ExtensionMethods::ToAbbFormat(price.cost, true);
         }
         const int64_t cost = price.cost;
-        P::SetText(amount[i], ExtensionMethods::ToAbbFormat(cost, true));
+        P::SetText(amount[i], price.text);
         P::SetEnabled(button[i], silver >= cost && cost != kUnaffordable);
     }
     setDrag();

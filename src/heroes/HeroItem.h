@@ -50,6 +50,7 @@ public:
     struct ShownPrice {
         int level = -1, steps = -1;
         int64_t cost = 0;
+        std::string text;  // the cost as the button shows it
     };
     std::array<ShownPrice, 3> shownPrice;
 

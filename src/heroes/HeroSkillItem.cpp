@@ -5,7 +5,6 @@
 #include "battle/UnitManager.h"
 #include "combat/SkillData.h"
 #include "combat/Unit.h"
-#include "core/Format.h"
 #include "core/Locale.h"
 #include "core/PoolingManager.h"
 #include "core/SoundManager.h"
@@ -14,6 +13,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "heroes/HeroSkillReadyItem.h"
+#include "itemui/ItemWindowParts.h"
 #include "ui/Toast.h"
 #include "widgets/EventListener.h"
 #include "widgets/Label.h"
@@ -131,22 +131,24 @@ void HeroSkillItem::UpdateProgress() {
     if (skill->IsReady() && !skill->IsAuto()) {
         const bool queued = skill->GetQueueingSkillToUse();
         if (cover) cover->SetFillAmount(queued ? 1.0f : 0.0f);
-        if (!queued && label) label->SetText("");
+        if (!queued) ItemWindowParts::SetText(label, std::string());
         return;
     }
     if (skill->GetQueueingSkillToUse() || unitGone) {
         if (cover) cover->SetFillAmount(1);
-        if (label) label->SetText("");
+        ItemWindowParts::SetText(label, std::string());
         return;
     }
     if (cover) cover->SetFillAmount(1 - skill->GetCoolTimeRatio());
     if (!label) return;
     const int remain = std::clamp(skill->GetRemainTime(), 0, MAX_REMAIN_TIME);
     if (remain != shownRemain_) {
-        shownRemainText_ = Format::Str(" {0} ", remain);
+        shownRemainText_ = ' ';
+        shownRemainText_ += std::to_string(remain);
+        shownRemainText_ += ' ';
         shownRemain_ = remain;
     }
-    label->SetText(shownRemainText_);
+    ItemWindowParts::SetText(label, shownRemainText_);
 }
 
 void HeroSkillItem::OnPress() {

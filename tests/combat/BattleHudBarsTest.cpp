@@ -475,6 +475,79 @@ TEST_F(DamageMeterTest, PanelRowsShowRankNamesAndShares) {
     EXPECT_EQ(panel->dpsItemList.size(), 4u);
 }
 
+// A row keeps the texts it wrote with the figures they came from: each figure changed alone must still
+// reach its label, and a row emptied by a clear must show its figures again.
+TEST_F(DamageMeterTest, PanelRowFollowsEachFigureItShows) {
+    game->stopBattle = true;
+    HeroUI::Init();
+    DPSUI* panel = DPSUI::Current();
+    ASSERT_NE(panel, nullptr);
+    for (int i = 0; i < 8; ++i) engine::Engine::Step();
+    ASSERT_FALSE(panel->dpsItemList.empty());
+    DPSItem* row = panel->dpsItemList[0].get();
+    auto* heroA = const_cast<UserCharacterInfo*>(a);
+    auto* heroB = const_cast<UserCharacterInfo*>(b);
+    const int levels[] = {heroA->level, heroB->level, heroA->reinforceLevel, heroB->reinforceLevel};
+    heroA->level = 7;
+    heroA->reinforceLevel = 3;
+    heroB->level = 12;
+    heroB->reinforceLevel = 0;
+    meter->AddDamage(eGameType::Stage, a, eDamageType::PhysicsDamage, 1500);
+    meter->AddDamage(eGameType::Stage, b, eDamageType::MagicDamage, 500);
+
+    struct Step {
+        const char* what;
+        int64_t moreMagicOfB;  // added to the group before the row is set
+        const UserCharacterInfo* hero;
+        int rank;
+        DPSInfo info;
+        const char *rankText, *level, *reinforce, *total, *physics, *magic;
+    };
+    const Step steps[] = {
+        {"first", 0, a, 1, {1500, 1500, 1.0f, 0, 0.0f}, "1", "Lv.7", "+3", "총 데미지: 1.5a(75.0%)", "1.5a(100%)", "0(0%)"},
+        {"the group's total grows", 1000, a, 1, {1500, 1500, 1.0f, 0, 0.0f}, "1", "Lv.7", "+3", "총 데미지: 1.5a(50.0%)",
+         "1.5a(100%)", "0(0%)"},
+        {"the split changes, the sum does not", 0, a, 1, {1500, 1000, 0.5f, 500, 0.25f}, "1", "Lv.7", "+3",
+         "총 데미지: 1.5a(50.0%)", "1.0a(50.0%)", "500(25.0%)"},
+        {"a share alone changes", 0, a, 1, {1500, 1000, 0.4f, 500, 0.25f}, "1", "Lv.7", "+3", "총 데미지: 1.5a(50.0%)",
+         "1.0a(40.0%)", "500(25.0%)"},
+        {"another hero at another rank", 0, b, 2, {1500, 0, 0.0f, 1500, 1.0f}, "2", "Lv.12", "", "총 데미지: 1.5a(50.0%)",
+         "0(0%)", "1.5a(100%)"},
+        {"the first hero again", 0, a, 1, {1500, 1000, 0.4f, 500, 0.25f}, "1", "Lv.7", "+3", "총 데미지: 1.5a(50.0%)",
+         "1.0a(40.0%)", "500(25.0%)"},
+    };
+    for (const Step& step : steps) {
+        if (step.moreMagicOfB) meter->AddDamage(eGameType::Stage, b, eDamageType::MagicDamage, step.moreMagicOfB);
+        row->Init(step.hero, eGameType::Stage, step.rank, &step.info);
+        EXPECT_EQ(row->rank->text(), step.rankText) << step.what;
+        EXPECT_EQ(row->level->text(), step.level) << step.what;
+        EXPECT_EQ(row->reinforce->text(), step.reinforce) << step.what;
+        EXPECT_EQ(row->totalDamage->text(), step.total) << step.what;
+        EXPECT_EQ(row->physicsDamage->text(), step.physics) << step.what;
+        EXPECT_EQ(row->magicDamage->text(), step.magic) << step.what;
+    }
+
+    // The hero's own figures, then a clear and the same counts once more.
+    const DPSInfo last = steps[5].info;
+    heroA->level = 8;
+    heroA->reinforceLevel = 0;
+    row->Init(a, eGameType::Stage, 1, &last);
+    EXPECT_EQ(row->level->text(), "Lv.8");
+    EXPECT_EQ(row->reinforce->text(), "");
+    row->Init(a, eGameType::Stage, 1, nullptr);
+    EXPECT_EQ(row->totalDamage->text(), "총 데미지: 0(0%)");
+    EXPECT_EQ(row->physicsDamage->text(), "");
+    row->Init(a, eGameType::Stage, 1, &last);
+    EXPECT_EQ(row->totalDamage->text(), "총 데미지: 1.5a(50.0%)");
+    EXPECT_EQ(row->physicsDamage->text(), "1.0a(40.0%)");
+    EXPECT_EQ(row->magicDamage->text(), "500(25.0%)");
+
+    heroA->level = levels[0];
+    heroB->level = levels[1];
+    heroA->reinforceLevel = levels[2];
+    heroB->reinforceLevel = levels[3];
+}
+
 // ---- speech balloons
 
 TEST_F(BattleHudBarsTest, BalloonFollowsItsUnitAndHidesAfterItsTime) {

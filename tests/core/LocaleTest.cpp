@@ -272,6 +272,27 @@ TEST_F(LocaleTest, AMissIsRememberedForTheRestOfTheDay) {
     EXPECT_EQ(Locale::Text("사과"), "");
 }
 
+// The lookup remembers the hashes of the texts it was asked for: more texts of one length than it keeps,
+// asked from one buffer and then again, and one the table lacks, must each still find their own entry.
+TEST_F(LocaleTest, EachTextFindsItsOwnEntryAsTextsAlternate) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 100; ++i) {
+        texts.push_back("과일 " + std::to_string(100 + i));
+        Locale::dictLocale[Locale::GetHashCode(texts.back())][0] = "fruit " + std::to_string(100 + i);
+    }
+    SetLanguage(1);
+    std::string asked;
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 100; ++i) {
+            const int at = round == 0 ? i : 99 - i;
+            asked = texts[at];
+            EXPECT_EQ(Locale::Text(asked), "fruit " + std::to_string(100 + at)) << asked;
+        }
+    EXPECT_EQ(Locale::Text("과일 999"), "");
+    EXPECT_EQ(Locale::Text("과일 100"), "fruit 100");
+    for (const std::string& text : texts) Locale::dictLocale.erase(Locale::GetHashCode(text));
+}
+
 // Miss keys of earlier days are removed at Init, so that they cannot pile up day after day.
 TEST_F(LocaleTest, InitRemovesMissKeysOfEarlierDays) {
     EXPECT_EQ(Locale::Text("하나"), "");
