@@ -164,11 +164,45 @@ struct Widget::AnchorInputs {
         uint32_t a = 0, b = 0, c = 0;  // a widget's width, height and pivot; a root's screen width and height
         bool operator==(const Side&) const = default;
     };
-    uint64_t frame = 0;
-    int width = 0, height = 0;
-    Pivot pivot = Pivot::Center;
-    std::array<Side, 4> sides{};
-    bool operator==(const AnchorInputs&) const = default;
+    struct Reading {
+        uint64_t frame = 0;
+        int width = 0, height = 0;
+        Pivot pivot = Pivot::Center;
+        std::array<Side, 4> sides{};
+        bool operator==(const Reading&) const = default;
+    };
+    Reading read;
+    bool readKept = false;  // `read` is what a pass that changed nothing read
+    // The first target's rectangle source, kept while the target is the same live object with the same
+    // components in the same order: a widget of its own, or a root of its own beside no panel.
+    struct Source {
+        bool kept = false;
+        const GameObject* target = nullptr;
+        uint32_t slot = 0, generation = 0;
+        size_t count = 0;
+        std::array<std::pair<uint32_t, uint32_t>, 4> components{};
+        RectSource source;
+
+        RectSource Of(GameObject* target) {
+            const auto& list = target->components();
+            if (kept && target == this->target && target->InstanceId() == slot && target->Generation() == generation &&
+                list.size() == count) {
+                bool same = true;
+                for (size_t i = 0; i < count && same; ++i)
+                    same = list[i]->InstanceId() == components[i].first && list[i]->Generation() == components[i].second;
+                if (same) return source;
+            }
+            source = FindRectSource(target);
+            kept = list.size() <= components.size() &&
+                   (source.widget || (source.root && source.root->gameObject() == target && !target->GetComponent<Panel>()));
+            this->target = target;
+            slot = target->InstanceId();
+            generation = target->Generation();
+            count = list.size();
+            for (size_t i = 0; i < count && kept; ++i) components[i] = {list[i]->InstanceId(), list[i]->Generation()};
+            return source;
+        }
+    } source;
 };
 
 Widget::Widget() { SetCallbackIdle(engine::eBehaviourCallback::Update, true); }
@@ -178,10 +212,12 @@ void Widget::UpdateAnchors() {
     if (!isAnchored()) return;
     engine::Transform& t = transform();
 
+    if (!anchorInputs_) anchorInputs_ = std::make_unique<AnchorInputs>();
+    AnchorInputs& kept = *anchorInputs_;
     // Sides usually share one target: its rectangle's source is found once, not once per side.
     const AnchorPoint* points[4] = {&leftAnchor_, &rightAnchor_, &bottomAnchor_, &topAnchor_};
     RectSource sources[4];
-    AnchorInputs inputs;
+    AnchorInputs::Reading read;
     bool summarised = true;
     GameObject* found = nullptr;
     RectSource foundSource;
@@ -190,8 +226,8 @@ void Widget::UpdateAnchors() {
         GameObject* target = points[i]->target.get();
         if (!target) continue;
         if (target != found) {
+            foundSource = found ? FindRectSource(target) : kept.source.Of(target);
             found = target;
-            foundSource = FindRectSource(target);
             foundSide = {};
             if (const Widget* w = foundSource.widget) {
                 foundSide = {w->transform().currentFrameVersion(), static_cast<uint32_t>(w->width_),
@@ -204,21 +240,16 @@ void Widget::UpdateAnchors() {
             }
         }
         sources[i] = foundSource;
-        inputs.sides[i] = foundSide;
+        read.sides[i] = foundSide;
     }
-    inputs.frame = t.currentFrameVersion();
-    inputs.width = width_;
-    inputs.height = height_;
-    inputs.pivot = pivot_;
+    read.frame = t.currentFrameVersion();
+    read.width = width_;
+    read.height = height_;
+    read.pivot = pivot_;
     // The same inputs as a pass that changed nothing give the same nothing.
-    if (summarised && anchorInputs_ && *anchorInputs_ == inputs) return;
-    if (!summarised) {
-        anchorInputs_.reset();
-    } else if (anchorInputs_) {
-        *anchorInputs_ = inputs;
-    } else {
-        anchorInputs_ = std::make_unique<AnchorInputs>(inputs);
-    }
+    if (summarised && kept.readKept && kept.read == read) return;
+    kept.read = read;
+    kept.readKept = summarised;
 
     engine::Transform* parent = t.parent();
     auto toParent = [&](Vector3 world) { return parent ? parent->InverseTransformPoint(world) : world; };

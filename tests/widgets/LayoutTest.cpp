@@ -246,6 +246,24 @@ TEST_F(LayoutTest, AnAnchoredWidgetFollowsEveryInputItReads) {
     uiRoot->scalingStyle = UIRoot::Scaling::Flexible;  // one unit a pixel: the root's scale stays
     Screen::SetResolution(1000, 1280);
     expect("a wider screen", 500, 640, {-500, -640, 7});
-    plain->AddComponent<Sprite>()->SetDimensions(40, 60);  // now the target has a rectangle of its own
+    auto* own = plain->AddComponent<Sprite>();  // now the target has a rectangle of its own
+    own->SetDimensions(40, 60);
     expect("the target gained a widget", 20, 30, {-20, -30, 7});
+    // In its place a panel (as many components as before): it gives its clip region only while it clips.
+    engine::DestroyImmediate(own);
+    auto* panel = plain->AddComponent<Panel>();
+    panel->baseClipRegion = {0, 0, 300, 200};
+    expect("a panel that does not clip in the widget's place", 500, 640, {-500, -640, 7});
+    panel->clipping = Panel::Clipping::SoftClip;
+    expect("the panel clips", 150, 100, {-150, -100, 7});
+    panel->clipOffset = {10, 0};
+    expect("the clip region moved", 150, 100, {-140, -100, 7});
+    engine::Destroy(panel);
+    expect("the panel went", 500, 640, {-500, -640, 7});
+    frame->SetAnchor(root, 0, 0, 0, 0);
+    auto* rootPanel = root->AddComponent<Panel>();
+    rootPanel->baseClipRegion = {0, 0, 300, 200};
+    expect("the root's screen beside a panel that does not clip", 500, 640, {-500, -640, 7});
+    rootPanel->clipping = Panel::Clipping::SoftClip;
+    expect("the root's panel clips", 150, 100, {-150, -100, 7});
 }
