@@ -70,12 +70,6 @@ void ForEachGlyph(std::string_view text, const TextStyle& style, Fn fn) {
     }
 }
 
-float RangeWidth(const std::vector<Glyph>& g, size_t from, size_t to, const TextStyle& style) {
-    if (to <= from) return 0;
-    float w = 0;
-    for (size_t i = from; i < to; ++i) w += g[i].width;
-    return w + static_cast<float>(style.spacingX) * static_cast<float>(to - from - 1);
-}
 }  // namespace
 
 size_t TextMetric::ParseSymbol(std::string_view text, size_t pos) {
@@ -119,13 +113,15 @@ float TextMetric::Advance(char32_t c) {
 std::vector<std::string> TextMetric::Wrap(std::string_view text, const TextStyle& style, float maxWidth, int maxLines) {
     std::vector<std::string> lines;
     if (text.empty()) return lines;
-    std::vector<Glyph> glyphs;
+    // Labels change their texts every frame: the glyph list keeps its room from one text to the next.
+    thread_local std::vector<Glyph> glyphs;
+    glyphs.clear();
     ForEachGlyph(text, style, [&](const Glyph& g) { glyphs.push_back(g); });
     auto emit = [&](size_t b, size_t e) { lines.emplace_back(text.substr(b, e - b)); };
 
     size_t lineStart = 0;
     size_t lineByte = 0;   // first byte of the current line
-    float lineSum = 0;     // widths of glyphs lineStart..i-1, added in order as RangeWidth adds them
+    float lineSum = 0;     // widths of glyphs lineStart..i-1, added in order as MeasureLines adds them
     size_t i = 0;
     while (i < glyphs.size()) {
         const Glyph& g = glyphs[i];
@@ -169,9 +165,14 @@ engine::Vector2 TextMetric::MeasureLines(const std::vector<std::string>& lines, 
     if (lines.empty()) return {0, 0};
     float width = 0;
     for (const std::string& line : lines) {
-        std::vector<Glyph> g;
-        ForEachGlyph(line, style, [&](const Glyph& x) { g.push_back(x); });
-        width = std::max(width, RangeWidth(g, 0, g.size(), style));
+        // The advances in order, then the gaps between them.
+        float sum = 0;
+        size_t count = 0;
+        ForEachGlyph(line, style, [&](const Glyph& x) {
+            sum += x.width;
+            ++count;
+        });
+        if (count > 0) width = std::max(width, sum + static_cast<float>(style.spacingX) * static_cast<float>(count - 1));
     }
     float n = static_cast<float>(lines.size());
     return {width, n * static_cast<float>(style.fontSize) + (n - 1) * static_cast<float>(style.spacingY)};

@@ -1,6 +1,7 @@
 #include "widgets/Widget.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "widgets/Panel.h"
@@ -37,28 +38,47 @@ float ParentAlpha(const GameObject* go) {
     return 1;
 }
 
-// The rectangle (left, bottom, right, top) of an anchor target, in world space.
-bool TargetRect(GameObject* target, Vector3& bl, Vector3& tr) {
-    if (!target) return false;
-    if (auto* w = target->GetComponent<Widget>()) {
-        auto c = w->worldCorners();
-        bl = c[0], tr = c[2];
-        return true;
-    }
+// What an anchor target's rectangle is taken from: a widget, a clipping panel, or the screen of a UI root.
+struct RectSource {
+    const Widget* widget = nullptr;
+    const Panel* panel = nullptr;
+    const UIRoot* root = nullptr;
+};
+
+RectSource FindRectSource(GameObject* target) {
+    RectSource s;
+    if (!target) return s;
+    if ((s.widget = target->GetComponent<Widget>())) return s;
     if (auto* p = target->GetComponent<Panel>(); p && p->clipping != Panel::Clipping::None) {
-        auto c = p->worldCorners();
+        s.panel = p;
+        return s;
+    }
+    s.root = target->GetComponent<UIRoot>();
+    if (!s.root && target->parent()) s.root = target->parent()->GetComponentInParent<UIRoot>();
+    return s;
+}
+
+// The rectangle (left, bottom, right, top) of an anchor target, in world space.
+bool TargetRect(const RectSource& s, Vector3& bl, Vector3& tr) {
+    if (s.widget) {
+        auto c = s.widget->worldCorners();
         bl = c[0], tr = c[2];
         return true;
     }
-    UIRoot* root = target->GetComponent<UIRoot>();
-    if (!root) root = target->GetComponentInParent<UIRoot>();
-    if (!root) return false;
-    Vector2 size = root->screenSize();
-    const engine::Transform& t = root->transform();
+    if (s.panel) {
+        auto c = s.panel->worldCorners();
+        bl = c[0], tr = c[2];
+        return true;
+    }
+    if (!s.root) return false;
+    Vector2 size = s.root->screenSize();
+    const engine::Transform& t = s.root->transform();
     bl = t.TransformPoint({-size.x * 0.5f, -size.y * 0.5f, 0});
     tr = t.TransformPoint({size.x * 0.5f, size.y * 0.5f, 0});
     return true;
 }
+
+uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
 }  // namespace
 
 float Widget::finalAlpha() const { return color_.a * ParentAlpha(gameObject()); }
@@ -116,6 +136,7 @@ void Widget::SetAnchors(const AnchorPoint& left, const AnchorPoint& bottom, cons
     bottomAnchor_ = bottom;
     rightAnchor_ = right;
     topAnchor_ = top;
+    anchorInputs_.reset();
     SetCallbackIdle(engine::eBehaviourCallback::Update, !updatesEveryFrame_ && !isAnchored());
 }
 
@@ -134,9 +155,102 @@ bool Widget::isAnchored() const {
     return leftAnchor_.target || bottomAnchor_.target || rightAnchor_.target || topAnchor_.target;
 }
 
+// Everything the anchoring reads: this widget's frame (its own values and every parent's), size and pivot,
+// and for each side what its target's rectangle comes from. A clipping panel's region has no such summary,
+// so a side on one always counts as changed.
+struct Widget::AnchorInputs {
+    struct Side {
+        uint64_t frame = 0;  // the target widget's or root's frame version; 0: no rectangle
+        uint32_t a = 0, b = 0, c = 0;  // a widget's width, height and pivot; a root's screen width and height
+        bool operator==(const Side&) const = default;
+    };
+    struct Reading {
+        uint64_t frame = 0;
+        int width = 0, height = 0;
+        Pivot pivot = Pivot::Center;
+        std::array<Side, 4> sides{};
+        bool operator==(const Reading&) const = default;
+    };
+    Reading read;
+    bool readKept = false;  // `read` is what a pass that changed nothing read
+    // The first target's rectangle source, kept while the target is the same live object with the same
+    // components in the same order: a widget of its own, or a root of its own beside no panel.
+    struct Source {
+        bool kept = false;
+        const GameObject* target = nullptr;
+        uint32_t slot = 0, generation = 0;
+        size_t count = 0;
+        std::array<std::pair<uint32_t, uint32_t>, 4> components{};
+        RectSource source;
+
+        RectSource Of(GameObject* target) {
+            const auto& list = target->components();
+            if (kept && target == this->target && target->InstanceId() == slot && target->Generation() == generation &&
+                list.size() == count) {
+                bool same = true;
+                for (size_t i = 0; i < count && same; ++i)
+                    same = list[i]->InstanceId() == components[i].first && list[i]->Generation() == components[i].second;
+                if (same) return source;
+            }
+            source = FindRectSource(target);
+            kept = list.size() <= components.size() &&
+                   (source.widget || (source.root && source.root->gameObject() == target && !target->GetComponent<Panel>()));
+            this->target = target;
+            slot = target->InstanceId();
+            generation = target->Generation();
+            count = list.size();
+            for (size_t i = 0; i < count && kept; ++i) components[i] = {list[i]->InstanceId(), list[i]->Generation()};
+            return source;
+        }
+    } source;
+};
+
+Widget::Widget() { SetCallbackIdle(engine::eBehaviourCallback::Update, true); }
+Widget::~Widget() = default;
+
 void Widget::UpdateAnchors() {
     if (!isAnchored()) return;
     engine::Transform& t = transform();
+
+    if (!anchorInputs_) anchorInputs_ = std::make_unique<AnchorInputs>();
+    AnchorInputs& kept = *anchorInputs_;
+    // Sides usually share one target: its rectangle's source is found once, not once per side.
+    const AnchorPoint* points[4] = {&leftAnchor_, &rightAnchor_, &bottomAnchor_, &topAnchor_};
+    RectSource sources[4];
+    AnchorInputs::Reading read;
+    bool summarised = true;
+    GameObject* found = nullptr;
+    RectSource foundSource;
+    AnchorInputs::Side foundSide;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* target = points[i]->target.get();
+        if (!target) continue;
+        if (target != found) {
+            foundSource = found ? FindRectSource(target) : kept.source.Of(target);
+            found = target;
+            foundSide = {};
+            if (const Widget* w = foundSource.widget) {
+                foundSide = {w->transform().currentFrameVersion(), static_cast<uint32_t>(w->width_),
+                             static_cast<uint32_t>(w->height_), static_cast<uint32_t>(w->pivot_)};
+            } else if (const UIRoot* r = foundSource.root) {
+                Vector2 size = r->screenSize();
+                foundSide = {r->transform().currentFrameVersion(), Bits(size.x), Bits(size.y), 0};
+            } else if (foundSource.panel) {
+                summarised = false;
+            }
+        }
+        sources[i] = foundSource;
+        read.sides[i] = foundSide;
+    }
+    read.frame = t.currentFrameVersion();
+    read.width = width_;
+    read.height = height_;
+    read.pivot = pivot_;
+    // The same inputs as a pass that changed nothing give the same nothing.
+    if (summarised && kept.readKept && kept.read == read) return;
+    kept.read = read;
+    kept.readKept = summarised;
+
     engine::Transform* parent = t.parent();
     auto toParent = [&](Vector3 world) { return parent ? parent->InverseTransformPoint(world) : world; };
     Vector3 scale = t.localScale();
@@ -145,27 +259,24 @@ void Widget::UpdateAnchors() {
     // Current sides in the parent's space; an unanchored side stays where it is.
     auto corners = worldCorners();
     Vector3 bl = toParent(corners[0]), tr = toParent(corners[2]);
-    float left = bl.x, bottom = bl.y, right = tr.x, top = tr.y;
-    // Sides usually share one target: its rectangle is found once, not once per side.
+    float sides[4] = {bl.x, tr.x, bl.y, tr.y};  // left, right, bottom, top
     GameObject* rectOf = nullptr;
     bool haveRect = false;
     Vector3 lo, hi;
-    auto side = [&](const AnchorPoint& a, bool horizontal, float& out) {
+    for (int i = 0; i < 4; ++i) {
+        const AnchorPoint& a = *points[i];
         GameObject* target = a.target.get();
-        if (!target) return;
+        if (!target) continue;
         if (target != rectOf) {
             rectOf = target;
             Vector3 tbl, ttr;
-            haveRect = TargetRect(target, tbl, ttr);
+            haveRect = TargetRect(sources[i], tbl, ttr);
             if (haveRect) lo = toParent(tbl), hi = toParent(ttr);
         }
-        if (!haveRect) return;
-        out = horizontal ? lo.x + (hi.x - lo.x) * a.relative + a.absolute : lo.y + (hi.y - lo.y) * a.relative + a.absolute;
-    };
-    side(leftAnchor_, true, left);
-    side(rightAnchor_, true, right);
-    side(bottomAnchor_, false, bottom);
-    side(topAnchor_, false, top);
+        if (!haveRect) continue;
+        sides[i] = i < 2 ? lo.x + (hi.x - lo.x) * a.relative + a.absolute : lo.y + (hi.y - lo.y) * a.relative + a.absolute;
+    }
+    float left = sides[0], right = sides[1], bottom = sides[2], top = sides[3];
 
     int w = static_cast<int>(std::lround((right - left) / sx));
     int h = static_cast<int>(std::lround((top - bottom) / sy));

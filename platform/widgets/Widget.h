@@ -8,6 +8,7 @@
 // UpdateAnchors(), and by the widget itself on enable or every frame as `anchorUpdate` says. An unanchored
 // widget has no frame work and stays out of the frame's update pass.
 #include <array>
+#include <memory>
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -65,8 +66,10 @@ public:
     bool isAnchored() const;
     void UpdateAnchors();
 
+    ~Widget() override;
+
 protected:
-    Widget() { SetCallbackIdle(engine::eBehaviourCallback::Update, true); }
+    Widget();
     // A widget kind with its own work in every frame's update (not only anchors) calls this once.
     void UpdateEveryFrame();
     // A widget whose size follows its content (a label) sets it through this without re-entering.
@@ -83,6 +86,9 @@ private:
     Pivot pivot_ = Pivot::Center;
     AnchorPoint leftAnchor_, bottomAnchor_, rightAnchor_, topAnchor_;
     bool updatesEveryFrame_ = false;
+    // What the last anchoring read, kept while it summarises them; absent until then.
+    struct AnchorInputs;
+    std::unique_ptr<AnchorInputs> anchorInputs_;
 };
 
 }  // namespace widgets

@@ -87,7 +87,7 @@ engine::Vector2 CombatText::GetTargetPos() const {
 void CombatText::SetCurPos() {
     Unit* u = target.get();
     if (!u) return;
-    lastPos = ExtensionMethods::ToUIPosFromWorldPos(u->GetHeadPos());
+    lastPos = ExtensionMethods::ToUIPosFromWorldPos(u->GetHeadPos(), headOnScreen);
     gameObject()->transform().SetPosition({lastPos.x, lastPos.y, 0});
 }
 

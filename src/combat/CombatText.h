@@ -7,6 +7,7 @@
 
 #include "combat/eCombatTextType.h"
 #include "combat/eDamageType.h"
+#include "core/ExtensionMethodsUI.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -30,6 +31,7 @@ public:
     int64_t amount = 0;
     int targetHashCode = 0;  // groups one target's numbers, also once the target is gone
     engine::Vector2 lastPos;
+    ExtensionMethods::UIPosMemo headOnScreen;  // the head's HUD point, kept while the head and cameras stay
     float offsetY = 0;  // only grows
     eDamageType damageType = eDamageType::None;
 

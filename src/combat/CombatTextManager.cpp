@@ -45,8 +45,22 @@ void CombatTextManager::Show(eCombatTextType combatTextType, eDamageType damageT
 }
 
 void CombatTextManager::BattleUpdate() {
-    const std::vector<engine::Ref<CombatText>> alive = list;
-    for (const engine::Ref<CombatText>& ref : alive)
+    // The walk goes over a copy (a number may end others while it runs); the copy keeps its room from one
+    // step to the next, and a walk started inside another takes a copy of its own.
+    thread_local std::vector<engine::Ref<CombatText>> kept;
+    thread_local bool walking = false;
+    if (walking) {
+        const std::vector<engine::Ref<CombatText>> alive = list;
+        for (const engine::Ref<CombatText>& ref : alive)
+            if (CombatText* t = ref.get()) t->BattleUpdate();
+        return;
+    }
+    struct Walk {
+        Walk() { walking = true; }
+        ~Walk() { walking = false; }
+    } walk;
+    kept.assign(list.begin(), list.end());
+    for (const engine::Ref<CombatText>& ref : kept)
         if (CombatText* t = ref.get()) t->BattleUpdate();
 }
 

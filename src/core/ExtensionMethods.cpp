@@ -125,32 +125,37 @@ std::string ToAssetAbbFormat(int64_t value) {
     return std::to_string(value);
 }
 
+namespace {
+// One float alone in a fixed form: the same text as "{0:F1}" without reading a composite format.
+std::string FloatFixed(float value, std::string_view spec) { return Format::Arg(value).Write(spec); }
+}  // namespace
+
 std::string ToDecimalPointFormat(float value, int digit) {
     if (value == 0) return "0";
     switch (digit) {
         case 0:
-            return Format::Str("{0:F0}", std::floor(value));
+            return FloatFixed(std::floor(value), "F0");
         case 1:
-            return value > 99 ? Format::Str("{0:F0}", value) : Format::Str("{0:F1}", value);
+            return value > 99 ? FloatFixed(value, "F0") : FloatFixed(value, "F1");
         case 2:
-            return Format::Str("{0:F2}", value);
+            return FloatFixed(value, "F2");
         case 3:
-            return Format::Str("{0:F3}", value);
+            return FloatFixed(value, "F3");
         case 4:
-            return Format::Str("{0:F4}", value);
+            return FloatFixed(value, "F4");
         case 5:
-            return Format::Str("{0:F5}", value);
+            return FloatFixed(value, "F5");
         default:
-            return Format::Str("{0:F6}", value);
+            return FloatFixed(value, "F6");
     }
 }
 
 std::string ToDecimalPointFormat(float value) {
     if (value == 0) return "0";
-    if (value >= 0.1f) return Format::Str("{0:F1}", value);
-    if (value >= 0.01f) return Format::Str("{0:F2}", value);
-    if (value >= 0.001f) return Format::Str("{0:F3}", value);
-    return Format::Str("{0:F4}", value);
+    if (value >= 0.1f) return FloatFixed(value, "F1");
+    if (value >= 0.01f) return FloatFixed(value, "F2");
+    if (value >= 0.001f) return FloatFixed(value, "F3");
+    return FloatFixed(value, "F4");
 }
 
 std::string ToAutoDecimalPointFormat(float value) {

@@ -1,6 +1,11 @@
 // The conversions that need the main screen's cameras.
+#include "core/ExtensionMethodsUI.h"
+
+#include <bit>
+
 #include "core/ExtensionMethods.h"
 #include "engine/Camera.h"
+#include "engine/Screen.h"
 #include "ui/UIManager.h"
 
 namespace ExtensionMethods {
@@ -15,5 +20,36 @@ engine::Vector2 ToUIPosFromWorldPos(engine::Vector2 position) {
 }
 
 engine::Vector2 ToUIPosFromWorldPos(engine::Vector3 position) { return ToUIPosFromWorldPos(ToVector2(position)); }
+
+namespace {
+uint32_t FloatBits(float f) { return std::bit_cast<uint32_t>(f); }
+
+// Everything a camera's world-to-screen and screen-to-world read besides the screen.
+UIPosMemo::CameraReading ReadCamera(const engine::Camera& c) {
+    return {&c,
+            c.transform().currentFrameVersion(),
+            c.orthographic ? 1u : 0u,
+            FloatBits(c.orthographicSize),
+            FloatBits(c.fieldOfView),
+            FloatBits(c.rect.x),
+            FloatBits(c.rect.y),
+            FloatBits(c.rect.width),
+            FloatBits(c.rect.height)};
+}
+}  // namespace
+
+engine::Vector2 ToUIPosFromWorldPos(engine::Vector2 position, UIPosMemo& memo) {
+    UIManager* ui = UIManager::Instance();
+    engine::Camera* battle = ui->GetMainCamera();
+    engine::Camera* hud = ui->uiCamera.get();
+    if (!battle || !hud) return position;
+    const UIPosMemo::Reading read{FloatBits(position.x), FloatBits(position.y), ReadCamera(*battle), ReadCamera(*hud),
+                                  engine::Screen::width(), engine::Screen::height()};
+    if (memo.kept && memo.read == read) return memo.answer;
+    memo.answer = ToUIPosFromWorldPos(position);
+    memo.read = read;
+    memo.kept = true;
+    return memo.answer;
+}
 
 }  // namespace ExtensionMethods

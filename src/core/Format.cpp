@@ -2,10 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 namespace Format {
+
+ScientificText::ScientificText(double v, int decimals) {
+    // The exact binary value rounded once, halves to even, as printf's and fmt's "%.*e" write it.
+    size_ = static_cast<size_t>(std::to_chars(text_, text_ + sizeof text_, v, std::chars_format::scientific, decimals).ptr - text_);
+}
+
 namespace {
 
 // A number as its significant decimal digits: value = 0.d1d2d3... x 10^point, zero when digits is empty.
@@ -40,11 +47,15 @@ Digits FromFloating(double v, int significant) {
     Digits n;
     if (v == 0) return n;
     n.negative = v < 0;
-    std::string sci = fmt::format("{:.{}e}", std::fabs(v), significant - 1);  // d.ddde+XX
-    size_t e = sci.find('e');
+    ScientificText sci(std::fabs(v), significant - 1);
+    std::string_view text = sci.view();
+    size_t e = text.find('e');
+    n.digits.reserve(static_cast<size_t>(significant));
     for (size_t i = 0; i < e; ++i)
-        if (sci[i] != '.') n.digits += sci[i];
-    n.point = std::atoi(sci.c_str() + e + 1) + 1;
+        if (text[i] != '.') n.digits += text[i];
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    n.point = exponent + 1;
     StripTrailingZeros(n);
     return n;
 }

@@ -52,6 +52,18 @@ private:
     Decimal dec_;
 };
 
+// A double as "d.ddde+XX" with `decimals` digits after the point (0 to 17), without the heap: the digits a
+// float's or a double's text starts from.
+class ScientificText {
+public:
+    ScientificText(double v, int decimals);
+    std::string_view view() const { return {text_, size_}; }
+
+private:
+    char text_[32];
+    size_t size_ = 0;
+};
+
 std::string StrArgs(std::string_view format, std::span<const Arg> args);
 
 template <class... A>

@@ -1,5 +1,7 @@
 #include "core/UtilScene.h"
 
+#include <string_view>
+
 #include "core/FadeInOut.h"
 #include "core/UtilFont.h"
 #include "engine/Debug.h"
@@ -91,7 +93,8 @@ void SetLayer(engine::Transform* parent, eLayerType lt, bool setForce) {
     LayerWalk(
         parent, lt, setForce,
         [](engine::GameObject* go) {
-            return go->name() == "Exclude" || go->name() == "AssetInfo" || IsProtectedLayer(go->layer());
+            const std::string_view name = go->name();  // lengths first: most names differ there
+            return name == "Exclude" || name == "AssetInfo" || IsProtectedLayer(go->layer());
         },
         [lt, setForce](engine::Transform* child) { SetLayer(child, lt, setForce); });
 }
@@ -99,7 +102,7 @@ void SetLayer(engine::Transform* parent, eLayerType lt, bool setForce) {
 void ForceSetLayer(engine::Transform* parent, eLayerType lt) {
     LayerWalk(
         parent, lt, false,
-        [](engine::GameObject* go) { return go->name() == "Exclude" || IsProtectedLayer(go->layer()); },
+        [](engine::GameObject* go) { return std::string_view(go->name()) == "Exclude" || IsProtectedLayer(go->layer()); },
         [lt](engine::Transform* child) { ForceSetLayer(child, lt); });
 }
 

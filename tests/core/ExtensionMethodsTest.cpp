@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "core/ExtensionMethods.h"
+#include "core/ExtensionMethodsUI.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "support/PlatformReset.h"
 #include "ui/UIManager.h"
 
@@ -144,5 +148,67 @@ TEST(ExtensionMethods, WorldPointsMapThroughBothCamerasToTheHud) {
     const engine::Vector2 got = ToUIPosFromWorldPos(engine::Vector3{1, 2, 7});  // z plays no part
     EXPECT_NEAR(got.x, 10.2f, 1e-4f);
     EXPECT_NEAR(got.y, 0.4f, 1e-4f);
+    testsupport::ResetPlatform();
+}
+
+// A caller's kept HUD point follows every input of the conversion: after each change it is the plain
+// conversion's answer, bit for bit, and not the one before.
+TEST(ExtensionMethods, AKeptHudPointFollowsThePointBothCamerasAndTheScreen) {
+    testsupport::ResetPlatform();
+    UIManager* ui = UIManager::Instance();
+    auto camera = [](const char* name, engine::Vector3 at, float size) {
+        auto* go = engine::GameObject::Create(name);
+        go->transform().SetLocalPosition(at);
+        auto* c = go->AddComponent<engine::Camera>();
+        c->orthographicSize = size;
+        return c;
+    };
+    engine::Camera* battle = camera("Battle", {0, 0, -10}, 5);
+    engine::Camera* hud = camera("UI", {10, 0, 0}, 1);
+    ui->mainCamera[0] = battle;
+    ui->uiCamera = hud;
+    UIPosMemo memo;
+    engine::Vector2 point{1, 2};
+    engine::Vector2 before = ToUIPosFromWorldPos(point, memo);
+    EXPECT_NEAR(before.x, 10.2f, 1e-4f);
+    EXPECT_NEAR(before.y, 0.4f, 1e-4f);
+    EXPECT_EQ(ToUIPosFromWorldPos(point, memo), before);  // nothing changed
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool moves = true;  // a screen of another shape scales both cameras' views alike
+    } changes[] = {
+        {"the point", [&] { point = {1.5f, 2}; }},
+        {"the battle camera moved", [&] { battle->transform().SetLocalPosition({1, 0, -10}); }},
+        {"the battle camera's parent moved",
+         [&] {
+             auto* rig = engine::GameObject::Create("Rig");
+             battle->gameObject()->SetParent(rig, false);
+             rig->transform().SetLocalPosition({0, 3, 0});
+         }},
+        {"the battle camera turned", [&] { battle->transform().SetLocalEulerAngles({0, 0, 30}); }},
+        {"the battle camera's size", [&] { battle->orthographicSize = 4; }},
+        {"the battle camera's viewport", [&] { battle->rect = {0, 0, 0.5f, 1}; }},
+        {"a perspective battle camera", [&] { battle->orthographic = false; }},
+        {"its field of view", [&] { battle->fieldOfView = 40; }},
+        {"the UI camera moved", [&] { hud->transform().SetLocalPosition({12, 0, 0}); }},
+        {"the UI camera's size", [&] { hud->orthographicSize = 2; }},
+        {"the UI camera's viewport", [&] { hud->rect = {0.25f, 0, 0.75f, 1}; }},
+        {"another UI camera", [&] { ui->uiCamera = camera("UI 2", {-5, 0, 0}, 2); }},
+        {"another battle camera", [&] { ui->mainCamera[0] = camera("Battle 2", {0, 0, -10}, 5); }},
+        {"the screen", [&] { engine::Screen::SetResolution(1200, 1600); }, false},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        const engine::Vector2 got = ToUIPosFromWorldPos(point, memo);
+        const engine::Vector2 plain = ToUIPosFromWorldPos(point);
+        EXPECT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(plain));
+        if (c.moves) {
+            EXPECT_NE(got, before);
+        }
+        before = got;
+    }
     testsupport::ResetPlatform();
 }

@@ -1,7 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "core/Format.h"
 
@@ -92,4 +96,55 @@ TEST(Format, CompositeTextsAndMalformedPlaceholders) {
     EXPECT_EQ(Format::Str("{x} {0", 3), "{x} {0");
     EXPECT_EQ(Format::Str("no args"), "no args");
     EXPECT_EQ(Format::Str("{0:0.00}", 1.5f), "1.5");  // custom patterns are not supported: general form
+}
+
+// The digits every float and double text starts from: the exact value rounded once, halves to even.
+TEST(Format, ScientificTextRoundsTheExactValue) {
+    struct Case {
+        double v;
+        int decimals;
+        const char* expected;
+    } cases[] = {
+        {12345665.0, 6, "1.234566e+07"},  // an exact half: to the even digit
+        {12345675.0, 6, "1.234568e+07"},
+        {0.125, 1, "1.2e-01"},
+        {2.5, 0, "2e+00"},
+        {3.5, 0, "4e+00"},
+        {0.1, 14, "1.00000000000000e-01"},
+        {static_cast<double>(0.1f), 14, "1.00000001490116e-01"},
+        {1e23, 14, "1.00000000000000e+23"},
+        {9999999.5, 6, "1.000000e+07"},  // the carry moves the exponent
+        {-1234.5, 2, "-1.23e+03"},
+        {0, 6, "0.000000e+00"},
+        {1e-320, 6, "9.999889e-321"},
+        {1e300, 2, "1.00e+300"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Format::ScientificText(c.v, c.decimals).view(), c.expected) << c.v;
+}
+
+// The same characters as fmt's "{:.6e}" and "{:.14e}" over floats spread across every exponent (normal,
+// subnormal, the largest) and over doubles of arbitrary bits.
+TEST(Format, ScientificTextMatchesFmtAcrossTheRange) {
+    std::vector<double> values;
+    for (uint32_t bits = 1; bits < 0x7F800000u; bits += 40013u) values.push_back(std::bit_cast<float>(bits));
+    for (float f : {std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
+                    std::numeric_limits<float>::denorm_min(), 16777215.0f, 16777216.0f, 0.1f, 99.95f, 9999.95f, 1e-5f})
+        values.push_back(f);
+    uint64_t state = 0x9E3779B97F4A7C15u;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        double d = std::bit_cast<double>(state >> 1);  // positive, any exponent
+        if (std::isfinite(d)) values.push_back(d);
+    }
+    for (double d : {std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(), 1e15, 1e16})
+        values.push_back(d);
+    int mismatches = 0;
+    for (double v : values) {
+        for (int decimals : {6, 14}) {
+            const std::string expected = fmt::format("{:.{}e}", v, decimals);
+            if (Format::ScientificText(v, decimals).view() != expected && ++mismatches <= 5)
+                ADD_FAILURE() << fmt::format("{:a}", v) << " with " << decimals << " decimals: fmt writes " << expected;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }

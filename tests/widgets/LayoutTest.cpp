@@ -200,3 +200,70 @@ TEST_F(LayoutTest, AFlingStopsAtTheListsEndAndALetGoPastItGoesStraightBack) {
         EXPECT_NEAR(panel->clipOffset.y, -700, 0.01f) << c.swipe;
     }
 }
+
+// An anchored widget re-anchors in each frame's update; whichever input moves, it follows.
+TEST_F(LayoutTest, AnAnchoredWidgetFollowsEveryInputItReads) {
+    GameObject* group = Make("group");
+    GameObject* holder = Make("holder", {10, 20, 0}, group);
+    auto* box = Make("box", {100, 50, 0})->AddComponent<Sprite>();
+    box->SetDimensions(200, 100);  // x 0..200, y 0..100 in the root
+    auto* frame = Make("frame", {}, holder)->AddComponent<Sprite>();
+    frame->SetAnchor(box->gameObject(), 5, 10, -5, -10);
+    auto expect = [&](const char* step, int w, int h, Vector3 local) {
+        // Two frames: the second finds what the first left, so the change after it meets a settled widget.
+        Engine::Step();
+        Engine::Step();
+        EXPECT_EQ(frame->width(), w) << step;
+        EXPECT_EQ(frame->height(), h) << step;
+        SCOPED_TRACE(step);
+        ExpectNear(frame->transform().localPosition(), local);
+    };
+    expect("anchored", 190, 80, {90, 30, 0});
+    expect("nothing changed", 190, 80, {90, 30, 0});
+    box->transform().SetLocalPosition({120, 50, 0});
+    expect("the target moved", 190, 80, {110, 30, 0});
+    box->SetDimensions(300, 100);
+    expect("the target grew", 290, 80, {110, 30, 0});
+    box->SetRawPivot(Pivot::BottomLeft);  // x 120..420, y 50..150
+    expect("the target's pivot", 290, 80, {260, 80, 0});
+    group->transform().SetLocalPosition({-10, -20, 0});
+    expect("a parent above moved", 290, 80, {270, 100, 0});
+    frame->transform().SetLocalScale({2, 2, 1});
+    expect("its own scale", 145, 40, {270, 100, 0});
+    frame->SetRawPivot(Pivot::BottomLeft);
+    expect("its own pivot", 145, 40, {125, 60, 0});
+    frame->transform().SetLocalPosition({0, 0, 7});
+    expect("moved by hand", 145, 40, {125, 60, 7});
+    frame->SetDimensions(1, 1);
+    expect("resized by hand", 145, 40, {125, 60, 7});
+    frame->SetAnchor(box->gameObject(), 0, 0, 0, 0);
+    expect("new offsets", 150, 50, {120, 50, 7});
+
+    // A target without a widget stands for its root's screen, 720 x 1280 around the root's origin.
+    GameObject* plain = Make("plain");
+    frame->SetAnchor(plain, 0, 0, 0, 0);
+    expect("the screen", 360, 640, {-360, -640, 7});
+    uiRoot->scalingStyle = UIRoot::Scaling::Flexible;  // one unit a pixel: the root's scale stays
+    Screen::SetResolution(1000, 1280);
+    expect("a wider screen", 500, 640, {-500, -640, 7});
+    auto* own = plain->AddComponent<Sprite>();  // now the target has a rectangle of its own
+    own->SetDimensions(40, 60);
+    expect("the target gained a widget", 20, 30, {-20, -30, 7});
+    // In its place a panel (as many components as before): it gives its clip region only while it clips.
+    engine::DestroyImmediate(own);
+    auto* panel = plain->AddComponent<Panel>();
+    panel->baseClipRegion = {0, 0, 300, 200};
+    expect("a panel that does not clip in the widget's place", 500, 640, {-500, -640, 7});
+    panel->clipping = Panel::Clipping::SoftClip;
+    expect("the panel clips", 150, 100, {-150, -100, 7});
+    panel->clipOffset = {10, 0};
+    expect("the clip region moved", 150, 100, {-140, -100, 7});
+    engine::Destroy(panel);
+    expect("the panel went", 500, 640, {-500, -640, 7});
+    frame->SetAnchor(root, 0, 0, 0, 0);
+    auto* rootPanel = root->AddComponent<Panel>();
+    rootPanel->baseClipRegion = {0, 0, 300, 200};
+    expect("the root's screen beside a panel that does not clip", 500, 640, {-500, -640, 7});
+    rootPanel->clipping = Panel::Clipping::SoftClip;
+    expect("the root's panel clips", 150, 100, {-150, -100, 7});
+}

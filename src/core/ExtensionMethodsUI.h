@@ -1,0 +1,30 @@
+#pragma once
+// A HUD point that a caller asks for again each frame (a number over a unit's head).
+#include <cstdint>
+
+#include "engine/Math.h"
+
+namespace ExtensionMethods {
+
+// ToUIPosFromWorldPos for a caller that asks again each frame: `memo` keeps what the last conversion read
+// (the point, both cameras' placing and projection, the screen) and its answer, given again while those stay.
+struct UIPosMemo {
+    struct CameraReading {
+        const void* camera = nullptr;
+        uint64_t frame = 0;  // the camera's transform frame version
+        uint32_t orthographic = 0, size = 0, fieldOfView = 0, x = 0, y = 0, width = 0, height = 0;
+        bool operator==(const CameraReading&) const = default;
+    };
+    struct Reading {
+        uint32_t x = 0, y = 0;
+        CameraReading battle, hud;
+        int screenWidth = 0, screenHeight = 0;
+        bool operator==(const Reading&) const = default;
+    };
+    bool kept = false;
+    Reading read;
+    engine::Vector2 answer;
+};
+engine::Vector2 ToUIPosFromWorldPos(engine::Vector2 position, UIPosMemo& memo);
+
+}  // namespace ExtensionMethods
