@@ -77,7 +77,8 @@ void CompleteResearchUI::OnClick_Notice() {
 }
 
 void CompleteResearchUI::FixedUpdate() {
-    if (!GameManager::inited || GameManager::Instance()->IsPause() || OthersInTheWay() || !IsShow()) return;
+    // Shown or not first: the notice is hidden nearly always, and the other tests only ask.
+    if (!GameManager::inited || !IsShow() || GameManager::Instance()->IsPause() || OthersInTheWay()) return;
     const UserData* user = DataManager::Instance()->userData.get();
     if (!user || !user->userGuildData.IsJoinedGuild()) return;
     v = SideNotices::Blink(sumTime, inverseEffect, engine::Time::deltaTime(), time, curve);

@@ -92,17 +92,27 @@ int64_t ArchivementData::GetAccumulateCount(eArchivementID archivement) const {
 }
 
 std::string ArchivementData::ToJson() const {
-    codec::Json normal = codec::Json::array();
-    for (const ArchivementInfo& entry : normalArchivementList)
-        normal.push_back(codec::ToJson(static_cast<const ArchivementInfoClass&>(entry)));
-    codec::Json ladder = codec::Json::array();
-    for (const StageClearArchivementInfo& step : stageClearArchivementList) {
-        codec::Json j = codec::ToJson(static_cast<const StageClearArchivementInfoClass&>(step));
-        j["stage"] = step.stage;
-        j["asset"] = codec::ToJson(step.asset);
-        ladder.push_back(std::move(j));
+    // Written straight as text (a save takes it whole): the normal list, "|", then the ladder, whose steps
+    // carry their stage and reward after the record's own members.
+    std::string text = "[";
+    for (const ArchivementInfo& entry : normalArchivementList) {
+        if (text.size() > 1) text += ',';
+        codec::AppendJsonText(text, static_cast<const ArchivementInfoClass&>(entry));
     }
-    return codec::DumpJson(normal) + "|" + codec::DumpJson(ladder);
+    text += "]|[";
+    const std::size_t ladderStart = text.size();
+    for (const StageClearArchivementInfo& step : stageClearArchivementList) {
+        if (text.size() > ladderStart) text += ',';
+        codec::AppendJsonText(text, static_cast<const StageClearArchivementInfoClass&>(step));
+        text.pop_back();  // the record's closing brace: its members go on
+        text += ",\"stage\":";
+        codec::AppendJsonText(text, step.stage);
+        text += ",\"asset\":";
+        codec::AppendJsonText(text, step.asset);
+        text += '}';
+    }
+    text += ']';
+    return text;
 }
 
 bool ArchivementData::SetData(const std::string& data) {

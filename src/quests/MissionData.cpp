@@ -27,8 +27,12 @@ MissionInfo* MissionData::GetCurrentMission() {
 }
 
 MissionInfo* MissionData::Find(eMissionID id) {
-    for (MissionInfo& mission : missionList)
-        if (mission.missionID == id) return &mission;
+    if (findHint_ < missionList.size() && missionList[findHint_].missionID == id) return &missionList[findHint_];
+    for (std::size_t i = 0; i < missionList.size(); ++i) {
+        if (missionList[i].missionID != id) continue;
+        findHint_ = i;
+        return &missionList[i];
+    }
     return nullptr;
 }
 

@@ -26,4 +26,9 @@ public:
     // An empty text changes nothing; a text that is not an array of mission records changes nothing and
     // gives false.
     bool SetData(const std::string& data);
+
+private:
+    // Where the last Find met its mission: the side notices ask for the current one every frame. Only a
+    // hint, checked against the id each time, so a list rebuilt or reordered finds by the scan.
+    std::size_t findHint_ = 0;
 };

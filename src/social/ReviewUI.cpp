@@ -101,7 +101,8 @@ void ReviewUI::UpdatePosition() {
 }
 
 void ReviewUI::FixedUpdate() {
-    if (!inited || !GameManager::inited || GameManager::Instance()->IsPause() || !MissionManager::CompletedAllMission() ||
+    // The missions first: while one is open (most of a new player's play) nothing else needs asking.
+    if (!inited || !GameManager::inited || !MissionManager::CompletedAllMission() || GameManager::Instance()->IsPause() ||
         SystemUtil::IsPowerSavingMode())
         return;
     if (!IsShow()) {

@@ -147,13 +147,15 @@ void AttendanceReward::OnResult(eServerAPIType apiType, eServerResult result, co
 }
 
 void AttendanceReward::FixedUpdate() {
-    if (!GameManager::inited || !inited || !ret || SystemUtil::IsPowerSavingMode()) return;
+    if (!GameManager::inited || !inited || !ret) return;
+    // Checked today already: only every RECHECK_FRAMES-th step looks further (the frame test goes first,
+    // being the cheapest; the others only decide whether to return).
+    const bool checkedBefore = !ret->checkAttendanceDate.empty();
+    if (checkedBefore && engine::Time::frameCount() % RECHECK_FRAMES != 0) return;
+    if (SystemUtil::IsPowerSavingMode()) return;
     if (AttendanceUI::IsShow() || MessageBoxManager::Instance()->IsShowInAllMessageBox(eMessageBoxType::AttendanceReward))
         return;
-    if (!ret->checkAttendanceDate.empty()) {
-        if (engine::Time::frameCount() % RECHECK_FRAMES != 0) return;
-        if (ret->checkAttendanceDate == Util::NowOnTime(0)) return;
-    }
+    if (checkedBefore && ret->checkAttendanceDate == Util::NowOnTime(0)) return;
     if (sumTime < RECHECK_TIME) {
         sumTime += engine::Time::deltaTime();
         return;

@@ -47,6 +47,14 @@ void EventGift::Hide() {
     if (engine::GameObject* m = main.get()) m->SetActive(false);
 }
 
+const std::string& EventGift::DueTime() {
+    if (dueKept_ && dueFrom_ == giftInfo.lastGetDate) return due_;
+    due_ = Util::GetAddSecTime(giftInfo.lastGetDate, GIFT_DELAY);
+    dueKept_ = giftInfo.lastGetDate != " ";
+    dueFrom_ = giftInfo.lastGetDate;
+    return due_;
+}
+
 void EventGift::UpdateProgress() {
     widgets::Sprite* fill = progress.get();
     widgets::Label* label = leftTime.get();
@@ -56,7 +64,7 @@ void EventGift::UpdateProgress() {
     };
     if (giftInfo.lastGetDate.empty()) return set(1, "");
     const std::string now = Util::Now();
-    const int64_t remain = Util::GetDiffSec(Util::GetAddSecTime(giftInfo.lastGetDate, GIFT_DELAY), now);
+    const int64_t remain = Util::GetDiffSec(DueTime(), now);
     if (Util::GetDiffHour(now, giftInfo.lastGetDate) < 3 && remain > 0)
         return set(static_cast<float>(remain) / static_cast<float>(GIFT_DELAY),
                    Format::Str("{0}\r\n{1}", Util::GetRemainTimeInfoTextType3(remain), Locale::Text("남음")));

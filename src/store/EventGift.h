@@ -2,6 +2,8 @@
 // The event gift button on the main screen: usable once every 3 hours during a server event. The server
 // keeps the time of the last gift and confirms each new one; only its "OK" opens the gift window
 // (GetEventGift), which draws three gifts and mails them at once.
+#include <string>
+
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "server/StoreRecords.h"
@@ -39,4 +41,12 @@ public:
 
 protected:
     void FixedUpdate() override;
+
+private:
+    // The time the next gift is due, worked out once per last gift time (the whole text is the key; a
+    // lone blank reads as the phone's clock and is never kept).
+    const std::string& DueTime();
+    std::string dueFrom_;
+    std::string due_;
+    bool dueKept_ = false;
 };

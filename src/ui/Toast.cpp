@@ -203,11 +203,16 @@ void Toast::FixedUpdate() {
             label->transform().SetLocalPosition({p.x - dt * SCROLL_SPEED, p.y, p.z});
         }
     }
-    if (IsTopWindow(eMessageBoxType::AllHeroList) || IsTopWindow(eMessageBoxType::Notice) ||
-        IsTopWindow(eMessageBoxType::SearchGuild) || IsTopWindow(eMessageBoxType::GuildBattleFormation)) {
-        if (currentMessage && bar) bar->SetActive(false);
-    } else if (currentMessage && !userMessageQueue.empty() && bar) {
-        bar->SetActive(true);
+    // The windows the ticker gives way to, looked up once a step.
+    const MessageBoxManager* boxes = MessageBoxManager::Instance();
+    if (currentMessage && bar) {
+        const eMessageBoxType top = boxes->GetCurrentMessageBoxType();
+        if (top == eMessageBoxType::AllHeroList || top == eMessageBoxType::Notice ||
+            top == eMessageBoxType::SearchGuild || top == eMessageBoxType::GuildBattleFormation) {
+            bar->SetActive(false);
+        } else if (!userMessageQueue.empty()) {
+            bar->SetActive(true);
+        }
     }
 
     if (engine::GameObject* shown = messageObject.get(); shown && shown->activeSelf()) {

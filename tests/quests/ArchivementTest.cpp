@@ -106,6 +106,30 @@ TEST_F(ArchivementTest, AReachedValueCountsFromTheClaimsAlreadyWaiting) {
     EXPECT_EQ(a.GetLevel(static_cast<A>(25)), 0) << "an id without an entry";
 }
 
+TEST_F(ArchivementTest, TheSavedPartIsTheNormalListABarAndTheLadderWithStagesAndRewards) {
+    ArchivementData saved(user);
+    saved.normalArchivementList.erase(saved.normalArchivementList.begin() + 2, saved.normalArchivementList.end());
+    saved.normalArchivementList[0].level = 4;
+    saved.normalArchivementList[0].accumulateCount = 9007199254740993;  // beyond a double: a digit text
+    saved.stageClearArchivementList.erase(saved.stageClearArchivementList.begin() + 2,
+                                          saved.stageClearArchivementList.end());
+    saved.stageClearArchivementList[1].SetClaimed();
+    saved.stageClearArchivementList[1].asset.assetType = eAssetType::Item;
+    saved.stageClearArchivementList[1].asset.amount = 3;
+    saved.stageClearArchivementList[1].asset.reinforce = 2;
+    EXPECT_EQ(saved.ToJson(),
+              R"([{"level":4,"accumulateCount":"9007199254740993"},{"level":1,"accumulateCount":0}]|)"
+              R"([{"claimed":false,"stage":50,"asset":{"assetType":"Item","amount":1,"itemID":"Sword",)"
+              R"("itemQuility":"A","reinforce":0,"randomSeed":0,"randomSeed2":0,"itemSpecialAbility":"None"}},)"
+              R"({"claimed":true,"stage":100,"asset":{"assetType":"Item","amount":3,"itemID":"Bow",)"
+              R"("itemQuility":"A","reinforce":2,"randomSeed":0,"randomSeed2":0,"itemSpecialAbility":"None"}}])");
+
+    ArchivementData none(user);
+    none.normalArchivementList.clear();
+    none.stageClearArchivementList.clear();
+    EXPECT_EQ(none.ToJson(), "[]|[]");
+}
+
 TEST_F(ArchivementTest, TheSavedPartCapsBossLevelsAndSkipsTheUnusedEntries) {
     save->realMaxStageLevel = 1100;  // forest: boss levels up to 3
     save->iceRealMaxStageLevel = 400;

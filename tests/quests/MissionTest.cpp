@@ -1,5 +1,6 @@
 // The beginner missions: the ladder per server group and its positional save, the bar's current mission
 // and its completions, the mission window's claims and pass, the guide dialogue and the guide arrow.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,28 @@ TEST_F(MissionLadderTest, GroupsThreeToFiveHaveNoFreeSpeedMissionAndLoadByPositi
     EXPECT_EQ(shorter.GetCurrentMission()->missionID, M::SetQuestAuto);
     EXPECT_FALSE(shorter.SetData(R"([{"completed":1}])"));
     EXPECT_EQ(shorter.GetCurrentMission()->missionID, M::SetQuestAuto) << "a bad text changes nothing";
+}
+
+TEST_F(MissionLadderTest, FindFollowsTheListWhenItIsReplacedOrReordered) {
+    MissionData missions;
+    MissionInfo* rune = missions.Find(M::RuneEquip);
+    ASSERT_NE(rune, nullptr);
+    EXPECT_EQ(rune->missionID, M::RuneEquip);
+    EXPECT_EQ(missions.Find(M::RuneEquip), rune) << "asked again: the same entry";
+
+    // Reversed: the entry at the last place found is now another mission.
+    std::reverse(missions.missionList.begin(), missions.missionList.end());
+    MissionInfo* moved = missions.Find(M::RuneEquip);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->missionID, M::RuneEquip);
+    EXPECT_EQ(missions.Find(M::QuestOpen), &missions.missionList.back());
+
+    // Cut short before that place, then without the mission at all.
+    missions.missionList.erase(missions.missionList.begin() + 2, missions.missionList.end());
+    EXPECT_EQ(missions.Find(M::QuestOpen), nullptr);
+    EXPECT_EQ(missions.Find(M::MissionAllClear), &missions.missionList[0]);
+    missions.missionList.clear();
+    EXPECT_EQ(missions.Find(M::MissionAllClear), nullptr);
 }
 
 TEST_F(MissionLadderTest, OnlyAMissionInProgressIsCurrentToTheScreens) {

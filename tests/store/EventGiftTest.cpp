@@ -50,6 +50,13 @@ TEST_F(EventGiftTest, CountdownOfThreeHoursFromTheServersDate) {
     Dated(3 * 3600);
     EXPECT_EQ(Fill(), 0.0f);
     EXPECT_EQ(gift->leftTime->text(), "");
+
+    // Back to a later gift time: the due time follows the date each time it changes.
+    Dated(3 * 3600 - 1);
+    EXPECT_NEAR(Fill(), 1.0f / 10800.0f, 1e-7f);
+    gift->giftInfo.lastGetDate.clear();
+    gift->UpdateProgress();
+    EXPECT_EQ(Fill(), 1.0f);
 }
 
 // The gift is granted only on the server's own "OK": a failed or a blank answer gives none.
