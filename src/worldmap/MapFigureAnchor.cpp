@@ -90,33 +90,27 @@ bool MapFigureAnchor::IsInsideMap(engine::Vector3 unitWorldPos) {
 
 namespace {
 figurebits::Camera ReadCamera(const engine::Camera* c) {
-    figurebits::Camera out;
-    out.camera = c;
-    if (!c) return out;
-    using figurebits::Of;
-    out.frame = figurebits::Frame(&c->gameObject()->transform());
-    out.orthographic = c->orthographic ? 1 : 0;
-    out.orthographicSize = Of(c->orthographicSize);
-    out.fieldOfView = Of(c->fieldOfView);
-    out.rectX = Of(c->rect.x);
-    out.rectY = Of(c->rect.y);
-    out.rectWidth = Of(c->rect.width);
-    out.rectHeight = Of(c->rect.height);
-    return out;
+    if (!c) return {};
+    return {c->gameObject()->transform().currentFrameVersion(), c->projectionVersion()};
+}
+
+// One list of what a reading of the scene holds, for taking it and for checking it.
+template <class S, class Step>
+bool WalkScene(S& s, Step step) {
+    using figurebits::Point;
+    const WorldMap* map = MapFigureAnchor::Map();
+    if (!step(s.map, map)) return false;
+    if (!map)
+        return step(s.forest, uint64_t{0}) && step(s.ui, figurebits::Camera{}) && step(s.unit, figurebits::Camera{}) &&
+               step(s.width, 0) && step(s.height, 0) && step(s.boundaryCenter, Point{}) && step(s.boundarySize, Point{});
+    const engine::GameObject* forest = map->mapObjects[0].get();
+    return step(s.forest, figurebits::FrameOf(forest ? &forest->transform() : nullptr)) &&
+           step(s.ui, ReadCamera(map->uiCamera.get())) && step(s.unit, ReadCamera(map->unitCamera.get())) &&
+           step(s.width, engine::Screen::width()) && step(s.height, engine::Screen::height()) &&
+           step(s.boundaryCenter, Point(map->boundary.center)) && step(s.boundarySize, Point(map->boundary.size));
 }
 }  // namespace
 
-void figurebits::Scene::Read(Scene& out) {
-    out = Scene{};
-    const WorldMap* map = MapFigureAnchor::Map();
-    out.map = map;
-    if (!map) return;
-    const engine::GameObject* forest = map->mapObjects[0].get();
-    out.forest = Frame(forest ? &forest->transform() : nullptr);
-    out.ui = ReadCamera(map->uiCamera.get());
-    out.unit = ReadCamera(map->unitCamera.get());
-    out.width = engine::Screen::width();
-    out.height = engine::Screen::height();
-    out.boundaryCenter = map->boundary.center;
-    out.boundarySize = map->boundary.size;
-}
+void figurebits::Scene::Read(Scene& out) { WalkScene(out, Take{}); }
+
+bool figurebits::Scene::StillHolds(const Scene& kept) { return WalkScene(kept, Holds{}); }

@@ -6,8 +6,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <type_traits>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -18,51 +16,58 @@ class Camera;
 }
 class WorldMap;
 
-// The bits of the values a figure's frame work reads, held as plain words so that two readings compare as
-// bytes. Two equal readings give that work the same results, so a figure whose reading and outputs are as it
-// left them last frame may skip it (the map's figures are most of a frame's work while the map stands still).
+// The bits of the values a figure's frame work reads, held as plain words. Two equal readings give that work
+// the same results, so a figure whose reading and outputs are as it left them last frame may skip it (the
+// map's figures are most of a frame's work while the map stands still). A reading is taken or checked by one
+// walk over what it holds, so that the two never differ in what they read; the check stops at the first
+// value that moved.
 namespace figurebits {
 inline uint32_t Of(float v) { return std::bit_cast<uint32_t>(v); }
 struct Point {
     uint32_t x = 0, y = 0, z = 0;
     Point() = default;
     Point(engine::Vector3 v) : x(Of(v.x)), y(Of(v.y)), z(Of(v.z)) {}
+    bool operator==(const Point&) const = default;
 };
-// A transform's world frame, named by its version: the same version later means the same world values.
-struct Frame {
-    const engine::Transform* transform = nullptr;
-    uint64_t version = 0;
-    Frame() = default;
-    explicit Frame(const engine::Transform* t) : transform(t), version(t ? t->currentFrameVersion() : 0) {}
-};
+// A transform's world frame, named by its version: the same version later means the same world values, and
+// no other transform ever has it (0: none).
+inline uint64_t FrameOf(const engine::Transform* t) { return t ? t->currentFrameVersion() : 0; }
 // The frame of the object's parent, or none.
-inline Frame ParentFrame(const engine::GameObject& g) {
+inline uint64_t ParentFrame(const engine::GameObject& g) {
     const engine::GameObject* up = g.parent();
-    return Frame(up ? &up->transform() : nullptr);
+    return up ? up->transform().currentFrameVersion() : 0;
 }
+// A camera's projection: its frame and its own values, each by a version no other camera shares (0, 0: none).
 struct Camera {
-    const engine::Camera* camera = nullptr;
-    Frame frame;
-    uint32_t orthographic = 0, orthographicSize = 0, fieldOfView = 0;
-    uint32_t rectX = 0, rectY = 0, rectWidth = 0, rectHeight = 0;
-    uint32_t spare = 0;
+    uint64_t frame = 0, projection = 0;
+    bool operator==(const Camera&) const = default;
+};
+// The walk's two steps: take the value now into the reading, or ask whether the reading holds it.
+struct Take {
+    template <class T, class U>
+    bool operator()(T& held, const U& now) const {
+        held = now;
+        return true;
+    }
+};
+struct Holds {
+    template <class T, class U>
+    bool operator()(const T& held, const U& now) const {
+        return held == T(now);
+    }
 };
 // What every figure's follow reads of the scene: the map, its forest's frame, both cameras, the screen's size
 // and the map's visible boundary.
 struct Scene {
     const WorldMap* map = nullptr;
-    Frame forest;
+    uint64_t forest = 0;
     Camera ui, unit;
     int32_t width = 0, height = 0;
     Point boundaryCenter, boundarySize;
 
-    static void Read(Scene& out);  // in place: a reading is a few hundred bytes and taken by every figure
+    static void Read(Scene& out);               // in place: every figure takes one each frame
+    static bool StillHolds(const Scene& kept);  // whether a reading now would be this one
 };
-template <class T>
-bool Same(const T& a, const T& b) {
-    static_assert(std::has_unique_object_representations_v<T>, "a reading with padding would compare its gaps");
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 }  // namespace figurebits
 
 struct MapFigureAnchor {
@@ -92,12 +97,16 @@ struct MapFigureAnchor {
     struct Reading {
         figurebits::Scene scene;
         figurebits::Point initPos, orgMapScrPos, zeroPos;
-        uint32_t spare = 0;  // keeps the reading free of padding for the 8-byte values after it
     };
     void Read(Reading& out) const {
         figurebits::Scene::Read(out.scene);
-        out.initPos = initPos;
-        out.orgMapScrPos = orgMapScrPos;
-        out.zeroPos = zeroPos;
+        Walk(out, figurebits::Take{});
+    }
+    bool StillHolds(const Reading& kept) const { return Walk(kept, figurebits::Holds{}) && figurebits::Scene::StillHolds(kept.scene); }
+
+private:
+    template <class R, class Step>
+    bool Walk(R& r, Step step) const {
+        return step(r.initPos, initPos) && step(r.orgMapScrPos, orgMapScrPos) && step(r.zeroPos, zeroPos);
     }
 };
