@@ -38,29 +38,31 @@ engine::Vector3 Flat(engine::Vector3 p) { return {p.x, p.y, 0}; }
 WorldMap* MapFigureAnchor::Map() { return WorldMap::Live(); }
 
 void MapFigureAnchor::Init(engine::Vector3 position) {
-    initPos = position;
+    ++anchoring_;
+    initPos_ = position;
     WorldMap* map = Map();
     engine::GameObject* forest = map ? map->mapObjects[0].get() : nullptr;
     if (forest) {
         const engine::Vector3 rest = forest->transform().localPosition();
         forest->transform().SetLocalPosition({rest.x, rest.y + static_cast<float>(UIManager::Instance()->GetFrameDiffHeight()), 0});
-        orgMapScrPos = MapScreenPos(map);
+        orgMapScrPos_ = MapScreenPos(map);
         forest->transform().SetLocalPosition(rest);
     } else {
-        orgMapScrPos = {};
+        orgMapScrPos_ = {};
     }
-    zeroPos = ScreenToUnit(map, {0, 0, 0});
+    zeroPos_ = ScreenToUnit(map, {0, 0, 0});
 }
 
 void MapFigureAnchor::Renew(engine::Vector3 position) {
-    orgMapScrPos = MapScreenPos(Map());
-    initPos = position;
+    ++anchoring_;
+    orgMapScrPos_ = MapScreenPos(Map());
+    initPos_ = position;
 }
 
-engine::Vector3 MapFigureAnchor::Follow() {
+engine::Vector3 MapFigureAnchor::Follow() const {
     const WorldMap* map = Map();
-    scrPos = orgMapScrPos - MapScreenPos(map);
-    return initPos - (ScreenToUnit(map, scrPos) - zeroPos);
+    const engine::Vector3 scrPos = orgMapScrPos_ - MapScreenPos(map);
+    return initPos_ - (ScreenToUnit(map, scrPos) - zeroPos_);
 }
 
 engine::Vector3 MapFigureAnchor::GetUIPosToUnitPos(engine::Vector3 uiWorldPos) {

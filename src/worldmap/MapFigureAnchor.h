@@ -70,17 +70,17 @@ struct Scene {
 };
 }  // namespace figurebits
 
-struct MapFigureAnchor {
-    engine::Vector3 initPos;       // the figure's world position at the last anchoring
-    engine::Vector3 orgMapScrPos;  // the map's screen position then
-    engine::Vector3 zeroPos;       // the unit camera's world point of the screen origin
-    engine::Vector3 scrPos;        // scratch
+class MapFigureAnchor {
+public:
+    engine::Vector3 initPos() const { return initPos_; }  // the figure's world position at the last anchoring
+    engine::Vector3 orgMapScrPos() const { return orgMapScrPos_; }  // the map's screen position then
+    engine::Vector3 zeroPos() const { return zeroPos_; }  // the unit camera's world point of the screen origin
 
     // The first anchoring: the map's screen position is taken with the map lifted by the screen frame's
     // extra height, then the map is put back.
     void Init(engine::Vector3 position);
     void Renew(engine::Vector3 position);  // anchored anew where the figure now stands
-    engine::Vector3 Follow();              // where the figure stands for the map's scroll now
+    engine::Vector3 Follow() const;        // where the figure stands for the map's scroll now
 
     // The scene's world map, found once and then held by its weak reference (the figures ask every frame).
     static WorldMap* Map();
@@ -93,20 +93,20 @@ struct MapFigureAnchor {
     static float GetInterfaceX(engine::Vector3 unitWorldPos);
     // Whether a figure at that unit-camera point lies in the visible part of the map.
     static bool IsInsideMap(engine::Vector3 unitWorldPos);
-    // What the follow reads: the scene and this anchor's own values.
+    // What the follow reads: the scene and this anchor's own values, named by the anchoring they came from.
     struct Reading {
         figurebits::Scene scene;
-        figurebits::Point initPos, orgMapScrPos, zeroPos;
+        uint64_t anchoring = 0;
     };
     void Read(Reading& out) const {
         figurebits::Scene::Read(out.scene);
-        Walk(out, figurebits::Take{});
+        out.anchoring = anchoring_;
     }
-    bool StillHolds(const Reading& kept) const { return Walk(kept, figurebits::Holds{}) && figurebits::Scene::StillHolds(kept.scene); }
+    bool StillHolds(const Reading& kept) const { return kept.anchoring == anchoring_ && figurebits::Scene::StillHolds(kept.scene); }
 
 private:
-    template <class R, class Step>
-    bool Walk(R& r, Step step) const {
-        return step(r.initPos, initPos) && step(r.orgMapScrPos, orgMapScrPos) && step(r.zeroPos, zeroPos);
-    }
+    engine::Vector3 initPos_;
+    engine::Vector3 orgMapScrPos_;
+    engine::Vector3 zeroPos_;
+    uint64_t anchoring_ = 0;  // moves on with each Init and Renew, the only writers of the three above
 };

@@ -34,7 +34,7 @@ public:
     eNPCState npcState = eNPCState::Idle;
     eWorkerState workerState = eWorkerState::Empty;
     eGetMoveDirection moveDirection = eGetMoveDirection::SE;
-    MapFigureAnchor anchor;  // initPos, orgMapScrPos, zeroPos, scrPos
+    MapFigureAnchor anchor;
     bool inited = false;
     WorldMapNPCInfo* npcInfo = nullptr;  // a spot of the player's NPC data, which lives for the run
     bool down = false;

@@ -33,7 +33,7 @@ public:
     engine::Ref<engine::SpriteRenderer> unitSprite;
     engine::Ref<engine::SpriteAnimator> animator;
     engine::Ref<engine::GameObject> questObject;
-    MapFigureAnchor anchor;  // initPos, orgMapScrPos, zeroPos, scrPos
+    MapFigureAnchor anchor;
     bool inited = false;
     engine::Ref<engine::GameObject> touchArea;  // on the map's view, over the figure
     std::vector<ArmyUserInfoClass> startBattleFriendList;  // the chosen players (the dungeon window fills it)

@@ -221,6 +221,9 @@ TEST_F(DungeonMonsterFollowTest, EveryFigureFollowsEachChangeOfWhatItReads) {
              [] {}, 51, true},
             {"the figure's collider grows", [&] { second->boxCollider.size = {0.16f, 0.16f, 0}; },
              [&] { second->boxCollider.size = {0.08f, 0.08f, 0}; }, 102, true},
+            {"the figure is anchored anew a quarter unit to the right",
+             [&] { second->anchor.Renew(second->transform().position() + Vector3{0.25f, 0, 0}); },
+             [&] { second->anchor.Renew(second->transform().position() - Vector3{0.25f, 0, 0}); }, 51, true},
         },
         51);
     engine::Destroy(spare);
