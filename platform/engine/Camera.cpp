@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -16,14 +17,41 @@ std::vector<Camera*>& Registry() {
 }
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+uint64_t NextProjectionVersion() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
+// Bit for bit, as a transform compares its values: a zero's sign can reach a projected point, and a NaN is
+// never equal to itself.
+template <typename T>
+bool SameProjectionBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 }  // namespace
+
+Camera::Camera() : projectionVersion_(NextProjectionVersion()) {}
+
+// A value set again with the same bits leaves the version as it is.
+template <typename T>
+void Camera::SetProjection(T& field, T value) {
+    if (SameProjectionBits(field, value)) return;
+    field = value;
+    projectionVersion_ = NextProjectionVersion();
+}
+
+void Camera::SetOrthographic(bool orthographic) { SetProjection(orthographic_, orthographic); }
+void Camera::SetOrthographicSize(float size) { SetProjection(orthographicSize_, size); }
+void Camera::SetFieldOfView(float degrees) { SetProjection(fieldOfView_, degrees); }
+void Camera::SetRect(Rect viewport) { SetProjection(rect_, viewport); }
 
 void Camera::OnAttached() { Registry().push_back(this); }
 void Camera::OnDetaching() { std::erase(Registry(), this); }
 
 Rect Camera::pixelRect() const {
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
+    return {rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h};
 }
 int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
 int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
@@ -35,14 +63,14 @@ float Camera::aspect() const {
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Transform& t = transform();
     const Vector3 local = unturned::TurnBack(t.rotation(), world - t.position());
-    float halfH = orthographic ? orthographicSize : local.z * std::tan(fieldOfView * 0.5f * kDegToRad);
+    float halfH = orthographic_ ? orthographicSize_ : local.z * std::tan(fieldOfView_ * 0.5f * kDegToRad);
     float halfW = halfH * aspect();
     if (halfH == 0 || halfW == 0) return {0.5f, 0.5f, local.z};
     return {(local.x / halfW + 1) * 0.5f, (local.y / halfH + 1) * 0.5f, local.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
-    float halfH = orthographic ? orthographicSize : viewport.z * std::tan(fieldOfView * 0.5f * kDegToRad);
+    float halfH = orthographic_ ? orthographicSize_ : viewport.z * std::tan(fieldOfView_ * 0.5f * kDegToRad);
     float halfW = halfH * aspect();
     Vector3 local{(viewport.x * 2 - 1) * halfW, (viewport.y * 2 - 1) * halfH, viewport.z};
     const Transform& t = transform();

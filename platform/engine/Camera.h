@@ -3,6 +3,7 @@
 // and screen-to-world answer as a phone would. The camera looks along its object's +z; its position and
 // rotation come from the object (scale is ignored, as a camera's view is). Screen points are pixels with
 // y counted from the bottom; their z is the distance in front of the camera.
+#include <cstdint>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -12,18 +13,29 @@ namespace engine {
 
 class Camera : public Behaviour {
 public:
+    Camera();
     static constexpr int kAllLayers = -1;
 
     // Drawing
     float depth = 0;               // higher draws later and takes touches first
-    bool orthographic = true;
-    float orthographicSize = 5;    // half the view's height in world units
-    float fieldOfView = 60;        // vertical, degrees, when not orthographic
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     int cullingMask = kAllLayers;  // layers drawn: bit n is layer n
     int eventMask = kAllLayers;    // layers whose widgets take touches through this camera
-    Rect rect{0, 0, 1, 1};         // viewport, fractions of the screen
+
+    // The projection: set through these, so that its version tells a reader whether it changed.
+    bool orthographic() const { return orthographic_; }
+    void SetOrthographic(bool orthographic);
+    float orthographicSize() const { return orthographicSize_; }  // half the view's height in world units
+    void SetOrthographicSize(float size);
+    float fieldOfView() const { return fieldOfView_; }  // vertical, degrees, when not orthographic
+    void SetFieldOfView(float degrees);
+    Rect rect() const { return rect_; }  // viewport, fractions of the screen
+    void SetRect(Rect viewport);
+    // Moves on whenever the projection's own values change (set again with the same bits, they do not):
+    // with the camera's frame version and the screen's size it names everything a projection reads. Never
+    // given twice, so another camera has another.
+    uint64_t projectionVersion() const { return projectionVersion_; }
 
     Rect pixelRect() const;
     int pixelWidth() const;
@@ -48,6 +60,16 @@ public:
 protected:
     void OnAttached() override;
     void OnDetaching() override;
+
+private:
+    template <typename T>
+    void SetProjection(T& field, T value);
+
+    bool orthographic_ = true;
+    float orthographicSize_ = 5;
+    float fieldOfView_ = 60;
+    Rect rect_{0, 0, 1, 1};
+    uint64_t projectionVersion_;
 };
 
 }  // namespace engine

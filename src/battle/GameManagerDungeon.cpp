@@ -122,7 +122,7 @@ engine::Routine GameManager::coStartRaid() {
     TipMassageManager::Instance()->SetShow(false);
     SetModeScene("", eBGTheme::None, "");
     for (const auto& camera : mainCamera)
-        if (engine::Camera* c = camera.get()) c->orthographicSize = RAID_CAMERA_SIZE;
+        if (engine::Camera* c = camera.get()) c->SetOrthographicSize(RAID_CAMERA_SIZE);
     UnitManager* roster = UnitManager::Instance();
     roster->CreateRaidHero();
     roster->CreateUnit(eUnitTeam::Enemy, false);

@@ -80,7 +80,7 @@ void Raid::Init() {
         if (!cameras.empty()) mainCamera = cameras.front().get();
     }
     if (engine::Camera* c = mainCamera.get()) {
-        orgCamSize = c->orthographicSize;
+        orgCamSize = c->orthographicSize();
         orgMainCameraPos = c->gameObject()->transform().localPosition();
     }
     if (engine::GameObject* t = topContainer.get()) orgTopPos = t->transform().localPosition();
@@ -168,12 +168,12 @@ engine::Routine Raid::coStartEffect() {
     for (;;) {
         elapsed = std::clamp(elapsed + engine::Time::deltaTime(), 0.0f, ZOOM_SECONDS);
         const float c = curve.Evaluate(elapsed / ZOOM_SECONDS);
-        if (engine::Camera* camera = mainCamera.get()) camera->orthographicSize = START_CAM_SIZE - c * (START_CAM_SIZE - target);
+        if (engine::Camera* camera = mainCamera.get()) camera->SetOrthographicSize(START_CAM_SIZE - c * (START_CAM_SIZE - target));
         if (elapsed >= ZOOM_SECONDS) break;
         co_await engine::NextFrame{};
     }
     co_await engine::NextFrame{};
-    if (engine::Camera* camera = mainCamera.get()) camera->orthographicSize = target;
+    if (engine::Camera* camera = mainCamera.get()) camera->SetOrthographicSize(target);
     readyToBattle = true;
     if (Unit* first = hero.get()) DoCameraMove(first->GetCurPos());
     ieStartEffect = {};
@@ -188,7 +188,7 @@ void Raid::DoFinishRaid() {
     if (inited) {
         if (engine::Camera* c = mainCamera.get()) {
             c->gameObject()->transform().SetLocalPosition(orgMainCameraPos);
-            c->orthographicSize = orgCamSize;
+            c->SetOrthographicSize(orgCamSize);
         }
         if (engine::GameObject* t = topContainer.get()) t->transform().SetLocalPosition(orgTopPos);
     }

@@ -149,7 +149,7 @@ engine::GameObject* Build() {
     engine::GameObject* cameraObject = Child(root, "Camera");
     cameraObject->transform().SetLocalPosition({0, 0, -500});
     auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->orthographicSize = 1;
+    camera->SetOrthographicSize(1);
     auto* dispatcher = cameraObject->AddComponent<widgets::UICamera>();
 
     UIManager* ui = root->AddComponent<UIManager>();

@@ -94,7 +94,7 @@ void UIManager::BattleUpdate() {
 void UIManager::SetMainCameraSize(float size) {
     const float orthographicSize = static_cast<float>(screenYOffsetSize) * kCameraSizePerOffset + size;
     for (auto& camera : mainCamera)
-        if (engine::Camera* c = camera.get()) c->orthographicSize = orthographicSize;
+        if (engine::Camera* c = camera.get()) c->SetOrthographicSize(orthographicSize);
 }
 
 void UIManager::PlaceMainCameras(float y) {

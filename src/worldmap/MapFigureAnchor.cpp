@@ -38,29 +38,31 @@ engine::Vector3 Flat(engine::Vector3 p) { return {p.x, p.y, 0}; }
 WorldMap* MapFigureAnchor::Map() { return WorldMap::Live(); }
 
 void MapFigureAnchor::Init(engine::Vector3 position) {
-    initPos = position;
+    ++anchoring_;
+    initPos_ = position;
     WorldMap* map = Map();
     engine::GameObject* forest = map ? map->mapObjects[0].get() : nullptr;
     if (forest) {
         const engine::Vector3 rest = forest->transform().localPosition();
         forest->transform().SetLocalPosition({rest.x, rest.y + static_cast<float>(UIManager::Instance()->GetFrameDiffHeight()), 0});
-        orgMapScrPos = MapScreenPos(map);
+        orgMapScrPos_ = MapScreenPos(map);
         forest->transform().SetLocalPosition(rest);
     } else {
-        orgMapScrPos = {};
+        orgMapScrPos_ = {};
     }
-    zeroPos = ScreenToUnit(map, {0, 0, 0});
+    zeroPos_ = ScreenToUnit(map, {0, 0, 0});
 }
 
 void MapFigureAnchor::Renew(engine::Vector3 position) {
-    orgMapScrPos = MapScreenPos(Map());
-    initPos = position;
+    ++anchoring_;
+    orgMapScrPos_ = MapScreenPos(Map());
+    initPos_ = position;
 }
 
-engine::Vector3 MapFigureAnchor::Follow() {
+engine::Vector3 MapFigureAnchor::Follow() const {
     const WorldMap* map = Map();
-    scrPos = orgMapScrPos - MapScreenPos(map);
-    return initPos - (ScreenToUnit(map, scrPos) - zeroPos);
+    const engine::Vector3 scrPos = orgMapScrPos_ - MapScreenPos(map);
+    return initPos_ - (ScreenToUnit(map, scrPos) - zeroPos_);
 }
 
 engine::Vector3 MapFigureAnchor::GetUIPosToUnitPos(engine::Vector3 uiWorldPos) {
@@ -90,33 +92,27 @@ bool MapFigureAnchor::IsInsideMap(engine::Vector3 unitWorldPos) {
 
 namespace {
 figurebits::Camera ReadCamera(const engine::Camera* c) {
-    figurebits::Camera out;
-    out.camera = c;
-    if (!c) return out;
-    using figurebits::Of;
-    out.frame = figurebits::Frame(&c->gameObject()->transform());
-    out.orthographic = c->orthographic ? 1 : 0;
-    out.orthographicSize = Of(c->orthographicSize);
-    out.fieldOfView = Of(c->fieldOfView);
-    out.rectX = Of(c->rect.x);
-    out.rectY = Of(c->rect.y);
-    out.rectWidth = Of(c->rect.width);
-    out.rectHeight = Of(c->rect.height);
-    return out;
+    if (!c) return {};
+    return {c->gameObject()->transform().currentFrameVersion(), c->projectionVersion()};
+}
+
+// One list of what a reading of the scene holds, for taking it and for checking it.
+template <class S, class Step>
+bool WalkScene(S& s, Step step) {
+    using figurebits::Point;
+    const WorldMap* map = MapFigureAnchor::Map();
+    if (!step(s.map, map)) return false;
+    if (!map)
+        return step(s.forest, uint64_t{0}) && step(s.ui, figurebits::Camera{}) && step(s.unit, figurebits::Camera{}) &&
+               step(s.width, 0) && step(s.height, 0) && step(s.boundaryCenter, Point{}) && step(s.boundarySize, Point{});
+    const engine::GameObject* forest = map->mapObjects[0].get();
+    return step(s.forest, figurebits::FrameOf(forest ? &forest->transform() : nullptr)) &&
+           step(s.ui, ReadCamera(map->uiCamera.get())) && step(s.unit, ReadCamera(map->unitCamera.get())) &&
+           step(s.width, engine::Screen::width()) && step(s.height, engine::Screen::height()) &&
+           step(s.boundaryCenter, Point(map->boundary.center)) && step(s.boundarySize, Point(map->boundary.size));
 }
 }  // namespace
 
-void figurebits::Scene::Read(Scene& out) {
-    out = Scene{};
-    const WorldMap* map = MapFigureAnchor::Map();
-    out.map = map;
-    if (!map) return;
-    const engine::GameObject* forest = map->mapObjects[0].get();
-    out.forest = Frame(forest ? &forest->transform() : nullptr);
-    out.ui = ReadCamera(map->uiCamera.get());
-    out.unit = ReadCamera(map->unitCamera.get());
-    out.width = engine::Screen::width();
-    out.height = engine::Screen::height();
-    out.boundaryCenter = map->boundary.center;
-    out.boundarySize = map->boundary.size;
-}
+void figurebits::Scene::Read(Scene& out) { WalkScene(out, Take{}); }
+
+bool figurebits::Scene::StillHolds(const Scene& kept) { return WalkScene(kept, Holds{}); }

@@ -6,8 +6,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <type_traits>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -18,64 +16,71 @@ class Camera;
 }
 class WorldMap;
 
-// The bits of the values a figure's frame work reads, held as plain words so that two readings compare as
-// bytes. Two equal readings give that work the same results, so a figure whose reading and outputs are as it
-// left them last frame may skip it (the map's figures are most of a frame's work while the map stands still).
+// The bits of the values a figure's frame work reads, held as plain words. Two equal readings give that work
+// the same results, so a figure whose reading and outputs are as it left them last frame may skip it (the
+// map's figures are most of a frame's work while the map stands still). A reading is taken or checked by one
+// walk over what it holds, so that the two never differ in what they read; the check stops at the first
+// value that moved.
 namespace figurebits {
 inline uint32_t Of(float v) { return std::bit_cast<uint32_t>(v); }
 struct Point {
     uint32_t x = 0, y = 0, z = 0;
     Point() = default;
     Point(engine::Vector3 v) : x(Of(v.x)), y(Of(v.y)), z(Of(v.z)) {}
+    bool operator==(const Point&) const = default;
 };
-// A transform's world frame, named by its version: the same version later means the same world values.
-struct Frame {
-    const engine::Transform* transform = nullptr;
-    uint64_t version = 0;
-    Frame() = default;
-    explicit Frame(const engine::Transform* t) : transform(t), version(t ? t->currentFrameVersion() : 0) {}
-};
+// A transform's world frame, named by its version: the same version later means the same world values, and
+// no other transform ever has it (0: none).
+inline uint64_t FrameOf(const engine::Transform* t) { return t ? t->currentFrameVersion() : 0; }
 // The frame of the object's parent, or none.
-inline Frame ParentFrame(const engine::GameObject& g) {
+inline uint64_t ParentFrame(const engine::GameObject& g) {
     const engine::GameObject* up = g.parent();
-    return Frame(up ? &up->transform() : nullptr);
+    return up ? up->transform().currentFrameVersion() : 0;
 }
+// A camera's projection: its frame and its own values, each by a version no other camera shares (0, 0: none).
 struct Camera {
-    const engine::Camera* camera = nullptr;
-    Frame frame;
-    uint32_t orthographic = 0, orthographicSize = 0, fieldOfView = 0;
-    uint32_t rectX = 0, rectY = 0, rectWidth = 0, rectHeight = 0;
-    uint32_t spare = 0;
+    uint64_t frame = 0, projection = 0;
+    bool operator==(const Camera&) const = default;
+};
+// The walk's two steps: take the value now into the reading, or ask whether the reading holds it.
+struct Take {
+    template <class T, class U>
+    bool operator()(T& held, const U& now) const {
+        held = now;
+        return true;
+    }
+};
+struct Holds {
+    template <class T, class U>
+    bool operator()(const T& held, const U& now) const {
+        return held == T(now);
+    }
 };
 // What every figure's follow reads of the scene: the map, its forest's frame, both cameras, the screen's size
 // and the map's visible boundary.
 struct Scene {
     const WorldMap* map = nullptr;
-    Frame forest;
+    uint64_t forest = 0;
     Camera ui, unit;
     int32_t width = 0, height = 0;
     Point boundaryCenter, boundarySize;
 
-    static void Read(Scene& out);  // in place: a reading is a few hundred bytes and taken by every figure
+    static void Read(Scene& out);               // in place: every figure takes one each frame
+    static bool StillHolds(const Scene& kept);  // whether a reading now would be this one
 };
-template <class T>
-bool Same(const T& a, const T& b) {
-    static_assert(std::has_unique_object_representations_v<T>, "a reading with padding would compare its gaps");
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 }  // namespace figurebits
 
-struct MapFigureAnchor {
-    engine::Vector3 initPos;       // the figure's world position at the last anchoring
-    engine::Vector3 orgMapScrPos;  // the map's screen position then
-    engine::Vector3 zeroPos;       // the unit camera's world point of the screen origin
-    engine::Vector3 scrPos;        // scratch
+class MapFigureAnchor {
+public:
+    engine::Vector3 initPos() const { return initPos_; }  // the figure's world position at the last anchoring
+    engine::Vector3 orgMapScrPos() const { return orgMapScrPos_; }  // the map's screen position then
+    engine::Vector3 zeroPos() const { return zeroPos_; }  // the unit camera's world point of the screen origin
 
     // The first anchoring: the map's screen position is taken with the map lifted by the screen frame's
     // extra height, then the map is put back.
     void Init(engine::Vector3 position);
     void Renew(engine::Vector3 position);  // anchored anew where the figure now stands
-    engine::Vector3 Follow();              // where the figure stands for the map's scroll now
+    engine::Vector3 Follow() const;        // where the figure stands for the map's scroll now
 
     // The scene's world map, found once and then held by its weak reference (the figures ask every frame).
     static WorldMap* Map();
@@ -88,16 +93,20 @@ struct MapFigureAnchor {
     static float GetInterfaceX(engine::Vector3 unitWorldPos);
     // Whether a figure at that unit-camera point lies in the visible part of the map.
     static bool IsInsideMap(engine::Vector3 unitWorldPos);
-    // What the follow reads: the scene and this anchor's own values.
+    // What the follow reads: the scene and this anchor's own values, named by the anchoring they came from.
     struct Reading {
         figurebits::Scene scene;
-        figurebits::Point initPos, orgMapScrPos, zeroPos;
-        uint32_t spare = 0;  // keeps the reading free of padding for the 8-byte values after it
+        uint64_t anchoring = 0;
     };
     void Read(Reading& out) const {
         figurebits::Scene::Read(out.scene);
-        out.initPos = initPos;
-        out.orgMapScrPos = orgMapScrPos;
-        out.zeroPos = zeroPos;
+        out.anchoring = anchoring_;
     }
+    bool StillHolds(const Reading& kept) const { return kept.anchoring == anchoring_ && figurebits::Scene::StillHolds(kept.scene); }
+
+private:
+    engine::Vector3 initPos_;
+    engine::Vector3 orgMapScrPos_;
+    engine::Vector3 zeroPos_;
+    uint64_t anchoring_ = 0;  // moves on with each Init and Renew, the only writers of the three above
 };

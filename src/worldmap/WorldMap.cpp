@@ -754,9 +754,14 @@ void WorldMap::Update() {
 }
 
 void WorldMap::LateUpdate() {
-    const std::vector<engine::Ref<WorldMapNPC>> npcs = npcList;  // a step may end a walk that sends another
+    // A step may end a walk that sends another: the pass goes over the list as it stood. The copy borrows the
+    // kept room, so a frame allocates nothing; a step that destroys the map at once leaves it to the copy.
+    const engine::Ref<WorldMap> self(this);
+    std::vector<engine::Ref<WorldMapNPC>> npcs = std::move(lateNpcs_);
+    npcs.assign(npcList.begin(), npcList.end());
     for (const auto& ref : npcs)
         if (WorldMapNPC* npc = ref.get()) npc->BattleLateUpdate();
+    if (self.get()) lateNpcs_ = std::move(npcs);
 }
 
 void WorldMap::MakeMissingParts() {
@@ -821,7 +826,7 @@ void WorldMap::MakeMissingParts() {
         engine::GameObject* holder = engine::GameObject::Create("UnitCamera", root);
         holder->transform().SetLocalPosition({0, 0, -10});
         engine::Camera* camera = holder->AddComponent<engine::Camera>();
-        camera->orthographicSize = 1;
+        camera->SetOrthographicSize(1);
         camera->cullingMask = 1 << static_cast<int>(eLayerType::WorldMapUnit);
         camera->eventMask = 0;
         unitCamera = camera;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "battle/GameManager.h"
 #include "core/Format.h"
@@ -132,27 +133,26 @@ void WorldMapNPC::UpdateVisible() {
 void WorldMapNPC::LateUpdate() {
     if (!inited || moved) return;
     // The same readings give the same place: while the map and its cameras stand still, nothing moves.
-    const FrameReading now = ReadFrame();
-    if (placed_ && figurebits::Same(now, placedFrom_) && LeftAsPlaced()) return;
+    if (placed_ && WalkFrame(placedFrom_, figurebits::Holds{}) && LeftAsPlaced()) return;
+    WalkFrame(placedFrom_, figurebits::Take{});
     UpdateCurPos();
-    placedFrom_ = now;
     placedLocal_ = transform().localPosition();
     const engine::GameObject* m = model.get();
     placedShown_ = m && m->activeSelf();
     placed_ = true;
 }
 
-WorldMapNPC::FrameReading WorldMapNPC::ReadFrame() const {
-    FrameReading out;
-    anchor.Read(out.anchor);
-    out.parent = figurebits::ParentFrame(*gameObject());
-    out.model = model.get();
-    out.hide = hide ? 1 : 0;
-    return out;
+template <class R, class Step>
+bool WorldMapNPC::WalkFrame(R& r, Step step) const {
+    if constexpr (std::is_same_v<Step, figurebits::Take>)
+        anchor.Read(r.anchor);
+    else if (!anchor.StillHolds(r.anchor))
+        return false;
+    return step(r.parent, figurebits::ParentFrame(*gameObject())) && step(r.model, model.get()) && step(r.hide, hide);
 }
 
 bool WorldMapNPC::LeftAsPlaced() const {
-    if (!figurebits::Same(figurebits::Point(gameObject()->transform().localPosition()), placedLocal_)) return false;
+    if (!(figurebits::Point(gameObject()->transform().localPosition()) == placedLocal_)) return false;
     // A hidden worker's model is left as others set it.
     const engine::GameObject* m = model.get();
     return hide || !m || m->activeSelf() == placedShown_;

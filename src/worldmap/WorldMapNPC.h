@@ -34,7 +34,7 @@ public:
     eNPCState npcState = eNPCState::Idle;
     eWorkerState workerState = eWorkerState::Empty;
     eGetMoveDirection moveDirection = eGetMoveDirection::SE;
-    MapFigureAnchor anchor;  // initPos, orgMapScrPos, zeroPos, scrPos
+    MapFigureAnchor anchor;
     bool inited = false;
     WorldMapNPCInfo* npcInfo = nullptr;  // a spot of the player's NPC data, which lives for the run
     bool down = false;
@@ -92,14 +92,15 @@ private:
     void SetFinishedMove();
     bool returning = false;   // the current walk heads for the worker base
     bool listening = false;
-    // What the last standing follow read and left (see FigureScene).
+    // What the last standing follow read and left (see MapFigureAnchor.h).
     struct FrameReading {
         MapFigureAnchor::Reading anchor;
-        figurebits::Frame parent;
+        uint64_t parent = 0;  // its parent's frame
         const engine::GameObject* model = nullptr;
-        uint32_t hide = 0, spare = 0;
+        bool hide = false;
     };
-    FrameReading ReadFrame() const;
+    template <class R, class Step>
+    bool WalkFrame(R& r, Step step) const;  // the scene's and the anchor's walk, then the NPC's own
     bool LeftAsPlaced() const;
     FrameReading placedFrom_;
     figurebits::Point placedLocal_;

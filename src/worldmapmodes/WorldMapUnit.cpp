@@ -1,6 +1,7 @@
 #include "worldmapmodes/WorldMapUnit.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "battle/GameManager.h"
 #include "codec/Enum.h"
@@ -105,40 +106,39 @@ void WorldMapUnit::DoTouch() {
 void WorldMapUnit::LateUpdate() {
     if (!inited) return;
     // The same readings give the same places: while the map and its cameras stand still, nothing moves.
-    const FrameReading now = ReadFrame();
-    if (placed_ && figurebits::Same(now, placedFrom_) && LeftAsPlaced(now)) return;
+    if (placed_ && WalkFrame(placedFrom_, figurebits::Holds{}) && LeftAsPlaced()) return;
+    WalkFrame(placedFrom_, figurebits::Take{});
     transform().SetPosition(anchor.Follow());
     UpdateVisible();
     PlaceTouchArea();
-    placedFrom_ = now;
     RememberPlacement();
 }
 
-WorldMapUnit::FrameReading WorldMapUnit::ReadFrame() const {
-    FrameReading out;
-    anchor.Read(out.anchor);
-    out.parent = figurebits::ParentFrame(*gameObject());
-    out.boxCenter = boxCollider.center;
-    out.boxSize = boxCollider.size;
-    out.model = model.get();
+template <class R, class Step>
+bool WorldMapUnit::WalkFrame(R& r, Step step) const {
+    using figurebits::Point;
+    if constexpr (std::is_same_v<Step, figurebits::Take>)
+        anchor.Read(r.anchor);
+    else if (!anchor.StillHolds(r.anchor))
+        return false;
     const engine::GameObject* area = touchArea.get();
-    out.area = area;
-    if (area) {
-        out.areaParent = figurebits::ParentFrame(*area);
-        const widgets::Sprite* sprite = placedSprite_.get();
-        out.areaSprite = sprite && sprite->gameObject() == area ? sprite : area->GetComponent<widgets::Sprite>();
-    }
-    return out;
+    return step(r.parent, figurebits::ParentFrame(*gameObject())) && step(r.boxCenter, Point(boxCollider.center)) &&
+           step(r.boxSize, Point(boxCollider.size)) && step(r.model, model.get()) && step(r.area, area) &&
+           step(r.areaParent, area ? figurebits::ParentFrame(*area) : 0) && step(r.areaSprite, area ? AreaSprite(*area) : nullptr);
 }
 
-bool WorldMapUnit::LeftAsPlaced(const FrameReading& now) const {
+const widgets::Sprite* WorldMapUnit::AreaSprite(const engine::GameObject& area) const {
+    const widgets::Sprite* sprite = placedSprite_.get();
+    return sprite && sprite->gameObject() == &area ? sprite : area.GetComponent<widgets::Sprite>();
+}
+
+bool WorldMapUnit::LeftAsPlaced() const {
     using figurebits::Point;
-    using figurebits::Same;
-    if (!Same(Point(gameObject()->transform().localPosition()), placedLocal_)) return false;
-    if (const engine::GameObject* m = now.model; m && m->activeSelf() != placedInside_) return false;
-    if (const engine::GameObject* area = now.area) {
-        if (area->activeSelf() != placedInside_ || !Same(Point(area->transform().localPosition()), placedAreaLocal_)) return false;
-        if (const widgets::Sprite* sprite = now.areaSprite; sprite && (sprite->width() != placedWidth_ || sprite->height() != placedHeight_))
+    if (!(Point(gameObject()->transform().localPosition()) == placedLocal_)) return false;
+    if (const engine::GameObject* m = placedFrom_.model; m && m->activeSelf() != placedInside_) return false;
+    if (const engine::GameObject* area = placedFrom_.area) {
+        if (area->activeSelf() != placedInside_ || !(Point(area->transform().localPosition()) == placedAreaLocal_)) return false;
+        if (const widgets::Sprite* sprite = placedFrom_.areaSprite; sprite && (sprite->width() != placedWidth_ || sprite->height() != placedHeight_))
             return false;
     }
     return true;

@@ -33,7 +33,7 @@ public:
     engine::Ref<engine::SpriteRenderer> unitSprite;
     engine::Ref<engine::SpriteAnimator> animator;
     engine::Ref<engine::GameObject> questObject;
-    MapFigureAnchor anchor;  // initPos, orgMapScrPos, zeroPos, scrPos
+    MapFigureAnchor anchor;
     bool inited = false;
     engine::Ref<engine::GameObject> touchArea;  // on the map's view, over the figure
     std::vector<ArmyUserInfoClass> startBattleFriendList;  // the chosen players (the dungeon window fills it)
@@ -56,19 +56,21 @@ public:
 private:
     bool Touchable() const;
     void PlaceTouchArea();
-    // What the follow reads besides the scene (see FigureScene).
+    // What the follow reads besides the scene (see MapFigureAnchor.h).
     struct FrameReading {
         MapFigureAnchor::Reading anchor;
-        figurebits::Frame parent;
+        uint64_t parent = 0;  // its parent's frame
         const engine::GameObject* model = nullptr;
         const engine::GameObject* area = nullptr;
-        figurebits::Frame areaParent;
+        uint64_t areaParent = 0;
         const widgets::Sprite* areaSprite = nullptr;  // the area's first sprite, which the follow sizes
         figurebits::Point boxCenter, boxSize;
     };
-    FrameReading ReadFrame() const;
+    template <class R, class Step>
+    bool WalkFrame(R& r, Step step) const;  // the scene's and the anchor's walk, then the figure's own
+    const widgets::Sprite* AreaSprite(const engine::GameObject& area) const;
     // The figure, its model and its touch area stand as the last frame left them.
-    bool LeftAsPlaced(const FrameReading& now) const;
+    bool LeftAsPlaced() const;
     void RememberPlacement();
 
     // What the last frame's follow read and left.

@@ -168,7 +168,7 @@ TEST_F(DungeonModeTest, RaidFromTheHeroChoiceBackToTheRaidTab) {
     EXPECT_EQ(roster->raidAllyList.size(), raid->heroList.size() - 1);
     ASSERT_EQ(roster->enemyList.size(), 1u);
     EXPECT_EQ(roster->enemyList[0]->unitLevelType, eUnitLevelType::RaidBoss);
-    EXPECT_FLOAT_EQ(game->mainCamera[1]->orthographicSize, 13.28f);
+    EXPECT_FLOAT_EQ(game->mainCamera[1]->orthographicSize(), 13.28f);
     EXPECT_TRUE(raid->battleView);
     EXPECT_TRUE(raid->GetJoystick()->enabled());
     EXPECT_EQ(game->stage->text(), "");
@@ -196,7 +196,7 @@ TEST_F(DungeonModeTest, RaidFromTheHeroChoiceBackToTheRaidTab) {
     EXPECT_EQ(game->currentGameType, eGameType::Stage);
     EXPECT_FALSE(raid->battleView);
     EXPECT_FALSE(raid->GetJoystick()->enabled());
-    EXPECT_FLOAT_EQ(game->mainCamera[1]->orthographicSize, 6.7f);
+    EXPECT_FLOAT_EQ(game->mainCamera[1]->orthographicSize(), 6.7f);
     EXPECT_EQ(MainMenu::Instance()->GetCurrentMenu(), eMainManu::PvP);
     EXPECT_EQ(PvPUI::Instance()->currentTabIndex, 2);
 }

@@ -37,7 +37,7 @@ protected:
         engine::GameObject* go = engine::GameObject::Create(name);
         go->transform().SetLocalPosition({0, 0, -10});
         engine::Camera* cam = go->AddComponent<engine::Camera>();
-        cam->orthographicSize = size;
+        cam->SetOrthographicSize(size);
         return cam;
     }
     void MoveCamera(float x, float y) {

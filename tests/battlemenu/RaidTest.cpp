@@ -29,7 +29,7 @@ protected:
         BattleTest::SetUp();
         raid = Raid::Instance();
         camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
-        camera->orthographicSize = 6.7f;
+        camera->SetOrthographicSize(6.7f);
         camera->gameObject()->transform().SetLocalPosition({0, 0, -10});
         raid->mainCamera = camera;
         raid->Init();
@@ -89,31 +89,31 @@ TEST_F(RaidTest, CameraAndMoveTargetsAreClampedPerAxis) {
 }
 
 TEST_F(RaidTest, TheOpeningZoomRunsFromTheRaidSizeToTheStoredSizePlusTwo) {
-    camera->orthographicSize = 13.28f;  // as the driver sets it before the field is ready
+    camera->SetOrthographicSize(13.28f);  // as the driver sets it before the field is ready
     raid->ReadyToBattle();
     EXPECT_TRUE(raid->IsRaidBattleNow());
     EXPECT_TRUE(raid->raidBGContainer->activeSelf());
     EXPECT_FALSE(raid->IsReadyToBattle());
     Run(0.9);
-    EXPECT_FLOAT_EQ(camera->orthographicSize, 13.28f) << "a second's wait first";
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 13.28f) << "a second's wait first";
     Run(1.1);  // about half the 2 s zoom (the straight curve)
-    EXPECT_NEAR(camera->orthographicSize, 13.28f - 0.5f * (13.28f - 8.7f), 0.1f);
+    EXPECT_NEAR(camera->orthographicSize(), 13.28f - 0.5f * (13.28f - 8.7f), 0.1f);
     EXPECT_FALSE(raid->IsReadyToBattle());
     Run(1.1);
-    EXPECT_FLOAT_EQ(camera->orthographicSize, 8.7f);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 8.7f);
     EXPECT_TRUE(raid->IsReadyToBattle());
 
     // Left during the zoom: the finish stops it and the stored size and place come back.
-    camera->orthographicSize = 13.28f;
+    camera->SetOrthographicSize(13.28f);
     raid->ReadyToBattle();
     Run(1.5);
     raid->DoCameraMove({4, 1});
     raid->DoFinishRaid();
     EXPECT_FALSE(raid->IsRaidBattleNow());
-    EXPECT_FLOAT_EQ(camera->orthographicSize, 6.7f);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 6.7f);
     EXPECT_FLOAT_EQ(camera->gameObject()->transform().localPosition().x, 0.0f);
     Run(3);
-    EXPECT_FLOAT_EQ(camera->orthographicSize, 6.7f) << "the stopped zoom resizes nothing";
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 6.7f) << "the stopped zoom resizes nothing";
 }
 
 TEST_F(RaidTest, TheHighlightedControlIsTheOneInForce) {

@@ -140,7 +140,7 @@ TEST(ExtensionMethods, WorldPointsMapThroughBothCamerasToTheHud) {
         auto* go = engine::GameObject::Create(name);
         go->transform().SetLocalPosition(at);
         auto* c = go->AddComponent<engine::Camera>();
-        c->orthographicSize = size;
+        c->SetOrthographicSize(size);
         return c;
     };
     ui->mainCamera[0] = camera("Battle", {0, 0, -10}, 5);

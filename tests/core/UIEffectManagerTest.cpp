@@ -26,9 +26,9 @@ protected:
         effects = UIEffectManager::Instance();
         // The UI camera sees the 720 x 1280 interface; the effect camera looks at a world of its own.
         auto* ui = GameObject::Create("UICamera")->AddComponent<engine::Camera>();
-        ui->orthographicSize = 640;
+        ui->SetOrthographicSize(640);
         auto* fx = GameObject::Create("UIEffectCamera")->AddComponent<engine::Camera>();
-        fx->orthographicSize = 5;
+        fx->SetOrthographicSize(5);
         fx->transform().SetPosition({100, 0, -10});
         UIManager::Instance()->uiCamera = ui;
         UIManager::Instance()->uiEffectCamera = fx;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -29,7 +31,7 @@ void ExpectNear(Vector3 a, Vector3 b) { testsupport::ExpectNear(a, b, 1e-3f); }
 
 TEST_F(CameraTest, OrthographicWorldToScreenFollowsSizeAspectAndViewport) {
     Camera* cam = Make("cam", {2, 3, -10});
-    cam->orthographicSize = 5;  // 720 x 1280: the view is 5.625 x 10 units around (2, 3)
+    cam->SetOrthographicSize(5);  // 720 x 1280: the view is 5.625 x 10 units around (2, 3)
     struct Case {
         Vector3 world, screen;
     } cases[] = {
@@ -42,7 +44,7 @@ TEST_F(CameraTest, OrthographicWorldToScreenFollowsSizeAspectAndViewport) {
         ExpectNear(cam->WorldToScreenPoint(c.world), c.screen);
         ExpectNear(cam->ScreenToWorldPoint(c.screen), c.world);
     }
-    cam->rect = {0.5f, 0, 0.5f, 1};  // right half of the screen: 360 x 1280
+    cam->SetRect({0.5f, 0, 0.5f, 1});  // right half of the screen: 360 x 1280
     ExpectNear(cam->WorldToScreenPoint({2, 3, 0}), {540, 640, 10});
     ExpectNear(cam->ScreenToWorldPoint({540 + 180, 640, 10}), {2 + 5 * 0.28125f, 3, 0});
 }
@@ -57,12 +59,52 @@ TEST_F(CameraTest, RotatedAndPerspectiveCamerasRoundTrip) {
     cam->transform().SetLocalEulerAngles({0, 0, 30});
     ExpectNear(cam->ScreenToWorldPoint(cam->WorldToScreenPoint(p)), p);
 
-    cam->orthographic = false;
-    cam->fieldOfView = 90;
+    cam->SetOrthographic(false);
+    cam->SetFieldOfView(90);
     cam->transform().SetLocalEulerAngles({0, 0, 0});
     // at distance 10 a 90-degree view is 20 units high
     ExpectNear(cam->WorldToScreenPoint({1, -2 + 10, 5}), {360, 1280, 10});
     ExpectNear(cam->ScreenToWorldPoint(cam->WorldToScreenPoint(p)), p);
+}
+
+// A reader that kept the projection's version may skip re-reading it only while nothing it projects by changed.
+TEST_F(CameraTest, TheProjectionsVersionMovesWithEachValueAndOnlyThen) {
+    Camera* cam = Make("cam", {0, 0, -10});
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"the size", [&] { cam->SetOrthographicSize(2.5f); }, true},
+        {"the same size again", [&] { cam->SetOrthographicSize(2.5f); }, false},
+        {"the size's sign only", [&] { cam->SetOrthographicSize(-2.5f); }, true},
+        {"the viewport", [&] { cam->SetRect({0, 0, 1, 0.5f}); }, true},
+        {"the same viewport again", [&] { cam->SetRect({0, 0, 1, 0.5f}); }, false},
+        {"a zero of the other sign in the viewport", [&] { cam->SetRect({-0.0f, 0, 1, 0.5f}); }, true},
+        {"perspective", [&] { cam->SetOrthographic(false); }, true},
+        {"perspective again", [&] { cam->SetOrthographic(false); }, false},
+        {"the field of view", [&] { cam->SetFieldOfView(75); }, true},
+        {"the same field of view", [&] { cam->SetFieldOfView(75); }, false},
+        {"the depth, which no projection reads", [&] { cam->depth = 3; }, false},
+        {"the layers drawn", [&] { cam->cullingMask = 1; }, false},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = cam->projectionVersion();
+        c.apply();
+        EXPECT_EQ(cam->projectionVersion() != before, c.moves) << c.change;
+    }
+    EXPECT_FLOAT_EQ(cam->orthographicSize(), -2.5f);
+    EXPECT_FLOAT_EQ(cam->fieldOfView(), 75);
+    EXPECT_FALSE(cam->orthographic());
+    EXPECT_EQ(cam->rect(), (Rect{-0.0f, 0, 1, 0.5f}));
+    // Another camera, even one made where a destroyed one stood, has a version of its own.
+    const uint64_t kept = cam->projectionVersion();
+    GameObject* holder = cam->gameObject();
+    DestroyImmediate(cam);
+    Camera* next = holder->AddComponent<Camera>();
+    EXPECT_NE(next->projectionVersion(), kept);
+    EXPECT_NE(Make("other", {0, 0, -10})->projectionVersion(), next->projectionVersion());
 }
 
 TEST_F(CameraTest, AnUnturnedCameraGivesTheFullArithmeticsValuesForInfinitePoints) {

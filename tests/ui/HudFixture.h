@@ -83,7 +83,7 @@ protected:
         engine::GameObject* go = engine::GameObject::Create("UICamera");
         go->transform().SetPosition({0, 0, -10});
         auto* cam = go->AddComponent<engine::Camera>();
-        cam->orthographicSize = 1;
+        cam->SetOrthographicSize(1);
         return cam;
     }
 

@@ -48,7 +48,7 @@ TEST_F(OverlayTest, NarrowScreensGetOffsetsAndTheBattleCamerasFollow) {
     ui->ScreenSizeChangeFirstEvent();
     // An offset of 130: 130 x 0.0040816325 = 0.5306122, and the size 130 x 0.008265306 + 6.7 = 7.7744898.
     EXPECT_FLOAT_EQ(GameManager::Instance()->battleCameraOffsetY, 0.5306122f);
-    EXPECT_FLOAT_EQ(ui->mainCamera[0]->orthographicSize, 7.7744898f);
+    EXPECT_FLOAT_EQ(ui->mainCamera[0]->orthographicSize(), 7.7744898f);
     EXPECT_FLOAT_EQ(cameraObject->transform().localPosition().y, -0.5306122f);
 }
 

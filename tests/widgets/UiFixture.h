@@ -18,7 +18,7 @@ protected:
         auto* camObj = engine::GameObject::Create("Camera", root);
         camObj->transform().SetLocalPosition({0, 0, -500});
         camera = camObj->AddComponent<engine::Camera>();
-        camera->orthographicSize = 1;
+        camera->SetOrthographicSize(1);
         camObj->AddComponent<widgets::UICamera>();
     }
     void TearDown() override { testsupport::ResetPlatform(); }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -114,75 +115,34 @@ TEST_F(DungeonMonsterTest, AFigureStandingStillFollowsEveryLaterChange) {
     EXPECT_NEAR(unit->transform().position().y, figure.y, 0.001f);
 }
 
-// Every input the standing figures share or hold on their own, changed one at a time and put back: on the
-// next frame every figure stands where a follow run afresh puts it (its place, its visibility and its touch
-// area's place and size), and the change did move something. The touch box is 0.08 unit-camera units square:
-// 51 of the 1,280-pixel screen's pixels for a view two units high.
-TEST_F(DungeonMonsterTest, EveryFigureFollowsEachChangeOfWhatItReads) {
-    using engine::Vector3;
-    engine::Camera* camera = map->unitCamera.get();
-    engine::GameObject* figures = map->enemyContainer.get();
-    engine::GameObject* areas = map->worldMapObjectContainer.get();
-    ASSERT_TRUE(camera && figures && areas);
-    engine::GameObject* spare = engine::GameObject::Create("SpareCamera");
-    engine::Camera* other = spare->AddComponent<engine::Camera>();
-    other->orthographicSize = 2;
-    other->SetEnabled(false);
-    const int screenWidth = engine::Screen::width(), screenHeight = engine::Screen::height();
-    WorldMapUnit* second = Figure(2);
-    struct Case {
-        const char* change;
-        std::function<void()> apply, undo;
-        int secondWidth;  // the second figure's touch box then, in pixels
-        bool inside;
-    };
-    const Vector3 cameraAt = camera->transform().localPosition();
-    const Case cases[] = {
-        {"the unit camera moves", [&] { camera->transform().SetLocalPosition(cameraAt + Vector3{0.5f, 0.25f, 0}); },
-         [&] { camera->transform().SetLocalPosition(cameraAt); }, 51, true},
-        {"the unit camera's view is half as high", [&] { camera->orthographicSize = 0.5f; },
-         [&] { camera->orthographicSize = 1; }, 102, true},
-        {"the unit camera's viewport is half as high", [&] { camera->rect = {0, 0, 1, 0.5f}; },
-         [&] { camera->rect = {0, 0, 1, 1}; }, 26, true},
-        {"another camera takes the unit camera's place", [&] { map->unitCamera = other; },
-         [&] { map->unitCamera = camera; }, 26, true},
-        {"the screen is half as high", [] { engine::Screen::SetResolution(720, 640); },
-         [&] { engine::Screen::SetResolution(screenWidth, screenHeight); }, 26, true},
-        {"the visible box leaves the figures out", [&] { map->boundary = engine::Bounds({-50000, 0, 0}, {10, 10, 0}); },
-         [&] { map->boundary = engine::Bounds({0, 0, 0}, {100000, 100000, 0}); }, 51, false},
-        {"the figures' container moves", [&] { figures->transform().SetLocalPosition({0.3f, -0.2f, 0}); },
-         [&] { figures->transform().SetLocalPosition({0, 0, 0}); }, 51, true},
-        {"the touch areas' container moves", [&] { areas->transform().SetLocalPosition({40, 25, 0}); },
-         [&] { areas->transform().SetLocalPosition({0, 0, 0}); }, 51, true},
-        {"another hand sizes a touch box", [&] { second->touchArea->GetComponent<widgets::Sprite>()->SetDimensions(7, 9); },
-         [] {}, 51, true},
-        {"a touch box's sprite is replaced",
-         [&] {
-             engine::GameObject* area = second->touchArea.get();
-             engine::DestroyImmediate(area->GetComponent<widgets::Sprite>());
-             area->AddComponent<widgets::Sprite>();
-         },
-         [] {}, 51, true},
-        {"the figure's collider grows", [&] { second->boxCollider.size = {0.16f, 0.16f, 0}; },
-         [&] { second->boxCollider.size = {0.08f, 0.08f, 0}; }, 102, true},
-    };
+// One change of what the standing figures read, and how to put it back.
+struct FollowCase {
+    const char* change;
+    std::function<void()> apply, undo;
+    int secondWidth;  // the second figure's touch box then, in the view's units
+    bool inside;
+};
+
+class DungeonMonsterFollowTest : public DungeonMonsterTest {
+protected:
     struct Placed {
-        Vector3 local, areaLocal;
+        engine::Vector3 local, areaLocal;
         int width, height;
         bool shown;
     };
-    const auto placed = [](const WorldMapUnit* unit) {
+    static Placed PlacedNow(const WorldMapUnit* unit) {
         const engine::GameObject* area = unit->touchArea.get();
         const auto* sprite = area->GetComponent<widgets::Sprite>();
         return Placed{unit->transform().localPosition(), area->transform().localPosition(), sprite->width(),
                       sprite->height(), unit->model->activeSelf()};
-    };
-    const auto differ = [](const Placed& a, const Placed& b) {
+    }
+    static bool Differ(const Placed& a, const Placed& b) {
         return !(a.local == b.local) || !(a.areaLocal == b.areaLocal) || a.width != b.width || a.height != b.height ||
                a.shown != b.shown;
-    };
+    }
     // Where a follow run now puts the figure and its box, in world points.
-    const auto expectFollowed = [](WorldMapUnit* unit, const std::string& when) {
+    static void ExpectFollowed(WorldMapUnit* unit, const std::string& when) {
+        using engine::Vector3;
         const Vector3 at = unit->anchor.Follow();
         const Vector3 now = unit->transform().position();
         EXPECT_NEAR(now.x, at.x, 1e-5f) << when << ", figure " << unit->gameObject()->name();
@@ -193,24 +153,121 @@ TEST_F(DungeonMonsterTest, EveryFigureFollowsEachChangeOfWhatItReads) {
         EXPECT_NEAR(area.y, box.y, 1e-3f) << when << ", figure " << unit->gameObject()->name();
         EXPECT_EQ(unit->model->activeSelf(), MapFigureAnchor::IsInsideMap(now)) << when;
         EXPECT_EQ(unit->touchArea->activeSelf(), unit->model->activeSelf()) << when;
-    };
-    for (int i = 0; i < 3; ++i) engine::Engine::Step();
-    for (const Case& c : cases) {
-        const Placed standing = placed(second);
-        c.apply();
-        const bool setByHand = differ(placed(second), standing);  // the follow is to put it back
-        engine::Engine::Step();
-        EXPECT_TRUE(setByHand || differ(placed(second), standing)) << c.change << ": nothing moved";
-        EXPECT_EQ(placed(second).width, c.secondWidth) << c.change;
-        EXPECT_EQ(placed(second).height, c.secondWidth) << c.change;
-        EXPECT_EQ(second->model->activeSelf(), c.inside) << c.change;
-        for (WorldMapUnit* unit : {Figure(1), second, Figure(7), Figure(13)}) expectFollowed(unit, c.change);
-        c.undo();
-        engine::Engine::Step();
-        EXPECT_EQ(placed(second).width, 51) << c.change << ", put back";
-        for (WorldMapUnit* unit : {Figure(1), second, Figure(13)}) expectFollowed(unit, std::string(c.change) + ", put back");
     }
+    // Each change one at a time and put back: on the next frame every figure stands where a follow run afresh
+    // puts it (its place, its visibility and its touch area's place and size), and the change did move something.
+    void ExpectEachChangeFollowed(const std::vector<FollowCase>& cases, int standingWidth) {
+        WorldMapUnit* second = Figure(2);
+        for (int i = 0; i < 3; ++i) engine::Engine::Step();
+        for (const FollowCase& c : cases) {
+            const Placed standing = PlacedNow(second);
+            c.apply();
+            const bool setByHand = Differ(PlacedNow(second), standing);  // the follow is to put it back
+            engine::Engine::Step();
+            EXPECT_TRUE(setByHand || Differ(PlacedNow(second), standing)) << c.change << ": nothing moved";
+            EXPECT_EQ(PlacedNow(second).width, c.secondWidth) << c.change;
+            EXPECT_EQ(PlacedNow(second).height, c.secondWidth) << c.change;
+            EXPECT_EQ(second->model->activeSelf(), c.inside) << c.change;
+            for (WorldMapUnit* unit : {Figure(1), second, Figure(7), Figure(13)}) ExpectFollowed(unit, c.change);
+            c.undo();
+            engine::Engine::Step();
+            EXPECT_EQ(PlacedNow(second).width, standingWidth) << c.change << ", put back";
+            for (WorldMapUnit* unit : {Figure(1), second, Figure(13)}) ExpectFollowed(unit, std::string(c.change) + ", put back");
+        }
+    }
+};
+
+// Every input the standing figures share or hold on their own. The touch box is 0.08 unit-camera units square:
+// 51 of the 1,280-pixel screen's pixels for a view two units high (no UI camera: the view's units are pixels).
+TEST_F(DungeonMonsterFollowTest, EveryFigureFollowsEachChangeOfWhatItReads) {
+    using engine::Vector3;
+    engine::Camera* camera = map->unitCamera.get();
+    engine::GameObject* figures = map->enemyContainer.get();
+    engine::GameObject* areas = map->worldMapObjectContainer.get();
+    ASSERT_TRUE(camera && figures && areas);
+    engine::GameObject* spare = engine::GameObject::Create("SpareCamera");
+    engine::Camera* other = spare->AddComponent<engine::Camera>();
+    other->SetOrthographicSize(2);
+    other->SetEnabled(false);
+    const int screenWidth = engine::Screen::width(), screenHeight = engine::Screen::height();
+    WorldMapUnit* second = Figure(2);
+    const Vector3 cameraAt = camera->transform().localPosition();
+    ExpectEachChangeFollowed(
+        {
+            {"the unit camera moves", [&] { camera->transform().SetLocalPosition(cameraAt + Vector3{0.5f, 0.25f, 0}); },
+             [&] { camera->transform().SetLocalPosition(cameraAt); }, 51, true},
+            {"the unit camera's view is half as high", [&] { camera->SetOrthographicSize(0.5f); },
+             [&] { camera->SetOrthographicSize(1); }, 102, true},
+            {"the unit camera's viewport is half as high", [&] { camera->SetRect({0, 0, 1, 0.5f}); },
+             [&] { camera->SetRect({0, 0, 1, 1}); }, 26, true},
+            {"another camera takes the unit camera's place", [&] { map->unitCamera = other; },
+             [&] { map->unitCamera = camera; }, 26, true},
+            {"the screen is half as high", [] { engine::Screen::SetResolution(720, 640); },
+             [&] { engine::Screen::SetResolution(screenWidth, screenHeight); }, 26, true},
+            {"the visible box leaves the figures out", [&] { map->boundary = engine::Bounds({-50000, 0, 0}, {10, 10, 0}); },
+             [&] { map->boundary = engine::Bounds({0, 0, 0}, {100000, 100000, 0}); }, 51, false},
+            {"the figures' container moves", [&] { figures->transform().SetLocalPosition({0.3f, -0.2f, 0}); },
+             [&] { figures->transform().SetLocalPosition({0, 0, 0}); }, 51, true},
+            {"the touch areas' container moves", [&] { areas->transform().SetLocalPosition({40, 25, 0}); },
+             [&] { areas->transform().SetLocalPosition({0, 0, 0}); }, 51, true},
+            {"another hand sizes a touch box", [&] { second->touchArea->GetComponent<widgets::Sprite>()->SetDimensions(7, 9); },
+             [] {}, 51, true},
+            {"a touch box's sprite is replaced",
+             [&] {
+                 engine::GameObject* area = second->touchArea.get();
+                 engine::DestroyImmediate(area->GetComponent<widgets::Sprite>());
+                 area->AddComponent<widgets::Sprite>();
+             },
+             [] {}, 51, true},
+            {"the figure's collider grows", [&] { second->boxCollider.size = {0.16f, 0.16f, 0}; },
+             [&] { second->boxCollider.size = {0.08f, 0.08f, 0}; }, 102, true},
+            {"the figure is anchored anew a quarter unit to the right",
+             [&] { second->anchor.Renew(second->transform().position() + Vector3{0.25f, 0, 0}); },
+             [&] { second->anchor.Renew(second->transform().position() - Vector3{0.25f, 0, 0}); }, 51, true},
+        },
+        51);
     engine::Destroy(spare);
+}
+
+// The same through a UI camera 1,280 units high over the 1,280-pixel screen (one unit a pixel): its frame and
+// projection are read by version, and a camera made on the same object in place of another has a version of
+// its own. Two units a pixel make the 51-pixel box 102 units.
+TEST_F(DungeonMonsterFollowTest, EveryFigureFollowsEachChangeOfTheMapsUICamera) {
+    using engine::Vector3;
+    engine::GameObject* holder = engine::GameObject::Create("UICameraForTheMap");
+    holder->transform().SetLocalPosition({0, 0, -10});
+    const auto makeCamera = [holder](float size) {
+        engine::Camera* camera = holder->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(size);
+        camera->SetEnabled(false);  // projects all the same, and takes no touches from other tests' controls
+        return camera;
+    };
+    const auto replaceCamera = [&](float size) {
+        engine::DestroyImmediate(map->uiCamera.get());
+        map->uiCamera = makeCamera(size);
+    };
+    map->uiCamera = makeCamera(640);
+    engine::GameObject* forest = map->mapObjects[0].get();
+    ASSERT_NE(forest, nullptr);
+    const Vector3 rest = forest->transform().localPosition();
+    ExpectEachChangeFollowed(
+        {
+            {"the UI camera moves", [&] { holder->transform().SetLocalPosition({30, -20, -10}); },
+             [&] { holder->transform().SetLocalPosition({0, 0, -10}); }, 51, true},
+            {"the UI camera's view is twice as high", [&] { map->uiCamera->SetOrthographicSize(1280); },
+             [&] { map->uiCamera->SetOrthographicSize(640); }, 102, true},
+            {"the UI camera's viewport is half as high", [&] { map->uiCamera->SetRect({0, 0, 1, 0.5f}); },
+             [&] { map->uiCamera->SetRect({0, 0, 1, 1}); }, 102, true},
+            {"another camera on the same object takes the UI camera's place", [&] { replaceCamera(1280); },
+             [&] { replaceCamera(640); }, 102, true},
+            {"the map loses its UI camera", [&] { map->uiCamera = nullptr; },
+             [&] { map->uiCamera = holder->GetComponent<engine::Camera>(); }, 51, true},
+            {"the forest scrolls", [&] { forest->transform().SetLocalPosition(rest + Vector3{0, -300, 0}); },
+             [&] { forest->transform().SetLocalPosition(rest); }, 51, true},
+        },
+        51);
+    map->uiCamera = nullptr;
+    engine::Destroy(holder);
 }
 
 TEST_F(DungeonMonsterTest, ATouchOpensTheDungeonWindowOnlyOnlineOnTheForestMapWithNoWindowOpen) {
