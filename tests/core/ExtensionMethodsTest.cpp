@@ -160,7 +160,7 @@ TEST(ExtensionMethods, AKeptHudPointFollowsThePointBothCamerasAndTheScreen) {
         auto* go = engine::GameObject::Create(name);
         go->transform().SetLocalPosition(at);
         auto* c = go->AddComponent<engine::Camera>();
-        c->orthographicSize = size;
+        c->SetOrthographicSize(size);
         return c;
     };
     engine::Camera* battle = camera("Battle", {0, 0, -10}, 5);
@@ -188,13 +188,13 @@ TEST(ExtensionMethods, AKeptHudPointFollowsThePointBothCamerasAndTheScreen) {
              rig->transform().SetLocalPosition({0, 3, 0});
          }},
         {"the battle camera turned", [&] { battle->transform().SetLocalEulerAngles({0, 0, 30}); }},
-        {"the battle camera's size", [&] { battle->orthographicSize = 4; }},
-        {"the battle camera's viewport", [&] { battle->rect = {0, 0, 0.5f, 1}; }},
-        {"a perspective battle camera", [&] { battle->orthographic = false; }},
-        {"its field of view", [&] { battle->fieldOfView = 40; }},
+        {"the battle camera's size", [&] { battle->SetOrthographicSize(4); }},
+        {"the battle camera's viewport", [&] { battle->SetRect({0, 0, 0.5f, 1}); }},
+        {"a perspective battle camera", [&] { battle->SetOrthographic(false); }},
+        {"its field of view", [&] { battle->SetFieldOfView(40); }},
         {"the UI camera moved", [&] { hud->transform().SetLocalPosition({12, 0, 0}); }},
-        {"the UI camera's size", [&] { hud->orthographicSize = 2; }},
-        {"the UI camera's viewport", [&] { hud->rect = {0.25f, 0, 0.75f, 1}; }},
+        {"the UI camera's size", [&] { hud->SetOrthographicSize(2); }},
+        {"the UI camera's viewport", [&] { hud->SetRect({0.25f, 0, 0.75f, 1}); }},
         {"another UI camera", [&] { ui->uiCamera = camera("UI 2", {-5, 0, 0}, 2); }},
         {"another battle camera", [&] { ui->mainCamera[0] = camera("Battle 2", {0, 0, -10}, 5); }},
         {"the screen", [&] { engine::Screen::SetResolution(1200, 1600); }, false},
