@@ -21,6 +21,7 @@ std::vector<Ref<GameObject>> World::destroyQueue;
 std::vector<std::pair<double, Ref<GameObject>>> World::timedDestroys;
 std::vector<Ref<Component>> World::componentDestroyQueue;
 std::vector<World::RoutineEntry> World::routines;
+std::array<uint32_t, detail::kWaitKinds> World::waiting{};
 uint64_t World::nextRoutineId = 1;
 std::vector<World::InvokeEntry> World::invokes;
 
@@ -291,10 +292,16 @@ RoutineHandle World::StartRoutine(Behaviour* owner, Routine::Handle h) {
     return RoutineHandle(id);
 }
 
+namespace {
+size_t KindIndex(detail::WaitKind kind) { return static_cast<size_t>(kind); }
+}  // namespace
+
 void World::ResumeRoutine(size_t index) {
     Routine::Handle h = routines[index].handle;
     uint64_t id = routines[index].id;
     routines[index].running = true;
+    // A routine suspends only on a wait; one not yet started has none.
+    if (h.promise().wait.kind != detail::WaitKind::None) --waiting[KindIndex(h.promise().wait.kind)];
     h.promise().wait = {};
     h.resume();
     // Routines started meanwhile only append, so the index still names this entry.
@@ -305,6 +312,8 @@ void World::ResumeRoutine(size_t index) {
         e.handle = {};
         h.destroy();
         ResumeWaitersOf(id);
+    } else {
+        ++waiting[KindIndex(h.promise().wait.kind)];
     }
 }
 
@@ -314,6 +323,7 @@ void World::StopRoutine(uint64_t id) {
     e->stopped = true;
     if (e->running) return;  // destroyed when it next suspends
     Routine::Handle h = e->handle;
+    if (h.promise().wait.kind != detail::WaitKind::None) --waiting[KindIndex(h.promise().wait.kind)];
     e->done = true;
     e->handle = {};
     h.destroy();
@@ -342,6 +352,7 @@ bool World::WaitSatisfied(const detail::RoutineWait& w) {
 }
 
 void World::ResumeWaitersOf(uint64_t finishedId) {
+    if (!waiting[KindIndex(detail::WaitKind::Routine)]) return;
     for (size_t i = 0; i < routines.size(); ++i) {
         RoutineEntry& e = routines[i];
         if (e.done || e.running || e.stopped) continue;

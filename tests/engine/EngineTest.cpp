@@ -284,6 +284,43 @@ TEST_F(EngineTest, NestedRoutineIsAwaitedAndStoppingWorks) {
     EXPECT_FALSE(h.IsRunning());
 }
 
+TEST_F(EngineTest, EndOfFrameAndFixedStepWaitersResumeHoweverTheOthersCameAndWent) {
+    Recorder* r = MakeQuiet();
+    auto gone = r->StartCoroutine([]() -> Routine {
+        co_await WaitForEndOfFrame{};
+        g_log.push_back("never");
+    }());
+    r->StopCoroutine(gone);  // was the only one waiting for the end of the frame
+    r->StartCoroutine([]() -> Routine {
+        co_await NextFrame{};
+        g_log.push_back("next");
+        co_await WaitForEndOfFrame{};
+        g_log.push_back("end");
+        co_await WaitForFixedUpdate{};
+        g_log.push_back("fixed");
+        co_await WaitForFixedUpdate{};
+        g_log.push_back("fixed again");
+    }());
+    Engine::Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"next", "end"}));
+
+    g_log.clear();
+    Engine::UseVirtualClock(2.0 / 60.0);  // two fixed steps in the next frame
+    Engine::Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"fixed", "fixed again"}));
+
+    // A routine waiting on another goes on when that one is stopped.
+    g_log.clear();
+    auto inner = r->StartCoroutine(coLogEachFrame("i", 100));
+    r->StartCoroutine([](RoutineHandle h) -> Routine {
+        co_await h;
+        g_log.push_back("after i");
+    }(inner));
+    Engine::Step();
+    r->StopCoroutine(inner);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"i0", "i1", "after i"}));
+}
+
 TEST_F(EngineTest, RoutineStopsWithItsObject) {
     auto* go = GameObject::Create("x");
     auto* r = go->AddComponent<Recorder>();
