@@ -43,8 +43,7 @@ void CallbackList::Remove(Behaviour* b) {
     }
 }
 
-void CallbackList::Compact() {
-    if (!holes_ || passes_) return;
+void CallbackList::CloseHoles() {
     size_t w = 0;
     for (size_t i = 0; i < count_; ++i) {
         if (!behaviours_[i]) continue;

@@ -19,7 +19,9 @@ public:
     CallbackList();
     void Add(Behaviour* b);     // b's serial places it; adding twice is harmless
     void Remove(Behaviour* b);  // leaves a hole while a pass may be running
-    void Compact();             // closes the holes, unless a pass is running
+    void Compact() {  // closes the holes, unless a pass is running
+        if (holes_ && !passes_) CloseHoles();
+    }
     size_t size() const;        // behaviours listed now (holes not counted)
 
     // fn(b) for each listed behaviour that has started, in serial order.
@@ -51,6 +53,7 @@ private:
     };
     // Index of the first entry at or after serial.
     size_t Find(uint64_t serial) const;
+    void CloseHoles();
 
     // Side by side: a pass reads only the behaviours; the serials place an Add. behaviours_ holds kAhead
     // nulls past count_.

@@ -115,6 +115,7 @@ void Engine::Reset() {
         if (e.handle) e.handle.destroy();
     World::routines.clear();
     World::waiting = {};
+    World::routinesEnded = false;
     World::invokes.clear();
     World::CompactBehaviours();
     Escapes::Reset();

@@ -22,6 +22,7 @@ std::vector<std::pair<double, Ref<GameObject>>> World::timedDestroys;
 std::vector<Ref<Component>> World::componentDestroyQueue;
 std::vector<World::RoutineEntry> World::routines;
 std::array<uint32_t, detail::kWaitKinds> World::waiting{};
+bool World::routinesEnded = false;
 uint64_t World::nextRoutineId = 1;
 std::vector<World::InvokeEntry> World::invokes;
 
@@ -309,6 +310,7 @@ void World::ResumeRoutine(size_t index) {
     e.running = false;
     if (h.done() || e.stopped) {
         e.done = true;
+        routinesEnded = true;
         e.handle = {};
         h.destroy();
         ResumeWaitersOf(id);
@@ -325,6 +327,7 @@ void World::StopRoutine(uint64_t id) {
     Routine::Handle h = e->handle;
     if (h.promise().wait.kind != detail::WaitKind::None) --waiting[KindIndex(h.promise().wait.kind)];
     e->done = true;
+    routinesEnded = true;
     e->handle = {};
     h.destroy();
     ResumeWaitersOf(id);
@@ -362,6 +365,8 @@ void World::ResumeWaitersOf(uint64_t finishedId) {
 }
 
 void World::CompactRoutines() {
+    if (!routinesEnded) return;
+    routinesEnded = false;
     routines.erase(std::remove_if(routines.begin(), routines.end(), [](const RoutineEntry& e) { return e.done; }),
                    routines.end());
 }
