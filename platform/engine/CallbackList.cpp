@@ -6,45 +6,60 @@
 
 namespace engine {
 
+CallbackList::CallbackList() : behaviours_(kAhead, nullptr) {}
+
 size_t CallbackList::Find(uint64_t serial) const {
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), serial,
-                               [](const Entry& e, uint64_t s) { return e.serial < s; });
-    return static_cast<size_t>(it - entries_.begin());
+    return static_cast<size_t>(std::lower_bound(serials_.begin(), serials_.end(), serial) - serials_.begin());
 }
 
 void CallbackList::Add(Behaviour* b) {
     const uint64_t serial = b->serial_;
     // A new behaviour has the highest serial so far: it goes at the end, where nothing moves.
-    if (entries_.empty() || entries_.back().serial < serial) {
-        entries_.push_back({serial, b});
+    if (serials_.empty() || serials_.back() < serial) {
+        behaviours_[count_] = b;  // the first of the padding
+        behaviours_.push_back(nullptr);
+        serials_.push_back(serial);
+        ++count_;
         return;
     }
     const size_t i = Find(serial);
-    if (i < entries_.size() && entries_[i].serial == serial) {
-        entries_[i].behaviour = b;  // refills its own hole
+    if (i < count_ && serials_[i] == serial) {
+        behaviours_[i] = b;  // refills its own hole
         return;
     }
-    entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(i), Entry{serial, b});
-    ++layout_;
+    behaviours_.insert(behaviours_.begin() + static_cast<std::ptrdiff_t>(i), b);
+    serials_.insert(serials_.begin() + static_cast<std::ptrdiff_t>(i), serial);
+    ++count_;
+    // A pass at or past i now finds its entry one further on.
+    for (Pass* p = passes_; p; p = p->outer)
+        if (p->at >= i) ++p->at;
 }
 
 void CallbackList::Remove(Behaviour* b) {
     const size_t i = Find(b->serial_);
-    if (i < entries_.size() && entries_[i].serial == b->serial_ && entries_[i].behaviour) {
-        entries_[i].behaviour = nullptr;
+    if (i < count_ && serials_[i] == b->serial_ && behaviours_[i]) {
+        behaviours_[i] = nullptr;
         holes_ = true;
     }
 }
 
-void CallbackList::Compact() {
-    if (!holes_ || passes_ > 0) return;
-    std::erase_if(entries_, [](const Entry& e) { return !e.behaviour; });
+void CallbackList::CloseHoles() {
+    size_t w = 0;
+    for (size_t i = 0; i < count_; ++i) {
+        if (!behaviours_[i]) continue;
+        behaviours_[w] = behaviours_[i];
+        serials_[w] = serials_[i];
+        ++w;
+    }
+    count_ = w;
+    serials_.resize(w);
+    behaviours_.resize(w + kAhead);
+    std::fill(behaviours_.begin() + static_cast<std::ptrdiff_t>(w), behaviours_.end(), nullptr);
     holes_ = false;
-    ++layout_;
 }
 
 size_t CallbackList::size() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.behaviour; }));
+    return static_cast<size_t>(std::count_if(behaviours_.begin(), behaviours_.end(), [](const Behaviour* b) { return b; }));
 }
 
 }  // namespace engine

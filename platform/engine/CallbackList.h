@@ -16,45 +16,51 @@ namespace engine {
 
 class CallbackList {
 public:
+    CallbackList();
     void Add(Behaviour* b);     // b's serial places it; adding twice is harmless
     void Remove(Behaviour* b);  // leaves a hole while a pass may be running
-    void Compact();             // closes the holes, unless a pass is running
+    void Compact() {  // closes the holes, unless a pass is running
+        if (holes_ && !passes_) CloseHoles();
+    }
     size_t size() const;        // behaviours listed now (holes not counted)
 
     // fn(b) for each listed behaviour that has started, in serial order.
     template <class Fn>
     void ForEach(Fn&& fn) {
         Pass pass(*this);
-        for (size_t i = 0; i < entries_.size(); ++i) {
-            // The behaviours lie apart in memory: the one a few turns ahead is fetched meanwhile (a hole's
-            // null is fetched harmlessly).
-            if (i + kAhead < entries_.size()) __builtin_prefetch(entries_[i + kAhead].behaviour);
-            const Entry e = entries_[i];
-            if (!e.behaviour || !e.behaviour->hasStarted()) continue;
-            const uint64_t layout = layout_;
-            fn(e.behaviour);
-            if (layout_ != layout) i = Find(e.serial);  // one was put in before us: find our place again
+        for (; pass.at < count_; ++pass.at) {
+            Behaviour* const* listed = behaviours_.data();
+            // The behaviours lie apart in memory: the one a few turns ahead is fetched meanwhile (the
+            // padding past the end, like a hole, is a null, fetched harmlessly).
+            __builtin_prefetch(listed[pass.at + kAhead]);
+            Behaviour* b = listed[pass.at];
+            if (b && b->hasStarted()) fn(b);  // an entry put in before ours moves pass.at along with us
         }
     }
 
 private:
     static constexpr size_t kAhead = 4;
-    struct Entry {
-        uint64_t serial;
-        Behaviour* behaviour;  // null: a hole
-    };
+    // A pass's place, which Add moves on when it puts an entry in at or before it. Passes of one list
+    // nest when a callback starts another; the innermost is first.
     struct Pass {
-        explicit Pass(CallbackList& l) : list(l) { ++list.passes_; }
-        ~Pass() { --list.passes_; }
+        explicit Pass(CallbackList& l) : list(l), outer(l.passes_) { list.passes_ = this; }
+        ~Pass() { list.passes_ = outer; }
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
         CallbackList& list;
+        Pass* outer;
+        size_t at = 0;
     };
-    // Index of the first entry at or after serial. A visited entry stays (as a hole at worst) while a
-    // pass runs, so a pass finds its own place again by its serial.
+    // Index of the first entry at or after serial.
     size_t Find(uint64_t serial) const;
+    void CloseHoles();
 
-    std::vector<Entry> entries_;
-    uint64_t layout_ = 0;  // moves on whenever entries change their index
-    int passes_ = 0;
+    // Side by side: a pass reads only the behaviours; the serials place an Add. behaviours_ holds kAhead
+    // nulls past count_.
+    std::vector<Behaviour*> behaviours_;  // null: a hole
+    std::vector<uint64_t> serials_;
+    size_t count_ = 0;
+    Pass* passes_ = nullptr;
     bool holes_ = false;
 };
 

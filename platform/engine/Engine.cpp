@@ -56,6 +56,8 @@ void ForEachLive(const char* where, Fn fn) {
 }
 
 void ResumeWaiting(detail::WaitKind kind) {
+    // The kinds of their own pass (end of frame, fixed step) are walked only while a routine waits on one.
+    if (kind != detail::WaitKind::None && !World::waiting[static_cast<size_t>(kind)]) return;
     size_t n = World::routines.size();
     for (size_t i = 0; i < n; ++i) {
         auto& e = World::routines[i];
@@ -112,6 +114,8 @@ void Engine::Reset() {
     for (auto& e : World::routines)
         if (e.handle) e.handle.destroy();
     World::routines.clear();
+    World::waiting = {};
+    World::routinesEnded = false;
     World::invokes.clear();
     World::CompactBehaviours();
     Escapes::Reset();

@@ -1,5 +1,6 @@
 #include "engine/MainThread.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -30,6 +31,14 @@ std::deque<Pending> g_lockstep;  // in the order the tickets were taken; due tim
 double g_latency = 0;
 MainThread::Ticket g_nextTicket = 1;
 std::thread::id g_mainId = std::this_thread::get_id();
+// Whether g_pending / g_lockstep hold anything, written under the lock: most frames have nothing
+// posted and no ticket out, and skip the lock. A post that races the look runs with the next frame, as
+// one that came a moment later would; tickets are only taken on the main thread.
+std::atomic<bool> g_anyPending{false};
+std::atomic<bool> g_anyLockstep{false};
+
+void PendingAdded() { g_anyPending.store(true, std::memory_order_release); }
+void LockstepChanged() { g_anyLockstep.store(!g_lockstep.empty(), std::memory_order_release); }
 
 // The results whose game time has come, in ticket order; waits for those still on their way. A ticket
 // whose wait limit passes is dropped, and a result that comes after that is an ordinary Post.
@@ -42,6 +51,7 @@ std::vector<std::function<void()>> TakeDue(double now) {
         if (p.result) due.push_back(std::move(*p.result));
         g_lockstep.pop_front();
     }
+    LockstepChanged();
     return due;
 }
 
@@ -50,15 +60,18 @@ std::vector<std::function<void()>> TakeDue(double now) {
 void MainThread::Post(std::function<void()> fn) {
     std::lock_guard lock(g_mutex);
     g_pending.push_back(std::move(fn));
+    PendingAdded();
 }
 
 void MainThread::RunPending() {
     std::vector<std::function<void()>> batch;
-    {
+    if (g_anyPending.load(std::memory_order_acquire)) {
         std::lock_guard lock(g_mutex);
         batch.swap(g_pending);
+        g_anyPending.store(false, std::memory_order_relaxed);
     }
     for (auto& fn : batch) Escapes::Guard("posted work", fn);
+    if (!g_anyLockstep.load(std::memory_order_acquire)) return;
     for (auto& fn : TakeDue(Time::timeAsDouble())) Escapes::Guard("posted work", fn);
 }
 
@@ -73,6 +86,8 @@ void MainThread::SetLockstepLatency(double gameSeconds) {
     for (Pending& p : g_lockstep)
         if (p.result) g_pending.push_back(std::move(*p.result));
     g_lockstep.clear();
+    PendingAdded();
+    LockstepChanged();
 }
 
 double MainThread::lockstepLatency() {
@@ -89,6 +104,7 @@ MainThread::Ticket MainThread::Begin(double wallLimitSeconds) {
     p.waitLimit = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                      std::chrono::duration<double>(wallLimitSeconds > 0 ? wallLimitSeconds : 0));
     g_lockstep.push_back(std::move(p));
+    LockstepChanged();
     return g_lockstep.back().ticket;
 }
 
@@ -102,12 +118,14 @@ void MainThread::Post(Ticket ticket, std::function<void()> fn) {
             return;
         }
         g_pending.push_back(std::move(fn));  // no ticket, or it is no longer waited for
+        PendingAdded();
     }
 }
 
 void MainThread::Abandon(Ticket ticket) {
     std::lock_guard lock(g_mutex);
     std::erase_if(g_lockstep, [ticket](const Pending& p) { return p.ticket == ticket; });
+    LockstepChanged();
 }
 
 }  // namespace engine

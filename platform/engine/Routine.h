@@ -20,6 +20,7 @@
 // condition resume after the delayed calls, in the order they were started; end-of-frame waits resume
 // after LateUpdate. A routine stops when stopped, when its owner is destroyed or its object deactivated.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -29,6 +30,7 @@ class Behaviour;
 
 namespace detail {
 enum class WaitKind { None, NextFrame, Seconds, RealSeconds, Until, While, EndOfFrame, FixedUpdate, Routine };
+inline constexpr size_t kWaitKinds = static_cast<size_t>(WaitKind::Routine) + 1;
 struct RoutineWait {
     WaitKind kind = WaitKind::None;
     double until = 0;               // Seconds / RealSeconds

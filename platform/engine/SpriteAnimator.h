@@ -7,8 +7,9 @@
 //   animator->onFrameEvent = [this](const std::string& text) { if (text == "attack") Hit(); };
 //   animator->Play("ArcherAttackSE");  // the clip's own rate; ClipFps may be set right after
 //
-// With updateMode Update the clip advances in every frame's Update by Time::deltaTime(); with Manual its
+// With UpdateMode::Update the clip advances in every frame's Update by Time::deltaTime(); with Manual its
 // owner calls Advance (a battle unit does so in its fixed step, so that its hits land inside the step).
+// An animator with nothing to advance (manual, no clip, paused or completed) is out of the update pass.
 // Frame 0's event comes with the first advance after Play, never inside Play. A callback may play another
 // clip or pause; the rest of that advance is then dropped.
 #include <functional>
@@ -23,7 +24,9 @@ namespace engine {
 class SpriteAnimator : public Behaviour {
 public:
     enum class UpdateMode { Update, Manual };
-    UpdateMode updateMode = UpdateMode::Update;
+    SpriteAnimator() { FollowWork(); }
+    UpdateMode updateMode() const { return updateMode_; }
+    void SetUpdateMode(UpdateMode mode);
 
     std::function<void(const std::string& eventText)> onFrameEvent;
     std::function<void()> onClipCompleted;
@@ -32,8 +35,12 @@ public:
     // (the states without a clip play the empty name) and returns false.
     bool Play(const std::string& clipName);
     void Stop();  // no clip
-    void Pause() { paused_ = true; }
-    void Resume() { paused_ = false; }
+    void Pause() {
+        if (!paused_) SetPaused(true);
+    }
+    void Resume() {  // a battle unit resumes its animator every step
+        if (paused_) SetPaused(false);
+    }
     bool Paused() const { return paused_; }
     bool IsPlaying() const { return clip_ && !paused_ && !finished_; }
 
@@ -50,6 +57,11 @@ protected:
     void Update() override;
 
 private:
+    void FollowWork();  // in the update pass exactly while Update would advance the clip
+    void SetPaused(bool paused);
+    void EnterFrames(int reached);  // the frames up to reached: their events, then the end of a clip
+
+    UpdateMode updateMode_ = UpdateMode::Update;
     std::shared_ptr<const SpriteClip> clip_;
     float fps_ = 0;
     double position_ = 0;  // in frames since the clip started

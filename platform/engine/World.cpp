@@ -21,6 +21,8 @@ std::vector<Ref<GameObject>> World::destroyQueue;
 std::vector<std::pair<double, Ref<GameObject>>> World::timedDestroys;
 std::vector<Ref<Component>> World::componentDestroyQueue;
 std::vector<World::RoutineEntry> World::routines;
+std::array<uint32_t, detail::kWaitKinds> World::waiting{};
+bool World::routinesEnded = false;
 uint64_t World::nextRoutineId = 1;
 std::vector<World::InvokeEntry> World::invokes;
 
@@ -291,10 +293,16 @@ RoutineHandle World::StartRoutine(Behaviour* owner, Routine::Handle h) {
     return RoutineHandle(id);
 }
 
+namespace {
+size_t KindIndex(detail::WaitKind kind) { return static_cast<size_t>(kind); }
+}  // namespace
+
 void World::ResumeRoutine(size_t index) {
     Routine::Handle h = routines[index].handle;
     uint64_t id = routines[index].id;
     routines[index].running = true;
+    // A routine suspends only on a wait; one not yet started has none.
+    if (h.promise().wait.kind != detail::WaitKind::None) --waiting[KindIndex(h.promise().wait.kind)];
     h.promise().wait = {};
     h.resume();
     // Routines started meanwhile only append, so the index still names this entry.
@@ -302,9 +310,12 @@ void World::ResumeRoutine(size_t index) {
     e.running = false;
     if (h.done() || e.stopped) {
         e.done = true;
+        routinesEnded = true;
         e.handle = {};
         h.destroy();
         ResumeWaitersOf(id);
+    } else {
+        ++waiting[KindIndex(h.promise().wait.kind)];
     }
 }
 
@@ -314,7 +325,9 @@ void World::StopRoutine(uint64_t id) {
     e->stopped = true;
     if (e->running) return;  // destroyed when it next suspends
     Routine::Handle h = e->handle;
+    if (h.promise().wait.kind != detail::WaitKind::None) --waiting[KindIndex(h.promise().wait.kind)];
     e->done = true;
+    routinesEnded = true;
     e->handle = {};
     h.destroy();
     ResumeWaitersOf(id);
@@ -342,6 +355,7 @@ bool World::WaitSatisfied(const detail::RoutineWait& w) {
 }
 
 void World::ResumeWaitersOf(uint64_t finishedId) {
+    if (!waiting[KindIndex(detail::WaitKind::Routine)]) return;
     for (size_t i = 0; i < routines.size(); ++i) {
         RoutineEntry& e = routines[i];
         if (e.done || e.running || e.stopped) continue;
@@ -351,6 +365,8 @@ void World::ResumeWaitersOf(uint64_t finishedId) {
 }
 
 void World::CompactRoutines() {
+    if (!routinesEnded) return;
+    routinesEnded = false;
     routines.erase(std::remove_if(routines.begin(), routines.end(), [](const RoutineEntry& e) { return e.done; }),
                    routines.end());
 }

@@ -66,6 +66,9 @@ public:
 
     // routines and delayed calls
     static std::vector<RoutineEntry> routines;
+    // Per wait kind, the routines suspended on it: a frame skips the walk for a kind nobody waits on.
+    static std::array<uint32_t, detail::kWaitKinds> waiting;
+    static bool routinesEnded;  // an entry is done: CompactRoutines has one to drop
     static uint64_t nextRoutineId;
     static std::vector<InvokeEntry> invokes;
 

@@ -84,7 +84,7 @@ void Bullet::Init(BulletInfo::Ptr info) {
         animator = gameObject()->GetComponent<engine::SpriteAnimator>();
         sprite = gameObject()->GetComponent<engine::SpriteRenderer>();
         if (engine::SpriteAnimator* a = animator.get()) {
-            a->updateMode = engine::SpriteAnimator::UpdateMode::Manual;
+            a->SetUpdateMode(engine::SpriteAnimator::UpdateMode::Manual);
             a->onFrameEvent = nullptr;
             a->onClipCompleted = [this] { OnClipCompleted(); };
         }

@@ -87,7 +87,7 @@ void Unit::Init() {
     headEffectContainer = ChildObject(go, "HeadEffectContainer");
     bodyEffectContainer = ChildObject(go, "BodyEffectContainer");
     if (engine::SpriteAnimator* a = animator.get()) {
-        a->updateMode = engine::SpriteAnimator::UpdateMode::Manual;
+        a->SetUpdateMode(engine::SpriteAnimator::UpdateMode::Manual);
         a->onFrameEvent = [this](const std::string& text) { OnAnimationEvent(text); };
         a->onClipCompleted = [this] { OnAnimationCompleted(); };
         a->SetClipFps(10);

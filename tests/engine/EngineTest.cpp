@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -11,8 +12,10 @@
 #include "engine/Escapes.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
+#include "engine/MainThread.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 
 using namespace engine;
 
@@ -284,6 +287,69 @@ TEST_F(EngineTest, NestedRoutineIsAwaitedAndStoppingWorks) {
     EXPECT_FALSE(h.IsRunning());
 }
 
+TEST_F(EngineTest, EndOfFrameAndFixedStepWaitersResumeHoweverTheOthersCameAndWent) {
+    Recorder* r = MakeQuiet();
+    auto gone = r->StartCoroutine([]() -> Routine {
+        co_await WaitForEndOfFrame{};
+        g_log.push_back("never");
+    }());
+    r->StopCoroutine(gone);  // was the only one waiting for the end of the frame
+    r->StartCoroutine([]() -> Routine {
+        co_await NextFrame{};
+        g_log.push_back("next");
+        co_await WaitForEndOfFrame{};
+        g_log.push_back("end");
+        co_await WaitForFixedUpdate{};
+        g_log.push_back("fixed");
+        co_await WaitForFixedUpdate{};
+        g_log.push_back("fixed again");
+    }());
+    Engine::Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"next", "end"}));
+
+    g_log.clear();
+    Engine::UseVirtualClock(2.0 / 60.0);  // two fixed steps in the next frame
+    Engine::Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"fixed", "fixed again"}));
+
+    // A routine waiting on another goes on when that one is stopped.
+    g_log.clear();
+    auto inner = r->StartCoroutine(coLogEachFrame("i", 100));
+    r->StartCoroutine([](RoutineHandle h) -> Routine {
+        co_await h;
+        g_log.push_back("after i");
+    }(inner));
+    Engine::Step();
+    r->StopCoroutine(inner);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"i0", "i1", "after i"}));
+    Engine::Step();
+    EXPECT_TRUE(World::routines.empty()) << "every routine has ended and is dropped";
+}
+
+TEST_F(EngineTest, PostedWorkRunsWithTheNextFrameWhereverItCameFrom) {
+    MainThread::Post([] { g_log.push_back("main"); });
+    std::thread([] { MainThread::Post([] { g_log.push_back("worker"); }); }).join();
+    EXPECT_TRUE(g_log.empty());
+    Engine::Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"main", "worker"}));
+
+    // In lockstep a ticket's result waits for its game time; a ticket let go is an ordinary post.
+    MainThread::SetLockstepLatency(2.0 / 60.0);
+    const MainThread::Ticket held = MainThread::Begin(5.0);
+    std::thread([held] { MainThread::Post(held, [] { g_log.push_back("held"); }); }).join();
+    g_log.clear();
+    Engine::Step();
+    EXPECT_TRUE(g_log.empty());
+    Engine::Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"held"}));
+    const MainThread::Ticket letGo = MainThread::Begin(5.0);
+    MainThread::SetLockstepLatency(0);
+    std::thread([letGo] { MainThread::Post(letGo, [] { g_log.push_back("let go"); }); }).join();
+    g_log.clear();
+    Engine::Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"let go"}));
+}
+
 TEST_F(EngineTest, RoutineStopsWithItsObject) {
     auto* go = GameObject::Create("x");
     auto* r = go->AddComponent<Recorder>();
@@ -301,6 +367,7 @@ TEST_F(EngineTest, RoutineStopsWithItsObject) {
     DestroyImmediate(go);
     EXPECT_FALSE(h2.IsRunning());
     Engine::RunFrames(2);
+    EXPECT_TRUE(World::routines.empty()) << "stopped routines are dropped too";
 
     // Starting on an inactive object is refused with an error line.
     auto* idle = GameObject::Create("idle");

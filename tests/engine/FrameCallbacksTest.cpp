@@ -214,3 +214,26 @@ TEST_F(FrameCallbacksTest, AnIdleBehaviourLeavesThePassAndComesBackAtItsOwnPlace
     EXPECT_EQ(Frame(), (std::vector<std::string>{"b", "c"}));
     EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "b", "c"}));
 }
+
+TEST_F(FrameCallbacksTest, APassStartedInsideAnotherKeepsBothInPlaceWhenOneComesBackBeforeThem) {
+    Actor* a = Make("a");
+    Actor* b = Make("b");
+    Actor* c = Make("c");
+    Actor* d = Make("d");
+    Engine::Step();
+    b->SetEnabled(false);
+    Engine::Step();  // b's hole is closed: a, c, d
+
+    // The inner frame puts b back ahead of the outer pass (at a) but behind the inner one (at c).
+    a->onUpdate = [] { Engine::Step(); };
+    c->onUpdate = [&] { b->SetEnabled(true); };
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "a", "c", "d", "b", "c", "d"}));
+
+    // Now behind both: the outer pass (at c) goes on with d, not with c again.
+    b->SetEnabled(false);
+    Engine::Step();
+    c->onUpdate = [] { Engine::Step(); };
+    d->onUpdate = [&] { b->SetEnabled(true); };
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "c", "a", "c", "d", "d"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "b", "c", "d"}));
+}

@@ -2,6 +2,7 @@
 // that plays once, loops, pause, unknown names, a callback that replaces the clip, and the generated table.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,20 @@
 #include "engine/Resources.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/SpriteClip.h"
+#include "engine/World.h"
 
 using namespace engine;
 
 namespace {
+// Runs what the test gave it in every Update.
+class AnimatorProbe : public Behaviour {
+public:
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate) onUpdate();
+    }
+};
+
 class SpriteAnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -121,7 +132,7 @@ TEST_F(SpriteAnimatorTest, OnceClipRaisesItsEventThenCompletesOnEngineTime) {
 }
 
 TEST_F(SpriteAnimatorTest, RateChangeAfterPlayAndPauseHoldTheClip) {
-    animator->updateMode = SpriteAnimator::UpdateMode::Manual;
+    animator->SetUpdateMode(SpriteAnimator::UpdateMode::Manual);
     animator->Play("HitOnce");
     animator->SetClipFps(20);  // twice its own rate: the whole clip in 0.25 s
     Engine::RunFrames(5);      // manual mode: the frame loop does not move it
@@ -137,7 +148,7 @@ TEST_F(SpriteAnimatorTest, RateChangeAfterPlayAndPauseHoldTheClip) {
 }
 
 TEST_F(SpriteAnimatorTest, LoopRepeatsEventsAndUnknownNameKeepsTheClip) {
-    animator->updateMode = SpriteAnimator::UpdateMode::Manual;
+    animator->SetUpdateMode(SpriteAnimator::UpdateMode::Manual);
     animator->Play("Spin");
     animator->Advance(0.45f);  // frames 0, 1, 0, 1, 0
     EXPECT_EQ(log, (std::vector<std::string>(3, "step")));
@@ -147,7 +158,7 @@ TEST_F(SpriteAnimatorTest, LoopRepeatsEventsAndUnknownNameKeepsTheClip) {
 }
 
 TEST_F(SpriteAnimatorTest, CallbackThatPlaysAnotherClipEndsTheAdvance) {
-    animator->updateMode = SpriteAnimator::UpdateMode::Manual;
+    animator->SetUpdateMode(SpriteAnimator::UpdateMode::Manual);
     animator->onFrameEvent = [this](const std::string& text) {
         log.push_back(text);
         animator->Play("Spin");
@@ -156,4 +167,51 @@ TEST_F(SpriteAnimatorTest, CallbackThatPlaysAnotherClipEndsTheAdvance) {
     animator->Advance(10.0f);  // would complete the clip, but the hit replaced it
     EXPECT_EQ(log, (std::vector<std::string>{"attack"}));
     EXPECT_EQ(animator->CurrentClipName(), "Spin");
+}
+
+TEST_F(SpriteAnimatorTest, OnlyAnAnimatorWithAClipToAdvanceIsInTheUpdatePassAndItKeepsItsPlace) {
+    auto* before = GameObject::Create("before")->AddComponent<AnimatorProbe>();
+    auto* b = GameObject::Create("b")->AddComponent<SpriteAnimator>();
+    auto* after = GameObject::Create("after")->AddComponent<AnimatorProbe>();
+    std::vector<int> seen;  // b's frame as the behaviour after it sees it
+    after->onUpdate = [&] { seen.push_back(b->CurrentFrame()); };
+    auto listed = [] { return World::CallbacksFor(eBehaviourCallback::Update).size(); };
+    Engine::Step();
+    seen.clear();
+    EXPECT_EQ(listed(), 2u) << "the probes; neither animator has a clip";
+
+    // Played from ahead of it, b moves in the same frame; it leaves the pass when the clip completes.
+    before->onUpdate = [&] {
+        b->Play("HitOnce");
+        before->onUpdate = nullptr;
+    };
+    Engine::RunFrames(6);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 4, 4}));
+    EXPECT_FALSE(b->IsPlaying());
+    EXPECT_EQ(listed(), 2u);
+
+    // Paused, then resumed from behind it: it moves again from the next frame.
+    seen.clear();
+    b->Play("Spin");
+    b->Pause();
+    EXPECT_EQ(listed(), 2u);
+    after->onUpdate = [&] {
+        seen.push_back(b->CurrentFrame());
+        b->Resume();
+        after->onUpdate = [&] { seen.push_back(b->CurrentFrame()); };
+    };
+    Engine::RunFrames(3);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 0}));
+
+    // Manual: the frame loop leaves it alone, and back on Update it moves again.
+    seen.clear();
+    b->SetUpdateMode(SpriteAnimator::UpdateMode::Manual);
+    EXPECT_EQ(listed(), 2u);
+    Engine::RunFrames(2);
+    b->SetUpdateMode(SpriteAnimator::UpdateMode::Update);
+    EXPECT_EQ(listed(), 3u);
+    Engine::Step();
+    EXPECT_EQ(seen, (std::vector<int>{0, 0, 1}));
+    b->Stop();
+    EXPECT_EQ(listed(), 2u);
 }
