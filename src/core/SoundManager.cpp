@@ -154,6 +154,7 @@ bool SoundManager::PlayRegistered(const std::string& name) {
 }
 
 void SoundManager::FixedUpdate() {
+    if (playSoundDict.empty() && stopSoundDict.empty()) return;  // most steps note nothing
     bool played = false;
     for (auto& [name, requested] : playSoundDict)
         if (requested && PlayRegistered(name)) played = true;

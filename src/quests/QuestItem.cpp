@@ -165,8 +165,9 @@ void QuestItem::UpdateInfo() {
     if (widgets::TouchBox* drag = dragCollider.get()) drag->gameObject()->SetActive(!mainEnabled);
 }
 
-void QuestItem::UpdateTime() {
-    const QuestInfo* quest = GetQuestInfo();
+void QuestItem::UpdateTime() { UpdateTime(GetQuestInfo()); }
+
+void QuestItem::UpdateTime(const QuestInfo* quest) {
     if (!quest || !quest->isOpen) return;
     widgets::Sprite* bar = progressBar.get();
     if (quest->canGetReward) {
@@ -180,16 +181,18 @@ void QuestItem::UpdateTime() {
 }
 
 void QuestItem::FixedUpdate() {
-    if (!GetQuestInfo()) return;
+    const QuestInfo* quest = GetQuestInfo();
+    if (!quest) return;
     if (P::IsActive(otherButton)) {
         if (sumTime >= OTHER_BUTTON_TIME) {
             sumTime = 0;
             ShowOtherButton(false);
+            quest = GetQuestInfo();  // hiding may run callbacks that change the list
         } else {
             sumTime += engine::Time::deltaTime();
         }
     }
-    UpdateTime();
+    UpdateTime(quest);
     if (engine::Time::frameCount() % REDRAW_FRAMES == 0) UpdateInfo();
 }
 

@@ -42,6 +42,7 @@ public:
     QuestInfo* GetQuestInfo() const;  // null while unbound
     void UpdateInfo();
     void UpdateTime();
+    void UpdateTime(const QuestInfo* quest);  // with the quest this step already found
 
     void OnClick_LevelUp1();
     void OnClick_LevelUp2();

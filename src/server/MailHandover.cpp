@@ -22,8 +22,7 @@ void MailHandover::Forget() {
     granted_.clear();
 }
 
-void MailHandover::Resume(int userNo, const MailList& loadedMails) {
-    if (userNo == 0 || resumedFor_ == userNo) return;
+void MailHandover::Load(int userNo, const MailList& loadedMails) {
     resumedFor_ = userNo;
     state_ = eMailHandoverState::None;
     granted_.clear();

@@ -22,7 +22,10 @@ class MailHandover {
 public:
     // Loads the state of this account once per run (again after a change of account) and settles a
     // Granted left by an earlier launch against the loaded mail list.
-    void Resume(int userNo, const MailList& loadedMails);
+    // Asked at every fixed step: the account already loaded returns here, without a call.
+    void Resume(int userNo, const MailList& loadedMails) {
+        if (userNo != 0 && resumedFor_ != userNo) Load(userNo, loadedMails);
+    }
     bool IsResumedFor(int userNo) const { return resumedFor_ == userNo; }
 
     eMailHandoverState state() const { return state_; }
@@ -37,6 +40,7 @@ public:
     static std::string Key(int userNo);  // the settings key of an account's state
 
 private:
+    void Load(int userNo, const MailList& loadedMails);
     void Store() const;
 
     int resumedFor_ = 0;
