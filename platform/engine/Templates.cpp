@@ -1,5 +1,6 @@
 #include "engine/Templates.h"
 
+#include <memory>
 #include <unordered_map>
 
 #include "engine/Debug.h"
@@ -8,13 +9,19 @@
 namespace engine {
 
 namespace {
-std::unordered_map<std::string, Templates::Factory>& Factories() {
-    static std::unordered_map<std::string, Templates::Factory> factories;
+// Held by shared pointer so that a build can hold on to its factory without copying it (and the captures in
+// it) while the factory registers, replaces or clears others, itself included.
+using Held = std::shared_ptr<const Templates::Factory>;
+
+std::unordered_map<std::string, Held>& Factories() {
+    static std::unordered_map<std::string, Held> factories;
     return factories;
 }
 }  // namespace
 
-void Templates::Register(const std::string& path, Factory factory) { Factories()[path] = std::move(factory); }
+void Templates::Register(const std::string& path, Factory factory) {
+    Factories()[path] = std::make_shared<const Factory>(std::move(factory));
+}
 
 bool Templates::Exists(const std::string& path) { return Factories().count(path) > 0; }
 
@@ -24,8 +31,8 @@ GameObject* Templates::Instantiate(const std::string& path, GameObject* parent) 
         Debug::LogError("Template not found: " + path);
         return nullptr;
     }
-    auto factory = it->second;  // a factory may register others
-    return factory(parent);
+    const Held factory = it->second;  // stays alive if the build replaces or clears its own entry
+    return (*factory)(parent);
 }
 
 void Templates::Clear() { Factories().clear(); }

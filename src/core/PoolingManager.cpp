@@ -166,10 +166,11 @@ engine::Routine PoolingManager::coInit() {
             ++step;
         }
     }
+    const std::string unitTemplate(kUnitTemplate);  // once, not once for each of the 500 unit steps
     for (int value = 0; value <= kLastFilledUnit; ++value) {
         std::string_view name = codec::EnumName(static_cast<eUnitID>(value));
         if (!IsUnitMarker(name)) {  // a marker makes nothing and never waits, but counts as a step
-            FillStep(std::string(kUnitTemplate), Util::GetPrefabPath(eGamePrefabType::Unit, name), kUnitInstances);
+            FillStep(unitTemplate, Util::GetPrefabPath(eGamePrefabType::Unit, name), kUnitInstances);
             progress = step / kLastStep;
             if (value % 5 == 0) co_await engine::NextFrame{};
         }

@@ -69,3 +69,19 @@ TEST_F(AssetsTest, TemplatesBuildTreesUnderTheirParent) {
     EXPECT_NE(box->Find("Label"), nullptr);
     EXPECT_EQ(Templates::Instantiate("Prefabs/UI/None"), nullptr);
 }
+
+TEST_F(AssetsTest, ATemplateThatReplacesItselfWhileBuildingFinishesItsOwnBuild) {
+    // The name is long enough to live on the heap, so a factory freed mid-build would be read after its end.
+    const std::string name = "a name too long to be kept inside the string itself";
+    Templates::Register("Prefabs/Test/Replacing", [name](GameObject* parent) {
+        Templates::Register("Prefabs/Test/Replacing", [](GameObject* p) { return GameObject::Create("Second", p); });
+        return GameObject::Create(name, parent);
+    });
+    auto* root = GameObject::Create("Root");
+    auto* first = Templates::Instantiate("Prefabs/Test/Replacing", root);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name(), "a name too long to be kept inside the string itself");
+    auto* second = Templates::Instantiate("Prefabs/Test/Replacing", root);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->name(), "Second") << "the next build uses the factory registered last";
+}
