@@ -136,7 +136,7 @@ void WorldMapNPC::LateUpdate() {
     if (placed_ && WalkFrame(placedFrom_, figurebits::Holds{}) && LeftAsPlaced()) return;
     WalkFrame(placedFrom_, figurebits::Take{});
     UpdateCurPos();
-    placedLocal_ = transform().localPosition();
+    placedFrame_ = transform().currentFrameVersion();
     const engine::GameObject* m = model.get();
     placedShown_ = m && m->activeSelf();
     placed_ = true;
@@ -152,7 +152,7 @@ bool WorldMapNPC::WalkFrame(R& r, Step step) const {
 }
 
 bool WorldMapNPC::LeftAsPlaced() const {
-    if (!(figurebits::Point(gameObject()->transform().localPosition()) == placedLocal_)) return false;
+    if (transform().currentFrameVersion() != placedFrame_) return false;  // no hand has set it since
     // A hidden worker's model is left as others set it.
     const engine::GameObject* m = model.get();
     return hide || !m || m->activeSelf() == placedShown_;

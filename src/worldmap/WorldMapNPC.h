@@ -103,7 +103,7 @@ private:
     bool WalkFrame(R& r, Step step) const;  // the scene's and the anchor's walk, then the NPC's own
     bool LeftAsPlaced() const;
     FrameReading placedFrom_;
-    figurebits::Point placedLocal_;
+    uint64_t placedFrame_ = 0;  // the figure's frame as placed
     bool placedShown_ = false;
     bool placed_ = false;
 };

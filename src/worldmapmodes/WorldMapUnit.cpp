@@ -133,11 +133,11 @@ const widgets::Sprite* WorldMapUnit::AreaSprite(const engine::GameObject& area) 
 }
 
 bool WorldMapUnit::LeftAsPlaced() const {
-    using figurebits::Point;
-    if (!(Point(gameObject()->transform().localPosition()) == placedLocal_)) return false;
+    // A frame version held means no hand has set the transform since (any setting that changes a bit moves it).
+    if (transform().currentFrameVersion() != placedFrame_) return false;
     if (const engine::GameObject* m = placedFrom_.model; m && m->activeSelf() != placedInside_) return false;
     if (const engine::GameObject* area = placedFrom_.area) {
-        if (area->activeSelf() != placedInside_ || !(Point(area->transform().localPosition()) == placedAreaLocal_)) return false;
+        if (area->activeSelf() != placedInside_ || area->transform().currentFrameVersion() != placedAreaFrame_) return false;
         if (const widgets::Sprite* sprite = placedFrom_.areaSprite; sprite && (sprite->width() != placedWidth_ || sprite->height() != placedHeight_))
             return false;
     }
@@ -145,13 +145,13 @@ bool WorldMapUnit::LeftAsPlaced() const {
 }
 
 void WorldMapUnit::RememberPlacement() {
-    placedLocal_ = transform().localPosition();
+    placedFrame_ = transform().currentFrameVersion();
     const engine::GameObject* m = model.get();
     const engine::GameObject* area = touchArea.get();
     placedInside_ = m ? m->activeSelf() : area && area->activeSelf();
     widgets::Sprite* sprite = area ? area->GetComponent<widgets::Sprite>() : nullptr;
     if (area) {
-        placedAreaLocal_ = area->transform().localPosition();
+        placedAreaFrame_ = area->transform().currentFrameVersion();
         if (sprite) {
             placedWidth_ = sprite->width();
             placedHeight_ = sprite->height();

@@ -78,7 +78,7 @@ private:
     // The area's sprite as found then: while it lives on the area it is still the area's first (components
     // are only ever added after the others), so the search need not run each frame.
     engine::Ref<widgets::Sprite> placedSprite_;
-    figurebits::Point placedLocal_, placedAreaLocal_;
+    uint64_t placedFrame_ = 0, placedAreaFrame_ = 0;  // the figure's and its box's frames as placed
     bool placedInside_ = false;
     int placedWidth_ = -1, placedHeight_ = -1;
     bool placed_ = false;

@@ -275,6 +275,11 @@ TEST_F(MapObjectsTest, NPCsKeepTheirPlaceOnTheScrollingMapAndHideOutsideItsVisib
     EXPECT_NEAR(after.x, before.x, 0.01f);
     EXPECT_NEAR(after.y, before.y - 300, 0.01f);
     EXPECT_TRUE(logger->model->activeSelf());
+    // Moved by another hand while the map stands still: back in its place on the next frame.
+    const engine::Vector3 placed = logger->transform().position();
+    logger->transform().SetPosition(placed + engine::Vector3{0.5f, 0.5f, 0});
+    Frames(1);
+    EXPECT_EQ(logger->transform().position(), placed);
     // Out of the visible box: not drawn; back in: drawn again. The hidden worker stays hidden.
     map->boundary = engine::Bounds({after.x, after.y + 200, 0}, {100, 100, 0});
     Frames(1);
