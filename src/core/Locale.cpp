@@ -437,14 +437,14 @@ void Locale::Init() {
 std::string Locale::Text(std::string_view key) { return Instance()->GetText(key); }
 
 const std::string& Locale::MissDay() {
-    std::string now = Util::Now();
+    const std::string& now = Util::NowText();
     // The text up to its first blank names the day; the clock's seconds change, that part seldom does.
     std::string_view datePart = std::string_view(now).substr(0, now.find(' '));
     if (missDay_.empty() || datePart != nowDatePart_) {
+        nowDatePart_ = std::string(datePart);  // kept before the clock is read again, which may rewrite `now`
         std::string day = Util::NowOnTime(0);
         if (day != missDay_) missState_.clear();  // a new day: yesterday's misses no longer apply
         missDay_ = std::move(day);
-        nowDatePart_ = std::string(datePart);
     }
     return missDay_;
 }

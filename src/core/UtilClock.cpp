@@ -12,4 +12,11 @@ std::string Now() {
     return StartManager::GetServerTime();
 }
 
+const std::string& NowText() {
+    if (GameManager::inited) return TimeManager::Instance()->NowText();
+    static std::string startTime;  // the start-up text is made on each read; it is kept here for the caller
+    startTime = StartManager::GetServerTime();
+    return startTime;
+}
+
 }  // namespace Util

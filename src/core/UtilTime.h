@@ -24,6 +24,7 @@ public:
 
 // ---- the present moment
 std::string Now();        // the server clock once the game is initialised, else the start-up server time
+const std::string& NowText();  // the same without a copy; valid until the clock is read again
 std::string NowClient();  // always the phone's clock
 DateTime GetNowDateTime();
 int GetNowWeekDay();  // Sunday 0 .. Saturday 6

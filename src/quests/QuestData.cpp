@@ -43,7 +43,10 @@ QuestData::QuestData() {
 
 void QuestData::Update() {
     const float dt = engine::Time::deltaTime();
-    for (QuestInfo& quest : questList) quest.Update(dt);
+    // Most quests are closed or wait for collection most of the time: those steps do nothing, so they
+    // are passed over here rather than called.
+    for (QuestInfo& quest : questList)
+        if (quest.isOpen && !quest.canGetReward) quest.Update(dt);
 }
 
 void QuestData::ResetQuest() {

@@ -39,7 +39,7 @@ double StepSeconds(float step) {
 
 }  // namespace
 
-std::string TimeManager::Now() const {
+const std::string& TimeManager::NowText() const {
     // To the nearest microsecond: a sum of steps a hair short of a whole second still reads as that second.
     auto played = std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(playTime));
     const Util::DateTime now = serverTime + played;
@@ -47,7 +47,19 @@ std::string TimeManager::Now() const {
     // per second that the clock reads.
     const auto second = std::chrono::floor<std::chrono::seconds>(now);
     if (nowText_.empty() || second != nowSecond_) {
-        nowText_ = Util::ToStringTime(now);
+        // The clock mostly moves on by one second within its minute: then only the text's seconds
+        // ("...:ss", its last two digits) change, and formatting the whole text again is the slow part.
+        const size_t n = nowText_.size();
+        if (n >= 2 && second == nowSecond_ + std::chrono::seconds(1) && nowText_.compare(n - 2, 2, "59") != 0) {
+            if (nowText_[n - 1] == '9') {
+                nowText_[n - 1] = '0';
+                ++nowText_[n - 2];
+            } else {
+                ++nowText_[n - 1];
+            }
+        } else {
+            nowText_ = Util::ToStringTime(now);
+        }
         nowSecond_ = second;
     }
     return nowText_;

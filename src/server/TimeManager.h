@@ -24,7 +24,9 @@ public:
     std::string tmpTime;                                 // the last time text received
 
     // serverTime + playTime as "yyyy-MM-dd HH:mm:ss".
-    std::string Now() const;
+    std::string Now() const { return NowText(); }
+    // The same text without a copy; it stays valid until the clock is read again.
+    const std::string& NowText() const;
     // Asks the server for the time; with needToResume it may hold the game behind the sync window.
     void DoPing(bool needToResume);
     bool CanOpenSyncToServerWindow() const;

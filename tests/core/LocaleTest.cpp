@@ -8,13 +8,16 @@
 #include <unistd.h>
 #include <vector>
 
+#include "battle/GameManager.h"
 #include "core/GameOption.h"
 #include "core/Locale.h"
 #include "core/StartManager.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
+#include "server/TimeManager.h"
 
 namespace {
 
@@ -71,6 +74,31 @@ protected:
         engine::Settings::Close();
     }
     static void SetLanguage(int option) { GameOption::SetOptionValue(eOptionType::GameLanguage, option); }
+};
+
+// Runs the game on the server clock for one test and puts the clock back afterwards.
+class OnServerClock {
+public:
+    explicit OnServerClock(const char* serverTime)
+        : inited_(GameManager::inited), serverTime_(TimeManager::serverTime), playTime_(TimeManager::playTime) {
+        engine::Engine::Reset();  // the clock's manager is made on the first read and removed at the end
+        TimeManager::SetServerTime(serverTime);
+        TimeManager::playTime = 0.0;
+        GameManager::inited = true;
+    }
+    ~OnServerClock() {
+        engine::Engine::Reset();
+        GameManager::inited = inited_;
+        TimeManager::serverTime = serverTime_;
+        TimeManager::playTime = playTime_;
+    }
+    OnServerClock(const OnServerClock&) = delete;
+    OnServerClock& operator=(const OnServerClock&) = delete;
+
+private:
+    bool inited_;
+    Util::DateTime serverTime_;
+    double playTime_;
 };
 
 }  // namespace
@@ -270,6 +298,22 @@ TEST_F(LocaleTest, AMissIsRememberedForTheRestOfTheDay) {
     engine::Settings::SetInt("Text2024-05-03 00:00:00" + std::to_string(apple), 1);
     StartManager::initServerTime = "2024-05-03 08:00:00";
     EXPECT_EQ(Locale::Text("사과"), "");
+}
+
+// On the server clock the day turns with the play time: the next second after midnight reads the table again.
+TEST_F(LocaleTest, AMissEndsWhenTheServerClockReachesTheNextDay) {
+    OnServerClock clock("2024-05-04 23:59:58");
+    SetLanguage(1);
+    const int32_t k = Locale::GetHashCode("빠진 말");
+    EXPECT_EQ(Locale::Text("빠진 말"), "");
+    EXPECT_EQ(Locale::Instance()->key, "Text2024-05-04 00:00:00" + std::to_string(k));
+    Locale::dictLocale[k][1] = "찾은 말";
+    TimeManager::playTime = 1.5;  // 23:59:59
+    EXPECT_EQ(Locale::Text("빠진 말"), "");
+    TimeManager::playTime = 2.0;  // 00:00:00 of the 5th
+    EXPECT_EQ(Locale::Text("빠진 말"), "찾은 말");
+    EXPECT_EQ(Locale::Instance()->key, "Text2024-05-05 00:00:00" + std::to_string(k));
+    Locale::dictLocale.erase(k);
 }
 
 // The lookup remembers the hashes of the texts it was asked for: more texts of one length than it keeps,

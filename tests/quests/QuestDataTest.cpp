@@ -2,6 +2,8 @@
 // the offline income of the automated quests, the rebirth reset and the saved part.
 #include <limits>
 
+#include "engine/Time.h"
+
 #include "player/PlayerFixture.h"
 #include "quests/QuestData.h"
 
@@ -75,6 +77,56 @@ TEST_F(QuestDataTest, TheCycleWaitsForItsCollectionUnlessAutomated) {
     Run(q, 21);  // four cycles of about 302 steps each, each paid in the step that ends it
     EXPECT_EQ(Silver(), 22 + 4 * 22);
     EXPECT_FALSE(q.canGetReward);
+}
+
+TEST_F(QuestDataTest, TheListStepMovesEachQuestAsItsOwnStepDoes) {
+    // The list passes over the quests whose step does nothing; a quest opened or collected between steps
+    // runs again from the next one. A second list stepped quest by quest is the reference.
+    if (!(engine::Time::deltaTime() > 0.0f)) engine::Engine::Step();
+    ASSERT_GT(engine::Time::deltaTime(), 0.0f);
+    QuestData& list = user->questData;
+    QuestData ref;
+    auto both = [&](auto change) {
+        change(list);
+        change(ref);
+    };
+    auto step = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            list.Update();
+            for (QuestInfo& q : ref.questList) q.Update(engine::Time::deltaTime());
+        }
+    };
+    auto same = [&](const char* when) {
+        for (size_t i = 0; i < list.questList.size(); ++i) {
+            const QuestInfo& a = list.questList[i];
+            const QuestInfo& b = ref.questList[i];
+            EXPECT_EQ(a.sumTime, b.sumTime) << when << ", quest " << i + 1;
+            EXPECT_EQ(a.canGetReward, b.canGetReward) << when << ", quest " << i + 1;
+        }
+    };
+    both([](QuestData& d) {
+        d.questList[0].DoOpen();
+        d.questList[0].isAuto = true;  // 1 s, 4 silver a cycle
+        d.questList[1].DoOpen();       // 5 s, waits for its collection
+        d.questList[3].DoOpen();       // 30 s, its cycle over and waiting
+        d.questList[3].sumTime = 30;
+        d.questList[3].canGetReward = true;
+    });
+    step(400);
+    same("first run");
+    EXPECT_EQ(list.questList[2].sumTime, 0.0f) << "closed";
+    EXPECT_EQ(list.questList[3].sumTime, 30.0f) << "waiting";
+    EXPECT_TRUE(list.questList[1].canGetReward);
+
+    both([](QuestData& d) {
+        d.questList[2].DoOpen();   // opened between steps
+        d.questList[3].DoGet();    // collected between steps
+        d.questList[1].isAuto = true;
+    });
+    step(10);
+    same("after the changes");
+    EXPECT_GT(list.questList[2].sumTime, 0.0f) << "the opened quest counts";
+    EXPECT_GT(list.questList[3].sumTime, 0.0f) << "the collected quest counts again";
 }
 
 TEST_F(QuestDataTest, RemainingTimeReadsMinutesAndSeconds) {
