@@ -31,10 +31,20 @@ void AnimationCurve::AddKey(Keyframe key) {
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (keys_.empty()) return 0;
-    if (time <= keys_.front().time) return keys_.front().value;
-    if (time >= keys_.back().time) return keys_.back().value;
-    auto hi = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    const Keyframe* const first = keys_.data();
+    const Keyframe* const last = first + keys_.size();
+    if (first == last) return 0;
+    if (time <= first->time) return first->value;
+    // Written as "not before the last key" so that a time that is not a number holds the end value too
+    // instead of searching past it.
+    if (!(time < last[-1].time)) return last[-1].value;
+    // The time lies strictly inside: its segment ends at the first key after it, which the last key bounds.
+    // Curves carry a handful of keys, where a forward walk is cheaper than halving.
+    const Keyframe* hi = first + 1;
+    if (last - first > 8)
+        hi = std::upper_bound(first, last, time, [](float t, const Keyframe& k) { return t < k.time; });
+    else
+        while (!(time < hi->time)) ++hi;
     const Keyframe& b = *hi;
     const Keyframe& a = *(hi - 1);
     float dt = b.time - a.time;

@@ -2,6 +2,7 @@
 // A curve of authored keys, evaluated with cubic Hermite segments between keys (each key's in and out
 // slopes). Before the first key and after the last the curve holds the end value. A curve made with the
 // default constructor is the straight line from (0, 0) to (1, 1); one made from an empty list reads 0.
+// A time that is not a number reads the last key's value.
 #include <vector>
 
 namespace engine {
