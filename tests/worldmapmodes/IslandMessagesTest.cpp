@@ -131,10 +131,11 @@ TEST_F(IslandMessageTest, TheCancelWindowSpendsTheCancelTicketThroughTheServer) 
     save.islandLastGetItemTime = "2020-01-01 00:00:00";
     w->OnClick_OK();
     EXPECT_FALSE(w->buttonOK->isEnabled());
-    // Waits for the reply itself: a heartbeat naming a new season also ends the participation.
-    ASSERT_TRUE(RunUntil([&] { return save.islandParticipantTicket == 0; }));
+    // Waits for the reply itself, by the time it sets: a heartbeat also sets the ticket count the server
+    // holds, and one naming a new season also ends the participation.
+    ASSERT_TRUE(RunUntil([&] { return save.islandLastGetItemTime != "2020-01-01 00:00:00"; }));
+    EXPECT_EQ(save.islandParticipantTicket, 0);
     EXPECT_FALSE(save.participateIsland);
-    EXPECT_NE(save.islandLastGetItemTime, "2020-01-01 00:00:00");
     EXPECT_FALSE(stack->IsActiveMessageBox());
 }
 
