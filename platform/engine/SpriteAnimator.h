@@ -25,7 +25,6 @@ class SpriteAnimator : public Behaviour {
 public:
     enum class UpdateMode { Update, Manual };
     SpriteAnimator() { FollowWork(); }
-    UpdateMode updateMode() const { return updateMode_; }
     void SetUpdateMode(UpdateMode mode);
 
     std::function<void(const std::string& eventText)> onFrameEvent;

@@ -5,6 +5,7 @@
 #include "engine/BehaviourCast.h"
 #include "engine/Debug.h"
 #include "engine/Escapes.h"
+#include "engine/ScratchList.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -118,33 +119,6 @@ void World::ComponentBecameInactive(Behaviour* b) {
 }
 
 namespace {
-// The lists of changed objects that the flips below walk, kept for reuse: a callback may flip another tree
-// while a walk is under way, so each walk takes a list of its own and hands it back when done (pooling
-// flips thousands of small trees at a launch, each list once an allocation).
-class ChangedList {
-public:
-    ChangedList() {
-        if (!Spare().empty()) {
-            list_ = std::move(Spare().back());
-            Spare().pop_back();
-        }
-    }
-    ~ChangedList() {
-        list_.clear();
-        Spare().push_back(std::move(list_));
-    }
-    ChangedList(const ChangedList&) = delete;
-    ChangedList& operator=(const ChangedList&) = delete;
-    std::vector<Ref<GameObject>>& operator*() { return list_; }
-
-private:
-    static std::vector<std::vector<Ref<GameObject>>>& Spare() {
-        thread_local std::vector<std::vector<Ref<GameObject>>> spare;
-        return spare;
-    }
-    std::vector<Ref<GameObject>> list_;
-};
-
 // Flips activeInHierarchy over the part of the subtree that changes (an inactive-self child keeps its
 // state) and lists those objects in `changed`, parents first, before any callback runs.
 void FlipSubtree(GameObject* go, bool active, bool (*changes)(GameObject*, GameObject*), void (*set)(GameObject*, bool),
@@ -167,7 +141,8 @@ void FlipSubtree(GameObject* go, bool active, bool (*changes)(GameObject*, GameO
 void World::ActivateTree(GameObject* go) {
     auto changes = [](GameObject* g, GameObject* top) { return g->activeSelf_ && (!g->activeInHierarchy_ || g == top); };
     auto set = [](GameObject* g, bool v) { g->activeInHierarchy_ = v; };
-    ChangedList changed;
+    // Pooling flips thousands of small trees at a launch: the list of each flip is borrowed, not made.
+    ScratchList<Ref<GameObject>> changed;
     FlipSubtree(go, true, changes, set, *changed);
     for (auto& ref : *changed) {
         GameObject* g = ref.get();
@@ -181,7 +156,7 @@ void World::ActivateTree(GameObject* go) {
 void World::DeactivateTree(GameObject* go) {
     auto changes = [](GameObject* g, GameObject*) { return g->activeInHierarchy_; };
     auto set = [](GameObject* g, bool v) { g->activeInHierarchy_ = v; };
-    ChangedList changed;
+    ScratchList<Ref<GameObject>> changed;
     FlipSubtree(go, false, changes, set, *changed);
     for (auto& ref : *changed) {
         GameObject* g = ref.get();

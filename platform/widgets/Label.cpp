@@ -5,9 +5,9 @@
 
 namespace widgets {
 
-void Label::SetText(std::string text) {
+void Label::SetText(std::string_view text) {
     if (text == text_) return;
-    text_ = std::move(text);
+    text_.assign(text);
     ProcessText();
 }
 void Label::SetFontSize(int size) {

@@ -7,6 +7,7 @@
 //   ResizeHeight   wraps to the width, and the widget's height follows the text.
 // Headless: nothing is drawn; the looks (font, style, colours, gradient, effect) are kept as set.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -24,7 +25,7 @@ public:
 
     // ---- text and what decides its size
     const std::string& text() const { return text_; }
-    void SetText(std::string text);
+    void SetText(std::string_view text);  // the same text again costs a comparison, no copy
     int fontSize() const { return fontSize_; }
     void SetFontSize(int size);
     int spacingX() const { return spacingX_; }  // letter spacing

@@ -5,6 +5,7 @@
 #include "core/GameOption.h"
 #include "core/PoolingManager.h"
 #include "engine/GameObject.h"
+#include "engine/ScratchList.h"
 #include "engine/Transform.h"
 #include "ui/HudScene.h"
 #include "ui/SystemUtil.h"
@@ -45,22 +46,10 @@ void CombatTextManager::Show(eCombatTextType combatTextType, eDamageType damageT
 }
 
 void CombatTextManager::BattleUpdate() {
-    // The walk goes over a copy (a number may end others while it runs); the copy keeps its room from one
-    // step to the next, and a walk started inside another takes a copy of its own.
-    thread_local std::vector<engine::Ref<CombatText>> kept;
-    thread_local bool walking = false;
-    if (walking) {
-        const std::vector<engine::Ref<CombatText>> alive = list;
-        for (const engine::Ref<CombatText>& ref : alive)
-            if (CombatText* t = ref.get()) t->BattleUpdate();
-        return;
-    }
-    struct Walk {
-        Walk() { walking = true; }
-        ~Walk() { walking = false; }
-    } walk;
-    kept.assign(list.begin(), list.end());
-    for (const engine::Ref<CombatText>& ref : kept)
+    // The walk goes over a copy: a number may end others while it runs.
+    engine::ScratchList<engine::Ref<CombatText>> alive;
+    alive->assign(list.begin(), list.end());
+    for (const engine::Ref<CombatText>& ref : *alive)
         if (CombatText* t = ref.get()) t->BattleUpdate();
 }
 

@@ -14,7 +14,6 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "heroes/HeroUI.h"
-#include "itemui/ItemWindowParts.h"
 #include "player/UserCharacterInfo.h"
 #include "ui/ToolTip.h"
 #include "widgets/Button.h"
@@ -113,10 +112,10 @@ void DPSItem::Init(const UserCharacterInfo* rowHero, eGameType type, int rowRank
     if (widgets::Sprite* s = portrait.get()) s->SetSpriteName(h ? h->GetPortrait() : "");
     if (widgets::Sprite* s = jobIcon.get()) s->SetSpriteName(h ? Util::GetJobIcon(h->GetJob()) : "");
     if (widgets::Label* l = reinforce.get())
-        ItemWindowParts::SetText(l, h && h->reinforceLevel > 0 ? DpsNumberText(shownReinforce_, h->reinforceLevel, "+") : std::string());
-    if (widgets::Label* l = level.get()) ItemWindowParts::SetText(l, h ? DpsNumberText(shownLevel_, h->level, "Lv.") : std::string());
-    ItemWindowParts::SetText(rank.get(), DpsNumberText(shownRank_, rowRank, ""));
-    if (widgets::Label* l = heroName.get()) ItemWindowParts::SetText(l, !h ? std::string() : guild ? h->userNickname : h->GetHeroName());
+        l->SetText(h && h->reinforceLevel > 0 ? DpsNumberText(shownReinforce_, h->reinforceLevel, "+") : std::string());
+    if (widgets::Label* l = level.get()) l->SetText(h ? DpsNumberText(shownLevel_, h->level, "Lv.") : std::string());
+    if (widgets::Label* l = rank.get()) l->SetText(DpsNumberText(shownRank_, rowRank, ""));
+    if (widgets::Label* l = heroName.get()) l->SetText(!h ? std::string() : guild ? h->userNickname : h->GetHeroName());
 
     const std::string total = Locale::Text("총 데미지");
     if (!dpsInfo) {
@@ -134,11 +133,13 @@ void DPSItem::Init(const UserCharacterInfo* rowHero, eGameType type, int rowRank
         std::string text = total;
         text += ": ";
         text += AmountText(shownTotal_, sum, share);
-        ItemWindowParts::SetText(l, text);
+        l->SetText(text);
     }
-    ItemWindowParts::SetText(physicsDamage.get(), AmountText(shownPhysics_, dpsInfo->physicsDamage, dpsInfo->physicsDamageRatio));
+    if (widgets::Label* l = physicsDamage.get())
+        l->SetText(AmountText(shownPhysics_, dpsInfo->physicsDamage, dpsInfo->physicsDamageRatio));
     if (widgets::Sprite* s = physicsBar.get()) s->SetFillAmount(dpsInfo->physicsDamageRatio);
-    ItemWindowParts::SetText(magicDamage.get(), AmountText(shownMagic_, dpsInfo->magicDamage, dpsInfo->magicDamageRatio));
+    if (widgets::Label* l = magicDamage.get())
+        l->SetText(AmountText(shownMagic_, dpsInfo->magicDamage, dpsInfo->magicDamageRatio));
     if (widgets::Sprite* s = magicBar.get()) s->SetFillAmount(dpsInfo->magicDamageRatio);
 }
 

@@ -127,7 +127,7 @@ std::string ToAssetAbbFormat(int64_t value) {
 
 namespace {
 // One float alone in a fixed form: the same text as "{0:F1}" without reading a composite format.
-std::string FloatFixed(float value, std::string_view spec) { return Format::Arg(value).Write(spec); }
+std::string FloatFixed(float value, std::string_view form) { return Format::Arg(value).Write(form); }
 }  // namespace
 
 std::string ToDecimalPointFormat(float value, int digit) {

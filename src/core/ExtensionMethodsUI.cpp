@@ -26,15 +26,7 @@ uint32_t FloatBits(float f) { return std::bit_cast<uint32_t>(f); }
 
 // Everything a camera's world-to-screen and screen-to-world read besides the screen.
 UIPosMemo::CameraReading ReadCamera(const engine::Camera& c) {
-    return {&c,
-            c.transform().currentFrameVersion(),
-            c.orthographic() ? 1u : 0u,
-            FloatBits(c.orthographicSize()),
-            FloatBits(c.fieldOfView()),
-            FloatBits(c.rect().x),
-            FloatBits(c.rect().y),
-            FloatBits(c.rect().width),
-            FloatBits(c.rect().height)};
+    return {c.transform().currentFrameVersion(), c.projectionVersion()};
 }
 }  // namespace
 

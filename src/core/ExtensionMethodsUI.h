@@ -10,9 +10,8 @@ namespace ExtensionMethods {
 // (the point, both cameras' placing and projection, the screen) and its answer, given again while those stay.
 struct UIPosMemo {
     struct CameraReading {
-        const void* camera = nullptr;
-        uint64_t frame = 0;  // the camera's transform frame version
-        uint32_t orthographic = 0, size = 0, fieldOfView = 0, x = 0, y = 0, width = 0, height = 0;
+        uint64_t frame = 0;       // the camera's transform frame version
+        uint64_t projection = 0;  // its projection version (no other camera shares either)
         bool operator==(const CameraReading&) const = default;
     };
     struct Reading {

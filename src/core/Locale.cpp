@@ -363,48 +363,20 @@ void LogAll(const std::vector<engine::LogLine>& notes) {
     }
 }
 
-// The table file as Init read it last in this process: its bytes, the lines its reading logged and, once
-// the same bytes have come twice, the table they gave. The tests and benchmarks launch many times in one
-// process; a single launch keeps the bytes only (no copy of the table).
+// The table file as it was read last in this process: its bytes, the lines its reading logged, whether it
+// read and, once the same bytes have come twice, the table they gave. The tests and benchmarks launch many
+// times in one process; a single launch keeps the bytes only (no copy of the table).
 struct LastRead {
     bool known = false;
     std::string text;
     std::vector<engine::LogLine> notes;
+    bool ok = false;
     std::optional<Locale::Table> table;
 };
 
 LastRead& Last() {
     static LastRead last;
     return last;
-}
-
-// Init's read of the table into dict, the same table and log lines as a fresh reading of the file.
-void ReadForInit(Locale::Table& dict) {
-    std::optional<std::string> text = engine::Resources::LoadText(kTablePath);
-    if (!text) {
-        dict.clear();
-        engine::Debug::LogError("Locale: the table " + std::string(kTablePath) + " is missing; every text reads empty");
-        return;
-    }
-    LastRead& last = Last();
-    const bool same = last.known && last.text == *text;
-    if (same && last.table) {
-        if (dict != *last.table) dict = *last.table;  // the compare costs a sixth of the copy
-        LogAll(last.notes);
-        return;
-    }
-    dict.clear();
-    std::vector<engine::LogLine> notes;
-    ReadTable(*text, dict, notes);
-    LogAll(notes);
-    if (same) {
-        last.table = dict;
-    } else {
-        last.known = true;
-        last.text = std::move(*text);
-        last.table.reset();
-    }
-    last.notes = std::move(notes);
 }
 
 }  // namespace
@@ -419,14 +391,35 @@ bool Locale::LoadLocaleDataFromText(std::string_view xml, Table& dict) {
 bool Locale::LoadLocaleData(Table& dict) {
     std::optional<std::string> text = engine::Resources::LoadText(kTablePath);
     if (!text) {
+        dict.clear();
         engine::Debug::LogError("Locale: the table " + std::string(kTablePath) + " is missing; every text reads empty");
         return false;
     }
-    return LoadLocaleDataFromText(*text, dict);
+    LastRead& last = Last();
+    const bool same = last.known && last.text == *text;
+    if (same && last.table) {
+        // dict most often still holds the table of the launch before: the compare costs a sixth of the copy.
+        if (dict != *last.table) dict = *last.table;
+        LogAll(last.notes);
+        return last.ok;
+    }
+    dict.clear();
+    std::vector<engine::LogLine> notes;
+    last.ok = ReadTable(*text, dict, notes);
+    LogAll(notes);
+    if (same) {
+        last.table = dict;
+    } else {
+        last.known = true;
+        last.text = std::move(*text);
+        last.table.reset();
+    }
+    last.notes = std::move(notes);
+    return last.ok;
 }
 
 void Locale::Init() {
-    ReadForInit(dictLocale);
+    LoadLocaleData(dictLocale);
     Locale* self = Instance();
     self->missState_.clear();
     self->missDay_.clear();

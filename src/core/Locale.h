@@ -26,7 +26,7 @@ public:
 
     // Loads the table once and removes the miss keys of earlier days. Called at start, after GameOption.
     static void Init();
-    // Parses the table resource into dict; false with one log line when it is missing or not XML.
+    // The table resource's entries in place of dict's; false with one log line when it is missing or not XML.
     static bool LoadLocaleData(Table& dict);
     static bool LoadLocaleDataFromText(std::string_view xml, Table& dict);
 

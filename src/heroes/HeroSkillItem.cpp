@@ -13,7 +13,6 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "heroes/HeroSkillReadyItem.h"
-#include "itemui/ItemWindowParts.h"
 #include "ui/Toast.h"
 #include "widgets/EventListener.h"
 #include "widgets/Label.h"
@@ -131,12 +130,12 @@ void HeroSkillItem::UpdateProgress() {
     if (skill->IsReady() && !skill->IsAuto()) {
         const bool queued = skill->GetQueueingSkillToUse();
         if (cover) cover->SetFillAmount(queued ? 1.0f : 0.0f);
-        if (!queued) ItemWindowParts::SetText(label, std::string());
+        if (!queued && label) label->SetText("");
         return;
     }
     if (skill->GetQueueingSkillToUse() || unitGone) {
         if (cover) cover->SetFillAmount(1);
-        ItemWindowParts::SetText(label, std::string());
+        if (label) label->SetText("");
         return;
     }
     if (cover) cover->SetFillAmount(1 - skill->GetCoolTimeRatio());
@@ -148,7 +147,7 @@ void HeroSkillItem::UpdateProgress() {
         shownRemainText_ += ' ';
         shownRemain_ = remain;
     }
-    ItemWindowParts::SetText(label, shownRemainText_);
+    label->SetText(shownRemainText_);
 }
 
 void HeroSkillItem::OnPress() {

@@ -158,13 +158,9 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
     if (engine::GameObject* o = go.get()) o->SetActive(active);
 }
 
-void SetText(widgets::Label* label, const std::string& text) {
-    // The label would compare the text too, but only after copying it: the HUD sets the same texts
-    // every few frames.
-    if (label && label->text() != text) label->SetText(text);
+void SetText(const engine::Ref<widgets::Label>& label, const std::string& text) {
+    if (widgets::Label* l = label.get()) l->SetText(text);
 }
-
-void SetText(const engine::Ref<widgets::Label>& label, const std::string& text) { SetText(label.get(), text); }
 
 void SetEnabled(const engine::Ref<widgets::Button>& button, bool enabled) {
     if (widgets::Button* b = button.get()) b->SetIsEnabled(enabled);

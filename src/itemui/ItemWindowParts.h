@@ -72,7 +72,6 @@ void LayOutUpgradeWindow(engine::GameObject* body);
 void LayOutSellRow(engine::GameObject* row);
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool active);
-void SetText(widgets::Label* label, const std::string& text);
 void SetText(const engine::Ref<widgets::Label>& label, const std::string& text);
 void SetEnabled(const engine::Ref<widgets::Button>& button, bool enabled);
 bool IsActive(const engine::Ref<engine::GameObject>& go);

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -72,10 +73,6 @@ struct Scene {
 
 class MapFigureAnchor {
 public:
-    engine::Vector3 initPos() const { return initPos_; }  // the figure's world position at the last anchoring
-    engine::Vector3 orgMapScrPos() const { return orgMapScrPos_; }  // the map's screen position then
-    engine::Vector3 zeroPos() const { return zeroPos_; }  // the unit camera's world point of the screen origin
-
     // The first anchoring: the map's screen position is taken with the map lifted by the screen frame's
     // extra height, then the map is put back.
     void Init(engine::Vector3 position);
@@ -103,10 +100,20 @@ public:
         out.anchoring = anchoring_;
     }
     bool StillHolds(const Reading& kept) const { return kept.anchoring == anchoring_ && figurebits::Scene::StillHolds(kept.scene); }
+    // The anchor's part of a figure's walk (figurebits::Take or figurebits::Holds as the step).
+    template <class Step>
+    bool Walk(Reading& r, Step) const {
+        if constexpr (std::is_same_v<Step, figurebits::Take>) {
+            Read(r);
+            return true;
+        } else {
+            return StillHolds(r);
+        }
+    }
 
 private:
-    engine::Vector3 initPos_;
-    engine::Vector3 orgMapScrPos_;
-    engine::Vector3 zeroPos_;
+    engine::Vector3 initPos_;       // the figure's world position at the last anchoring
+    engine::Vector3 orgMapScrPos_;  // the map's screen position then
+    engine::Vector3 zeroPos_;       // the unit camera's world point of the screen origin
     uint64_t anchoring_ = 0;  // moves on with each Init and Renew, the only writers of the three above
 };

@@ -16,6 +16,7 @@
 #include "core/WindowManager.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
+#include "engine/ScratchList.h"
 #include "engine/Time.h"
 #include "guild/WorldMapGuild.h"
 #include "itemui/StorageUI.h"
@@ -754,14 +755,11 @@ void WorldMap::Update() {
 }
 
 void WorldMap::LateUpdate() {
-    // A step may end a walk that sends another: the pass goes over the list as it stood. The copy borrows the
-    // kept room, so a frame allocates nothing; a step that destroys the map at once leaves it to the copy.
-    const engine::Ref<WorldMap> self(this);
-    std::vector<engine::Ref<WorldMapNPC>> npcs = std::move(lateNpcs_);
-    npcs.assign(npcList.begin(), npcList.end());
-    for (const auto& ref : npcs)
+    // A step may end a walk that sends another: the pass goes over the list as it stood.
+    engine::ScratchList<engine::Ref<WorldMapNPC>> npcs;
+    npcs->assign(npcList.begin(), npcList.end());
+    for (const auto& ref : *npcs)
         if (WorldMapNPC* npc = ref.get()) npc->BattleLateUpdate();
-    if (self.get()) lateNpcs_ = std::move(npcs);
 }
 
 void WorldMap::MakeMissingParts() {

@@ -242,5 +242,4 @@ private:
     engine::Routine coUpdateMapPos(int index);
     bool subscribed = false;
     bool panelSubscribed = false;
-    std::vector<engine::Ref<WorldMapNPC>> lateNpcs_;  // LateUpdate's copy of the list, kept for its room
 };

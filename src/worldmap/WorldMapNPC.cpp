@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include "battle/GameManager.h"
 #include "core/Format.h"
@@ -144,11 +143,8 @@ void WorldMapNPC::LateUpdate() {
 
 template <class R, class Step>
 bool WorldMapNPC::WalkFrame(R& r, Step step) const {
-    if constexpr (std::is_same_v<Step, figurebits::Take>)
-        anchor.Read(r.anchor);
-    else if (!anchor.StillHolds(r.anchor))
-        return false;
-    return step(r.parent, figurebits::ParentFrame(*gameObject())) && step(r.model, model.get()) && step(r.hide, hide);
+    return anchor.Walk(r.anchor, step) && step(r.parent, figurebits::ParentFrame(*gameObject())) &&
+           step(r.model, model.get()) && step(r.hide, hide);
 }
 
 bool WorldMapNPC::LeftAsPlaced() const {

@@ -1,7 +1,6 @@
 #include "worldmapmodes/WorldMapUnit.h"
 
 #include <cmath>
-#include <type_traits>
 
 #include "battle/GameManager.h"
 #include "codec/Enum.h"
@@ -117,13 +116,9 @@ void WorldMapUnit::LateUpdate() {
 template <class R, class Step>
 bool WorldMapUnit::WalkFrame(R& r, Step step) const {
     using figurebits::Point;
-    if constexpr (std::is_same_v<Step, figurebits::Take>)
-        anchor.Read(r.anchor);
-    else if (!anchor.StillHolds(r.anchor))
-        return false;
     const engine::GameObject* area = touchArea.get();
-    return step(r.parent, figurebits::ParentFrame(*gameObject())) && step(r.boxCenter, Point(boxCollider.center)) &&
-           step(r.boxSize, Point(boxCollider.size)) && step(r.model, model.get()) && step(r.area, area) &&
+    return anchor.Walk(r.anchor, step) && step(r.parent, figurebits::ParentFrame(*gameObject())) &&
+           step(r.boxCenter, Point(boxCollider.center)) && step(r.boxSize, Point(boxCollider.size)) && step(r.model, model.get()) && step(r.area, area) &&
            step(r.areaParent, area ? figurebits::ParentFrame(*area) : 0) && step(r.areaSprite, area ? AreaSprite(*area) : nullptr);
 }
 

@@ -129,6 +129,17 @@ TEST(ExtensionMethods, OptionFlagTexts) {
     EXPECT_EQ(ToItemSellOption("1,1"), (std::array<bool, 6>{true, true, false, false, false, false}));  // short text
 }
 
+namespace {
+// An orthographic camera of the given half height on an object of its own.
+engine::Camera* MakeCamera(const char* name, engine::Vector3 at, float size) {
+    auto* go = engine::GameObject::Create(name);
+    go->transform().SetLocalPosition(at);
+    auto* c = go->AddComponent<engine::Camera>();
+    c->SetOrthographicSize(size);
+    return c;
+}
+}  // namespace
+
 // A battle point seen by the HUD: the battle camera shows 5.625 x 10 units, the UI camera 1.125 x 2 around
 // (10, 0), so a point lands at a fifth of its offset from the UI camera.
 TEST(ExtensionMethods, WorldPointsMapThroughBothCamerasToTheHud) {
@@ -136,15 +147,8 @@ TEST(ExtensionMethods, WorldPointsMapThroughBothCamerasToTheHud) {
     UIManager* ui = UIManager::Instance();
     EXPECT_EQ(ToUIPosFromWorldPos(engine::Vector2{1, 2}), (engine::Vector2{1, 2}));  // no cameras yet
 
-    auto camera = [](const char* name, engine::Vector3 at, float size) {
-        auto* go = engine::GameObject::Create(name);
-        go->transform().SetLocalPosition(at);
-        auto* c = go->AddComponent<engine::Camera>();
-        c->SetOrthographicSize(size);
-        return c;
-    };
-    ui->mainCamera[0] = camera("Battle", {0, 0, -10}, 5);
-    ui->uiCamera = camera("UI", {10, 0, 0}, 1);
+    ui->mainCamera[0] = MakeCamera("Battle", {0, 0, -10}, 5);
+    ui->uiCamera = MakeCamera("UI", {10, 0, 0}, 1);
     const engine::Vector2 got = ToUIPosFromWorldPos(engine::Vector3{1, 2, 7});  // z plays no part
     EXPECT_NEAR(got.x, 10.2f, 1e-4f);
     EXPECT_NEAR(got.y, 0.4f, 1e-4f);
@@ -156,15 +160,8 @@ TEST(ExtensionMethods, WorldPointsMapThroughBothCamerasToTheHud) {
 TEST(ExtensionMethods, AKeptHudPointFollowsThePointBothCamerasAndTheScreen) {
     testsupport::ResetPlatform();
     UIManager* ui = UIManager::Instance();
-    auto camera = [](const char* name, engine::Vector3 at, float size) {
-        auto* go = engine::GameObject::Create(name);
-        go->transform().SetLocalPosition(at);
-        auto* c = go->AddComponent<engine::Camera>();
-        c->SetOrthographicSize(size);
-        return c;
-    };
-    engine::Camera* battle = camera("Battle", {0, 0, -10}, 5);
-    engine::Camera* hud = camera("UI", {10, 0, 0}, 1);
+    engine::Camera* battle = MakeCamera("Battle", {0, 0, -10}, 5);
+    engine::Camera* hud = MakeCamera("UI", {10, 0, 0}, 1);
     ui->mainCamera[0] = battle;
     ui->uiCamera = hud;
     UIPosMemo memo;
@@ -195,8 +192,8 @@ TEST(ExtensionMethods, AKeptHudPointFollowsThePointBothCamerasAndTheScreen) {
         {"the UI camera moved", [&] { hud->transform().SetLocalPosition({12, 0, 0}); }},
         {"the UI camera's size", [&] { hud->SetOrthographicSize(2); }},
         {"the UI camera's viewport", [&] { hud->SetRect({0.25f, 0, 0.75f, 1}); }},
-        {"another UI camera", [&] { ui->uiCamera = camera("UI 2", {-5, 0, 0}, 2); }},
-        {"another battle camera", [&] { ui->mainCamera[0] = camera("Battle 2", {0, 0, -10}, 5); }},
+        {"another UI camera", [&] { ui->uiCamera = MakeCamera("UI 2", {-5, 0, 0}, 2); }},
+        {"another battle camera", [&] { ui->mainCamera[0] = MakeCamera("Battle 2", {0, 0, -10}, 5); }},
         {"the screen", [&] { engine::Screen::SetResolution(1200, 1600); }, false},
     };
     for (const Change& c : changes) {
