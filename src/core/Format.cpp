@@ -1,7 +1,10 @@
 #include "core/Format.h"
+#include "core/FormatDigits.h"
 
 #include <fmt/format.h>
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +14,60 @@ namespace Format {
 ScientificText::ScientificText(double v, int decimals) {
     // The exact binary value rounded once, halves to even, as printf's and fmt's "%.*e" write it.
     size_ = static_cast<size_t>(std::to_chars(text_, text_ + sizeof text_, v, std::chars_format::scientific, decimals).ptr - text_);
+}
+
+bool SevenDigits(float magnitude, uint32_t& digits, int& exponent) {
+    if (!(magnitude >= 1e-20f && magnitude < 1e30f)) return false;
+    using Wide = unsigned __int128;
+    static constexpr auto kPowers = [] {
+        std::array<Wide, 28> p{};
+        p[0] = 1;
+        for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+        return p;
+    }();
+    const uint32_t bits = std::bit_cast<uint32_t>(magnitude);
+    const int field = static_cast<int>(bits >> 23);  // a normal number this far from the subnormals
+    const Wide mantissa = (bits & 0x7FFFFFu) | 0x800000u;
+    const int binary = field - 150;  // magnitude = mantissa * 2^binary
+    // floor(log10(2^(field - 127))): the decimal exponent or one less; the digit count below settles it.
+    int e = ((field - 127) * 78913) >> 18;
+    for (;;) {
+        const int scale = 6 - e;  // the seven digits are floor(magnitude * 10^scale), then rounded
+        Wide whole = 0, rest = 0, unit = 1;  // magnitude * 10^scale = whole + rest / unit
+        if (scale >= 0 && binary < 0) {
+            const Wide n = mantissa * kPowers[static_cast<size_t>(scale)];
+            const int shift = -binary;
+            whole = n >> shift;
+            unit = Wide{1} << shift;
+            rest = n & (unit - 1);
+        } else {
+            Wide n = mantissa, d = 1;
+            if (scale >= 0) n *= kPowers[static_cast<size_t>(scale)];
+            else d = kPowers[static_cast<size_t>(-scale)];
+            if (binary >= 0) n <<= binary;
+            else d <<= -binary;
+            whole = n / d;
+            rest = n % d;
+            unit = d;
+        }
+        if (whole < 1000000) {
+            --e;
+            continue;
+        }
+        if (whole >= 10000000) {
+            ++e;
+            continue;
+        }
+        const Wide twice = rest * 2;
+        if (twice > unit || (twice == unit && (whole & 1) != 0)) ++whole;
+        if (whole == 10000000) {  // the carry moves the exponent
+            whole = 1000000;
+            ++e;
+        }
+        digits = static_cast<uint32_t>(whole);
+        exponent = e;
+        return true;
+    }
 }
 
 namespace {
@@ -57,6 +114,26 @@ Digits FromFloating(double v, int significant) {
     std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
     n.point = exponent + 1;
     StripTrailingZeros(n);
+    return n;
+}
+
+// The same digits as FromFloating(f, 7), without the text: the integer path where it serves.
+Digits FromFloat(float f) {
+    uint32_t seven = 0;
+    int exponent = 0;
+    if (f == 0 || !SevenDigits(std::fabs(f), seven, exponent)) return FromFloating(f, 7);
+    Digits n;
+    n.negative = f < 0;
+    while (seven % 10 == 0) seven /= 10;  // the trailing zeros go, as StripTrailingZeros takes them
+    char buffer[8];
+    char* end = buffer + sizeof buffer;
+    char* p = end;
+    do {
+        *--p = static_cast<char>('0' + seven % 10);
+        seven /= 10;
+    } while (seven != 0);
+    n.digits.assign(p, end);
+    n.point = exponent + 1;
     return n;
 }
 
@@ -190,14 +267,27 @@ std::string WriteNumber(const Digits& n, std::string_view formatSpec, int genera
     }
 }
 
-std::string WriteFloating(double v, std::string_view formatSpec, int significant) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
-    Digits n = FromFloating(v, significant);
+std::string WriteDigits(const Digits& n, std::string_view formatSpec, int significant) {
     // The fixed forms never fall back to the general text, so it is built only for the others.
     if (auto [letter, precision] = ParseSpec(formatSpec); (letter == 'F' || letter == 'N') && precision != -2)
         return WriteFixed(n, precision < 0 ? 2 : precision, letter == 'N');
     return WriteNumber(n, formatSpec, significant, false, WriteGeneral(n, significant));
+}
+
+const char* NotFiniteText(double v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
+    return nullptr;
+}
+
+std::string WriteFloating(double v, std::string_view formatSpec, int significant) {
+    if (const char* text = NotFiniteText(v)) return text;
+    return WriteDigits(FromFloating(v, significant), formatSpec, significant);
+}
+
+std::string WriteFloat(float f, std::string_view formatSpec) {
+    if (const char* text = NotFiniteText(f)) return text;
+    return WriteDigits(FromFloat(f), formatSpec, 7);
 }
 
 size_t CountChars(std::string_view s) {  // code points of UTF-8 text
@@ -220,7 +310,7 @@ std::string Arg::Write(std::string_view formatSpec) const {
             return WriteNumber(n, formatSpec, 0, true, std::to_string(u_));
         }
         case Kind::Float:
-            return WriteFloating(f_, formatSpec, 7);
+            return WriteFloat(f_, formatSpec);
         case Kind::Double:
             return WriteFloating(d_, formatSpec, 15);
         case Kind::Dec: {

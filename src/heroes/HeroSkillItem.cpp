@@ -1,6 +1,7 @@
 #include "heroes/HeroSkillItem.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "battle/UnitManager.h"
 #include "combat/SkillData.h"
@@ -24,6 +25,11 @@ namespace {
 constexpr float kToastTime = 2.3f;
 
 void ShowToast(const std::string& text) { Toast::Show(eToastType::NormalMessage, text, 0, kToastTime); }
+
+// The label's own comparison, without the call: the bar asks every frame and its text mostly stays.
+void ShowSkillText(widgets::Label& label, std::string_view text) {
+    if (label.text() != text) label.SetText(text);
+}
 }  // namespace
 
 void HeroSkillItem::RegisterTemplate() {
@@ -130,12 +136,12 @@ void HeroSkillItem::UpdateProgress() {
     if (skill->IsReady() && !skill->IsAuto()) {
         const bool queued = skill->GetQueueingSkillToUse();
         if (cover) cover->SetFillAmount(queued ? 1.0f : 0.0f);
-        if (!queued && label) label->SetText("");
+        if (!queued && label) ShowSkillText(*label, "");
         return;
     }
     if (skill->GetQueueingSkillToUse() || unitGone) {
         if (cover) cover->SetFillAmount(1);
-        if (label) label->SetText("");
+        if (label) ShowSkillText(*label, "");
         return;
     }
     if (cover) cover->SetFillAmount(1 - skill->GetCoolTimeRatio());
@@ -147,7 +153,7 @@ void HeroSkillItem::UpdateProgress() {
         shownRemainText_ += ' ';
         shownRemain_ = remain;
     }
-    label->SetText(shownRemainText_);
+    ShowSkillText(*label, shownRemainText_);
 }
 
 void HeroSkillItem::OnPress() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Format.h"
+#include "core/FormatDigits.h"
 
 TEST(Format, StandardNumberFormats) {
     struct Case {
@@ -120,6 +121,54 @@ TEST(Format, ScientificTextRoundsTheExactValue) {
         {1e300, 2, "1.00e+300"},
     };
     for (const Case& c : cases) EXPECT_EQ(Format::ScientificText(c.v, c.decimals).view(), c.expected) << c.v;
+}
+
+// A float's seven digits worked out in integers: exact halves to the even digit, the carry into the next
+// power of ten, the range's ends, and the same digits as the text path across the range.
+TEST(Format, SevenDigitsOfAFloatRoundTheExactValue) {
+    struct Case {
+        float v;
+        bool served;
+        uint32_t digits;
+        int exponent;
+    } cases[] = {
+        {12345665.0f, true, 1234566, 7},  // an exact half: to the even digit
+        {12345675.0f, true, 1234568, 7},
+        {1234567.5f, true, 1234568, 6},
+        {1234568.5f, true, 1234568, 6},
+        {99.95f, true, 9995000, 1},       // 99.9499969...
+        {0.1f, true, 1000000, -1},        // 0.100000001...
+        {1e-20f, true, 1000000, -20},     // 9.99999968e-21: the carry moves the exponent
+        {3.0f, true, 3000000, 0},
+        {1e29f, true, 1000000, 29},
+        {1e30f, false, 0, 0},
+        {1e-21f, false, 0, 0},
+        {0.0f, false, 0, 0},
+        {std::numeric_limits<float>::max(), false, 0, 0},
+        {std::numeric_limits<float>::infinity(), false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        uint32_t digits = 0;
+        int exponent = 0;
+        ASSERT_EQ(Format::SevenDigits(c.v, digits, exponent), c.served) << c.v;
+        if (!c.served) continue;
+        EXPECT_EQ(digits, c.digits) << c.v;
+        EXPECT_EQ(exponent, c.exponent) << c.v;
+    }
+    EXPECT_EQ(Format::Str("{0}", 1e-20f), "1E-20");
+    EXPECT_EQ(Format::Str("{0:F1}", 1234567.5f), "1234568.0");
+
+    int mismatches = 0;
+    for (uint32_t bits = 0x1E3CE508u; bits < 0x7149F2CAu; bits += 9973u) {
+        const float v = std::bit_cast<float>(bits);
+        uint32_t digits = 0;
+        int exponent = 0;
+        ASSERT_TRUE(Format::SevenDigits(v, digits, exponent)) << v;
+        const std::string expected(Format::ScientificText(v, 6).view());
+        const std::string got = fmt::format("{}.{:06d}e{:+03d}", digits / 1000000, digits % 1000000, exponent);
+        if (got != expected && ++mismatches <= 5) ADD_FAILURE() << fmt::format("{:a}", v) << ": the text path writes " << expected;
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 // The same characters as fmt's "{:.6e}" and "{:.14e}" over floats spread across every exponent (normal,
