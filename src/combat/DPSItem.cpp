@@ -102,6 +102,15 @@ const std::string& DPSItem::AmountText(ShownAmount& shown, int64_t amount, float
     return shown.text;
 }
 
+const std::string& DPSItem::PortraitName(const UserCharacterInfo& shown) {
+    if (!portraitSet_ || portraitUnit_ != shown.unitID) {
+        portraitName_ = shown.GetPortrait();
+        portraitUnit_ = shown.unitID;
+        portraitSet_ = true;
+    }
+    return portraitName_;
+}
+
 void DPSItem::Init(const UserCharacterInfo* rowHero, eGameType type, int rowRank, const DPSInfo* dpsInfo) {
     hero = rowHero;
     gameType = type;
@@ -109,13 +118,17 @@ void DPSItem::Init(const UserCharacterInfo* rowHero, eGameType type, int rowRank
     const UserCharacterInfo* selected = guild ? UnitManager::Instance()->GetMineHero() : HeroUI::GetSelectedHero();
     SetSelect(hero && hero == selected);
     auto* h = const_cast<UserCharacterInfo*>(hero);
-    if (widgets::Sprite* s = portrait.get()) s->SetSpriteName(h ? h->GetPortrait() : "");
+    if (widgets::Sprite* s = portrait.get()) s->SetSpriteName(h ? PortraitName(*h) : std::string());
     if (widgets::Sprite* s = jobIcon.get()) s->SetSpriteName(h ? Util::GetJobIcon(h->GetJob()) : "");
     if (widgets::Label* l = reinforce.get())
         l->SetText(h && h->reinforceLevel > 0 ? DpsNumberText(shownReinforce_, h->reinforceLevel, "+") : std::string());
     if (widgets::Label* l = level.get()) l->SetText(h ? DpsNumberText(shownLevel_, h->level, "Lv.") : std::string());
     if (widgets::Label* l = rank.get()) l->SetText(DpsNumberText(shownRank_, rowRank, ""));
-    if (widgets::Label* l = heroName.get()) l->SetText(!h ? std::string() : guild ? h->userNickname : h->GetHeroName());
+    if (widgets::Label* l = heroName.get()) {
+        // The record keeps the name once asked: read in place, not copied for each refresh.
+        if (h && !guild && h->heroName.empty()) h->GetHeroName();
+        l->SetText(!h ? std::string_view() : guild ? std::string_view(h->userNickname) : std::string_view(h->heroName));
+    }
 
     const std::string total = Locale::Text("총 데미지");
     if (!dpsInfo) {

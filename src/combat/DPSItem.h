@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/eGameType.h"
+#include "combat/eUnitID.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 
@@ -51,6 +52,11 @@ private:
         std::string text;
     };
     static const std::string& AmountText(ShownAmount& shown, int64_t amount, float share);
+    // The portrait's sprite name, which follows the hero's unit alone, as last worked out.
+    const std::string& PortraitName(const UserCharacterInfo& shown);
+    bool portraitSet_ = false;
+    eUnitID portraitUnit_{};
+    std::string portraitName_;
     ShownAmount shownTotal_, shownPhysics_, shownMagic_;
     ShownNumber shownRank_, shownLevel_, shownReinforce_;
 };

@@ -171,31 +171,60 @@ char DigitAt(const Digits& n, long index) {  // index 0 is the first digit of 0.
     return index >= 0 && index < static_cast<long>(n.digits.size()) ? n.digits[index] : '0';
 }
 
-std::string WriteFixed(Digits n, int decimals, bool group) {
-    RoundToDecimals(n, decimals);
-    std::string integer;
-    if (n.point <= 0) {
-        integer = "0";
+// The fixed text of 0.d1d2... x 10^point already rounded to `decimals`: the integer part ("0" when there is
+// none), its thousands marked when grouped, then the decimals; the digits past the given ones are zeros.
+std::string FixedText(bool minus, std::string_view digits, long point, int decimals, bool group) {
+    auto digitAt = [digits](long index) {
+        return index >= 0 && index < static_cast<long>(digits.size()) ? digits[static_cast<size_t>(index)] : '0';
+    };
+    const long integerSize = point <= 0 ? 1 : point;
+    const long commas = group ? (integerSize - 1) / 3 : 0;
+    std::string out(static_cast<size_t>((minus ? 1 : 0) + integerSize + commas + (decimals > 0 ? 1 + decimals : 0)), '0');
+    char* p = out.data();
+    if (minus) *p++ = '-';
+    if (point <= 0) {
+        ++p;
     } else {
-        for (long i = 0; i < n.point; ++i) integer += DigitAt(n, i);
-    }
-    std::string out;
-    if (n.negative && !n.digits.empty()) out += '-';
-    if (group) {
-        size_t first = integer.size() % 3 == 0 ? 3 : integer.size() % 3;
-        out.append(integer, 0, first);
-        for (size_t i = first; i < integer.size(); i += 3) {
-            out += ',';
-            out.append(integer, i, 3);
+        for (long i = 0; i < point; ++i) {
+            if (group && i > 0 && (point - i) % 3 == 0) *p++ = ',';
+            *p++ = digitAt(i);
         }
-    } else {
-        out += integer;
     }
     if (decimals > 0) {
-        out += '.';
-        for (int i = 0; i < decimals; ++i) out += DigitAt(n, static_cast<long>(n.point) + i);
+        *p++ = '.';
+        for (int i = 0; i < decimals; ++i) *p++ = digitAt(point + i);
     }
     return out;
+}
+
+std::string WriteFixed(Digits n, int decimals, bool group) {
+    RoundToDecimals(n, decimals);
+    return FixedText(n.negative && !n.digits.empty(), n.digits, n.point, decimals, group);
+}
+
+// The same text as WriteFixed(FromFloat(f), ...) from a float's seven digits (SevenDigits), rounded in
+// integers: a dropped half or more rounds away from zero.
+std::string FixedOfSeven(bool negative, uint32_t seven, int exponent, int decimals, bool group) {
+    static constexpr uint32_t kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    long point = exponent + 1;
+    const long keep = point + decimals;  // the digits kept
+    if (keep < 0) return FixedText(false, {}, 0, decimals, group);
+    uint32_t kept = seven;
+    if (keep < 7) {
+        const uint32_t dropped = kTens[7 - keep];
+        kept = seven / dropped;
+        if (seven / (dropped / 10) % 10 >= 5) ++kept;
+        if (kept == 0) return FixedText(false, {}, 0, decimals, group);
+        if (kept == kTens[keep]) ++point;  // all nines rounded up: one digit more before the point
+    }
+    char text[8];  // the kept digits, the first one not zero
+    char* const end = text + sizeof text;
+    char* first = end;
+    do {
+        *--first = static_cast<char>('0' + kept % 10);
+        kept /= 10;
+    } while (kept != 0);
+    return FixedText(negative, std::string_view(first, static_cast<size_t>(end - first)), point, decimals, group);
 }
 
 std::string WriteGeneral(Digits n, int significant) {
@@ -287,6 +316,11 @@ std::string WriteFloating(double v, std::string_view formatSpec, int significant
 
 std::string WriteFloat(float f, std::string_view formatSpec) {
     if (const char* text = NotFiniteText(f)) return text;
+    uint32_t seven = 0;
+    int exponent = 0;
+    if (auto [letter, precision] = ParseSpec(formatSpec);
+        (letter == 'F' || letter == 'N') && precision != -2 && f != 0 && SevenDigits(std::fabs(f), seven, exponent))
+        return FixedOfSeven(f < 0, seven, exponent, precision < 0 ? 2 : precision, letter == 'N');
     return WriteDigits(FromFloat(f), formatSpec, 7);
 }
 

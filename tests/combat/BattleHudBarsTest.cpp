@@ -527,6 +527,19 @@ TEST_F(DamageMeterTest, PanelRowFollowsEachFigureItShows) {
         EXPECT_EQ(row->magicDamage->text(), step.magic) << step.what;
     }
 
+    // The portrait and the name follow the row's hero, and a hero's own unit.
+    row->Init(b, eGameType::Stage, 2, &steps[4].info);
+    EXPECT_EQ(row->portrait->spriteName(), "necromancer");
+    EXPECT_EQ(row->heroName->text(), "테르스미스");
+    row->Init(a, eGameType::Stage, 1, &steps[5].info);
+    EXPECT_EQ(row->portrait->spriteName(), "grandknight");
+    EXPECT_EQ(row->heroName->text(), "키프트");
+    const eUnitID unitOfA = heroA->unitID;
+    heroA->unitID = heroB->unitID;
+    row->Init(a, eGameType::Stage, 1, &steps[5].info);
+    EXPECT_EQ(row->portrait->spriteName(), "necromancer");
+    heroA->unitID = unitOfA;
+
     // The hero's own figures, then a clear and the same counts once more.
     const DPSInfo last = steps[5].info;
     heroA->level = 8;

@@ -59,6 +59,10 @@ TEST(Format, FixedFormatsRoundHalvesAwayFromZero) {
         {Format::Str("{0:n1}", 9999.95f), "10,000.0"},
         {Format::Str("{0:n0}", Decimal(-25, 1)), "-3"},
         {Format::Str("{0:F1}", 0.05f), "0.1"},
+        {Format::Str("{0:F0}", -0.5f), "-1"},
+        {Format::Str("{0:F0}", 0.4f), "0"},
+        {Format::Str("{0:N0}", 999999.5f), "1,000,000"},  // the carry adds a digit and a group
+        {Format::Str("{0:N2}", -1234567.0f), "-1,234,567.00"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
 }
