@@ -494,7 +494,7 @@ int32_t RememberedHashOf(std::string_view text) {
         int32_t hash = 0;
         std::string text;
     };
-    static std::array<KnownHash, 64> known;
+    static std::array<KnownHash, 512> known;  // a launch asks for some 400 texts
     KnownHash& slot = known[std::hash<std::string_view>{}(text) % known.size()];
     if (!slot.set || slot.text != text) {
         slot.hash = Locale::GetHashCode(text);
