@@ -283,8 +283,12 @@ private:
                 blank = false;
                 continue;
             }
-            if (!(mark & kMarkBlank)) blank = false;
             ++p_;
+            if (!(mark & kMarkBlank)) {
+                blank = false;
+                // Past a character that is not a blank only the stops matter.
+                while (p_ != end_ && !(TableMarkOf(*p_) & kMarkTextStop)) ++p_;
+            }
         }
         out = blank ? std::string_view() : std::string_view(start, static_cast<size_t>(p_ - start));
         return true;
