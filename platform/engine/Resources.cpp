@@ -1,9 +1,12 @@
 #include "engine/Resources.h"
 
-#include <filesystem>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <string>
-#include <system_error>
+#include <string_view>
 #include <thread>
 
 #include "engine/MainThread.h"
@@ -34,41 +37,69 @@ std::vector<std::string>& Roots() {
     return roots;
 }
 
+// No leading '/' and no ".." among the parts between the slashes, as a path's parts would show them.
 bool SafeRelative(const std::string& path) {
     if (path.empty() || path.front() == '/') return false;
-    for (const auto& part : std::filesystem::path(path))
-        if (part == "..") return false;
+    for (size_t start = 0; start <= path.size();) {
+        const size_t slash = std::min(path.find('/', start), path.size());
+        if (std::string_view(path).substr(start, slash - start) == "..") return false;
+        start = slash + 1;
+    }
     return true;
 }
 
-std::optional<std::filesystem::path> Locate(const std::string& path, const std::vector<std::string>& roots) {
+// A root and a relative path joined as the path's `/` joins them (no second slash after one that ends the
+// root; an empty root adds none), tried by a stat of the text: each candidate of each read costs a stat
+// alone, no path parsed into its parts.
+std::optional<std::string> Locate(const std::string& path, const std::vector<std::string>& roots) {
     if (!SafeRelative(path)) return std::nullopt;
     static const char* kExtensions[] = {"", ".txt", ".xml", ".json", ".bytes"};
+    std::string candidate;
     for (const auto& root : roots) {
         for (const char* ext : kExtensions) {
-            std::filesystem::path p = std::filesystem::path(root) / (path + ext);
-            std::error_code ec;
-            if (std::filesystem::is_regular_file(p, ec)) return p;
+            candidate.assign(root);
+            if (!root.empty() && root.back() != '/') candidate += '/';
+            candidate += path;
+            candidate += ext;
+            struct stat st;
+            if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return candidate;
         }
     }
     return std::nullopt;
 }
 
-// The whole file: read at its size in one go (the text table is over a megabyte), then whatever more
-// there is, to its end.
-std::optional<std::string> ReadFile(const std::filesystem::path& p) {
+// The whole file into `grow(n)`'s storage of n bytes, which keeps the bytes before n: read at its size in
+// one go (the text table is over a megabyte), then whatever more there is, to its end. The length read.
+template <class Grow>
+std::optional<size_t> ReadWhole(const std::string& p, Grow grow) {
     std::ifstream in(p, std::ios::binary);
     if (!in) return std::nullopt;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(p, ec);
-    std::string text;
-    if (!ec && size > 0) {
-        text.resize(static_cast<size_t>(size));
-        in.read(text.data(), static_cast<std::streamsize>(size));
-        text.resize(static_cast<size_t>(in.gcount()));
+    struct stat st;
+    const bool sized = ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const auto size = sized ? static_cast<uintmax_t>(st.st_size) : 0;
+    size_t length = 0;
+    if (sized && size > 0) {
+        char* data = grow(static_cast<size_t>(size));
+        in.read(data, static_cast<std::streamsize>(size));
+        length = static_cast<size_t>(in.gcount());
     }
     char chunk[4096];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        const size_t more = static_cast<size_t>(in.gcount());
+        std::copy(chunk, chunk + more, grow(length + more) + length);
+        length += more;
+    }
+    return length;
+}
+
+std::optional<std::string> ReadFile(const std::string& p) {
+    std::string text;
+    const std::optional<size_t> length = ReadWhole(p, [&text](size_t n) {
+        text.resize(n);
+        return text.data();
+    });
+    if (!length) return std::nullopt;
+    text.resize(*length);
     return text;
 }
 }  // namespace
@@ -80,6 +111,28 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     auto p = Locate(path, Roots());
     if (!p) return std::nullopt;
     return ReadFile(*p);
+}
+
+std::optional<TextBytes> Resources::LoadBytes(const std::string& path) {
+    auto p = Locate(path, Roots());
+    if (!p) return std::nullopt;
+    TextBytes bytes;
+    size_t capacity = 0;
+    const std::optional<size_t> length = ReadWhole(*p, [&](size_t n) {
+        if (n > capacity) {
+            // A file that grew while read: the bytes so far move to a larger block.
+            const size_t larger = std::max(n, 2 * capacity);
+            std::unique_ptr<char[]> block(new char[larger]);  // left uncleared: the read fills it
+            std::copy(bytes.data_.get(), bytes.data_.get() + bytes.size_, block.get());
+            bytes.data_ = std::move(block);
+            capacity = larger;
+        }
+        bytes.size_ = n;
+        return bytes.data_.get();
+    });
+    if (!length) return std::nullopt;
+    bytes.size_ = *length;
+    return bytes;
 }
 
 bool Resources::Exists(const std::string& path) { return Locate(path, Roots()).has_value(); }

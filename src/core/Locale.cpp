@@ -2,7 +2,9 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -163,14 +165,29 @@ public:
             entry(key);
             if (Take("/>")) continue;
             if (!Take(">")) return false;
+            size_t emptyFrom = 0;           // the first child of the run of empty ones that ends the entry
+            const char* emptyRun = p_;      // where that run starts
             for (size_t i = 0;; ++i) {
+                if (i == tailFrom_ && SameAsTail()) {
+                    for (size_t k = 0; k < tailCount_; ++k) text(i + k, std::string_view());
+                    i += tailCount_ - 1;
+                    continue;
+                }
                 if (SameAsEmptyChild(i)) {
                     text(i, std::string_view());
                     continue;
                 }
                 const char* child = p_;  // with the blanks before it
                 Blanks();
-                if (Take("</string>")) break;
+                if (Take("</string>")) {
+                    // Every child from emptyFrom on was empty; the children before it were read with their
+                    // bytes, so the run is the whole of the entry's end.
+                    tailFrom_ = emptyFrom;
+                    tailCount_ = i - emptyFrom;
+                    tail_ = tailCount_ == 0 ? std::string_view()
+                                            : std::string_view(emptyRun, static_cast<size_t>(child - emptyRun));
+                    break;
+                }
                 if (!Take("<string name=\"") || !ChildName(i, name)) return false;
                 std::string_view raw;
                 if (!Take("/>")) {
@@ -178,6 +195,7 @@ public:
                 }
                 if (i < emptyChildren_.size())
                     emptyChildren_[i] = raw.empty() ? std::string_view(child, static_cast<size_t>(p_ - child)) : std::string_view();
+                if (!raw.empty()) emptyFrom = i + 1, emptyRun = p_;
                 text(i, raw);
             }
         }
@@ -194,6 +212,19 @@ private:
     // included, when it held no text.
     // The same bytes read the same, so such a child is passed over in one comparison.
     std::array<std::string_view, 32> emptyChildren_{};
+
+    // The entry before ended in a run of tailCount_ empty children from its child tailFrom_ on (`tail_`, the
+    // blanks before each included): the same bytes at the same child are the same run of empty children.
+    size_t tailFrom_ = SIZE_MAX;
+    size_t tailCount_ = 0;
+    std::string_view tail_;
+
+    bool SameAsTail() {
+        if (tail_.empty() || static_cast<size_t>(end_ - p_) < tail_.size() || std::memcmp(p_, tail_.data(), tail_.size()) != 0)
+            return false;
+        p_ += tail_.size();
+        return true;
+    }
 
     bool SameAsEmptyChild(size_t i) {
         if (i >= emptyChildren_.size()) return false;
@@ -252,8 +283,12 @@ private:
                 blank = false;
                 continue;
             }
-            if (!(mark & kMarkBlank)) blank = false;
             ++p_;
+            if (!(mark & kMarkBlank)) {
+                blank = false;
+                // Past a character that is not a blank only the stops matter.
+                while (p_ != end_ && !(TableMarkOf(*p_) & kMarkTextStop)) ++p_;
+            }
         }
         out = blank ? std::string_view() : std::string_view(start, static_cast<size_t>(p_ - start));
         return true;
@@ -263,7 +298,8 @@ private:
 // A child's text as the XML reader and InnerText give it: the five named escapes resolved, every line end
 // (CR LF, CR or LF) written as "/r/n".
 void DecodeText(std::string& out, std::string_view raw) {
-    if (raw.find_first_of("\r\n&") == std::string_view::npos) {
+    // One pass over the text for the three (a set search tests each character against the set by a call).
+    if (std::none_of(raw.begin(), raw.end(), [](char c) { return c == '\r' || c == '\n' || c == '&'; })) {
         out.assign(raw);
         return;
     }
@@ -368,7 +404,7 @@ void LogAll(const std::vector<engine::LogLine>& notes) {
 // times in one process; a single launch keeps the bytes only (no copy of the table).
 struct LastRead {
     bool known = false;
-    std::string text;
+    engine::TextBytes text;
     std::vector<engine::LogLine> notes;
     bool ok = false;
     std::optional<Locale::Table> table;
@@ -389,14 +425,14 @@ bool Locale::LoadLocaleDataFromText(std::string_view xml, Table& dict) {
 }
 
 bool Locale::LoadLocaleData(Table& dict) {
-    std::optional<std::string> text = engine::Resources::LoadText(kTablePath);
+    std::optional<engine::TextBytes> text = engine::Resources::LoadBytes(kTablePath);
     if (!text) {
         dict.clear();
         engine::Debug::LogError("Locale: the table " + std::string(kTablePath) + " is missing; every text reads empty");
         return false;
     }
     LastRead& last = Last();
-    const bool same = last.known && last.text == *text;
+    const bool same = last.known && last.text.view() == text->view();
     if (same && last.table) {
         // dict most often still holds the table of the launch before: the compare costs a sixth of the copy.
         if (dict != *last.table) dict = *last.table;
@@ -405,7 +441,7 @@ bool Locale::LoadLocaleData(Table& dict) {
     }
     dict.clear();
     std::vector<engine::LogLine> notes;
-    last.ok = ReadTable(*text, dict, notes);
+    last.ok = ReadTable(text->view(), dict, notes);
     LogAll(notes);
     if (same) {
         last.table = dict;
@@ -462,7 +498,7 @@ int32_t RememberedHashOf(std::string_view text) {
         int32_t hash = 0;
         std::string text;
     };
-    static std::array<KnownHash, 64> known;
+    static std::array<KnownHash, 512> known;  // a launch asks for some 400 texts
     KnownHash& slot = known[std::hash<std::string_view>{}(text) % known.size()];
     if (!slot.set || slot.text != text) {
         slot.hash = Locale::GetHashCode(text);

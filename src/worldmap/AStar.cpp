@@ -73,7 +73,8 @@ std::optional<std::vector<Node>> AStar::FindPath(Node* startNode, Node* endNode)
         const int cost = current->G + stepCost;
         if (n->isOpened && cost >= n->G) return;
         n->G = cost;
-        n->H = CalcHuristic(std::abs(n->x - endX), std::abs(n->y - endY));
+        // An open node's estimate was taken when it opened, toward the same goal: the same value.
+        if (!n->isOpened) n->H = CalcHuristic(std::abs(n->x - endX), std::abs(n->y - endY));
         n->parent = current;
         if (n->isOpened) {
             // Its place and priority in the open list stay as they were.

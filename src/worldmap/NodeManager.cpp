@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "engine/Debug.h"
@@ -42,15 +44,19 @@ engine::Routine NodeManager::coCreateNewNodes() {
     inited = true;
 }
 
-std::string NodeManager::LoadGridText(const std::string& path) const {
+std::string_view NodeManager::LoadGridText(const std::string& path, GridText& held) const {
     const size_t cells = static_cast<size_t>(width) * height;
-    std::string text = engine::Resources::LoadText(path).value_or(std::string());
-    if (text.size() < cells) {
-        engine::Debug::LogError("NodeManager: the grid text " + path + " holds " + std::to_string(text.size()) + " of " +
-                                std::to_string(cells) + " cells; the rest count as blocked");
-        text.resize(cells, '0');
+    std::optional<engine::TextBytes> bytes = engine::Resources::LoadBytes(path);
+    const size_t size = bytes ? bytes->size() : 0;
+    if (size >= cells) {
+        if (bytes) held.bytes = std::move(*bytes);
+        return held.bytes.view();
     }
-    return text;
+    engine::Debug::LogError("NodeManager: the grid text " + path + " holds " + std::to_string(size) + " of " +
+                            std::to_string(cells) + " cells; the rest count as blocked");
+    held.padded.assign(bytes ? bytes->view() : std::string_view());
+    held.padded.resize(cells, '0');
+    return held.padded;
 }
 
 namespace {
@@ -69,11 +75,36 @@ GridAxisPlace PlaceOnGridAxis(const NodeManager::NodeFrame& frame, bool unturned
     return {position + scaled, unturned && !engine::unturned::IsNegativeZero(scaled) && std::isfinite(scaled)};
 }
 
+// Calls mark(c, m) for each column c, left to right, whose mark m is an object, a dungeon or an NPC cell.
+// Eight cells are tested at a time: a screen of 26,250 cells holds a few dozen marks.
+template <class Mark>
+void ForEachMark(const char* row, int columns, Mark mark) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    // A byte of w equal to c sets a high bit, and no word without one does.
+    auto holds = [](uint64_t w, char c) {
+        const uint64_t v = w ^ (kOnes * static_cast<unsigned char>(c));
+        return (v - kOnes) & ~v & kHighs;
+    };
+    auto visit = [&mark](int c, char m) {
+        if (m == NodeManager::OBJECT_CELL || m == NodeManager::DUNGEON_CELL || m == NodeManager::NPC_CELL) mark(c, m);
+    };
+    int c = 0;
+    for (; c + 8 <= columns; c += 8) {
+        uint64_t w;
+        std::memcpy(&w, row + c, sizeof w);
+        if ((holds(w, NodeManager::OBJECT_CELL) | holds(w, NodeManager::DUNGEON_CELL) | holds(w, NodeManager::NPC_CELL)) == 0)
+            continue;
+        for (int k = c; k < c + 8; ++k) visit(k, row[k]);
+    }
+    for (; c < columns; ++c) visit(c, row[c]);
+}
+
 }  // namespace
 
 void NodeManager::BuildScreen(int s) {
-    const std::string walk = LoadGridText(WALK_TEXT + std::to_string(s));
-    const std::string marks = LoadGridText(OBJECT_TEXT + std::to_string(s));
+    GridText walkText, markText;
+    const std::string_view walk = LoadGridText(WALK_TEXT + std::to_string(s), walkText);
+    const std::string_view marks = LoadGridText(OBJECT_TEXT + std::to_string(s), markText);
     float lowestY = std::numeric_limits<float>::max();
     float highestY = std::numeric_limits<float>::lowest();
     engine::Vector3 lowest, highest;
@@ -114,19 +145,25 @@ void NodeManager::BuildScreen(int s) {
             node.y = c;
             node.SetLocalPos(local.x, local.y);
             node.SetWorldPos(world);
-            if (walkRow[c] == WALKABLE) node.isWalkable = true;
-            switch (markRow[c]) {
-                case OBJECT_CELL: AddObjectPos(s, world); break;
-                case DUNGEON_CELL: AddDungeonPos(world); break;
-                case NPC_CELL: AddNPCPos(world); break;
-                default: break;
-            }
+            node.isWalkable = walkRow[c] == WALKABLE;  // a new grid's node is not walkable yet
+        };
+        // The marked cells' positions, in the order of their columns, once the row is placed.
+        auto addMarks = [&](auto worldAt) {
+            ForEachMark(markRow, columns, [&](int c, char mark) {
+                const engine::Vector3 world = worldAt(c);
+                switch (mark) {
+                    case OBJECT_CELL: AddObjectPos(s, world); break;
+                    case DUNGEON_CELL: AddDungeonPos(world); break;
+                    default: AddNPCPos(world); break;
+                }
+            });
         };
         if (columnsSplit && y.split && z.split && columns > 0) {
             for (int c = 0; c < columns; ++c) {
                 const ColumnPlace& column = columnPlaces_[static_cast<size_t>(c)];
                 place(c, {column.localX, localY, 0}, {column.worldX, y.world, z.world});
             }
+            addMarks([&](int c) { return engine::Vector3{columnPlaces_[static_cast<size_t>(c)].worldX, y.world, z.world}; });
             // One height across the row: only its column 0 can be lower or higher than the rows before, and
             // a run of mins or maxes of one value ends where its first step does.
             const engine::Vector3 first{columnPlaces_[0].worldX, y.world, z.world};
@@ -137,13 +174,17 @@ void NodeManager::BuildScreen(int s) {
                        {columnsLo[1], std::min(RowBox::kFar, localY)}, {columnsHi[1], std::max(-RowBox::kFar, localY)}};
             continue;
         }
+        auto worldAt = [&](int c) {
+            const ColumnPlace& column = columnPlaces_[static_cast<size_t>(c)];
+            return y.split && z.split && column.split ? engine::Vector3{column.worldX, y.world, z.world}
+                                                      : frame.Apply({column.localX, localY, 0});
+        };
         float wlx = RowBox::kFar, wly = RowBox::kFar, whx = -RowBox::kFar, why = -RowBox::kFar;
         float llx = RowBox::kFar, lly = RowBox::kFar, lhx = -RowBox::kFar, lhy = -RowBox::kFar;
         for (int c = 0; c < columns; ++c) {
             const ColumnPlace& column = columnPlaces_[static_cast<size_t>(c)];
             const engine::Vector3 local{column.localX, localY, 0};
-            const engine::Vector3 world =
-                y.split && z.split && column.split ? engine::Vector3{column.worldX, y.world, z.world} : frame.Apply(local);
+            const engine::Vector3 world = worldAt(c);
             place(c, local, world);
             // Equal heights keep the earlier cell: column 0 of a row wins.
             if (world.y < lowestY) {
@@ -158,6 +199,7 @@ void NodeManager::BuildScreen(int s) {
             llx = std::min(llx, local.x), lly = std::min(lly, local.y), lhx = std::max(lhx, local.x), lhy = std::max(lhy, local.y);
         }
         rowBoxes_[static_cast<size_t>(g)] = RowBox{{wlx, wly}, {whx, why}, {llx, lly}, {lhx, lhy}};
+        addMarks(worldAt);
     }
     if (s == mapCount - 1) baseCampPosList.push_back(highest);
     baseCampPosList.push_back(lowest);

@@ -9,11 +9,13 @@
 // cell (column c, row r from the screen's top) of screen s is node [height × (mapCount - 1 - s) + r][c].
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "worldmap/NodeGrid.h"
 #include "worldmap/WorldMapObjectPosInfo.h"
@@ -104,8 +106,13 @@ private:
         bool split = false;
     };
     std::vector<ColumnPlace> columnPlaces_;
-    // The cells of one grid text, or a run of blocked cells when it is missing or short (logged once).
-    std::string LoadGridText(const std::string& path) const;
+    // The cells of one grid text, or a run of blocked cells when it is missing or short (logged once); the
+    // text stays in `held`.
+    struct GridText {
+        engine::TextBytes bytes;
+        std::string padded;
+    };
+    std::string_view LoadGridText(const std::string& path, GridText& held) const;
     bool started_ = false;
     // The nodes the latest search marked, by index, and the storage they index; a grid replaced since
     // (another build, a test's own) gets a whole reset.

@@ -554,10 +554,17 @@ void WorldMap::InitStageSpot() {
     for (auto& spot : bossSpots)
         if (StageSpotBossItem* item = spot.get()) engine::Destroy(item->gameObject());
     bossSpots.clear();
+    // A road's end camp is the next road's start: its nearest node is taken again while the map has not
+    // scrolled (the search leaves every node's walk mark as it was, the goal being walkable already).
+    Node* previousEnd = nullptr;
+    float previousOffsetY = 0;
     for (int i = 0; i < FOREST_MAP_COUNT; ++i) {
         nodeList[static_cast<size_t>(i)].clear();
-        Node* start = grid->GetNearestNode(grid->GetBaseCampPos(i));
+        const float offsetY = GetMapOffsetY();
+        Node* start = previousEnd && offsetY == previousOffsetY ? previousEnd : grid->GetNearestNode(grid->GetBaseCampPos(i));
         Node* end = grid->GetNearestNode(grid->GetBaseCampPos(i + 1));
+        previousEnd = end;
+        previousOffsetY = offsetY;
         if (!start || !end) continue;
         AStar search(AStar::eAStarType::BestFirstSearch, AStar::eHeuristicType::Manhatan);
         std::optional<std::vector<Node>> path = search.FindPath(start, end);

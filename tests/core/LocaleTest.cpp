@@ -180,9 +180,22 @@ TEST(LocaleLoad, ThePlainLayoutReadsAsTheXmlReaderReadsIt) {
                                 "<string name=\"16\"><string name=\"B\"></string><string name=\"A\"></string><string name=\"C\"> </string><string name=\"D\"></string><string name=\"E\">f</string></string>\n"
                                 "<string name=\"17\"><string name=\"B\"></string><string name=\"A\"></string><string name=\"C\"> </string><string name=\"D\"></string><string name=\"E\">f</string></string>\n"
                                 "</resources>\n";
+    // Entries ending as the one before did (the empty children after a text), then one more child, a byte
+    // changed, and entries empty from their first child on.
+    const std::string tails = "<resources>\n"
+                              "<string name=\"20\"><string name=\"A\">a</string><string name=\"B\"></string><string name=\"C\"/></string>\n"
+                              "<string name=\"21\"><string name=\"A\">b</string><string name=\"B\"></string><string name=\"C\"/></string>\n"
+                              "<string name=\"22\"><string name=\"A\">c</string><string name=\"B\"></string><string name=\"C\"/><string name=\"D\">d</string></string>\n"
+                              "<string name=\"23\"><string name=\"A\">e</string><string name=\"B\"></string><string name=\"C\"/><string name=\"D\"></string></string>\n"
+                              "<string name=\"24\"><string name=\"A\">g</string><string name=\"B\"></string><string name=\"C\"/></string>\n"
+                              "<string name=\"25\"><string name=\"A\">h</string><string name=\"B\"> </string><string name=\"C\">i</string></string>\n"
+                              "<string name=\"26\"><string name=\"A\"></string><string name=\"B\"></string><string name=\"C\"/></string>\n"
+                              "<string name=\"27\"><string name=\"A\"></string><string name=\"B\"></string><string name=\"C\"/></string>\n"
+                              "<string name=\"28\"><string name=\"A\"></string><string name=\"B\"></string><string name=\"C\"/><string name=\"D\">z</string></string>\n"
+                              "</resources>\n";
     const std::optional<std::string> game = engine::Resources::LoadText("Text/LocaleData");
     ASSERT_TRUE(game);
-    for (const std::string* xml : {&shapes, &repeats, &*game}) {
+    for (const std::string* xml : {&shapes, &repeats, &tails, &*game}) {
         Locale::Table plain, general;
         engine::Debug::Clear();
         ASSERT_TRUE(Locale::LoadLocaleDataFromText(*xml, plain));
@@ -204,6 +217,16 @@ TEST(LocaleLoad, ThePlainLayoutReadsAsTheXmlReaderReadsIt) {
     EXPECT_EQ(again.at(15)[4], "e");
     EXPECT_EQ(again.at(16)[4], "f");
     EXPECT_EQ(again.at(17)[4], "f");  // a child with text, though the same bytes as the one before
+    // What the tails give.
+    Locale::Table ends;
+    ASSERT_TRUE(Locale::LoadLocaleDataFromText(tails, ends));
+    ASSERT_EQ(ends.size(), 9u);
+    EXPECT_EQ(ends.at(21)[0], "b");
+    EXPECT_EQ(ends.at(22)[3], "d");
+    EXPECT_EQ(ends.at(23)[3], "");
+    EXPECT_EQ(ends.at(25)[2], "i");
+    EXPECT_EQ(ends.at(27), Locale::Texts{});
+    EXPECT_EQ(ends.at(28)[3], "z");
     // What the shapes give, for the record.
     Locale::Table dict;
     ASSERT_TRUE(Locale::LoadLocaleDataFromText(shapes, dict));

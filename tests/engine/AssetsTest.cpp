@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -37,6 +39,63 @@ TEST_F(AssetsTest, TextAssetsByResourcePath) {
     EXPECT_FALSE(Resources::LoadText("../" + root_.filename().string() + "/Text/Hello").has_value())
         << "paths that climb out of the asset folders are refused";
     EXPECT_FALSE(Resources::LoadText((root_ / "Text/Hello").string()).has_value()) << "absolute paths refused";
+}
+
+// Each way of naming a file, read as text and as bytes alike: the extensions in their order, a folder of
+// the same name passed over, the search roots in their order (one given with its closing slash), and the
+// paths refused.
+TEST_F(AssetsTest, TextAndBytesFindTheSameFileByEveryName) {
+    std::filesystem::create_directories(root_ / "Text" / "Both");                        // a folder, not a file
+    std::ofstream(root_ / "Text" / "Both.xml") << "<xml/>";                             // after the folder
+    std::ofstream(root_ / "Text" / "Empty.json");                                       // no bytes at all
+    std::ofstream(root_ / "Text" / "Up..txt") << "dots in a name";                      // ".." inside a part
+    const std::filesystem::path second = root_.string() + "-second";
+    std::filesystem::create_directories(second / "Text");
+    std::ofstream(second / "Text" / "Hello.txt") << "the second root";
+    std::ofstream(second / "Text" / "Only.bytes") << "only in the second";
+    Resources::SetSearchRoots({root_.string() + "/", second.string()});
+    const struct {
+        std::string path;
+        std::optional<std::string> text;
+    } cases[] = {
+        {"Text/Hello", "hello world"},  // the first root wins
+        {"Text/Hello.txt", "hello world"},
+        {"Text//Hello", "hello world"},
+        {"Text/Both", "<xml/>"},
+        {"Text/Empty", ""},
+        {"Text/Up.", "dots in a name"},
+        {"Text/Only", "only in the second"},
+        {"Text", std::nullopt},
+        {"Text/Missing", std::nullopt},
+        {"Text/../Text/Hello", std::nullopt},
+        {"..", std::nullopt},
+        {"Text/..", std::nullopt},
+        {"/Text/Hello", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Resources::LoadText(c.path), c.text) << c.path;
+        const std::optional<TextBytes> bytes = Resources::LoadBytes(c.path);
+        EXPECT_EQ(bytes.has_value(), c.text.has_value()) << c.path;
+        if (bytes && c.text) {
+            EXPECT_EQ(bytes->view(), *c.text) << c.path;
+        }
+        EXPECT_EQ(Resources::Exists(c.path), c.text.has_value()) << c.path;
+    }
+    std::filesystem::remove_all(second);
+}
+
+// A file larger than the reader's chunks comes whole, byte for byte.
+TEST_F(AssetsTest, ALargeFileIsReadWhole) {
+    std::string large;
+    for (int i = 0; i < 300000; ++i) large += static_cast<char>('a' + i % 26);
+    large[123456] = '\0';
+    std::ofstream(root_ / "Text" / "Large.txt", std::ios::binary) << large;
+    EXPECT_EQ(Resources::LoadText("Text/Large"), large);
+    const std::optional<TextBytes> bytes = Resources::LoadBytes("Text/Large");
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(bytes->size(), 300000u);
+    EXPECT_EQ(bytes->view(), large);
 }
 
 TEST_F(AssetsTest, AsyncReadCompletesOnTheMainThreadInALaterFrame) {

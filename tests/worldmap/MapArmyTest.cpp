@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,38 @@ protected:
     WorldMap* map = nullptr;
     MapArmy* army = nullptr;
 };
+
+// Each road runs from the node nearest its camp to one step short of the node nearest the next camp, as
+// the map stands when the roads are laid: a shared camp's node is taken again only while the map rests.
+TEST_F(ForestRoadTest, EachRoadRunsBetweenTheNodesNearestItsCampsAsTheMapStands) {
+    NodeManager* grid = NodeManager::Instance();
+    auto firstNodes = [&] {
+        std::vector<std::pair<int, int>> starts;
+        for (int i = 0; i < WorldMap::FOREST_MAP_COUNT; ++i) {
+            const std::vector<Node>* road = map->GetNodeList(i);
+            const Node* start = grid->GetNearestNode(grid->GetBaseCampPos(i));
+            const Node* end = grid->GetNearestNode(grid->GetBaseCampPos(i + 1));
+            EXPECT_TRUE(road && !road->empty() && start && end) << i;
+            if (!road || road->empty() || !start || !end) return starts;
+            EXPECT_EQ(road->front().x, start->x) << i;
+            EXPECT_EQ(road->front().y, start->y) << i;
+            EXPECT_LE(std::abs(road->back().x - end->x), 1) << i;
+            EXPECT_LE(std::abs(road->back().y - end->y), 1) << i;
+            starts.emplace_back(start->x, start->y);
+        }
+        return starts;
+    };
+    const auto resting = firstNodes();
+    ASSERT_EQ(resting.size(), 6u);
+    engine::Transform& forest = map->mapObjects[0]->transform();
+    const Vector3 rest = forest.localPosition();
+    forest.SetLocalPosition({rest.x, rest.y - 40, rest.z});  // ten rows
+    map->InitObject();
+    const auto scrolled = firstNodes();
+    ASSERT_EQ(scrolled.size(), 6u);
+    for (int i = 1; i < 6; ++i) EXPECT_NE(scrolled[static_cast<size_t>(i)], resting[static_cast<size_t>(i)]) << i;
+    forest.SetLocalPosition(rest);
+}
 
 TEST_F(ForestRoadTest, TheRoadCarriesNineBossSpotsAndTheArmyJumpsThenWalks) {
     std::vector<int> stages;

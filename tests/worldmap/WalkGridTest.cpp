@@ -337,6 +337,28 @@ TEST_F(WalkGridTest, AMissingOrShortTextBlocksTheRestAndTheBuildStillEnds) {
     EXPECT_EQ(engine::Debug::CountContaining("WorldMap/map1", engine::LogLevel::Error), 1);
 }
 
+// A row wider than the cells tested together: marks at the start and end of a group and in the short tail,
+// beside characters at or above the marks' ('9', a byte with its high bit set over a '2') that mark nothing.
+TEST_F(WalkGridTest, MarksAreFoundInEveryColumnOfAWideRow) {
+    std::string top(19, '0'), bottom(19, '0');
+    top[3] = '3', top[7] = '4', top[8] = '9', top[9] = static_cast<char>(0xB2), top[18] = '2';
+    bottom[0] = '2', bottom[15] = '4', bottom[16] = '5', bottom[17] = static_cast<char>(0xB4);
+    Author(0, {std::string(38, '1')}, {top, bottom});
+    engine::Resources::SetSearchRoots({folder.string()});
+    NodeManager* grid = Build(19, 2, 1);
+    ASSERT_TRUE(grid->inited);
+    // Cells 4 apart, the top row at 8: column c of row r stands at (4c, 8 - 4r).
+    ASSERT_EQ(grid->objectPosList.size(), 2u);
+    ExpectNear(grid->objectPosList[0].pos, {72, 8, 0}, 0);
+    ExpectNear(grid->objectPosList[1].pos, {0, 4, 0}, 0);
+    ASSERT_EQ(grid->dungeonPosList.size(), 1u);
+    ExpectNear(grid->dungeonPosList[0], {12, 8, 0}, 0);
+    ASSERT_EQ(grid->npcPosList.size(), 2u);  // bottom-up
+    ExpectNear(grid->npcPosList[0], {60, 4, 0}, 0);
+    ExpectNear(grid->npcPosList[1], {28, 8, 0}, 0);
+    EXPECT_TRUE(grid->GetNodes().At(1, 18).isWalkable);
+}
+
 // The game's own stand-in grid: six screens of 175 × 150 with everything the map places on it.
 TEST_F(WalkGridTest, TheForestGridHoldsTheRoadTheObjectsTheDungeonsAndTheSpots) {
     NodeManager* grid = BuildForest();
