@@ -34,4 +34,35 @@ void BM_FrameOf10000Updates(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOf10000Updates)->Unit(benchmark::kMicrosecond);
 
+// The routine pass alone: routines that wait a frame, some seconds or a condition, as the game's effects
+// and counters do, each resumed (or looked at) every frame.
+engine::Routine coEveryFrame() {
+    for (;;) co_await engine::NextFrame{};
+}
+engine::Routine coEverySecond() {
+    for (;;) co_await engine::WaitForSeconds{1.0f};
+}
+engine::Routine coUntil(const int* frame) {
+    for (;;) co_await engine::WaitUntil{[frame] { return *frame % 2 == 0; }};
+}
+
+void BM_FrameOf1000Routines(benchmark::State& state) {
+    engine::Engine::Reset();
+    auto* host = engine::GameObject::Create("host")->AddComponent<Spinner>();
+    static int frame = 0;
+    for (int i = 0; i < 1000; ++i) {
+        switch (i % 3) {
+            case 0: host->StartCoroutine(coEveryFrame()); break;
+            case 1: host->StartCoroutine(coEverySecond()); break;
+            default: host->StartCoroutine(coUntil(&frame)); break;
+        }
+    }
+    for (auto _ : state) {
+        ++frame;
+        engine::Engine::Step();
+    }
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_FrameOf1000Routines)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -83,6 +83,7 @@ private:
     uint8_t idle_ = 0;                   // callbacks left out for now (SetCallbackIdle)
     uint8_t listedCallbacks() const { return callbacks_ & static_cast<uint8_t>(~idle_); }
     uint32_t registryIndex_ = 0;
+    uint32_t liveRoutines_ = 0;  // its routines not yet done: a behaviour with none skips the routine list
     uint64_t serial_ = 0;  // order of registration: the order every callback visits behaviours in
 };
 

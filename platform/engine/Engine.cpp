@@ -58,6 +58,7 @@ void ForEachLive(const char* where, Fn fn) {
 void ResumeWaiting(detail::WaitKind kind) {
     // The kinds of their own pass (end of frame, fixed step) are walked only while a routine waits on one.
     if (kind != detail::WaitKind::None && !World::waiting[static_cast<size_t>(kind)]) return;
+    const TimeState& t = TimeState::Get();
     size_t n = World::routines.size();
     for (size_t i = 0; i < n; ++i) {
         auto& e = World::routines[i];
@@ -67,8 +68,7 @@ void ResumeWaiting(detail::WaitKind kind) {
             continue;
         }
         const auto& w = e.handle.promise().wait;
-        bool due = kind == detail::WaitKind::None ? World::WaitSatisfied(w) : w.kind == kind;
-        if (due) World::ResumeRoutine(i);
+        if (kind == detail::WaitKind::None ? World::WaitSatisfied(w, t) : w.kind == kind) World::ResumeRoutine(i);
     }
 }
 

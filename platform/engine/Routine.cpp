@@ -10,11 +10,11 @@
 namespace engine {
 
 namespace {
-detail::RoutineWait Make(detail::WaitKind kind) {
-    detail::RoutineWait w;
+// A routine's body runs only after ResumeRoutine has cleared its wait, so a suspend fills in just what its
+// kind reads, in place (no wait is built and moved, no empty predicate passed along).
+void Begin(detail::RoutineWait& w, detail::WaitKind kind) {
     w.kind = kind;
     w.frame = TimeState::Get().frameCount;
-    return w;
 }
 }  // namespace
 
@@ -42,47 +42,47 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
-    wait = Make(detail::WaitKind::NextFrame);
+    Begin(wait, detail::WaitKind::NextFrame);
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
-    wait = Make(detail::WaitKind::Seconds);
+    Begin(wait, detail::WaitKind::Seconds);
     wait.until = TimeState::Get().time + w.seconds;
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
-    wait = Make(detail::WaitKind::RealSeconds);
+    Begin(wait, detail::WaitKind::RealSeconds);
     wait.until = TimeState::Get().realtime + w.seconds;
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitUntil&& w) {
-    wait = Make(detail::WaitKind::Until);
+    Begin(wait, detail::WaitKind::Until);
     wait.predicate = std::move(w.predicate);
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitWhile&& w) {
-    wait = Make(detail::WaitKind::While);
+    Begin(wait, detail::WaitKind::While);
     wait.predicate = std::move(w.predicate);
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitForEndOfFrame) {
-    wait = Make(detail::WaitKind::EndOfFrame);
+    Begin(wait, detail::WaitKind::EndOfFrame);
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitForFixedUpdate) {
-    wait = Make(detail::WaitKind::FixedUpdate);
+    Begin(wait, detail::WaitKind::FixedUpdate);
     return {};
 }
 
 Routine::promise_type::MaybeSuspend Routine::promise_type::await_transform(RoutineHandle other) {
     if (!other.IsRunning()) return {false};
-    wait = Make(detail::WaitKind::Routine);
+    Begin(wait, detail::WaitKind::Routine);
     wait.routine = other.id();
     return {true};
 }

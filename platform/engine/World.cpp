@@ -28,8 +28,6 @@ uint64_t World::nextRoutineId = 1;
 std::vector<World::InvokeEntry> World::invokes;
 
 namespace {
-// Sums of frame lengths drift by a few ulps; a wait that is due to within this counts as due.
-constexpr double kTimeEpsilon = 1e-7;
 std::vector<Ref<Behaviour>> g_pendingStart;
 
 void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
@@ -264,6 +262,7 @@ RoutineHandle World::StartRoutine(Behaviour* owner, Routine::Handle h) {
     h.promise().id = id;
     h.promise().owner = owner;
     routines.push_back({id, Ref<Behaviour>(owner), h});
+    ++owner->liveRoutines_;
     ResumeRoutine(routines.size() - 1);
     return RoutineHandle(id);
 }
@@ -277,14 +276,22 @@ void World::ResumeRoutine(size_t index) {
     uint64_t id = routines[index].id;
     routines[index].running = true;
     // A routine suspends only on a wait; one not yet started has none.
-    if (h.promise().wait.kind != detail::WaitKind::None) --waiting[KindIndex(h.promise().wait.kind)];
-    h.promise().wait = {};
+    detail::RoutineWait& w = h.promise().wait;
+    if (w.kind != detail::WaitKind::None) --waiting[KindIndex(w.kind)];
+    // Cleared in place: most waits hold no predicate, and building an empty one to move in cost more
+    // than the rest of a resume.
+    w.kind = detail::WaitKind::None;
+    w.until = 0;
+    w.frame = 0;
+    w.routine = 0;
+    if (w.predicate) w.predicate = nullptr;
     h.resume();
     // Routines started meanwhile only append, so the index still names this entry.
     RoutineEntry& e = routines[index];
     e.running = false;
     if (h.done() || e.stopped) {
         e.done = true;
+        if (Behaviour* owner = e.owner.get()) --owner->liveRoutines_;  // gone, if the routine destroyed it
         routinesEnded = true;
         e.handle = {};
         h.destroy();
@@ -302,6 +309,7 @@ void World::StopRoutine(uint64_t id) {
     Routine::Handle h = e->handle;
     if (h.promise().wait.kind != detail::WaitKind::None) --waiting[KindIndex(h.promise().wait.kind)];
     e->done = true;
+    if (Behaviour* owner = e->owner.get()) --owner->liveRoutines_;
     routinesEnded = true;
     e->handle = {};
     h.destroy();
@@ -309,23 +317,13 @@ void World::StopRoutine(uint64_t id) {
 }
 
 void World::StopRoutinesOf(const Behaviour* owner) {
+    // Deactivating or destroying a tree asks this of each of its behaviours, and most have no routine.
+    // A routine whose owner is gone was stopped on the way (destruction stops them first, and a behaviour
+    // being destroyed starts none), so there is no orphan for the walk to find either.
+    if (owner && owner->liveRoutines_ == 0) return;
     for (size_t i = 0; i < routines.size(); ++i) {
         if (routines[i].done || routines[i].stopped) continue;
         if (routines[i].owner.get() == owner || !routines[i].owner) StopRoutine(routines[i].id);
-    }
-}
-
-bool World::WaitSatisfied(const detail::RoutineWait& w) {
-    using detail::WaitKind;
-    const TimeState& t = TimeState::Get();
-    if (t.frameCount <= w.frame) return false;
-    switch (w.kind) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return t.time + kTimeEpsilon >= w.until;
-        case WaitKind::RealSeconds: return t.realtime + kTimeEpsilon >= w.until;
-        case WaitKind::Until: return w.predicate();
-        case WaitKind::While: return !w.predicate();
-        default: return false;
     }
 }
 

@@ -31,6 +31,8 @@ struct TimeState {
 class World {
 public:
     static constexpr int kPersistentScene = 0;
+    // Sums of frame lengths drift by a few ulps; a wait that is due to within this counts as due.
+    static constexpr double kTimeEpsilon = 1e-7;
 
     struct RoutineEntry {
         uint64_t id;
@@ -95,7 +97,20 @@ public:
     static void StopRoutine(uint64_t id);
     static void StopRoutinesOf(const Behaviour* owner);
     static RoutineEntry* FindRoutine(uint64_t id);
-    static bool WaitSatisfied(const detail::RoutineWait& w);
+    // Whether a wait of the frame's routine pass is over at time t; inline, as that pass asks it of
+    // nearly every routine every frame.
+    static bool WaitSatisfied(const detail::RoutineWait& w, const TimeState& t) {
+        using detail::WaitKind;
+        if (t.frameCount <= w.frame) return false;
+        switch (w.kind) {
+            case WaitKind::NextFrame: return true;
+            case WaitKind::Seconds: return t.time + kTimeEpsilon >= w.until;
+            case WaitKind::RealSeconds: return t.realtime + kTimeEpsilon >= w.until;
+            case WaitKind::Until: return w.predicate();
+            case WaitKind::While: return !w.predicate();
+            default: return false;
+        }
+    }
     static void ResumeWaitersOf(uint64_t finishedId);
     static void CompactRoutines();
 };

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -390,6 +391,100 @@ TEST_F(EngineTest, RoutineThatStopsItselfEndsCleanly) {
     }(r));
     Engine::RunFrames(4);
     EXPECT_EQ(g_log, (std::vector<std::string>{"a", "b"}));
+}
+
+// Each road by which a behaviour's routines end before the rest are stopped with its object: the stop of
+// a deactivation or a destroy must still reach the routines started after them.
+TEST_F(EngineTest, RoutinesStartedAfterOthersEndedStillStopWithTheirObject) {
+    struct Case {
+        const char* name;
+        std::function<void(Recorder*)> before;  // ends routines of r's in one way, inside a frame or not
+        bool destroy;                           // or deactivate
+    };
+    const std::vector<Case> cases = {
+        {"finished in its first step", [](Recorder* r) { r->StartCoroutine(coLogEachFrame("f", 0)); }, false},
+        {"stopped from outside",
+         [](Recorder* r) {
+             auto h = r->StartCoroutine(coLogEachFrame("o", 100));
+             Engine::Step();
+             r->StopCoroutine(h);
+         },
+         false},
+        {"stopped itself while running",
+         [](Recorder* r) {
+             r->StartCoroutine([](Recorder* r) -> Routine {
+                 co_await NextFrame{};
+                 r->StopAllCoroutines();
+             }(r));
+             Engine::Step();
+         },
+         true},
+        {"nested, awaited to its end",
+         [](Recorder* r) {
+             r->StartCoroutine([]() -> Routine { co_await coLogEachFrame("n", 1); }());
+             Engine::RunFrames(2);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        auto* go = GameObject::Create("x");
+        auto* r = go->AddComponent<Recorder>();
+        r->logUpdates = false;
+        Engine::Step();
+        c.before(r);
+        EXPECT_TRUE(World::routines.empty() || !World::routines.back().handle) << "the earlier ones have ended";
+        // One left going: a count of live routines one too low would read none.
+        auto outer = r->StartCoroutine(coLogEachFrame("late", 100));
+        Engine::Step();
+        if (c.destroy)
+            DestroyImmediate(go);
+        else
+            go->SetActive(false);
+        EXPECT_FALSE(outer.IsRunning());
+        g_log.clear();
+        Engine::RunFrames(2);
+        EXPECT_TRUE(g_log.empty());
+        EXPECT_TRUE(World::routines.empty());
+    }
+}
+
+TEST_F(EngineTest, ARoutineThatDestroysItsOwnObjectEndsAndTheNextOwnerIsUnaffected) {
+    Recorder* r = MakeQuiet();
+    GameObject* go = r->gameObject();
+    Recorder* other = MakeQuiet();
+    r->StartCoroutine([](GameObject* go) -> Routine {
+        co_await NextFrame{};
+        DestroyImmediate(go);
+        g_log.push_back("after destroy");  // the step runs to its end; the routine ends there
+        co_await NextFrame{};
+        g_log.push_back("never");
+    }(go));
+    auto h = other->StartCoroutine(coLogEachFrame("o", 100));
+    g_log.clear();
+    Engine::RunFrames(2);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy", "after destroy", "o1", "o2"}));
+    other->gameObject()->SetActive(false);
+    EXPECT_FALSE(h.IsRunning());
+}
+
+TEST_F(EngineTest, AConditionsCapturesAreReleasedWhenItsWaitEnds) {
+    Recorder* r = MakeQuiet();
+    auto value = std::make_shared<int>(0);
+    r->StartCoroutine([](std::shared_ptr<int> value) -> Routine {
+        WaitUntil ready{[value] { return *value > 0; }};
+        value.reset();
+        co_await std::move(ready);
+        co_await WaitForSeconds{1000.0f};  // a wait of another kind, with no condition of its own
+    }(value));
+    Engine::Step();
+    EXPECT_EQ(value.use_count(), 2) << "the condition holds it while it waits";
+    *value = 1;
+    Engine::Step();
+    EXPECT_EQ(value.use_count(), 1) << "the wait is over: the condition is gone, not kept by the next wait";
+    Engine::RunFrames(3);
+    EXPECT_EQ(value.use_count(), 1);
 }
 
 // A behaviour whose Update throws on every frame.
