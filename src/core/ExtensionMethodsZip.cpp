@@ -5,6 +5,7 @@
 #include "codec/Base64.h"
 #include "codec/Gzip.h"
 #include "core/ExtensionMethods.h"
+#include "core/ExtensionMethodsZip.h"
 
 namespace ExtensionMethods {
 namespace {
@@ -112,18 +113,25 @@ bool DecodeBase64(std::string_view s, std::string& out) {
     return codec::Base64Decode(compact, out);
 }
 
-}  // namespace
+constexpr int kPackLevel = 6;
+constexpr int kQuickPackLevel = 1;
 
-std::string ToZipByte(std::string_view s) {
+std::string PackedBytes(std::string_view s, int level) {
     if (s.size() > static_cast<size_t>(INT32_MAX)) throw std::length_error("ToZip: text longer than 2 GiB");
     std::string out;
     uint32_t length = static_cast<uint32_t>(s.size());
     for (int i = 0; i < 4; ++i) out += static_cast<char>((length >> (8 * i)) & 0xFF);
-    codec::GzipCompressAppend(out, s);
+    codec::GzipCompressAppend(out, s, level);
     return out;
 }
 
-std::string ToZip(std::string_view s) { return codec::Base64Encode(ToZipByte(s)); }
+}  // namespace
+
+std::string ToZipByte(std::string_view s) { return PackedBytes(s, kPackLevel); }
+
+std::string ToZip(std::string_view s) { return codec::Base64Encode(PackedBytes(s, kPackLevel)); }
+
+std::string ToZipQuick(std::string_view s) { return codec::Base64Encode(PackedBytes(s, kQuickPackLevel)); }
 
 std::optional<std::string> ToUnZip(std::string_view s, std::string* error) {
     std::string bytes;

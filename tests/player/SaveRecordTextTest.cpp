@@ -1,9 +1,13 @@
 // The whole save record's bytes: the server keeps them and older clients read them, so a faster writer
-// or packer must produce exactly the text and the packed form it produced before.
+// or packer must produce exactly the text and the packed form it produced before. The upload packs the
+// record at the quick deflate level: other bytes, but the same text once unpacked.
 #include <string>
 
 #include "PlayerFixture.h"
+#include "codec/Base64.h"
 #include "core/ExtensionMethods.h"
+#include "core/ExtensionMethodsZip.h"
+#include "player/UnsentSave.h"
 #include "items/ItemData.h"
 #include "server/WWWManager.h"
 
@@ -69,4 +73,19 @@ TEST_F(SaveRecordText, RecordAndItsPackedFormKeepTheirBytes) {
     EXPECT_NE(json.find(R"(\"dataVer\":\"9007199254740993\")"), std::string::npos);
     // A second write of the same state is the same text: the bag's scratch arrays are cleared between saves.
     EXPECT_EQ(WithFixedDevice(u.saveData.ToJson(u), DataManager::GetUserID()), json);
+
+    // The upload's quick form: other bytes, a valid packed text of exactly that text (length field 71963).
+    const std::string quick = ExtensionMethods::ToZipQuick(json);
+    EXPECT_NE(quick, packed);
+    std::string raw;
+    ASSERT_TRUE(codec::Base64Decode(quick, raw));
+    EXPECT_EQ(raw.substr(0, 4), std::string("\x1B\x19\x01\x00", 4));
+    std::string error;
+    std::optional<std::string> back = ExtensionMethods::ToUnZip(quick, &error);
+    ASSERT_TRUE(back.has_value()) << error;
+    EXPECT_TRUE(*back == json);
+    // What an upload takes is that form of the record as written now.
+    const std::optional<std::string> taken = ExtensionMethods::ToUnZip(UnsentSave::Take().data);
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_TRUE(WithFixedDevice(*taken, DataManager::GetUserID()) == json);
 }
