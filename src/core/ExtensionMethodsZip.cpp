@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <stdexcept>
 
@@ -125,11 +126,50 @@ std::string PackedBytes(std::string_view s, int level) {
     return out;
 }
 
+// The packed texts of the last few short texts packed on this thread. A request's form packs its account
+// fields (the API number, server, slot, user number, device) each time, the same few texts over and over,
+// and packing even a short text costs a stream reset and a whole deflate block; a text packs to the same
+// bytes every time.
+class ShortPackedTexts {
+public:
+    static constexpr size_t kLongestText = 64;
+
+    const std::string* Find(std::string_view text) const {
+        for (size_t i = 0; i < used_; ++i)
+            if (entries_[i].text == text) return &entries_[i].packed;
+        return nullptr;
+    }
+    void Keep(std::string_view text, const std::string& packed) {
+        Entry& e = entries_[next_];
+        e.text.assign(text);
+        e.packed = packed;
+        next_ = (next_ + 1) % kEntries;
+        used_ = std::min(used_ + 1, kEntries);
+    }
+
+private:
+    static constexpr size_t kEntries = 8;
+    struct Entry {
+        std::string text;
+        std::string packed;
+    };
+    std::array<Entry, kEntries> entries_;
+    size_t next_ = 0;
+    size_t used_ = 0;
+};
+
 }  // namespace
 
 std::string ToZipByte(std::string_view s) { return PackedBytes(s, kPackLevel); }
 
-std::string ToZip(std::string_view s) { return codec::Base64Encode(PackedBytes(s, kPackLevel)); }
+std::string ToZip(std::string_view s) {
+    if (s.size() > ShortPackedTexts::kLongestText) return codec::Base64Encode(PackedBytes(s, kPackLevel));
+    thread_local ShortPackedTexts kept;
+    if (const std::string* packed = kept.Find(s)) return *packed;
+    std::string packed = codec::Base64Encode(PackedBytes(s, kPackLevel));
+    kept.Keep(s, packed);
+    return packed;
+}
 
 std::string ToZipQuick(std::string_view s) { return codec::Base64Encode(PackedBytes(s, kQuickPackLevel)); }
 
