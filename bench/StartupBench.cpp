@@ -19,6 +19,7 @@
 #include "battle/GameManager.h"
 #include "core/DeploymentConfig.h"
 #include "core/ExtensionMethods.h"
+#include "core/ExtensionMethodsZip.h"
 #include "core/StartManager.h"
 #include "engine/Application.h"
 #include "engine/Settings.h"
@@ -157,7 +158,7 @@ void BM_SaveRecordBuildAndPack(benchmark::State& state) {
     size_t jsonBytes = 0, packedBytes = 0;
     for (auto _ : state) {
         const std::string json = user.saveData.ToJson();
-        const std::string packed = ExtensionMethods::ToZip(json);
+        const std::string packed = ExtensionMethods::ToZipQuick(json);
         benchmark::DoNotOptimize(WWWManager::HashCode(packed));  // the upload's pool key
         jsonBytes = json.size();
         packedBytes = packed.size();

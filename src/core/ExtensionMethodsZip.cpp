@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <stdexcept>
 
 #include "codec/Base64.h"
 #include "codec/Gzip.h"
 #include "core/ExtensionMethods.h"
+#include "core/ExtensionMethodsZip.h"
 
 namespace ExtensionMethods {
 namespace {
@@ -112,18 +114,64 @@ bool DecodeBase64(std::string_view s, std::string& out) {
     return codec::Base64Decode(compact, out);
 }
 
-}  // namespace
+constexpr int kPackLevel = 6;
+constexpr int kQuickPackLevel = 1;
 
-std::string ToZipByte(std::string_view s) {
+std::string PackedBytes(std::string_view s, int level) {
     if (s.size() > static_cast<size_t>(INT32_MAX)) throw std::length_error("ToZip: text longer than 2 GiB");
     std::string out;
     uint32_t length = static_cast<uint32_t>(s.size());
     for (int i = 0; i < 4; ++i) out += static_cast<char>((length >> (8 * i)) & 0xFF);
-    codec::GzipCompressAppend(out, s);
+    codec::GzipCompressAppend(out, s, level);
     return out;
 }
 
-std::string ToZip(std::string_view s) { return codec::Base64Encode(ToZipByte(s)); }
+// The packed texts of the last few short texts packed on this thread. A request's form packs its account
+// fields (the API number, server, slot, user number, device) each time, the same few texts over and over,
+// and packing even a short text costs a stream reset and a whole deflate block; a text packs to the same
+// bytes every time.
+class ShortPackedTexts {
+public:
+    static constexpr size_t kLongestText = 64;
+
+    const std::string* Find(std::string_view text) const {
+        for (size_t i = 0; i < used_; ++i)
+            if (entries_[i].text == text) return &entries_[i].packed;
+        return nullptr;
+    }
+    void Keep(std::string_view text, const std::string& packed) {
+        Entry& e = entries_[next_];
+        e.text.assign(text);
+        e.packed = packed;
+        next_ = (next_ + 1) % kEntries;
+        used_ = std::min(used_ + 1, kEntries);
+    }
+
+private:
+    static constexpr size_t kEntries = 8;
+    struct Entry {
+        std::string text;
+        std::string packed;
+    };
+    std::array<Entry, kEntries> entries_;
+    size_t next_ = 0;
+    size_t used_ = 0;
+};
+
+}  // namespace
+
+std::string ToZipByte(std::string_view s) { return PackedBytes(s, kPackLevel); }
+
+std::string ToZip(std::string_view s) {
+    if (s.size() > ShortPackedTexts::kLongestText) return codec::Base64Encode(PackedBytes(s, kPackLevel));
+    thread_local ShortPackedTexts kept;
+    if (const std::string* packed = kept.Find(s)) return *packed;
+    std::string packed = codec::Base64Encode(PackedBytes(s, kPackLevel));
+    kept.Keep(s, packed);
+    return packed;
+}
+
+std::string ToZipQuick(std::string_view s) { return codec::Base64Encode(PackedBytes(s, kQuickPackLevel)); }
 
 std::optional<std::string> ToUnZip(std::string_view s, std::string* error) {
     std::string bytes;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "battle/GameManager.h"
 #include "codec/Json.h"
@@ -29,6 +32,57 @@ template <class Part>
 bool ReadJson(Part& part, const std::string& text) {
     if (!text.empty() && !nlohmann::json::accept(text)) return false;
     return Read(part, text);
+}
+
+// The record's text (the bytes codec::ToJsonText writes for it), with each part's escaped form kept from
+// the save before while the part's text is the same: most parts do not change between two saves, and
+// escaping a part (a JSON text full of quotes) costs several times what comparing it does.
+class RecordTextWriter {
+public:
+    explicit RecordTextWriter(std::string& out) : out_(out) {}
+
+    bool operator()(std::string_view name, const std::optional<std::string>& part) {
+        if (index_ > 0) out_ += ',';
+        out_ += '"';
+        out_ += name;
+        out_ += "\":";
+        std::vector<Kept>& parts = Parts();
+        if (index_ >= parts.size()) parts.resize(index_ + 1);
+        Kept& kept = parts[index_++];
+        if (!part) {
+            out_ += "null";
+            return true;
+        }
+        if (!kept.held || kept.text != *part) {
+            kept.escaped.clear();
+            codec::detail::AppendText(kept.escaped, *part);
+            kept.text = *part;
+            kept.held = true;
+        }
+        out_ += kept.escaped;
+        return true;
+    }
+
+private:
+    struct Kept {
+        bool held = false;
+        std::string text;
+        std::string escaped;
+    };
+    static std::vector<Kept>& Parts() {
+        thread_local std::vector<Kept> parts;
+        return parts;
+    }
+    std::string& out_;
+    size_t index_ = 0;
+};
+
+std::string RecordText(const SaveDataClass& record) {
+    std::string out = "{";
+    RecordTextWriter writer(out);
+    SaveDataClass::codecVisitMembers(record, writer);
+    out += '}';
+    return out;
 }
 
 }  // namespace
@@ -65,7 +119,7 @@ std::string SaveData::ToJson(UserData& u) {
     _restorePurchaseData = StoreUI::GetRestorePurchaseJSON();
     _materialStorageData = u.materialStorageData.ToJson();
     _iceKingdomMineData = u.iceKingdomMineData.ToJson();
-    return codec::ToJsonText(static_cast<const SaveDataClass&>(*this));
+    return RecordText(*this);
 }
 
 bool SaveData::JsonToData(UserData& u, const SaveDataClass& r, bool getFullData, std::vector<std::string>* badParts) {

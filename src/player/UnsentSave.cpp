@@ -2,6 +2,7 @@
 
 #include "codec/Json.h"
 #include "core/ExtensionMethods.h"
+#include "core/ExtensionMethodsZip.h"
 #include "core/UtilKeys.h"
 #include "engine/Settings.h"
 #include "battle/GameManager.h"
@@ -21,7 +22,8 @@ UnsentSaveClass Take() {
     kept.server = DataManager::server;
     kept.slot = DataManager::slot;
     kept.userNo = data->GetUserNo();
-    kept.data = ExtensionMethods::ToZip(data->userData ? data->userData->saveData.ToJson() : std::string("{}"));
+    // The whole record with every upload: the quick deflate level (any valid member reads the same).
+    kept.data = ExtensionMethods::ToZipQuick(data->userData ? data->userData->saveData.ToJson() : std::string("{}"));
     return kept;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "guild/UserGuildData.h"
 #include "player/DataManager.h"
+#include "player/TimeTextMemo.h"
 #include "player/UserData.h"
 #include "server/WWWManager.h"
 
@@ -22,6 +23,22 @@ constexpr int64_t kMinute = 60;
 std::string Unit(int64_t value, const std::string& word) { return Format::Str("{0}{1}", value, word); }
 
 bool IsPvPTicket(eAssetType asset) { return asset == eAssetType::PvPTicket; }
+
+// Util::GetDiffSec(now, start) with both texts read through memos: the ticket checks come every 60
+// frames for both kinds, with the same start texts and, within a second, the same clock text.
+int64_t TicketSecondsSince(const std::string& now, const std::string& start, bool pvp) {
+    static TimeTextMemo clockRead;
+    static TimeTextMemo startRead[2];
+    if (now.empty() || start.empty()) return 0;
+    const Util::DateTime current = clockRead.Read(now);
+    return Util::GetDiffSec(current, startRead[pvp ? 1 : 0].Read(start));
+}
+
+// Seconds since the kind's interval started (started now when unset).
+int64_t TicketElapsedSec(UserSaveData& save, eAssetType asset) {
+    const std::string start = save.GetTicketCreateTime(asset);
+    return TicketSecondsSince(Util::Now(), start, IsPvPTicket(asset));
+}
 
 }  // namespace
 
@@ -238,13 +255,13 @@ int UserSaveData::GetTimeToCreateTicketTime() const {
 
 float UserSaveData::GetProgressToCreateTicket(eAssetType asset) {
     if (IsTicketFull(asset)) return 1.0f;
-    const int64_t elapsed = Util::GetDiffSec(Util::Now(), GetTicketCreateTime(asset));
+    const int64_t elapsed = TicketElapsedSec(*this, asset);
     const float p = static_cast<float>(elapsed) / static_cast<float>(GetTimeToCreateTicketTime());
     return std::clamp(p, 0.0f, 1.0f);
 }
 
 int64_t UserSaveData::TicketRemainSec(eAssetType asset) {
-    const int64_t elapsed = Util::GetDiffSec(Util::Now(), GetTicketCreateTime(asset));
+    const int64_t elapsed = TicketElapsedSec(*this, asset);
     return GetTimeToCreateTicketTime() - elapsed;
 }
 
@@ -275,7 +292,7 @@ std::string UserSaveData::GetRemainTimeToCreateTicketSec(eAssetType asset) {
 void UserSaveData::UpdateTicket(eAssetType asset) {
     if (!GameManager::inited || IsTicketFull(asset)) return;
     const eAssetType kind = IsPvPTicket(asset) ? eAssetType::PvPTicket : eAssetType::DungeonTicket;
-    const int64_t elapsed = Util::GetDiffSec(Util::Now(), GetTicketCreateTime(kind));
+    const int64_t elapsed = TicketElapsedSec(*this, kind);
     const int64_t perTicket = GetTimeToCreateTicketTime();
     // Clamped to the cap itself, not to the tickets missing: a player below the cap may end above it.
     const int64_t n = std::clamp<int64_t>(elapsed / perTicket, 0, GetMaxTicketCount(kind));

@@ -9,6 +9,7 @@
 #include "core/UtilReward.h"
 #include "core/UtilTime.h"
 #include "player/DataManager.h"
+#include "player/TimeTextMemo.h"
 #include "player/UserData.h"
 #include "quests/DailyQuestAlramUI.h"
 #include "ui/AlramManager.h"
@@ -66,7 +67,17 @@ Quest QuestOf(D id, int stage, int group, int day) {
 
 }  // namespace
 
-bool DailyQuestInfo::IsNeedToInit() const { return questDate.empty() || Util::GetDiffDay(questDate) > 0; }
+// Util::GetDiffDay(questDate) > 0, checked every 60 frames: the quest's date is read again only when it
+// changes. A whole day or more has passed exactly when the difference reaches 86,400 s (the day count is
+// that difference cut toward zero).
+bool DailyQuestInfo::IsNeedToInit() const {
+    static TimeTextMemo dateRead;
+    if (questDate.empty()) return true;
+    const std::string now = Util::Now();
+    if (now.empty()) return false;
+    const Util::DateTime current = Util::DateTimeParse(now);
+    return current - dateRead.Read(questDate) >= std::chrono::days(1);
+}
 
 int DailyQuestInfo::Step() const { return std::clamp(questStep, 0, STEP_COUNT - 1); }
 

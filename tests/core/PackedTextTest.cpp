@@ -43,6 +43,27 @@ TEST(PackedText, RoundTripsTexts) {
     EXPECT_EQ(inflated, "abc");
 }
 
+// Short texts are packed once and their packed text kept: each text still gets its own packed text, also
+// when it differs from a kept one by a byte or its length, and after more texts than are kept.
+TEST(PackedText, ShortTextsKeepTheirOwnPackedText) {
+    const std::string texts[] = {"1", "12", "2", "", "0", "abc", "abd", "ab", "abcd", "한", "12345", "x", "y",
+                                 std::string(64, 'q'), std::string(65, 'q'), std::string(63, 'q')};
+    for (int round = 0; round < 3; ++round) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text);
+            const std::string packed = ToZip(text);
+            std::string raw;
+            ASSERT_TRUE(codec::Base64Decode(packed, raw));
+            ASSERT_GE(raw.size(), 4u);
+            EXPECT_EQ(static_cast<unsigned char>(raw[0]), text.size());
+            std::optional<std::string> back = ToUnZip(packed);
+            ASSERT_TRUE(back.has_value());
+            EXPECT_EQ(*back, text);
+            EXPECT_EQ(packed, codec::Base64Encode(ExtensionMethods::ToZipByte(text)));
+        }
+    }
+}
+
 // A length field that disagrees with the member is a decoding failure, never padding or a cut text, and
 // outside input cannot choose the size of an allocation.
 TEST(PackedText, RefusesDamagedPackedTexts) {

@@ -1,10 +1,17 @@
 // The whole save record's bytes: the server keeps them and older clients read them, so a faster writer
-// or packer must produce exactly the text and the packed form it produced before.
+// or packer must produce exactly the text and the packed form it produced before. The upload packs the
+// record at the quick deflate level: other bytes, but the same text once unpacked.
+#include <functional>
 #include <string>
 
 #include "PlayerFixture.h"
+#include "codec/Base64.h"
+#include "codec/Json.h"
 #include "core/ExtensionMethods.h"
+#include "core/ExtensionMethodsZip.h"
+#include "player/UnsentSave.h"
 #include "items/ItemData.h"
+#include "server/SaveDataClass.h"
 #include "server/WWWManager.h"
 
 namespace {
@@ -69,4 +76,61 @@ TEST_F(SaveRecordText, RecordAndItsPackedFormKeepTheirBytes) {
     EXPECT_NE(json.find(R"(\"dataVer\":\"9007199254740993\")"), std::string::npos);
     // A second write of the same state is the same text: the bag's scratch arrays are cleared between saves.
     EXPECT_EQ(WithFixedDevice(u.saveData.ToJson(u), DataManager::GetUserID()), json);
+
+    // The upload's quick form: other bytes, a valid packed text of exactly that text (length field 71963).
+    const std::string quick = ExtensionMethods::ToZipQuick(json);
+    EXPECT_NE(quick, packed);
+    std::string raw;
+    ASSERT_TRUE(codec::Base64Decode(quick, raw));
+    EXPECT_EQ(raw.substr(0, 4), std::string("\x1B\x19\x01\x00", 4));
+    std::string error;
+    std::optional<std::string> back = ExtensionMethods::ToUnZip(quick, &error);
+    ASSERT_TRUE(back.has_value()) << error;
+    EXPECT_TRUE(*back == json);
+    // What an upload takes is that form of the record as written now.
+    const std::optional<std::string> taken = ExtensionMethods::ToUnZip(UnsentSave::Take().data);
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_TRUE(WithFixedDevice(*taken, DataManager::GetUserID()) == json);
+}
+
+// Between saves the record's text follows every part that changed, and only those: each write is the
+// record's members written as the codec writes them, also when a part goes back to an earlier text.
+TEST_F(SaveRecordText, EachWriteFollowsThePartsThatChanged) {
+    ItemData::Instance()->Init();
+    UserData& u = *user;
+    u.userSaveData.nickName = "first";
+    u.userInventoryData.itemList = Equipment(6, 2);
+    ASSERT_FALSE(u.questData.questList.empty());
+    const int questLevel = u.questData.questList[0].level;
+    const int itemLevel = u.userInventoryData.itemList[3]->reinforceLevel;
+    const std::string before = u.saveData.ToJson(u);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"the profile", [&] { u.userSaveData.nickName = "second"; }},
+        {"a bag item", [&] { u.userInventoryData.itemList[3]->reinforceLevel = itemLevel + 1; }},
+        {"a quest", [&] { u.questData.questList[0].level = questLevel + 40; }},
+        {"two parts at once", [&] {
+             u.userSaveData.nickName = "third";
+             u.questData.questList[0].level = questLevel + 41;
+         }},
+        {"nothing", [] {}},
+        {"all back as before", [&] {
+             u.userSaveData.nickName = "first";
+             u.userInventoryData.itemList[3]->reinforceLevel = itemLevel;
+             u.questData.questList[0].level = questLevel;
+         }},
+    };
+    std::string last = before;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const std::string text = u.saveData.ToJson(u);
+        EXPECT_TRUE(text == codec::ToJsonText(static_cast<const SaveDataClass&>(u.saveData)));
+        EXPECT_EQ(text == last, std::string(step.what) == "nothing");
+        last = text;
+    }
+    EXPECT_TRUE(last == before);
+    EXPECT_NE(before.find(R"(\"nickName\":\"first\")"), std::string::npos);
 }

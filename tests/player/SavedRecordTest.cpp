@@ -2,6 +2,7 @@
 // PvP standing.
 #include "PlayerFixture.h"
 #include "guild/UserGuildData.h"
+#include "player/TimeTextMemo.h"
 
 namespace {
 
@@ -302,6 +303,41 @@ TEST_F(Tickets, RemainingTimeTexts) {
     EXPECT_FLOAT_EQ(save->GetProgressToCreateTicket(eAssetType::DungeonTicket), 1.0f);
     EXPECT_EQ(save->GetRemainTimeToCreateTicket(eAssetType::DungeonTicket), "Max");
     EXPECT_EQ(save->dungeonTicketCrateTime, "");  // the full text clears the start
+}
+
+// Each kind's interval follows its own start and the clock, read in turn as the regeneration check does.
+TEST_F(Tickets, IntervalsFollowTheClockAndEachKindsStart) {
+    save->dungeonTicketCrateTime = At(-100);
+    save->pvpTicketCrateTime = At(-900);
+    EXPECT_EQ(save->GetRemainTimeToCreateTicketSec(eAssetType::DungeonTicket), "28m 20s");
+    EXPECT_EQ(save->GetRemainTimeToCreateTicketSec(eAssetType::PvPTicket), "15m 0s");
+    EXPECT_EQ(save->GetRemainTimeToCreateTicketSec(eAssetType::DungeonTicket), "28m 20s");
+    SetNow(At(60));
+    EXPECT_EQ(save->GetRemainTimeToCreateTicketSec(eAssetType::DungeonTicket), "27m 20s");
+    EXPECT_EQ(save->GetRemainTimeToCreateTicketSec(eAssetType::PvPTicket), "14m 0s");
+    save->pvpTicketCrateTime = At(-1000);
+    EXPECT_EQ(save->GetRemainTimeToCreateTicketSec(eAssetType::PvPTicket), "12m 20s");
+    SetNow(kNow);
+    EXPECT_EQ(save->GetRemainTimeToCreateTicketSec(eAssetType::DungeonTicket), "28m 20s");
+    // The check itself at the new clock: 1,740 s since the start is no whole interval, 1,800 s is one.
+    save->dungeonTicketCrateTime = At(-1740);
+    save->UpdateTicket(eAssetType::DungeonTicket);
+    EXPECT_EQ(data->GetAssetAmount(eAssetType::DungeonTicket), 0);
+    SetNow(At(60));
+    save->UpdateTicket(eAssetType::DungeonTicket);
+    EXPECT_EQ(data->GetAssetAmount(eAssetType::DungeonTicket), 1);
+    EXPECT_EQ(save->dungeonTicketCrateTime, At(60));
+}
+
+// The read time of a text is kept for that text only; a text that is not a time throws every time.
+TEST(TimeTextMemoTest, ReadsEachNewTextAndKeepsNothingOfABadOne) {
+    TimeTextMemo memo;
+    const Util::DateTime first = memo.Read("2024-03-10 12:00:00");
+    EXPECT_EQ(Util::GetDiffSec(memo.Read("2024-03-11 12:00:01"), first), 86401);
+    EXPECT_THROW(memo.Read("not a time"), std::exception);
+    EXPECT_THROW(memo.Read("not a time"), std::exception);
+    EXPECT_EQ(Util::GetDiffSec(memo.Read("2024-03-11 12:00:01"), first), 86401);
+    EXPECT_EQ(Util::GetDiffSec(memo.Read("2024-03-10 12:00:00"), first), 0);
 }
 
 TEST_F(Tickets, CapPurchasesStayWithinZeroToSeven) {

@@ -111,6 +111,30 @@ TEST_F(DailyQuestTest, ItRenewsFromTheServersMidnightOnAndTellsTheTimeLeft) {
     EXPECT_EQ(renewed.GetMaxProcressCount(), 10);
 }
 
+// In one run, so that each step follows a change of the quest's date or of the clock, or of both.
+TEST_F(DailyQuestTest, RenewalIsDueOnceAWholeDayHasPassedSinceTheQuestsDate) {
+    struct Case {
+        const char* questDate;
+        const char* now;
+        bool due;
+    } cases[] = {
+        {"2024-03-10 00:00:00", "2024-03-10 23:59:59", false},
+        {"2024-03-10 00:00:00", "2024-03-11 00:00:00", true},
+        {"2024-03-11 00:00:00", "2024-03-11 00:00:00", false},  // the date moved on, the clock did not
+        {"2024-03-09 00:00:00", "2024-03-11 00:00:00", true},
+        {"2024-03-12 00:00:00", "2024-03-11 00:00:00", false},  // a date ahead of the clock
+        {"2024-03-12 00:00:00", "2024-03-13 00:00:01", true},
+        {"", "2024-03-13 00:00:01", true},
+    };
+    DailyQuestInfo& quest = user->dailyQuestData.dailyQuestInfo;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.questDate) + " at " + c.now);
+        quest.questDate = c.questDate;
+        SetNow(c.now);
+        EXPECT_EQ(quest.IsNeedToInit(), c.due);
+    }
+}
+
 TEST_F(DailyQuestTest, SilverLevelsCountUpToTheStepsNeedAndOtherActionsDoNot) {
     SetNow("2024-03-11 12:00:00");  // a Monday: hero levels with silver
     ASSERT_TRUE(user->dailyQuestData.SetData(""));

@@ -1,0 +1,12 @@
+#pragma once
+// The packed text of a large record that is packed often (the save record, some hundred KB, with every
+// upload): the same wire form as ExtensionMethods::ToZip, at zlib's quickest deflate level, which packs
+// such a record about three times as fast for about a quarter more bytes. Any reader takes either.
+#include <string>
+#include <string_view>
+
+namespace ExtensionMethods {
+
+std::string ToZipQuick(std::string_view s);
+
+}  // namespace ExtensionMethods
