@@ -131,8 +131,9 @@ std::optional<engine::Vector2> Finger::Middle(GameObject* control) {
     return engine::Vector2{r->x + r->width * 0.5f, r->y + r->height * 0.5f};
 }
 
-eTouchOutcome Finger::Check(GameObject* control, GameObject** reached) {
-    if (reached) *reached = nullptr;
+namespace {
+// The check, with the point touched and what a touch there reaches, for a tap that follows at once.
+eTouchOutcome CheckAt(GameObject* control, engine::Vector2& at, UICamera::Hit& hit) {
     if (!control) return eTouchOutcome::NoObject;
     if (!control->activeInHierarchy()) return eTouchOutcome::Hidden;
     if (!control->GetComponent<TouchBox>()) return eTouchOutcome::NoTouchBox;
@@ -143,18 +144,29 @@ eTouchOutcome Finger::Check(GameObject* control, GameObject** reached) {
         if (engine::Camera* cam = ui->camera(); cam && cam->isActiveAndEnabled() && Admits(cam->eventMask, control->layer()))
             taken = true;
     if (!taken) return eTouchOutcome::LayerShut;
-    auto middle = Middle(control);
+    auto middle = Finger::Middle(control);
     if (!middle) return eTouchOutcome::LayerShut;
     if (!engine::Rect{0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())}.Contains(*middle))
         return eTouchOutcome::OffScreen;
-    GameObject* hit = UICamera::Raycast(*middle);
-    if (reached) *reached = hit;
-    return hit == control ? eTouchOutcome::Reached : eTouchOutcome::Covered;
+    at = *middle;
+    hit = UICamera::RaycastHit(*middle);
+    return hit.object == control ? eTouchOutcome::Reached : eTouchOutcome::Covered;
+}
+}  // namespace
+
+eTouchOutcome Finger::Check(GameObject* control, GameObject** reached) {
+    engine::Vector2 at;
+    UICamera::Hit hit;
+    const eTouchOutcome outcome = CheckAt(control, at, hit);
+    if (reached) *reached = hit.object;
+    return outcome;
 }
 
 eTouchOutcome Finger::Tap(GameObject* control) {
-    eTouchOutcome outcome = Check(control);
-    if (outcome == eTouchOutcome::Reached) UICamera::Tap(*Middle(control));
+    engine::Vector2 at;
+    UICamera::Hit hit;
+    const eTouchOutcome outcome = CheckAt(control, at, hit);
+    if (outcome == eTouchOutcome::Reached) UICamera::Tap(at, hit);  // nothing ran since the raycast
     return outcome;
 }
 

@@ -26,11 +26,7 @@ std::vector<UICamera*>& Registry() {
     return cameras;
 }
 
-struct Hit {
-    GameObject* object = nullptr;
-    engine::Camera* camera = nullptr;
-    Vector3 world{};
-};
+using Hit = UICamera::Hit;
 
 struct TouchState {
     Ref<GameObject> pressed;
@@ -111,9 +107,8 @@ void Note(const Hit& h, Vector2 screen) {
     s.lastWorld = h.world;
 }
 
-void Press(Vector2 screen) {
+void Press(Vector2 screen, const Hit& h) {
     TouchState& s = S();
-    Hit h = Find(screen);
     Note(h, screen);
     s.pressed = h.object;
     s.selected = h.object;
@@ -125,6 +120,8 @@ void Press(Vector2 screen) {
     Send(h.object, [](TouchReceiver* r) { return r->OnPress(true), false; });
     if (ScrollView* sv = s.scrollView.get()) sv->Press(true);
 }
+
+void Press(Vector2 screen) { Press(screen, Find(screen)); }
 
 void Drag(Vector2 screen) {
     TouchState& s = S();
@@ -183,8 +180,12 @@ std::vector<UICamera*> UICamera::list() {
 
 GameObject* UICamera::Raycast(Vector2 screen) { return Find(screen).object; }
 
-GameObject* UICamera::Tap(Vector2 screen) {
-    Press(screen);
+UICamera::Hit UICamera::RaycastHit(Vector2 screen) { return Find(screen); }
+
+GameObject* UICamera::Tap(Vector2 screen) { return Tap(screen, Find(screen)); }
+
+GameObject* UICamera::Tap(Vector2 screen, const Hit& pressed) {
+    Press(screen, pressed);
     GameObject* hit = S().pressed.get();
     Release(screen);
     return hit;

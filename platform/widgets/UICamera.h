@@ -29,6 +29,17 @@ public:
     // Press and release at once at this screen point; the object reached gets OnPress and OnClick.
     static engine::GameObject* Tap(engine::Vector2 screen);
 
+    // What a touch at a screen point reaches, and through which camera at which world point.
+    struct Hit {
+        engine::GameObject* object = nullptr;
+        engine::Camera* camera = nullptr;
+        engine::Vector3 world{};
+    };
+    static Hit RaycastHit(engine::Vector2 screen);
+    // Tap(screen) for a point whose RaycastHit was taken with nothing run since: the press takes that hit
+    // instead of searching again (the release searches, after the press's handlers ran).
+    static engine::GameObject* Tap(engine::Vector2 screen, const Hit& pressed);
+
     // What the last event saw
     static engine::GameObject* pressedObject();   // held now, or null
     static engine::GameObject* selectedObject();  // the last pressed object (text inputs keep focus by it)

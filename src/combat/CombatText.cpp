@@ -1,6 +1,7 @@
 #include "combat/CombatText.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "battle/GameManager.h"
 #include "combat/CombatTextManager.h"
@@ -88,7 +89,18 @@ void CombatText::SetCurPos() {
     Unit* u = target.get();
     if (!u) return;
     lastPos = ExtensionMethods::ToUIPosFromWorldPos(u->GetHeadPos(), headOnScreen);
-    gameObject()->transform().SetPosition({lastPos.x, lastPos.y, 0});
+    engine::Transform& t = gameObject()->transform();
+    const engine::Transform* parent = t.parent();
+    if (!parent) {
+        t.SetPosition({lastPos.x, lastPos.y, 0});
+        return;
+    }
+    // What SetPosition works out, the parent's frame read by its version (never given to another frame).
+    const uint64_t frame = parent->currentFrameVersion();
+    const uint32_t x = std::bit_cast<uint32_t>(lastPos.x), y = std::bit_cast<uint32_t>(lastPos.y);
+    if (!placed.kept || placed.parent != parent || placed.parentFrame != frame || placed.x != x || placed.y != y)
+        placed = {parent, frame, x, y, parent->InverseTransformPoint({lastPos.x, lastPos.y, 0}), true};
+    t.SetLocalPosition(placed.local);
 }
 
 float CombatText::GetOffSetY() {

@@ -54,4 +54,14 @@ private:
     engine::Routine coNormalEffect();
     engine::Routine coCriticalEffect();
     void SetLabelScale(float x, float y);
+
+    // The head's HUD point in the parent's space, kept while the point and the parent's frame stay.
+    struct Placed {
+        const engine::Transform* parent = nullptr;
+        uint64_t parentFrame = 0;
+        uint32_t x = 0, y = 0;
+        engine::Vector3 local;
+        bool kept = false;
+    };
+    Placed placed;
 };

@@ -123,10 +123,23 @@ void AssetItem::UpdateAssetAmount(int64_t prevAmount) {
 
 engine::Routine AssetItem::coUpdateAsset(AssetItem* self, int64_t prev, int64_t target) {
     float clock = 0;
+    // A small change shows each number for several frames: its text is written once. A ticket's text also
+    // reads its maximum, so it is written every frame.
+    std::string text;
+    int64_t textValue = 0;
+    eAssetType textAsset = self->asset;
+    bool haveText = false;
     while (clock < PLAY_TIME) {
         const float t = std::min(self->curve.Evaluate(clock / PLAY_TIME), 1.0f);
         const int64_t step = Util::ToLong(t * static_cast<float>(target - prev));
-        if (widgets::Label* l = self->amount.get()) l->SetText(self->GetAmountText(prev + step));
+        const int64_t value = prev + step;
+        if (!haveText || value != textValue || self->asset != textAsset || IsTicket(self->asset)) {
+            text = self->GetAmountText(value);
+            textValue = value;
+            textAsset = self->asset;
+            haveText = true;
+        }
+        if (widgets::Label* l = self->amount.get()) l->SetText(text);
         clock += engine::Time::deltaTime();
         co_await engine::NextFrame{};
     }

@@ -311,6 +311,37 @@ TEST_F(CombatTextTest, CriticalNumberPopsReplacesTheOldOneAndGoesAfterItsTime) {
     EXPECT_TRUE(Alive().empty());
 }
 
+TEST_F(CombatTextTest, ANumberStaysOverItsHeadWhenTheContainerOrTheHeadMoves) {
+    StandStill();
+    texts->Show(eCombatTextType::NormalDamage, eDamageType::PhysicsDamage, enemy, 100);
+    ASSERT_EQ(Alive().size(), 1u);
+    CombatText* number = Alive()[0];
+    engine::Transform& place = number->gameObject()->transform();
+    engine::Transform& container = place.parent()->gameObject()->transform();
+    auto expectOverHead = [&](const char* when) {
+        const engine::Vector3 at = place.position();
+        EXPECT_NEAR(at.x, number->lastPos.x, kEps) << when;
+        EXPECT_NEAR(at.y, number->lastPos.y, kEps) << when;
+    };
+    texts->BattleUpdate();
+    expectOverHead("placed");
+    const engine::Vector2 head = number->lastPos;
+
+    const engine::Vector3 kept = container.localPosition();
+    container.SetLocalPosition({kept.x + 0.25f, kept.y - 0.5f, kept.z});
+    texts->BattleUpdate();
+    EXPECT_EQ(number->lastPos.x, head.x);  // the same head point, in a moved container
+    expectOverHead("after the container moved");
+    container.SetLocalPosition(kept);
+
+    const engine::Vector3 unitAt = enemy->transform().localPosition();
+    enemy->transform().SetLocalPosition({unitAt.x + 0.3f, unitAt.y, unitAt.z});
+    texts->BattleUpdate();
+    EXPECT_NE(number->lastPos.x, head.x);
+    expectOverHead("after the head moved");
+    enemy->transform().SetLocalPosition(unitAt);
+}
+
 TEST_F(CombatTextTest, CriticalDepthCounterWrapsAfter999) {
     StandStill();
     texts->currentDepth = 998;

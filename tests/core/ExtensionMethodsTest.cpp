@@ -29,6 +29,9 @@ TEST(ExtensionMethods, AbbreviatedNumbers) {
         {ToAbbFormat(5000, true), "5.0a"},
         {ToAbbFormat(int64_t{1500000000000000000}), "1.5f"},
         {ToAbbFormat(INT64_MIN, true), "9.2f"},
+        {ToAbbFormat(int64_t{1050}), "1.1a"},    // 1.05f lies below 1.05: rounded to 7 digits first, then the half up
+        {ToAbbFormat(int64_t{12345}), "12.3a"},
+        {ToAbbFormat(int64_t{999999}), "1000a"},  // the carry runs past the first digit
         {ToAssetAbbFormat(99999), "99,999"},
         {ToAssetAbbFormat(100000), "100a"},
         {ToAssetAbbFormat(12340000), "12.3b"},
@@ -52,6 +55,11 @@ TEST(ExtensionMethods, DecimalFormats) {
         {ToDecimalPointFormat(9.95f, 1), "10.0"},   // halves away from zero
         {ToDecimalPointFormat(1.5f, 9), "1.500000"},
         {ToDecimalPointFormat(1.23456f, 4), "1.2346"},
+        {ToDecimalPointFormat(123456789.0f, 1), "123456800"},  // 7 significant digits
+        {ToDecimalPointFormat(-0.04f, 1), "0.0"},              // no sign on a zero
+        {ToDecimalPointFormat(-0.06f, 1), "-0.1"},
+        {ToDecimalPointFormat(0.00004f), "0.0000"},
+        {ToDecimalPointFormat(0.00006f), "0.0001"},            // every digit dropped, the carry makes one
         {ToDecimalPointFormat(0.5f), "0.5"},
         {ToDecimalPointFormat(0.05f), "0.05"},
         {ToDecimalPointFormat(0.005f), "0.005"},

@@ -100,6 +100,17 @@ TEST_F(AssetBarTest, TicketCellsShowTheirMaximumAndCountInThatForm) {
     EXPECT_NE(Text(cell).find(Format::Str("/{0}", max)), std::string::npos);
     engine::Engine::RunSeconds(0.6);
     EXPECT_EQ(Text(cell), Format::Str("{0}/{1}", 5, max));
+
+    // A count of two steps shows each number for many frames; a maximum raised in between shows at once.
+    SetAmount(A::DungeonTicket, 3);
+    data->UpdateAsset(A::DungeonTicket, 2);
+    engine::Engine::RunFrames(2);
+    const int kept = user->userSaveData.maxDungeonTicketCount;
+    user->userSaveData.maxDungeonTicketCount = kept + 7;
+    engine::Engine::Step();
+    const std::string raised = Text(cell);
+    user->userSaveData.maxDungeonTicketCount = kept;
+    EXPECT_EQ(raised.substr(raised.find('/')), Format::Str("/{0}", max + 7));
 }
 
 TEST_F(AssetBarTest, AGoldLossCountsDownOnTheMainBarAndRewritesTheHiddenTopBar) {

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "widgets/Button.h"
+#include "widgets/EventListener.h"
 #include "widgets/Finger.h"
 #include "widgets/Layout.h"
 #include "widgets/Panel.h"
 #include "widgets/Sprite.h"
 #include "widgets/TouchBox.h"
+#include "widgets/UICamera.h"
 
 using namespace widgets;
 using engine::GameObject;
@@ -142,6 +144,21 @@ TEST_F(FingerTest, ATouchReachesOnlyTheTopmostEnabledShownControlOnAnOpenLayer) 
     ASSERT_TRUE(drawn);
     EXPECT_NEAR(drawn->x, 60, 1e-3f);
     EXPECT_NEAR(drawn->y, 990, 1e-3f);
+}
+
+TEST_F(FingerTest, APressThatCoversTheControlTakesItsClickAway) {
+    camera->eventMask = 1 << 5;
+    GameObject* button = Control("button", 0, 0, 1);
+    GameObject* cover = Control("cover", 0, 0, 9);
+    cover->SetActive(false);
+    button->AddComponent<EventListener>()->onPress.push_back([cover](bool pressed) {
+        if (pressed) cover->SetActive(true);
+    });
+    EXPECT_EQ(Finger::Tap(button), eTouchOutcome::Reached);
+    EXPECT_EQ(UICamera::selectedObject(), button);  // pressed where it was found
+    EXPECT_TRUE(clicks.empty()) << "the release lands on the cover the press showed";
+    EXPECT_EQ(Finger::Tap(cover), eTouchOutcome::Reached);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"cover"}));
 }
 
 TEST_F(FingerTest, LayoutPlacesRowsColumnsAndCellsByTheirMiddles) {
