@@ -1,9 +1,6 @@
 #include "core/ExtensionMethods.h"
 
-#include <algorithm>
 #include <array>
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -129,108 +126,8 @@ std::string ToAssetAbbFormat(int64_t value) {
 }
 
 namespace {
-// A finite float with 0 to 6 decimals, written as the number formatter writes "{0:F<n>}" but in one
-// buffer: the exact binary value rounded once to 7 significant digits (halves to even), then those digits
-// rounded to `decimals` (halves away from zero). The HUD's counting amounts write a new one every frame.
-// A positive float's exact binary value rounded to 7 significant digits, halves to even, as the number
-// formatter's scientific text has them: the digits of d.dddddd x 10^exponent.
-void SevenDigits(float magnitude, char (&digits)[9], int& exponent) {
-    if (magnitude >= 1e-3f && magnitude < 1e9f) {
-        // Exactly: magnitude = m * 2^e, and d.dddddd * 10^6 is it times 10^(6 - exponent) rounded, in
-        // integers: below 1e9 and above 1e-3 neither the numerator nor the denominator passes 2^63.
-        const auto bits = std::bit_cast<uint32_t>(magnitude);  // a normal float in this range
-        const uint64_t m = (bits & 0x7FFFFFu) | 0x800000u;
-        const int e = static_cast<int>(bits >> 23) - 150;
-        static constexpr uint64_t kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-        // A first guess at the exponent; the rounding below corrects it by a step where it is off.
-        int power = 0;
-        if (magnitude < 1) power = magnitude < 0.01f ? -3 : magnitude < 0.1f ? -2 : -1;
-        else
-            while (power < 8 && magnitude >= static_cast<float>(kTens[power + 1])) ++power;
-        uint64_t n = 0;
-        for (;;) {
-            const int s = 6 - power;
-            uint64_t num = m, den = 1;
-            if (s >= 0) num *= kTens[s];
-            else den *= kTens[-s];
-            if (e >= 0) num <<= e;
-            else den <<= -e;
-            n = num / den;
-            const uint64_t twice = 2 * (num % den);
-            if (twice > den || (twice == den && (n & 1))) ++n;
-            if (n >= 10000000) ++power;
-            else if (n < 1000000) --power;
-            else break;
-        }
-        for (int i = 6; i >= 0; --i, n /= 10) digits[i] = static_cast<char>('0' + n % 10);
-        exponent = power;
-        return;
-    }
-    char sci[32];  // "d.dddddde+XX"
-    const char* end = std::to_chars(sci, sci + sizeof sci, static_cast<double>(magnitude), std::chars_format::scientific, 6).ptr;
-    digits[0] = sci[0];
-    for (int i = 2; i < 8; ++i) digits[i - 1] = sci[i];
-    exponent = 0;
-    std::from_chars(sci + (sci[9] == '+' ? 10 : 9), end, exponent);
-}
-
-// A finite float with 0 to 6 decimals, written as the number formatter writes "{0:F<n>}" but in one
-// buffer: the exact binary value rounded once to 7 significant digits (halves to even), then those digits
-// rounded to `decimals` (halves away from zero). The HUD's counting amounts write a new one every frame.
-std::string FixedOfFinite(float value, int decimals) {
-    char digits[9];  // room for a carry past the first digit
-    int count = 7, exponent = 0;
-    if (value == 0) {
-        count = 0;
-    } else {
-        SevenDigits(std::fabs(value), digits, exponent);
-    }
-    int point = exponent + 1;
-    auto stripZeros = [&] {
-        while (count > 0 && digits[count - 1] == '0') --count;
-        if (count == 0) point = 0;
-    };
-    stripZeros();
-    const int keep = point + decimals;
-    if (count > 0 && keep < 0) {
-        count = 0;
-        point = 0;
-    } else if (keep < count) {
-        const bool up = digits[keep] >= '5';
-        count = keep;
-        if (up) {
-            int i = keep - 1;
-            while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-            if (i >= 0) {
-                ++digits[i];
-            } else {
-                for (int j = count; j > 0; --j) digits[j] = digits[j - 1];
-                digits[0] = '1';
-                ++count;
-                ++point;
-            }
-        }
-        stripZeros();
-    }
-    auto digitAt = [&](int index) { return index >= 0 && index < count ? digits[index] : '0'; };
-    std::string out;
-    out.reserve(static_cast<size_t>(std::max(point, 1) + decimals + 2));
-    if (value < 0 && count > 0) out += '-';
-    if (point <= 0) out += '0';
-    for (int i = 0; i < point; ++i) out += digitAt(i);
-    if (decimals > 0) {
-        out += '.';
-        for (int i = 0; i < decimals; ++i) out += digitAt(point + i);
-    }
-    return out;
-}
-
 // One float alone in a fixed form: the same text as "{0:F1}" without reading a composite format.
-std::string FloatFixed(float value, std::string_view form) {
-    if (form.size() == 2 && form[0] == 'F' && form[1] >= '0' && form[1] <= '6' && std::isfinite(value))
-        return FixedOfFinite(value, form[1] - '0');
-    return Format::Arg(value).Write(form);
-}
+std::string FloatFixed(float value, std::string_view form) { return Format::Arg(value).Write(form); }
 }  // namespace
 
 std::string ToDecimalPointFormat(float value, int digit) {
