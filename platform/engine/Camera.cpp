@@ -18,11 +18,6 @@ std::vector<Camera*>& Registry() {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
-uint64_t NextProjectionVersion() {
-    static uint64_t last = 0;
-    return ++last;
-}
-
 // Bit for bit, as a transform compares its values: a zero's sign can reach a projected point, and a NaN is
 // never equal to itself.
 template <typename T>
@@ -47,7 +42,10 @@ void Camera::SetFieldOfView(float degrees) { SetProjection(fieldOfView_, degrees
 void Camera::SetRect(Rect viewport) { SetProjection(rect_, viewport); }
 
 void Camera::OnAttached() { Registry().push_back(this); }
-void Camera::OnDetaching() { std::erase(Registry(), this); }
+void Camera::OnDetaching() {
+    std::erase(Registry(), this);
+    projectionVersion_ = NextProjectionVersion();
+}
 
 Rect Camera::pixelRect() const {
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());

@@ -36,6 +36,9 @@ public:
     // with the camera's frame version and the screen's size it names everything a projection reads. Never
     // given twice, so another camera has another.
     uint64_t projectionVersion() const { return projectionVersion_; }
+    // The last projection version given to any camera: while it stands, no camera's projection has changed,
+    // and none was made or taken off its object (which gives up its version then).
+    static uint64_t lastProjectionVersion() { return lastProjectionVersion_; }
 
     Rect pixelRect() const;
     int pixelWidth() const;
@@ -64,6 +67,8 @@ protected:
 private:
     template <typename T>
     void SetProjection(T& field, T value);
+    static uint64_t NextProjectionVersion() { return ++lastProjectionVersion_; }
+    static inline uint64_t lastProjectionVersion_ = 0;
 
     bool orthographic_ = true;
     float orthographicSize_ = 5;

@@ -19,12 +19,17 @@ ScreenState& State() {
 }
 }  // namespace
 
+void Screen::Resize(int width, int height) {
+    ScreenState& s = State();
+    if (s.width == width && s.height == height) return;
+    s.width = width;
+    s.height = height;
+    ++sizeVersion_;
+}
+
 int Screen::width() { return State().width; }
 int Screen::height() { return State().height; }
-void Screen::SetResolution(int width, int height) {
-    State().width = std::max(1, width);
-    State().height = std::max(1, height);
-}
+void Screen::SetResolution(int width, int height) { Resize(std::max(1, width), std::max(1, height)); }
 Rect Screen::safeArea() {
     const ScreenState& s = State();
     return s.safeArea ? *s.safeArea : Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
@@ -35,6 +40,10 @@ float Screen::dpi() { return State().dpi; }
 void Screen::SetDpi(float dpi) { State().dpi = dpi; }
 int Screen::sleepTimeout() { return State().sleepTimeout; }
 void Screen::SetSleepTimeout(int timeout) { State().sleepTimeout = timeout; }
-void Screen::Reset() { State() = ScreenState{}; }
+void Screen::Reset() {
+    const ScreenState fresh;
+    Resize(fresh.width, fresh.height);
+    State() = fresh;
+}
 
 }  // namespace engine

@@ -50,11 +50,6 @@ const Transform::WorldFrame& Transform::Frame() const {
     return frame_;
 }
 
-uint64_t Transform::NextFrameVersion() {
-    static uint64_t last = 0;
-    return ++last;
-}
-
 void Transform::MarkStale() {
     if (stale_) return;
     stale_ = true;

@@ -45,6 +45,9 @@ public:
         if (stale_) Frame();
         return frameVersion_;
     }
+    // The last version given to any transform: while it stands, no transform's world values have changed
+    // and none was made, so a reader of many versions may compare this one instead.
+    static uint64_t lastFrameVersion() { return lastFrameVersion_; }
 
 private:
     friend class GameObject;
@@ -59,7 +62,8 @@ private:
     };
     const WorldFrame& Frame() const;
     void MarkStale();
-    static uint64_t NextFrameVersion();
+    static uint64_t NextFrameVersion() { return ++lastFrameVersion_; }
+    static inline uint64_t lastFrameVersion_ = 0;
 
     GameObject* owner_;
     Vector3 localPosition_{};

@@ -1,5 +1,8 @@
 #include "worldmap/MapFigureAnchor.h"
 
+#include <bit>
+#include <cstring>
+
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -60,9 +63,12 @@ void MapFigureAnchor::Renew(engine::Vector3 position) {
 }
 
 engine::Vector3 MapFigureAnchor::Follow() const {
+    const uint64_t scene = figurebits::SceneSerial();
+    if (followed_.anchoring == anchoring_ && followed_.scene == scene) return followed_.at;
     const WorldMap* map = Map();
     const engine::Vector3 scrPos = orgMapScrPos_ - MapScreenPos(map);
-    return initPos_ - (ScreenToUnit(map, scrPos) - zeroPos_);
+    followed_ = {scene, anchoring_, initPos_ - (ScreenToUnit(map, scrPos) - zeroPos_)};
+    return followed_.at;
 }
 
 engine::Vector3 MapFigureAnchor::GetUIPosToUnitPos(engine::Vector3 uiWorldPos) {
@@ -96,23 +102,71 @@ figurebits::Camera ReadCamera(const engine::Camera* c) {
     return {c->gameObject()->transform().currentFrameVersion(), c->projectionVersion()};
 }
 
-// One list of what a reading of the scene holds, for taking it and for checking it.
-template <class S, class Step>
-bool WalkScene(S& s, Step step) {
+// What a reading of the scene holds, read now.
+figurebits::Scene ReadScene(const WorldMap* map) {
     using figurebits::Point;
-    const WorldMap* map = MapFigureAnchor::Map();
-    if (!step(s.map, map)) return false;
-    if (!map)
-        return step(s.forest, uint64_t{0}) && step(s.ui, figurebits::Camera{}) && step(s.unit, figurebits::Camera{}) &&
-               step(s.width, 0) && step(s.height, 0) && step(s.boundaryCenter, Point{}) && step(s.boundarySize, Point{});
+    if (!map) return {};
     const engine::GameObject* forest = map->mapObjects[0].get();
-    return step(s.forest, figurebits::FrameOf(forest ? &forest->transform() : nullptr)) &&
-           step(s.ui, ReadCamera(map->uiCamera.get())) && step(s.unit, ReadCamera(map->unitCamera.get())) &&
-           step(s.width, engine::Screen::width()) && step(s.height, engine::Screen::height()) &&
-           step(s.boundaryCenter, Point(map->boundary.center)) && step(s.boundarySize, Point(map->boundary.size));
+    return {map,
+            figurebits::FrameOf(forest ? &forest->transform() : nullptr),
+            ReadCamera(map->uiCamera.get()),
+            ReadCamera(map->unitCamera.get()),
+            engine::Screen::width(),
+            engine::Screen::height(),
+            Point(map->boundary.center),
+            Point(map->boundary.size)};
+}
+
+// A weak reference's own bits (slot and generation): equal bits name the same object, if it lives.
+template <class T>
+uint64_t RefBits(const engine::Ref<T>& ref) {
+    return std::bit_cast<uint64_t>(ref);
+}
+
+// The last reading, with what it was taken under: while the versions stand and the map's own values are
+// the same, every version it holds stands too, so it still holds. A camera that went away moved the cameras'
+// version; the forest is asked for by its reference, as it may go without moving any.
+struct SharedScene {
+    figurebits::Scene reading;
+    uint64_t serial = 0;  // none yet
+    uint64_t transforms = 0, projections = 0, screenSize = 0;
+    const engine::GameObject* forest = nullptr;  // compared only, never followed
+    uint64_t ui = 0, unit = 0;                   // the cameras' references
+    engine::Bounds boundary;
+};
+SharedScene g_sharedScene;
+
+bool SameBounds(const engine::Bounds& a, const engine::Bounds& b) { return std::memcmp(&a, &b, sizeof(engine::Bounds)) == 0; }
+
+bool SceneStands(const SharedScene& s, const WorldMap* map) {
+    if (map != s.reading.map || s.serial == 0) return false;
+    if (!map) return true;  // nothing else is read without a map
+    return engine::Transform::lastFrameVersion() == s.transforms && engine::Camera::lastProjectionVersion() == s.projections &&
+           engine::Screen::sizeVersion() == s.screenSize && RefBits(map->uiCamera) == s.ui && RefBits(map->unitCamera) == s.unit &&
+           SameBounds(map->boundary, s.boundary) && map->mapObjects[0].get() == s.forest;
+}
+
+// Out of the common road's way, so that the check alone stays a short call.
+[[gnu::noinline]] uint64_t RetakeScene(SharedScene& s, const WorldMap* map) {
+    const figurebits::Scene now = ReadScene(map);
+    if (s.serial == 0 || !(now == s.reading)) {
+        s.reading = now;
+        ++s.serial;
+    }
+    s.transforms = engine::Transform::lastFrameVersion();
+    s.projections = engine::Camera::lastProjectionVersion();
+    s.screenSize = engine::Screen::sizeVersion();
+    if (map) {
+        s.forest = map->mapObjects[0].get();
+        s.ui = RefBits(map->uiCamera);
+        s.unit = RefBits(map->unitCamera);
+        s.boundary = map->boundary;
+    }
+    return s.serial;
 }
 }  // namespace
 
-void figurebits::Scene::Read(Scene& out) { WalkScene(out, Take{}); }
-
-bool figurebits::Scene::StillHolds(const Scene& kept) { return WalkScene(kept, Holds{}); }
+uint64_t figurebits::SceneSerial() {
+    const WorldMap* map = MapFigureAnchor::Map();
+    return SceneStands(g_sharedScene, map) ? g_sharedScene.serial : RetakeScene(g_sharedScene, map);
+}

@@ -65,10 +65,13 @@ struct Scene {
     Camera ui, unit;
     int32_t width = 0, height = 0;
     Point boundaryCenter, boundarySize;
-
-    static void Read(Scene& out);               // in place: every figure takes one each frame
-    static bool StillHolds(const Scene& kept);  // whether a reading now would be this one
+    bool operator==(const Scene&) const = default;
 };
+// The scene's reading now, named by a serial: the same serial later means an equal reading. One reading serves
+// every figure while it holds, and whether it still does is asked first of the versions that move with any
+// change of what it holds (every transform's frames, every camera's projection, the screen's size) and of the
+// few plain values they do not cover; only when one of those moved is the scene read again.
+uint64_t SceneSerial();
 }  // namespace figurebits
 
 class MapFigureAnchor {
@@ -90,16 +93,17 @@ public:
     static float GetInterfaceX(engine::Vector3 unitWorldPos);
     // Whether a figure at that unit-camera point lies in the visible part of the map.
     static bool IsInsideMap(engine::Vector3 unitWorldPos);
-    // What the follow reads: the scene and this anchor's own values, named by the anchoring they came from.
+    // What the follow reads: the scene by its serial and this anchor's own values, named by the anchoring they
+    // came from.
     struct Reading {
-        figurebits::Scene scene;
+        uint64_t scene = 0;
         uint64_t anchoring = 0;
     };
     void Read(Reading& out) const {
-        figurebits::Scene::Read(out.scene);
+        out.scene = figurebits::SceneSerial();
         out.anchoring = anchoring_;
     }
-    bool StillHolds(const Reading& kept) const { return kept.anchoring == anchoring_ && figurebits::Scene::StillHolds(kept.scene); }
+    bool StillHolds(const Reading& kept) const { return kept.anchoring == anchoring_ && kept.scene == figurebits::SceneSerial(); }
     // The anchor's part of a figure's walk (figurebits::Take or figurebits::Holds as the step).
     template <class Step>
     bool Walk(Reading& r, Step) const {
@@ -116,4 +120,10 @@ private:
     engine::Vector3 orgMapScrPos_;  // the map's screen position then
     engine::Vector3 zeroPos_;       // the unit camera's world point of the screen origin
     uint64_t anchoring_ = 0;  // moves on with each Init and Renew, the only writers of the three above
+    // The last follow's place and what it was worked from (a walking NPC follows every frame).
+    struct Followed {
+        uint64_t scene = 0, anchoring = 0;
+        engine::Vector3 at;
+    };
+    mutable Followed followed_;
 };

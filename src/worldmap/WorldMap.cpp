@@ -92,12 +92,9 @@ void DestroyChildren(const engine::Ref<engine::GameObject>& ref) {
 }  // namespace
 
 // The scene's active controller when one exists; the static operations do not make one on a mere query.
-// Held by its weak reference once found: the menu, the figures and the item windows ask several times a frame.
-WorldMap* WorldMap::Live() {
-    static engine::Ref<WorldMap> found;
-    if (WorldMap* map = found.get(); map && map->gameObject()->activeInHierarchy()) return map;
-    found = engine::FindObjectOfType<WorldMap>();
-    return found.get();
+WorldMap* WorldMap::FindLive() {
+    live_ = engine::FindObjectOfType<WorldMap>();
+    return live_.get();
 }
 
 // ---- what the landed callers use
@@ -762,6 +759,12 @@ void WorldMap::Update() {
 }
 
 void WorldMap::LateUpdate() {
+    // Only a walking NPC has a step to take, and a pass in which none walks changes nothing.
+    if (std::none_of(npcList.begin(), npcList.end(), [](const engine::Ref<WorldMapNPC>& ref) {
+            const WorldMapNPC* npc = ref.get();
+            return npc && npc->moved;
+        }))
+        return;
     // A step may end a walk that sends another: the pass goes over the list as it stood.
     engine::ScratchList<engine::Ref<WorldMapNPC>> npcs;
     npcs->assign(npcList.begin(), npcList.end());

@@ -153,7 +153,12 @@ public:
     static bool IsScreenShown();  // the screen is on, whichever of the map, the mine and the guild area it shows
     static void Invalidate();  // redraws the armies and the backgrounds
     static void MoveToMyArmy();  // brings the own army into view (forest only), gliding unless at 20 fps
-    static WorldMap* Live();     // the scene's controller, none when there is none (never creates one)
+    // The scene's controller, none when there is none (never creates one). The found one is held by its weak
+    // reference and asked first: the menu, the figures and the item windows ask several times a frame.
+    static WorldMap* Live() {
+        if (WorldMap* map = live_.get(); map && map->gameObject()->activeInHierarchy()) return map;
+        return FindLive();
+    }
     // Opens the guild area on tab `showTab`; not on the island map, only while the map view is on, the game
     // is initialised, no window is open and the storage is closed.
     static void EnterGuild(int showTab);
@@ -242,4 +247,6 @@ private:
     engine::Routine coUpdateMapPos(int index);
     bool subscribed = false;
     bool panelSubscribed = false;
+    static WorldMap* FindLive();
+    static inline engine::Ref<WorldMap> live_;
 };

@@ -148,7 +148,7 @@ bool WorldMapNPC::WalkFrame(R& r, Step step) const {
 }
 
 bool WorldMapNPC::LeftAsPlaced() const {
-    if (transform().currentFrameVersion() != placedFrame_) return false;  // no hand has set it since
+    if (gameObject()->transform().currentFrameVersion() != placedFrame_) return false;  // no hand has set it since
     // A hidden worker's model is left as others set it.
     const engine::GameObject* m = model.get();
     return hide || !m || m->activeSelf() == placedShown_;

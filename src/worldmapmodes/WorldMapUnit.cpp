@@ -129,7 +129,7 @@ const widgets::Sprite* WorldMapUnit::AreaSprite(const engine::GameObject& area) 
 
 bool WorldMapUnit::LeftAsPlaced() const {
     // A frame version held means no hand has set the transform since (any setting that changes a bit moves it).
-    if (transform().currentFrameVersion() != placedFrame_) return false;
+    if (gameObject()->transform().currentFrameVersion() != placedFrame_) return false;
     if (const engine::GameObject* m = placedFrom_.model; m && m->activeSelf() != placedInside_) return false;
     if (const engine::GameObject* area = placedFrom_.area) {
         if (area->activeSelf() != placedInside_ || area->transform().currentFrameVersion() != placedAreaFrame_) return false;

@@ -90,9 +90,10 @@ TEST_F(CameraTest, TheProjectionsVersionMovesWithEachValueAndOnlyThen) {
         {"the layers drawn", [&] { cam->cullingMask = 1; }, false},
     };
     for (const Case& c : cases) {
-        const uint64_t before = cam->projectionVersion();
+        const uint64_t before = cam->projectionVersion(), lastBefore = Camera::lastProjectionVersion();
         c.apply();
         EXPECT_EQ(cam->projectionVersion() != before, c.moves) << c.change;
+        EXPECT_EQ(Camera::lastProjectionVersion() != lastBefore, c.moves) << c.change << ", the last version given";
     }
     EXPECT_FLOAT_EQ(cam->orthographicSize(), -2.5f);
     EXPECT_FLOAT_EQ(cam->fieldOfView(), 75);
@@ -101,7 +102,9 @@ TEST_F(CameraTest, TheProjectionsVersionMovesWithEachValueAndOnlyThen) {
     // Another camera, even one made where a destroyed one stood, has a version of its own.
     const uint64_t kept = cam->projectionVersion();
     GameObject* holder = cam->gameObject();
+    const uint64_t lastKept = Camera::lastProjectionVersion();
     DestroyImmediate(cam);
+    EXPECT_NE(Camera::lastProjectionVersion(), lastKept) << "a camera that goes moves the last version given";
     Camera* next = holder->AddComponent<Camera>();
     EXPECT_NE(next->projectionVersion(), kept);
     EXPECT_NE(Make("other", {0, 0, -10})->projectionVersion(), next->projectionVersion());

@@ -118,8 +118,10 @@ TEST_F(TransformChain, TheFrameVersionMovesWithEveryChangeThatReachesATransform)
         return g->transform().frameVersion();
     };
     uint64_t seen = read(child);
+    uint64_t last = Transform::lastFrameVersion();
     root->transform().SetLocalPosition({0, 0, 0});  // the same bits
     EXPECT_EQ(read(child), seen);
+    EXPECT_EQ(Transform::lastFrameVersion(), last) << "nothing changed, so no version anywhere moved";
     const std::function<void()> changes[] = {
         [&] { root->transform().SetLocalPosition({1, 0, 0}); },
         [&] { root->transform().SetLocalScale({2, 2, 2}); },
@@ -132,7 +134,9 @@ TEST_F(TransformChain, TheFrameVersionMovesWithEveryChangeThatReachesATransform)
         changes[i]();
         const uint64_t now = read(child);
         EXPECT_NE(now, seen) << "change " << i;
+        EXPECT_NE(Transform::lastFrameVersion(), last) << "change " << i << ": the last version given stood still";
         seen = now;
+        last = Transform::lastFrameVersion();
     }
     const uint64_t gone = read(other);
     engine::Engine::Reset();

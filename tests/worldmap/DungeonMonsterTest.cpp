@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Screen.h"
@@ -24,6 +25,21 @@
 #include "worldmapmodes/WorldMapUnit.h"
 
 namespace {
+
+// A behaviour whose late step makes one change, once: made after some figures and before others, it changes
+// the scene in the middle of the figures' pass.
+class LateChange : public engine::Behaviour {
+public:
+    std::function<void()> change;
+
+protected:
+    void LateUpdate() override {
+        if (!change) return;
+        const std::function<void()> now = std::move(change);
+        change = nullptr;
+        now();
+    }
+};
 
 class DungeonMonsterTest : public PlayerTest {
 protected:
@@ -230,6 +246,75 @@ TEST_F(DungeonMonsterFollowTest, EveryFigureFollowsEachChangeOfWhatItReads) {
         },
         51);
     engine::Destroy(spare);
+}
+
+// The same changes made by a behaviour between two figures while their late pass runs: the figure after it
+// follows in that frame, the one before it in the next, each from the scene as it finds it.
+TEST_F(DungeonMonsterFollowTest, AFigureAfterAChangeInTheSamePassFollowsItThere) {
+    using engine::Vector3;
+    engine::Camera* camera = map->unitCamera.get();
+    engine::GameObject* forest = map->mapObjects[0].get();
+    ASSERT_TRUE(camera && forest);
+    auto* changer = engine::GameObject::Create("LateChange")->AddComponent<LateChange>();
+    WorldMapUnit* late = WorldMapUnit::Create(map->enemyContainer.get());
+    late->transform().SetPosition(Figure(2)->transform().position());
+    late->Init(user->worldMapDungeonData.dungeonList[1]);
+    engine::GameObject* spare = engine::GameObject::Create("SpareCamera");
+    engine::Camera* other = spare->AddComponent<engine::Camera>();
+    other->SetOrthographicSize(2);
+    other->SetEnabled(false);
+    engine::GameObject* otherForest = engine::GameObject::Create("OtherForest", forest->parent());
+    otherForest->transform().SetLocalPosition(forest->transform().localPosition() + Vector3{0, -300, 0});
+    const int screenWidth = engine::Screen::width(), screenHeight = engine::Screen::height();
+    const Vector3 cameraAt = camera->transform().localPosition(), rest = forest->transform().localPosition();
+    engine::GameObject* cameraHolder = camera->gameObject();
+    const int culling = camera->cullingMask;
+    const std::vector<FollowCase> cases = {
+        {"the unit camera moves", [&] { camera->transform().SetLocalPosition(cameraAt + Vector3{0.5f, 0.25f, 0}); },
+         [&] { camera->transform().SetLocalPosition(cameraAt); }, 0, true},
+        {"the unit camera's view is half as high", [&] { camera->SetOrthographicSize(0.5f); }, [&] { camera->SetOrthographicSize(1); }, 0, true},
+        {"the screen is half as high", [] { engine::Screen::SetResolution(720, 640); },
+         [&] { engine::Screen::SetResolution(screenWidth, screenHeight); }, 0, true},
+        {"the forest scrolls", [&] { forest->transform().SetLocalPosition(rest + Vector3{0, -300, 0}); },
+         [&] { forest->transform().SetLocalPosition(rest); }, 0, true},
+        {"the visible box leaves the figures out", [&] { map->boundary = engine::Bounds({-50000, 0, 0}, {10, 10, 0}); },
+         [&] { map->boundary = engine::Bounds({0, 0, 0}, {100000, 100000, 0}); }, 0, false},
+        {"another camera takes the unit camera's place", [&] { map->unitCamera = other; }, [&] { map->unitCamera = camera; }, 0, true},
+        {"another forest takes the forest's place", [&] { map->mapObjects[0] = otherForest; }, [&] { map->mapObjects[0] = forest; }, 0, true},
+        {"the unit camera goes",
+         [&] { engine::DestroyImmediate(camera); },
+         [&] {
+             camera = cameraHolder->AddComponent<engine::Camera>();
+             camera->SetOrthographicSize(1);
+             camera->cullingMask = culling;
+             camera->eventMask = 0;
+             map->unitCamera = camera;
+         },
+         0, true},
+    };
+    WorldMapUnit* early = Figure(2);
+    for (int i = 0; i < 3; ++i) engine::Engine::Step();
+    const Placed standing = PlacedNow(late), earlyStanding = PlacedNow(early);
+    for (const FollowCase& c : cases) {
+        changer->change = c.apply;
+        engine::Engine::Step();
+        const Placed followed = PlacedNow(late);
+        EXPECT_TRUE(Differ(followed, standing)) << c.change << ": the later figure stood still";
+        EXPECT_EQ(late->model->activeSelf(), c.inside) << c.change;
+        EXPECT_FALSE(Differ(PlacedNow(early), earlyStanding)) << c.change << ": the earlier figure moved before the change";
+        ExpectFollowed(late, c.change);
+        engine::Engine::Step();
+        EXPECT_FALSE(Differ(PlacedNow(late), followed)) << c.change << ": the later figure moved again";
+        EXPECT_TRUE(Differ(PlacedNow(early), earlyStanding)) << c.change << ": the earlier figure never followed";
+        ExpectFollowed(early, c.change);
+        changer->change = c.undo;
+        engine::Engine::Step();
+        EXPECT_FALSE(Differ(PlacedNow(late), standing)) << c.change << ", put back";
+        engine::Engine::Step();
+        EXPECT_FALSE(Differ(PlacedNow(early), earlyStanding)) << c.change << ", put back";
+    }
+    engine::Destroy(spare);
+    engine::Destroy(otherForest);
 }
 
 // The same through a UI camera 1,280 units high over the 1,280-pixel screen (one unit a pixel): its frame and
