@@ -47,14 +47,61 @@ void List(Behaviour* b, uint8_t mask, bool listed) {
             World::callbacks[i].Remove(b);
     }
 }
+
+// Which behaviours own a routine that may still run, marked by instance id: stopping the routines of one
+// that owns none (most behaviours of a tree turned off or destroyed) skips the walk over every routine.
+// Routines only end or stop between starts, so marks left over cost a walk and nothing else: a start marks
+// its owner, the next time one is asked, and a deleted component has every mark read afresh (an owner gone
+// before its routines stopped makes every stop walk, as it must).
+struct RoutineOwners {
+    uint64_t readTo = 0;    // routines with lower ids are marked; 0: none read
+    bool orphaned = false;  // an entry that may run has lost its owner
+    std::vector<uint32_t> marked;
+    std::vector<uint8_t> mark;  // by instance id
+};
+RoutineOwners g_routineOwners;
+
+void ForgetRoutineOwners() { g_routineOwners.readTo = 0; }
+
+bool MayOwnRoutine(const Behaviour* b) {
+    RoutineOwners& o = g_routineOwners;
+    if (o.readTo != World::nextRoutineId) {
+        if (o.readTo == 0) {
+            for (uint32_t id : o.marked) o.mark[id] = 0;
+            o.marked.clear();
+            o.orphaned = false;
+        }
+        // Entries stand in the order of their ids: those started since the last reading are at the back.
+        for (auto it = World::routines.rbegin(); it != World::routines.rend() && it->id >= o.readTo; ++it) {
+            if (it->done || it->stopped) continue;
+            const Behaviour* owner = it->owner.get();
+            if (!owner) {
+                o.orphaned = true;
+                continue;
+            }
+            const uint32_t id = owner->InstanceId();
+            if (id >= o.mark.size()) o.mark.resize(size_t{id} + 1);
+            if (!o.mark[id]) {
+                o.mark[id] = 1;
+                o.marked.push_back(id);
+            }
+        }
+        o.readTo = World::nextRoutineId;
+    }
+    if (o.orphaned) return true;
+    const uint32_t id = b->InstanceId();
+    return id < o.mark.size() && o.mark[id];
+}
 }  // namespace
 
-void World::AddRoot(GameObject* go) { roots.push_back(go); }
+void World::AddRoot(GameObject* go) {
+    go->place_ = static_cast<uint32_t>(roots.size());
+    roots.push_back(go);
+}
 
 void World::RemoveRoot(GameObject* go) {
-    // Searched from the back: recent objects go first, and clearing a world pops from the end.
-    auto it = std::find(roots.rbegin(), roots.rend(), go);
-    if (it != roots.rend()) roots.erase(std::next(it).base());
+    const size_t at = go->PlaceIn(roots);
+    if (at < roots.size()) roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 void World::Register(Behaviour* b) {
@@ -195,7 +242,7 @@ void World::DestroyNow(GameObject* go) {
     }
     if (go->parent_) {
         auto& sib = go->parent_->children_;
-        sib.erase(std::find(sib.begin(), sib.end(), go));
+        sib.erase(sib.begin() + static_cast<std::ptrdiff_t>(go->PlaceIn(sib)));
         go->parent_ = nullptr;
         go->transform().ParentChanged();
     } else {
@@ -215,6 +262,7 @@ void World::DestroyNow(GameObject* go) {
         }
     }
     delete go;
+    ForgetRoutineOwners();
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -235,6 +283,7 @@ void World::DestroyComponentNow(Component* c) {
     it = std::find_if(g->components_.begin(), g->components_.end(),
                       [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     if (it != g->components_.end()) g->components_.erase(it);
+    ForgetRoutineOwners();
 }
 
 void World::DestroyAll() {
@@ -309,6 +358,7 @@ void World::StopRoutine(uint64_t id) {
 }
 
 void World::StopRoutinesOf(const Behaviour* owner) {
+    if (owner && !MayOwnRoutine(owner)) return;
     for (size_t i = 0; i < routines.size(); ++i) {
         if (routines[i].done || routines[i].stopped) continue;
         if (routines[i].owner.get() == owner || !routines[i].owner) StopRoutine(routines[i].id);
