@@ -111,7 +111,8 @@ void World::Register(Behaviour* b) {
 }
 
 void World::Unregister(Behaviour* b) {
-    List(b, b->listedCallbacks(), false);
+    // Listed only while its OnEnable stands (a teardown unregisters tens of thousands that are not).
+    if (b->enabledCalled_) List(b, b->listedCallbacks(), false);
     if (b->registryIndex_ < behaviours.size() && behaviours[b->registryIndex_] == b) {
         behaviours[b->registryIndex_] = nullptr;
         behavioursDirty = true;
