@@ -36,12 +36,31 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         go->scene_ = parent->scene_;
         go->layer_ = parent->layer_;
         go->activeInHierarchy_ = parent->activeInHierarchy_;
-        PushWithRoom(parent->children_, go);
+        parent->Adopt(go);
     } else {
         go->scene_ = World::activeScene;
         World::AddRoot(go);
     }
     return go;
+}
+
+void GameObject::Adopt(GameObject* child) {
+    child->place_ = static_cast<uint32_t>(children_.size());
+    PushWithRoom(children_, child);
+}
+
+// Lists grow at their end and removals move later entries only towards the front, so the object is mostly at
+// its hint or a little before it: searched from there to the front, then (after an insertion before it) on
+// from there. A pool's container holds thousands of children, and its objects come and go all the time.
+size_t GameObject::PlaceIn(const std::vector<GameObject*>& list) const {
+    const size_t n = list.size();
+    if (n == 0) return 0;
+    const size_t start = place_ < n ? place_ : n - 1;
+    for (size_t i = start + 1; i-- > 0;)
+        if (list[i] == this) return place_ = static_cast<uint32_t>(i);
+    for (size_t i = start + 1; i < n; ++i)
+        if (list[i] == this) return place_ = static_cast<uint32_t>(i);
+    return n;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -90,21 +109,28 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         Debug::LogError("SetParent refused: the new parent is the object itself or one of its children");
         return;
     }
-    Vector3 worldPos = transform_.position();
-    Quaternion worldRot = transform_.rotation();
-    Vector3 worldScale = transform_.lossyScale();
-    int scene = sceneHandle();
+    // The world values are read only to be kept (reading them leaves no trace: a frame worked out later has
+    // the same bits), and the scene only for an object that becomes a root.
+    Vector3 worldPos{};
+    Quaternion worldRot{};
+    Vector3 worldScale{};
+    if (worldPositionStays) {
+        worldPos = transform_.position();
+        worldRot = transform_.rotation();
+        worldScale = transform_.lossyScale();
+    }
+    const int scene = newParent ? 0 : sceneHandle();
 
     if (parent_) {
         auto& sib = parent_->children_;
-        sib.erase(std::find(sib.begin(), sib.end(), this));
+        sib.erase(sib.begin() + static_cast<std::ptrdiff_t>(PlaceIn(sib)));
     } else {
         World::RemoveRoot(this);
     }
     parent_ = newParent;
     transform_.ParentChanged();
     if (newParent) {
-        PushWithRoom(newParent->children_, this);
+        newParent->Adopt(this);
     } else {
         scene_ = scene;
         World::AddRoot(this);
@@ -154,17 +180,18 @@ std::string GameObject::Path() const {
 
 int GameObject::GetSiblingIndex() const {
     const auto& list = parent_ ? parent_->children_ : World::roots;
-    auto it = std::find(list.begin(), list.end(), this);
-    return it == list.end() ? 0 : static_cast<int>(it - list.begin());
+    const size_t i = PlaceIn(list);
+    return i == list.size() ? 0 : static_cast<int>(i);
 }
 
 void GameObject::SetSiblingIndex(int index) {
     auto& list = parent_ ? parent_->children_ : World::roots;
-    auto it = std::find(list.begin(), list.end(), this);
-    if (it == list.end()) return;
-    list.erase(it);
+    const size_t at = PlaceIn(list);
+    if (at == list.size()) return;
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    place_ = static_cast<uint32_t>(index);
 }
 
 // ---- free functions

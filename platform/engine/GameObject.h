@@ -100,6 +100,9 @@ private:
     explicit GameObject(std::string name);
     ~GameObject() override;
     void Attach(std::unique_ptr<Component> component);
+    void Adopt(GameObject* child);  // appends child to the children
+    // Where this object stands in `list` (its parent's children or the roots), list.size() when absent.
+    size_t PlaceIn(const std::vector<GameObject*>& list) const;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -116,6 +119,9 @@ private:
     bool dying_ = false;
     int layer_ = 0;
     int scene_ = 0;  // scene of the root object
+    // Its index among its siblings when it was last put there or found: a hint, since removals before it
+    // move it towards the front and an insertion before it moves it back.
+    mutable uint32_t place_ = 0;
     Transform transform_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

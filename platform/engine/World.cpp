@@ -47,12 +47,14 @@ void List(Behaviour* b, uint8_t mask, bool listed) {
 }
 }  // namespace
 
-void World::AddRoot(GameObject* go) { roots.push_back(go); }
+void World::AddRoot(GameObject* go) {
+    go->place_ = static_cast<uint32_t>(roots.size());
+    roots.push_back(go);
+}
 
 void World::RemoveRoot(GameObject* go) {
-    // Searched from the back: recent objects go first, and clearing a world pops from the end.
-    auto it = std::find(roots.rbegin(), roots.rend(), go);
-    if (it != roots.rend()) roots.erase(std::next(it).base());
+    const size_t at = go->PlaceIn(roots);
+    if (at < roots.size()) roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 void World::Register(Behaviour* b) {
@@ -62,7 +64,8 @@ void World::Register(Behaviour* b) {
 }
 
 void World::Unregister(Behaviour* b) {
-    List(b, b->listedCallbacks(), false);
+    // Listed only while its OnEnable stands (a teardown unregisters tens of thousands that are not).
+    if (b->enabledCalled_) List(b, b->listedCallbacks(), false);
     if (b->registryIndex_ < behaviours.size() && behaviours[b->registryIndex_] == b) {
         behaviours[b->registryIndex_] = nullptr;
         behavioursDirty = true;
@@ -193,7 +196,7 @@ void World::DestroyNow(GameObject* go) {
     }
     if (go->parent_) {
         auto& sib = go->parent_->children_;
-        sib.erase(std::find(sib.begin(), sib.end(), go));
+        sib.erase(sib.begin() + static_cast<std::ptrdiff_t>(go->PlaceIn(sib)));
         go->parent_ = nullptr;
         go->transform().ParentChanged();
     } else {

@@ -379,6 +379,56 @@ TEST_F(EngineTest, RoutineStopsWithItsObject) {
     EXPECT_EQ(Debug::CountContaining("Routine could not be started", LogLevel::Error), 1);
 }
 
+TEST_F(EngineTest, TurningATreeOffStopsTheRoutinesOfEachOwnerHoweverTheyCameAndWent) {
+    auto* root = GameObject::Create("root");
+    auto* a = GameObject::Create("a", root)->AddComponent<DisableHook>();
+    auto* b = GameObject::Create("b", root)->AddComponent<DisableHook>();
+    auto* c = GameObject::Create("c", root)->AddComponent<DisableHook>();
+    auto* other = GameObject::Create("other");
+    auto* d = other->AddComponent<Recorder>();
+    auto* third = GameObject::Create("third");
+    auto* e = third->AddComponent<Recorder>();
+    for (Recorder* r : std::vector<Recorder*>{a, b, c, d, e}) r->logUpdates = false;
+    Engine::Step();
+
+    auto hb = b->StartCoroutine(coLogEachFrame("b", 100));
+    auto hd = d->StartCoroutine(coLogEachFrame("d", 100));
+    root->SetActive(false);
+    EXPECT_FALSE(hb.IsRunning());
+    EXPECT_TRUE(hd.IsRunning()) << "another tree's routine runs on";
+
+    // A routine started after the tree was last turned off is stopped the next time.
+    root->SetActive(true);
+    auto hc = c->StartCoroutine(coLogEachFrame("c", 100));
+    root->SetActive(false);
+    EXPECT_FALSE(hc.IsRunning());
+
+    // One started by a callback inside the walk, for a behaviour that had none, on a tree the callback then
+    // turns off.
+    root->SetActive(true);
+    RoutineHandle late;
+    a->onDisable = [&] {
+        late = e->StartCoroutine(coLogEachFrame("late", 100));
+        third->SetActive(false);
+    };
+    root->SetActive(false);
+    EXPECT_FALSE(late.IsRunning());
+    EXPECT_TRUE(hd.IsRunning());
+    a->onDisable = nullptr;
+
+    // And a behaviour's own routines stop with its removal or its own stop.
+    root->SetActive(true);
+    auto hb2 = b->StartCoroutine(coLogEachFrame("b2", 100));
+    auto hd2 = d->StartCoroutine(coLogEachFrame("d2", 100));
+    DestroyImmediate(b);
+    EXPECT_FALSE(hb2.IsRunning());
+    d->StopAllCoroutines();
+    EXPECT_FALSE(hd2.IsRunning());
+    g_log.clear();
+    Engine::RunFrames(2);
+    EXPECT_TRUE(g_log.empty());
+}
+
 TEST_F(EngineTest, RoutineThatStopsItselfEndsCleanly) {
     Recorder* r = MakeQuiet();
     r->StartCoroutine([](Recorder* r) -> Routine {

@@ -55,6 +55,14 @@ public:
     void LateUpdate() override { g_log.push_back(tag + ".late"); }
 };
 
+// An actor that turns itself off and on again while it is destroyed, which lists it once more.
+class BackOnAtDestroy : public Actor {
+    void OnDestroy() override {
+        SetEnabled(false);
+        SetEnabled(true);
+    }
+};
+
 class NoFrameCallbacks : public Behaviour {
 public:
     void Start() override { g_log.push_back("plain.Start"); }
@@ -162,6 +170,19 @@ TEST_F(FrameCallbacksTest, BehaviourDestroyedByAnEarlierOneInTheSameFrameIsNotRe
     a->onUpdate = [&] { DestroyImmediate(b); };
     EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "c"}));
     EXPECT_EQ(Listed(eBehaviourCallback::Update), 2u);
+}
+
+TEST_F(FrameCallbacksTest, DestroyedBehavioursLeaveEveryListEvenWhenTheyTurnedBackOnMeanwhile) {
+    Make("a");
+    Actor* b = Make<BackOnAtDestroy>("b");
+    Actor* off = Make("off");
+    Engine::Step();
+    off->SetEnabled(false);
+    EXPECT_EQ(Listed(eBehaviourCallback::Update), 2u);
+    DestroyImmediate(b->gameObject());
+    DestroyImmediate(off->gameObject());
+    EXPECT_EQ(Listed(eBehaviourCallback::Update), 1u);
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"a"}));
 }
 
 TEST_F(FrameCallbacksTest, AChangeInOnePassHoldsForTheFramesLaterPasses) {
