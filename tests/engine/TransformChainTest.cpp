@@ -16,6 +16,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Quaternion;
+using engine::Transform;
 using engine::Vector3;
 
 class TransformChain : public ::testing::Test {
