@@ -179,8 +179,10 @@ int GetDiffDay(std::string_view pastTime) {
 
 int GetDiffDay(std::string_view currentTime, std::string_view pastTime) {
     if (currentTime.empty() || pastTime.empty()) return 0;
-    return CutToInt<days>(DateTimeParse(currentTime), DateTimeParse(pastTime));
+    return GetDiffDay(DateTimeParse(currentTime), DateTimeParse(pastTime));
 }
+
+int GetDiffDay(DateTime currentTime, DateTime pastTime) { return CutToInt<days>(currentTime, pastTime); }
 
 int GetDiffHour(std::string_view currentTime, std::string_view pastTime) {
     if (currentTime.empty() || pastTime.empty()) return 0;

@@ -61,6 +61,7 @@ std::string NowOnTimeHour(int hour);  // today at hour:00:00, the hour without a
 // ---- differences: current minus past, cut toward zero; an empty text on either side gives 0
 int GetDiffDay(std::string_view pastTime);  // to Now()
 int GetDiffDay(std::string_view currentTime, std::string_view pastTime);
+int GetDiffDay(DateTime currentTime, DateTime pastTime);
 int GetDiffHour(std::string_view currentTime, std::string_view pastTime);
 int GetDiffMin(std::string_view currentTime, std::string_view pastTime);
 int64_t GetDiffSec(std::string_view currentTime, std::string_view pastTime);

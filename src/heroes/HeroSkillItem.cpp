@@ -1,7 +1,6 @@
 #include "heroes/HeroSkillItem.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "battle/UnitManager.h"
 #include "combat/SkillData.h"
@@ -25,11 +24,6 @@ namespace {
 constexpr float kToastTime = 2.3f;
 
 void ShowToast(const std::string& text) { Toast::Show(eToastType::NormalMessage, text, 0, kToastTime); }
-
-// The label's own comparison, without the call: the bar asks every frame and its text mostly stays.
-void ShowSkillText(widgets::Label& label, std::string_view text) {
-    if (label.text() != text) label.SetText(text);
-}
 }  // namespace
 
 void HeroSkillItem::RegisterTemplate() {
@@ -136,12 +130,12 @@ void HeroSkillItem::UpdateProgress() {
     if (skill->IsReady() && !skill->IsAuto()) {
         const bool queued = skill->GetQueueingSkillToUse();
         if (cover) cover->SetFillAmount(queued ? 1.0f : 0.0f);
-        if (!queued && label) ShowSkillText(*label, "");
+        if (!queued && label) label->SetText("");
         return;
     }
     if (skill->GetQueueingSkillToUse() || unitGone) {
         if (cover) cover->SetFillAmount(1);
-        if (label) ShowSkillText(*label, "");
+        if (label) label->SetText("");
         return;
     }
     if (cover) cover->SetFillAmount(1 - skill->GetCoolTimeRatio());
@@ -153,7 +147,7 @@ void HeroSkillItem::UpdateProgress() {
         shownRemainText_ += ' ';
         shownRemain_ = remain;
     }
-    ShowSkillText(*label, shownRemainText_);
+    label->SetText(shownRemainText_);
 }
 
 void HeroSkillItem::OnPress() {

@@ -68,15 +68,13 @@ Quest QuestOf(D id, int stage, int group, int day) {
 }  // namespace
 
 // Util::GetDiffDay(questDate) > 0, checked every 60 frames: the quest's date is read again only when it
-// changes. A whole day or more has passed exactly when the difference reaches 86,400 s (the day count is
-// that difference cut toward zero).
+// changes.
 bool DailyQuestInfo::IsNeedToInit() const {
     static TimeTextMemo dateRead;
     if (questDate.empty()) return true;
     const std::string now = Util::Now();
     if (now.empty()) return false;
-    const Util::DateTime current = Util::DateTimeParse(now);
-    return current - dateRead.Read(questDate) >= std::chrono::days(1);
+    return Util::GetDiffDay(Util::DateTimeParse(now), dateRead.Read(questDate)) > 0;
 }
 
 int DailyQuestInfo::Step() const { return std::clamp(questStep, 0, STEP_COUNT - 1); }
