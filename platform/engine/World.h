@@ -11,22 +11,10 @@
 #include "engine/CallbackList.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/Time.h"
 #include "engine/eBehaviourCallback.h"
 
 namespace engine {
-
-struct TimeState {
-    double delta = 0, unscaledDelta = 0, time = 0, unscaledTime = 0, fixedTime = 0, realtime = 0;
-    double fixedAccumulator = 0;
-    double fixedDelta = 1.0 / 60.0;
-    float timeScale = 1;
-    float maximumDelta = 1.0f / 3.0f;
-    int64_t frameCount = 0;
-    int targetFrameRate = -1;
-    int vSyncCount = 0;
-    bool inFixedStep = false;
-    static TimeState& Get();
-};
 
 class World {
 public:
