@@ -1,5 +1,6 @@
 #include "core/SoundManager.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "battle/GameManager.h"
@@ -124,10 +125,15 @@ void SoundManager::AddEffectSound(const std::string& name, std::string_view resp
 }
 
 void SoundManager::PlaySound(const std::string& name) {
-    if (audioSourceDict.count(name)) playSoundDict[name] = true;
+    if (!audioSourceDict.count(name)) return;
+    playSoundDict[name] = true;
+    SetCallbackIdle(engine::eBehaviourCallback::FixedUpdate, false);
 }
 
-void SoundManager::StopSound(const std::string& name) { stopSoundDict.try_emplace(name, true); }
+void SoundManager::StopSound(const std::string& name) {
+    stopSoundDict.try_emplace(name, true);
+    SetCallbackIdle(engine::eBehaviourCallback::FixedUpdate, false);
+}
 
 void SoundManager::PlayButtonClick() {
     Instance()->PlaySound(BUTTON_CLICK);
@@ -154,7 +160,6 @@ bool SoundManager::PlayRegistered(const std::string& name) {
 }
 
 void SoundManager::FixedUpdate() {
-    if (playSoundDict.empty() && stopSoundDict.empty()) return;  // most steps note nothing
     bool played = false;
     for (auto& [name, requested] : playSoundDict)
         if (requested && PlayRegistered(name)) played = true;
@@ -167,6 +172,11 @@ void SoundManager::FixedUpdate() {
     }
     if (played) playSoundDict.clear();
     if (stopped) stopSoundDict.clear();
+    // With no request left (a play still waiting for its channel is one) the step has nothing to do
+    // until the next PlaySound or StopSound.
+    const bool waiting =
+        std::any_of(playSoundDict.begin(), playSoundDict.end(), [](const auto& request) { return request.second; });
+    if (!waiting && stopSoundDict.empty()) SetCallbackIdle(engine::eBehaviourCallback::FixedUpdate, true);
 }
 
 std::string SoundManager::GetAttackSound(eUnitID unitID) {

@@ -18,6 +18,8 @@ public:
     static constexpr const char* BUTTON_CLICK = "Button Click";
     static constexpr const char* ROTATION_CALL = "PlayBGMusic";  // the delayed call that moves the rotation on
 
+    SoundManager() { SetCallbackIdle(engine::eBehaviourCallback::FixedUpdate, true); }  // nothing asked for yet
+
     engine::Ref<engine::AudioSource> bgm;                   // the music channel
     std::map<std::string, AudioSourceInfo> audioSourceDict;  // registered sounds by name
     std::map<std::string, int> audioSourceIndexDict;        // per sound, the channel that plays next

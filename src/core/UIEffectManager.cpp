@@ -36,6 +36,7 @@ void UIEffectManager::ShowEffect(eEffectType effectType, widgets::Sprite* icon, 
     info.poi = std::move(poi);
     info.playTime = playTime;
     effectList.push_back(std::move(info));
+    SetCallbackIdle(engine::eBehaviourCallback::FixedUpdate, false);
 }
 
 void UIEffectManager::ClearAll(eEffectType effectType) {
@@ -60,4 +61,5 @@ void UIEffectManager::FixedUpdate() {
         PoolingManager::Instance()->ReturnInPooling(info.poi);
         effectList.erase(effectList.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    if (effectList.empty()) SetCallbackIdle(engine::eBehaviourCallback::FixedUpdate, true);  // until the next effect
 }

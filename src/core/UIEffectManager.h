@@ -20,6 +20,7 @@ public:
     engine::Ref<engine::GameObject> container;  // parent of running effects
     std::vector<UIEffectInfo> effectList;       // in the order they were started
 
+    UIEffectManager() { SetCallbackIdle(engine::eBehaviourCallback::FixedUpdate, true); }  // no effect yet
     void Init() {}
     void ShowEffect(eEffectType effectType, widgets::Sprite* icon, float playTime);
     void ClearAll(eEffectType effectType);  // hands back every running effect of the type

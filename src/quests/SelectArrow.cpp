@@ -48,11 +48,13 @@ void SelectArrow::Show(engine::GameObject* target, int depth) {
     if (engine::GameObject* graphic = icon.get()) graphic->transform().SetLocalPosition({0, 0, 0});
     if (label) label->transform().SetLocalScale({1, 1, 1});
     shown_ = true;
+    SetCallbackIdle(engine::eBehaviourCallback::FixedUpdate, false);
     if (engine::GameObject* go = arrow.get()) go->SetActive(true);
 }
 
 void SelectArrow::Hide() {
     shown_ = false;
+    SetCallbackIdle(engine::eBehaviourCallback::FixedUpdate, true);  // a hidden arrow has no step
     pivot.reset();
     if (engine::GameObject* go = arrow.get()) go->SetActive(false);
 }

@@ -38,6 +38,8 @@ public:
     engine::Ref<engine::GameObject> pivot;
     engine::Vector3 orgTouchHerePos{};
 
+    SelectArrow() { SetCallbackIdle(engine::eBehaviourCallback::FixedUpdate, true); }  // hidden until shown
+
     static void DoShow(engine::GameObject* pivot, int depth);
     static void DoHide();
     // What a test or the headless player reads.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "battle/GameManager.h"
@@ -8,12 +9,24 @@
 #include "core/SoundManager.h"
 #include "engine/AudioClip.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
 #include "ui/Toast.h"
 #include "ui/ToolTip.h"
 
 namespace {
+
+// Asks for something in its fixed step, once.
+class SoundAsker : public engine::Behaviour {
+public:
+    std::function<void()> ask;
+
+protected:
+    void FixedUpdate() override {
+        if (auto fn = std::move(ask)) fn();
+    }
+};
 
 class SoundManagerTest : public ::testing::Test {
 protected:
@@ -73,6 +86,36 @@ TEST_F(SoundManagerTest, RequestsPlayOncePerFixedStepOnTheChannelsInTurn) {
     EXPECT_FALSE(Channel("bow", 0)->isPlaying());
     EXPECT_FALSE(Channel("bow", 1)->isPlaying());
     EXPECT_TRUE(sound->stopSoundDict.empty());
+}
+
+// After quiet steps too, a request made in a fixed step is carried out in that step when its maker comes
+// before the manager in the order, and in the next one when it comes after.
+TEST_F(SoundManagerTest, ARequestMadeInAFixedStepIsCarriedOutWhereTheManagerComesInTheOrder) {
+    engine::Engine::Reset();
+    auto* before = engine::GameObject::Create("before")->AddComponent<SoundAsker>();
+    sound = SoundManager::Instance();
+    auto* after = engine::GameObject::Create("after")->AddComponent<SoundAsker>();
+    sound->Init();
+    engine::Engine::RunFrames(3);
+    const int& next = sound->audioSourceIndexDict.at("bow");
+
+    before->ask = [this] { sound->PlaySound("bow"); };
+    engine::Engine::Step();
+    EXPECT_EQ(next, 1) << "asked ahead of the manager: played in the same step";
+    engine::Engine::RunFrames(3);
+    EXPECT_EQ(next, 1);
+
+    after->ask = [this] { sound->PlaySound("bow"); };
+    engine::Engine::Step();
+    EXPECT_EQ(next, 1) << "asked behind it: the next step";
+    engine::Engine::Step();
+    EXPECT_EQ(next, 0);
+
+    engine::Engine::RunFrames(3);
+    ASSERT_TRUE(Channel("bow", 0)->isPlaying());
+    before->ask = [this] { sound->StopSound("bow"); };
+    engine::Engine::Step();
+    EXPECT_FALSE(Channel("bow", 0)->isPlaying()) << "a stop the same way";
 }
 
 TEST_F(SoundManagerTest, EffectsSwitchedOffStillStartAtVolumeZero) {

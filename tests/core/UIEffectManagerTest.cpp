@@ -78,4 +78,16 @@ TEST_F(UIEffectManagerTest, ShowingATypeAgainReplacesItButOtherTypesRunAlongside
     EXPECT_TRUE(effects->effectList.empty());
 }
 
+TEST_F(UIEffectManagerTest, AnEffectShownAfterQuietStepsRunsItsWholePlayTime) {
+    effects->ShowEffect(eEffectType::LevelUpEffect, icon, 0.5f);
+    engine::Engine::RunFrames(31);
+    ASSERT_TRUE(effects->effectList.empty());
+    engine::Engine::RunFrames(10);
+    effects->ShowEffect(eEffectType::StarEffect, icon, 0.5f);
+    engine::Engine::RunFrames(29);
+    EXPECT_EQ(effects->effectList.size(), 1u);
+    engine::Engine::RunFrames(2);
+    EXPECT_TRUE(effects->effectList.empty()) << "0.5 s of fixed steps, as the first";
+}
+
 }  // namespace

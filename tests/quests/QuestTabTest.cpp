@@ -117,4 +117,28 @@ TEST_F(QuestTabTest, AfterARebirthWithTheNeedleTheOfferIsTheSecondQuest) {
     EXPECT_TRUE(Quest(1).isOpen) << "the offer is openable";
 }
 
+TEST_F(QuestTabTest, TheArrowFollowsAndBobsEachStepWhileShownOnly) {
+    engine::GameObject* target = engine::GameObject::Create("ArrowTarget");
+    target->transform().SetPosition({100, 200, 0});
+    SelectArrow::DoShow(target, 300);
+    SelectArrow* arrow = SelectArrow::Instance();
+    target->transform().SetPosition({-40, 10, 0});
+    Seconds(1.0 / 60);
+    EXPECT_FLOAT_EQ(arrow->transform().position().x, -40.0f);
+    EXPECT_FLOAT_EQ(arrow->sumTime, 0.016666668f);
+
+    SelectArrow::DoHide();
+    target->transform().SetPosition({70, 10, 0});
+    Seconds(3.0 / 60);
+    EXPECT_FLOAT_EQ(arrow->transform().position().x, -40.0f) << "hidden: stays";
+    EXPECT_FLOAT_EQ(arrow->sumTime, 0.016666668f);
+
+    SelectArrow::DoShow(target, 300);
+    target->transform().SetPosition({-5, 10, 0});
+    Seconds(2.0 / 60);
+    EXPECT_FLOAT_EQ(arrow->transform().position().x, -5.0f) << "shown again: follows from the next step";
+    EXPECT_FLOAT_EQ(arrow->sumTime, 0.033333335f);
+    SelectArrow::DoHide();
+}
+
 }  // namespace
