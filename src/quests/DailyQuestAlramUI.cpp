@@ -47,6 +47,7 @@ void DailyQuestAlramUI::MakeMissingParts() {
         title = parts.title;
     }
     SideNotices::Register(eSideNotice::DailyQuest, main.get());
+    SideNotices::RestWhileHidden(this, main.get(), &DailyQuestAlramUI::SetCallbackIdle);  // the step does nothing then
 }
 
 bool DailyQuestAlramUI::IsOptionOn() { return engine::Settings::GetInt(Util::GetServerKey() + OPTION_KEY, 1) == 1; }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -14,6 +15,20 @@ std::array<engine::Ref<engine::GameObject>, static_cast<size_t>(eSideNotice::Max
     static std::array<engine::Ref<engine::GameObject>, static_cast<size_t>(eSideNotice::Max)> mains;
     return mains;
 }
+
+// Lives on a notice's visible part and reports it shown and hidden.
+class SideNoticeShownWatch : public engine::Behaviour {
+public:
+    std::function<void(bool)> onShown;
+
+protected:
+    void OnEnable() override {
+        if (onShown) onShown(true);
+    }
+    void OnDisable() override {
+        if (onShown) onShown(false);
+    }
+};
 
 bool InRange(eSideNotice notice) { return static_cast<int>(notice) >= 0 && notice < eSideNotice::Max; }
 
@@ -30,6 +45,12 @@ SideNotices::Parts SideNotices::MakeParts(engine::GameObject* holder, std::funct
     parts.title = engine::GameObject::Create("Title", parts.content)->AddComponent<widgets::Label>();
     parts.main->SetActive(false);
     return parts;
+}
+
+bool SideNotices::WatchShown(engine::GameObject* notice, engine::GameObject* main, std::function<void(bool)> onShown) {
+    if (!notice || !main || main->transform().parent() != &notice->transform()) return false;
+    main->AddComponent<SideNoticeShownWatch>()->onShown = std::move(onShown);
+    return true;
 }
 
 void SideNotices::Register(eSideNotice notice, engine::GameObject* main) {

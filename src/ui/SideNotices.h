@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "engine/AnimationCurve.h"
+#include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "ui/eSideNotice.h"
 
@@ -31,6 +32,23 @@ public:
         widgets::Label* title;
     };
     static Parts MakeParts(engine::GameObject* holder, std::function<void()> onTouch);
+
+    // Calls onShown(true) each time `main` is shown and onShown(false) each time it is hidden or goes, by
+    // whoever does it, so that a notice whose step has nothing to do while hidden can leave the step. Only
+    // for a `main` that is a child of the notice's own object: while the notice runs, shown is then active
+    // in the hierarchy. Answers whether it watches.
+    static bool WatchShown(engine::GameObject* notice, engine::GameObject* main, std::function<void(bool)> onShown);
+    // A notice leaves its fixed step while `main` is hidden, where WatchShown can watch it; setIdle is the
+    // notice's own SetCallbackIdle.
+    template <class Notice>
+    static void RestWhileHidden(Notice* notice, engine::GameObject* main,
+                                void (engine::Behaviour::*setIdle)(engine::eBehaviourCallback, bool)) {
+        const engine::Ref<Notice> self(notice);
+        const auto rest = [self, setIdle](bool shown) {
+            if (Notice* n = self.get()) (n->*setIdle)(engine::eBehaviourCallback::FixedUpdate, !shown);
+        };
+        if (WatchShown(notice->gameObject(), main, rest)) rest(main->activeSelf());
+    }
 
     // The notices' blink, one step of `frameTime`: the elapsed time of the half period of `time` seconds
     // grows (clamped), the icon's alpha is the curve at that share (read backwards while inverseEffect),

@@ -31,6 +31,7 @@ void SystemMessage::MakeMissingParts() {
         banner->SetActive(false);
     }
     SideNotices::Register(eSideNotice::SystemMessage, main.get());
+    SideNotices::RestWhileHidden(this, main.get(), &SystemMessage::SetCallbackIdle);  // the step does nothing then
 }
 
 void SystemMessage::Show(eSystemPopupType popupType, const std::string& titleText, const std::string& contentText,

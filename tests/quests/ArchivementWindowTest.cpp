@@ -167,4 +167,33 @@ TEST_F(ArchivementWindowTest, TheNoticeShowsOnlyWhenWishedAndOpensTheWindow) {
     EXPECT_FALSE(notice->IsShow());
 }
 
+TEST_F(ArchivementWindowTest, TheNoticeBlinksWhileShownByWhoeverShowsItAndRestsWhileHidden) {
+    ASSERT_TRUE(user->dailyQuestData.SetData(""));
+    notice->Show();
+    ASSERT_TRUE(notice->IsShow());
+    Frames(3);
+    EXPECT_FLOAT_EQ(notice->sumTime, 0.05f) << "three steps of 1/60 s";
+    notice->Hide();
+    Frames(3);
+    EXPECT_FLOAT_EQ(notice->sumTime, 0.05f) << "hidden: no blink";
+
+    // Shown by another hand than its own: the next step blinks, and hides it when it must.
+    notice->main->SetActive(true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(notice->sumTime, 0.06666667f);
+    testsupport::SetCurrentMission(static_cast<eMissionID>(0));
+    Frames(1);
+    EXPECT_FALSE(notice->IsShow());
+    testsupport::SetCurrentMission(eMissionID::Max);
+
+    // Its whole holder switched off and on with the notice shown: it blinks on where it was.
+    notice->Show();
+    Frames(1);
+    notice->gameObject()->SetActive(false);
+    Frames(2);
+    notice->gameObject()->SetActive(true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(notice->sumTime, 0.033333335f);
+}
+
 }  // namespace
