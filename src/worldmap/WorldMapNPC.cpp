@@ -172,7 +172,17 @@ void WorldMapNPC::BattleLateUpdate() {
 
 // ---- the touch
 
+WorldMapNPC::WorldMapNPC() {
+    SetCallbackIdle(engine::eBehaviourCallback::Update, true);
+    // The pointer's frame is taken at the frame's start: that hook goes first.
+    engine::Input::EnsureHooked();
+    FrameStartWake<WorldMapNPC>::Enlist(this);
+}
+
+bool WorldMapNPC::UpdateDue() { return engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButtonUp(0); }
+
 void WorldMapNPC::Update() {
+    SetCallbackIdle(engine::eBehaviourCallback::Update, true);  // until the next frame the pointer goes down or up
     const bool pressed = engine::Input::GetMouseButtonDown(0), released = engine::Input::GetMouseButtonUp(0);
     if (!pressed && !released) return;  // the rest of the test is asked only when a touch may begin or end
     const engine::GameObject* m = model.get();

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "ui/iMessageBox.h"
+#include "worldmap/FrameStartWake.h"
 #include "worldmap/MapFigureAnchor.h"
 #include "worldmap/Node.h"
 #include "worldmap/WorldMapNPCInfo.h"
@@ -49,8 +50,12 @@ public:
     eWorldMapObjectType gettingObjectType = eWorldMapObjectType::MineWagon;
     bool mapMoved = false;
 
+    WorldMapNPC();
     // "WorldMapNPC": the NPC with its model, sprite and animator.
     static WorldMapNPC* Create(engine::GameObject* parent);
+    // A touch begins or ends only on a frame whose pointer went down or up: the NPC's Update runs on those.
+    static bool UpdateDue();
+    void WakeUpdate() { SetCallbackIdle(engine::eBehaviourCallback::Update, false); }
 
     void Init(WorldMapNPCInfo* npcInfo);
     eNPCID GetNPCID() const { return npcInfo ? npcInfo->allocatedNPC : eNPCID::None; }

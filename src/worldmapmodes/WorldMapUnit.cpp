@@ -82,8 +82,16 @@ bool WorldMapUnit::Touchable() const {
            !MessageBoxManager::Instance()->IsActiveMessageBox() && WorldMap::IsShow();
 }
 
+WorldMapUnit::WorldMapUnit() {
+    SetCallbackIdle(engine::eBehaviourCallback::Update, true);
+    FrameStartWake<WorldMapUnit>::Enlist(this);
+}
+
+bool WorldMapUnit::UpdateDue() { return engine::Time::frameCount() % 60 == 0; }
+
 void WorldMapUnit::Update() {
-    if (engine::Time::frameCount() % 60 == 0 && Touchable()) UpdateQuest();
+    SetCallbackIdle(engine::eBehaviourCallback::Update, true);  // until the next sixtieth frame
+    if (UpdateDue() && Touchable()) UpdateQuest();
 }
 
 void WorldMapUnit::OnClick_Touch() {

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "server/PvPRecords.h"
 #include "ui/iMessageBox.h"
+#include "worldmap/FrameStartWake.h"
 #include "worldmap/MapFigureAnchor.h"
 #include "worldmapmodes/WorldMapDungeonBattle.h"
 
@@ -39,8 +40,12 @@ public:
     std::vector<ArmyUserInfoClass> startBattleFriendList;  // the chosen players (the dungeon window fills it)
     engine::Ref<RemainProgressItem> remainProgressItem;
 
+    WorldMapUnit();
     // "WorldMapUnit": the figure with its model, sprite, animator and quest mark.
     static WorldMapUnit* Create(engine::GameObject* parent);
+    // The quest mark is looked at on every sixtieth frame only: the figure's Update runs on those.
+    static bool UpdateDue();
+    void WakeUpdate() { SetCallbackIdle(engine::eBehaviourCallback::Update, false); }
 
     void Init(std::shared_ptr<WorldMapDungeonInfo> dungeonInfo);
     void UpdateQuest();
