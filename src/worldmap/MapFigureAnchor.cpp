@@ -90,7 +90,7 @@ bool MapFigureAnchor::IsInsideMap(engine::Vector3 unitWorldPos) {
     const WorldMap* map = Map();
     if (!map) return false;
     const engine::Vector3 ui = GetUnitPosToUIPos(unitWorldPos);
-    return map->boundary.Contains({ui.x, ui.y, 0});
+    return map->boundary->Contains({ui.x, ui.y, 0});
 }
 
 namespace {
@@ -110,8 +110,8 @@ figurebits::Scene ReadScene(const WorldMap* map) {
             ReadCamera(map->unitCamera.get()),
             engine::Screen::width(),
             engine::Screen::height(),
-            Point(map->boundary.center),
-            Point(map->boundary.size)};
+            Point(map->boundary->center),
+            Point(map->boundary->size)};
 }
 }  // namespace
 
@@ -128,11 +128,7 @@ uint64_t figurebits::RetakeScene(const WorldMap* map) {
     k.transforms = engine::Transform::lastFrameVersion();
     k.projections = engine::Camera::lastProjectionVersion();
     k.screenSize = engine::Screen::sizeVersion();
-    if (map) {
-        k.forest = map->mapObjects[0].get();
-        k.ui = RefBits(map->uiCamera);
-        k.unit = RefBits(map->unitCamera);
-        k.boundary = Box(map->boundary);
-    }
+    k.fields = mapfield::Version();
+    if (map) k.forest = map->mapObjects[0].get();
     return k.serial;
 }

@@ -27,7 +27,7 @@ struct Point {
     Point(engine::Vector3 v) : x(Of(v.x)), y(Of(v.y)), z(Of(v.z)) {}
     bool operator==(const Point&) const = default;
 };
-// A value's bits as three words (a box, two points): compared at once.
+// A box's bits (two points) as three words: compared at once.
 struct Box {
     uint64_t w[3] = {};
     Box() = default;
@@ -58,36 +58,28 @@ struct Scene {
     Point boundaryCenter, boundarySize;
     bool operator==(const Scene&) const = default;
 };
-// A weak reference's own bits (slot and generation): equal bits name the same object, if it lives.
-template <class T>
-uint64_t RefBits(const engine::Ref<T>& ref) {
-    return std::bit_cast<uint64_t>(ref);
-}
 // The scene's reading now is named by a serial: the same serial later means an equal reading. One reading
 // serves every figure while it holds, and whether it still does is asked first of the versions that move with
 // any change of what it holds (every transform's frames, every camera's projection, the screen's size) and of
-// the few plain values of the map they do not cover; only when one of those moved is the scene read again.
+// the map's fields; only when one of those moved is the scene read again.
 // Every figure asks every frame, so the asking is inline and the reading out of its way.
 struct SceneKey {
     const WorldMap* map = nullptr;
     uint64_t serial = 0;  // none yet
-    uint64_t transforms = 0, projections = 0, screenSize = 0;
-    uint64_t ui = 0, unit = 0;                   // the cameras' references
+    uint64_t transforms = 0, projections = 0, screenSize = 0, fields = 0;
     const engine::GameObject* forest = nullptr;  // compared only, never followed
-    Box boundary;
     Scene reading;
 };
 extern SceneKey g_sceneKey;
 uint64_t RetakeScene(const WorldMap* map);  // reads the scene and names the reading
-// While the versions stand and the map's own values are the same, every version the reading holds stands too,
-// so it still holds. A camera that went away moved the cameras' version; the forest is asked for by its
-// reference, as it may go without moving any.
+// While the versions stand (the map's fields have one of their own, MapField.h), every version the reading
+// holds stands too, so it still holds. A camera that went away moved the cameras' version; the forest is asked
+// for by its reference, as it may go without moving any.
 inline bool SceneStands(const SceneKey& k, const WorldMap* map) {
     if (map != k.map || k.serial == 0) return false;
     if (!map) return true;  // nothing else is read without a map
     return engine::Transform::lastFrameVersion() == k.transforms && engine::Camera::lastProjectionVersion() == k.projections &&
-           engine::Screen::sizeVersion() == k.screenSize && RefBits(map->uiCamera) == k.ui && RefBits(map->unitCamera) == k.unit &&
-           Box(map->boundary) == k.boundary && map->mapObjects[0].get() == k.forest;
+           engine::Screen::sizeVersion() == k.screenSize && mapfield::Version() == k.fields && map->mapObjects[0].get() == k.forest;
 }
 inline uint64_t SceneSerial() {
     const WorldMap* map = WorldMap::Live();
