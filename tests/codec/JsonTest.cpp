@@ -541,7 +541,9 @@ bool DirectAgreesWithTree(const std::string& text) {
     const bool took = codec::detail::ReadWholeText(text, direct);
     const bool treeRead = ReadThroughTree(text, tree);
     EXPECT_TRUE(!took || treeRead) << "read directly what the tree refuses: " << text;
-    if (took && treeRead) EXPECT_EQ(codec::ToJsonText(direct), codec::ToJsonText(tree)) << text;
+    if (took && treeRead) {
+        EXPECT_EQ(codec::ToJsonText(direct), codec::ToJsonText(tree)) << text;
+    }
     return took;
 }
 
