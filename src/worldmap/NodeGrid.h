@@ -2,11 +2,8 @@
 // The walk grid's nodes: rows × columns in one block, row by row. Made once; the nodes never move, so
 // pointers to them stay valid while the grid lives.
 //
-// A grid made whole comes zeroed from the allocator (zero bytes are a default node). A grid made to be
-// filled holds no rows at first: its builder writes each row's nodes whole into the block and then takes
-// the rows in, so the block (157,500 nodes, 7.5 MB) is never cleared first, which the allocator would do
-// over memory an earlier grid left. Rows not yet taken in are outside the grid for every reader.
-#include <cassert>
+// The block comes zeroed from the allocator, which for a block this size (157,500 nodes, 10 MB) hands over
+// fresh pages that are zero already instead of clearing them again; zero bytes are a default node.
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
@@ -18,11 +15,14 @@
 
 class NodeGrid {
 public:
-    struct ToFill {};  // the tag of a grid made to be filled
-
     NodeGrid() = default;
-    NodeGrid(int rows, int columns) : NodeGrid(rows, columns, true) {}
-    NodeGrid(int rows, int columns, ToFill) : NodeGrid(rows, columns, false) {}
+    NodeGrid(int rows, int columns) : rows_(rows), columns_(columns) {
+        const size_t count = static_cast<size_t>(rows) * static_cast<size_t>(columns);
+        if (count == 0) return;
+        nodes_.reset(static_cast<Node*>(std::calloc(count, sizeof(Node))));
+        if (!nodes_) throw std::bad_alloc();
+        size_ = count;
+    }
 
     int Rows() const { return rows_; }
     int Columns() const { return columns_; }
@@ -31,26 +31,10 @@ public:
     Node& At(int x, int y) { return nodes_.get()[static_cast<size_t>(x) * columns_ + y]; }
     const Node& At(int x, int y) const { return nodes_.get()[static_cast<size_t>(x) * columns_ + y]; }
     // Every node in scan order: rows from the top, each row from the left.
-    std::span<Node> All() { return {nodes_.get(), static_cast<size_t>(rows_) * static_cast<size_t>(columns_)}; }
-    std::span<const Node> All() const { return {nodes_.get(), static_cast<size_t>(rows_) * static_cast<size_t>(columns_)}; }
-
-    // A grid made to be filled: the rows it has room for, the place of row x's first node (x from Rows()
-    // on, below RoomRows(), written whole with placement new before it is taken in), and taking in every
-    // row up to `rows`.
-    int RoomRows() const { return roomRows_; }
-    Node* RowToFill(int x) { return nodes_.get() + static_cast<size_t>(x) * columns_; }
-    void TakeRows(int rows) {
-        assert(rows >= rows_ && rows <= roomRows_);
-        rows_ = rows;
-    }
+    std::span<Node> All() { return {nodes_.get(), size_}; }
+    std::span<const Node> All() const { return {nodes_.get(), size_}; }
 
 private:
-    NodeGrid(int rows, int columns, bool whole) : rows_(whole ? rows : 0), columns_(columns), roomRows_(rows) {
-        const size_t count = static_cast<size_t>(rows) * static_cast<size_t>(columns);
-        if (count == 0) return;
-        nodes_.reset(static_cast<Node*>(whole ? std::calloc(count, sizeof(Node)) : std::malloc(count * sizeof(Node))));
-        if (!nodes_) throw std::bad_alloc();
-    }
     // Nodes are plain values: zero bytes make them, and nothing runs when they go.
     static_assert(std::is_trivially_copyable_v<Node> && std::is_trivially_destructible_v<Node>);
     struct Free {
@@ -58,6 +42,6 @@ private:
     };
     int rows_ = 0;
     int columns_ = 0;
-    int roomRows_ = 0;
+    size_t size_ = 0;
     std::unique_ptr<Node, Free> nodes_;
 };

@@ -24,17 +24,14 @@ void NodeManager::Init(int width_, int height_, int mapCount_, engine::GameObjec
 }
 
 engine::Routine NodeManager::coCreateNewNodes() {
-    nodes = NodeGrid(height * mapCount, width, NodeGrid::ToFill{});
+    nodes = NodeGrid(height * mapCount, width);
     // New nodes carry no search marks: the first search resets only what it marks itself.
     searched_.clear();
     searchedIn_ = nodes.All().data();
     searchedSize_ = nodes.All().size();
     int done = 0;
     for (int s = mapCount - 1; s >= 0; --s) {
-        const size_t before = nodes.All().size();
         BuildScreen(s);
-        // The rows taken in carry no marks: the nodes noted since the last reset are still all that is marked.
-        if (searchedIn_ == nodes.All().data() && searchedSize_ == before) searchedSize_ = nodes.All().size();
         progress = static_cast<float>(done + 1) / static_cast<float>(mapCount + 1);
         co_await engine::NextFrame{};
         ++done;
@@ -116,7 +113,7 @@ void NodeManager::BuildScreen(int s) {
     const engine::Vector3 base = GetBaseLocalPos();
     const int columns = width, rows = height, block = height * (mapCount - 1 - s);
     rowBoxesOf_ = nullptr;  // the positions change; the boxes are whole again when the build ends
-    rowBoxes_.resize(static_cast<size_t>(nodes.RoomRows()));
+    rowBoxes_.resize(static_cast<size_t>(nodes.Rows()));
     // A node's local x depends on its column alone and its local y on its row; where the frame's sum splits
     // by axis, so do the world coordinates, and each is worked out once per column or per row.
     const bool unturned = engine::unturned::TurnsNothing(frame.rotation);
@@ -137,20 +134,18 @@ void NodeManager::BuildScreen(int s) {
     }
     for (int r = 0; r < rows; ++r) {
         const int g = block + r;
-        Node* row = nodes.RowToFill(g);
+        Node* row = &nodes.At(g, 0);
         const char* walkRow = walk.data() + static_cast<size_t>(r) * columns;
         const char* markRow = marks.data() + static_cast<size_t>(r) * columns;
         const float localY = NodeLocalPos(base, s, 0, r).y;
         const GridAxisPlace y = PlaceOnGridAxis(frame, unturned, localY, frame.position.y, frame.scale.y);
-        // Each node written whole, with no search marks, into the grid's room for the row.
         auto place = [&](int c, engine::Vector3 local, engine::Vector3 world) {
-            Node node;
+            Node& node = row[c];
             node.x = g;
             node.y = c;
             node.SetLocalPos(local.x, local.y);
             node.SetWorldPos(world);
-            node.isWalkable = walkRow[c] == WALKABLE;
-            ::new (static_cast<void*>(row + c)) Node(node);
+            node.isWalkable = walkRow[c] == WALKABLE;  // a new grid's node is not walkable yet
         };
         // The marked cells' positions, in the order of their columns, once the row is placed.
         auto addMarks = [&](auto worldAt) {
@@ -206,7 +201,6 @@ void NodeManager::BuildScreen(int s) {
         rowBoxes_[static_cast<size_t>(g)] = RowBox{{wlx, wly}, {whx, why}, {llx, lly}, {lhx, lhy}};
         addMarks(worldAt);
     }
-    nodes.TakeRows(block + rows);
     if (s == mapCount - 1) baseCampPosList.push_back(highest);
     baseCampPosList.push_back(lowest);
 }

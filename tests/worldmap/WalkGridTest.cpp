@@ -103,7 +103,7 @@ TEST_F(TinyGrid, BuildsAScreenAFrameTopScreenFirst) {
     EXPECT_FALSE(grid->inited);
     EXPECT_FLOAT_EQ(grid->GetProgress(), 0.033333335f);  // 1/3 of the build, a tenth of it on the bar
     EXPECT_TRUE(grid->GetNodes().At(0, 1).isWalkable);   // the top screen came first
-    EXPECT_EQ(grid->GetNodes().Rows(), 3);               // the bottom one not in the grid yet
+    EXPECT_FALSE(grid->GetNodes().At(5, 0).isWalkable);  // the bottom one not yet
     engine::Engine::Step();
     EXPECT_FLOAT_EQ(grid->GetProgress(), 0.06666667f);
     EXPECT_TRUE(grid->GetNodes().At(5, 0).isWalkable);
@@ -118,8 +118,8 @@ TEST_F(TinyGrid, BuildsAScreenAFrameTopScreenFirst) {
     EXPECT_FALSE(grid->GetNodes().At(5, 0).isWalkable);
 }
 
-// While the bottom screen is still to come, queries and searches meet the top screen alone; what a search
-// marked then is all cleared by the next reset once the grid is whole.
+// While the bottom screen is still to come, queries and searches meet the top screen alone (the rest are
+// blocked cells); what a search marked then is all cleared by the next reset once the grid is whole.
 TEST_F(TinyGrid, QueriesAndSearchesWhileBuildingMeetTheBuiltScreenAlone) {
     NodeManager* grid = NodeManager::Instance();
     grid->Init(4, 3, 2, pivot);
