@@ -12,7 +12,7 @@ namespace codec {
 namespace {
 
 // Deeper documents are refused: the writer and tree copies recurse once per level.
-constexpr int kMaxDepth = 512;
+constexpr int kMaxDepth = detail::kMaxNesting;
 
 // Length of the well-formed UTF-8 sequence at s[i], or the length of its longest valid prefix negated
 // (at least one byte) when it is ill-formed.
@@ -148,6 +148,29 @@ std::string WellFormedUtf8(std::string_view text) {
     }
     return out;
 }
+
+namespace {
+
+// One code point as UTF-8 (the locale tool's copy in core/UtilText.cpp is built without the codec).
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+}  // namespace
 
 std::string DumpJson(const Json& json) {
     std::string out;
@@ -301,6 +324,224 @@ void AppendTree(std::string& out, const Json& j) {
         default:  // null, and kinds that never come from text
             out += "null";
     }
+}
+
+// ---- Text reader's tokens: each says false where the parser would fail or the reader leaves the value
+// to the tree.
+
+namespace {
+
+bool Hex4(const char* p, const char* end, std::uint32_t& out) {
+    if (end - p < 4) return false;
+    std::uint32_t v = 0;
+    for (int k = 0; k < 4; ++k) {
+        const char ch = p[k];
+        std::uint32_t d;
+        if (ch >= '0' && ch <= '9')
+            d = static_cast<std::uint32_t>(ch - '0');
+        else if (ch >= 'a' && ch <= 'f')
+            d = static_cast<std::uint32_t>(ch - 'a' + 10);
+        else if (ch >= 'A' && ch <= 'F')
+            d = static_cast<std::uint32_t>(ch - 'A' + 10);
+        else
+            return false;
+        v = v * 16 + d;
+    }
+    out = v;
+    return true;
+}
+
+// The escape at p (a backslash) added to out; p moves past it.
+bool TakeEscape(const char*& p, const char* end, std::string& out) {
+    if (end - p < 2) return false;
+    const char ch = p[1];
+    switch (ch) {
+        case '"':
+        case '\\':
+        case '/': out += ch; break;
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
+        case 'u': {
+            std::uint32_t cp;
+            if (!Hex4(p + 2, end, cp)) return false;
+            p += 6;
+            if (cp >= 0xD800 && cp <= 0xDBFF) {  // a high surrogate takes the low one that must follow
+                std::uint32_t low;
+                if (end - p < 6 || p[0] != '\\' || p[1] != 'u' || !Hex4(p + 2, end, low) || low < 0xDC00 || low > 0xDFFF)
+                    return false;
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                p += 6;
+            } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                return false;
+            }
+            AppendUtf8(out, cp);
+            return true;
+        }
+        default: return false;
+    }
+    p += 2;
+    return true;
+}
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+}  // namespace
+
+bool TakeText(TextCursor& c, std::string_view& text) {
+    const char* const start = ++c.p;  // past the opening quote
+    const char* const end = c.end;
+    const char* p = start;
+    const char* run = start;  // the plain bytes not yet copied, once there was an escape
+    bool decoded = false;
+    for (;;) {
+        while (end - p >= 8) {
+            std::uint64_t block;
+            std::memcpy(&block, p, 8);
+            const std::uint64_t mask = NeedsAttention(block);
+            if (mask != 0) {
+                p += FirstMarked(mask);
+                break;
+            }
+            p += 8;
+        }
+        while (p != end && kTextClass[static_cast<unsigned char>(*p)] == 0) ++p;
+        if (p == end) return false;
+        const auto ch = static_cast<unsigned char>(*p);
+        if (ch == '"') {
+            if (decoded) {
+                c.scratch.append(run, p);
+                text = c.scratch;
+            } else {
+                text = std::string_view(start, static_cast<std::size_t>(p - start));
+            }
+            c.p = p + 1;
+            return true;
+        }
+        if (ch >= 0x80) {
+            const int len = Utf8Sequence(reinterpret_cast<const unsigned char*>(p), static_cast<std::size_t>(end - p), 0);
+            if (len <= 0) return false;
+            p += len;
+            continue;
+        }
+        if (ch != '\\') return false;  // a control character
+        if (!decoded) {
+            c.scratch.assign(start, p);
+            decoded = true;
+        } else {
+            c.scratch.append(run, p);
+        }
+        if (!TakeEscape(p, end, c.scratch)) return false;
+        run = p;
+    }
+}
+
+bool TakeNumber(TextCursor& c, NumberToken& n) {
+    const char* const s = c.p;
+    const char* const end = c.end;
+    const char* p = s;
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    if (p == end) return false;
+    if (*p == '0') {
+        ++p;
+    } else if (IsDigit(*p)) {
+        while (p != end && IsDigit(*p)) ++p;
+    } else {
+        return false;
+    }
+    bool integer = true;
+    if (p != end && *p == '.') {
+        ++p;
+        if (p == end || !IsDigit(*p)) return false;
+        while (p != end && IsDigit(*p)) ++p;
+        integer = false;
+    }
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p != end && (*p == '+' || *p == '-')) ++p;
+        if (p == end || !IsDigit(*p)) return false;
+        while (p != end && IsDigit(*p)) ++p;
+        integer = false;
+    }
+    c.p = p;
+    if (integer) {
+        if (negative) {
+            auto [ptr, ec] = std::from_chars(s, p, n.i);
+            if (ec == std::errc() && ptr == p) {
+                n.kind = NumberToken::Negative;
+                return true;
+            }
+        } else {
+            auto [ptr, ec] = std::from_chars(s, p, n.u);
+            if (ec == std::errc() && ptr == p) {
+                n.kind = NumberToken::Unsigned;
+                return true;
+            }
+        }
+    }
+    // Out of range (overflow and underflow alike) is left to the parser's own rule.
+    auto [ptr, ec] = std::from_chars(s, p, n.d);
+    if (ec != std::errc() || ptr != p || !std::isfinite(n.d)) return false;
+    n.kind = NumberToken::Double;
+    return true;
+}
+
+bool TakeLiteral(TextCursor& c, std::string_view word) {
+    if (static_cast<std::size_t>(c.end - c.p) < word.size() || std::memcmp(c.p, word.data(), word.size()) != 0)
+        return false;
+    c.p += word.size();
+    return true;
+}
+
+bool SkipValue(TextCursor& c) {
+    std::string_view text;
+    switch (c.Peek()) {
+        case '"': return TakeText(c, text);
+        case 't': return TakeLiteral(c, "true");
+        case 'f': return TakeLiteral(c, "false");
+        case 'n': return TakeLiteral(c, "null");
+        case '[':
+            if (!c.Open('[')) return false;
+            if (!c.Take(']')) {
+                for (;;) {
+                    if (!SkipValue(c)) return false;
+                    c.SkipSpace();
+                    if (c.Take(',')) continue;
+                    if (c.Take(']')) break;
+                    return false;
+                }
+            }
+            --c.depth;
+            return true;
+        case '{':
+            if (!c.Open('{')) return false;
+            if (!c.Take('}')) {
+                for (;;) {
+                    if (c.Peek() != '"' || !TakeText(c, text)) return false;
+                    c.SkipSpace();
+                    if (!c.Take(':') || !SkipValue(c)) return false;
+                    c.SkipSpace();
+                    if (c.Take(',')) continue;
+                    if (c.Take('}')) break;
+                    return false;
+                }
+            }
+            --c.depth;
+            return true;
+        default: {
+            NumberToken n;
+            return IsNumberStart(c.Peek()) && TakeNumber(c, n);
+        }
+    }
+}
+
+bool TakeSubtree(TextCursor& c, Json& out) {
+    const char* const start = c.p;
+    if (!SkipValue(c)) return false;
+    return ParseJson(std::string_view(start, static_cast<std::size_t>(c.p - start)), out);
 }
 
 std::string ReadContext::Describe() const {

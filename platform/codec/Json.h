@@ -558,6 +558,263 @@ bool Read(const Json& j, T& v, ReadContext& ctx) {
     }
 }
 
+// ---- Text reader: the value Read gives from ParseJson's tree, read straight from the text ------------
+// It takes only texts it reads exactly as the tree would and says false on anything else (a parse error,
+// a value that would not read, a repeated member, a kind it leaves to the tree); the caller then reads
+// through the tree, which gives the same value or the same error.
+
+inline constexpr int kMaxNesting = 512;  // ParseJson's limit
+
+struct TextCursor {
+    const char* p;
+    const char* end;
+    int depth = 0;
+    std::string scratch;  // a text with escapes, decoded
+
+    char Peek() const { return p != end ? *p : '\0'; }
+    void SkipSpace() {
+        while (p != end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+    }
+    bool Take(char ch) {
+        if (p == end || *p != ch) return false;
+        ++p;
+        SkipSpace();
+        return true;
+    }
+    bool Open(char ch) { return ++depth <= kMaxNesting && Take(ch); }
+};
+
+// A number as the tree's parser classes it: an integer without sign, a negative integer, or a double
+// (with a fraction or exponent, or an integer past 64 bits).
+struct NumberToken {
+    enum Kind { Unsigned, Negative, Double } kind = Unsigned;
+    std::uint64_t u = 0;
+    std::int64_t i = 0;
+    double d = 0;
+};
+
+// At a quote: the decoded text, viewed in place when it has no escape (else in c.scratch, valid until the
+// next text).
+bool TakeText(TextCursor& c, std::string_view& text);
+bool TakeNumber(TextCursor& c, NumberToken& n);
+bool TakeLiteral(TextCursor& c, std::string_view word);
+bool SkipValue(TextCursor& c);  // checks it as the parser would, keeps nothing
+bool TakeSubtree(TextCursor& c, Json& out);  // the value's own tree
+
+inline bool IsNumberStart(char ch) { return ch == '-' || (ch >= '0' && ch <= '9'); }
+
+template <class T>
+bool TakeInteger(TextCursor& c, T& v) {
+    const char ch = c.Peek();
+    if (ch == 'n') return TakeLiteral(c, "null");
+    if (ch == '"') {
+        std::string_view s;
+        return TakeText(c, s) && ParseDigits(s, v);
+    }
+    NumberToken n;
+    if (!IsNumberStart(ch) || !TakeNumber(c, n)) return false;
+    if (n.kind == NumberToken::Unsigned && std::in_range<T>(n.u)) {
+        v = static_cast<T>(n.u);
+        return true;
+    }
+    if (n.kind == NumberToken::Negative && std::in_range<T>(n.i)) {
+        v = static_cast<T>(n.i);
+        return true;
+    }
+    return false;  // a double or out of range: the tree's rules and messages
+}
+
+template <class T>
+bool ReadText(TextCursor& c, T& v);
+
+struct RecordTextReader {
+    TextCursor& c;
+    std::string_view key;
+    std::uint64_t* seen;
+    std::size_t from = 0;
+    std::size_t index = 0;
+    std::size_t found = static_cast<std::size_t>(-1);
+    bool ok = false;
+
+    template <class M>
+    bool operator()(std::string_view name, M& m) {
+        const std::size_t i = index++;
+        if (i < from || name != key) return true;
+        found = i;
+        std::uint64_t& word = seen[i / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+        ok = (word & bit) == 0 && ReadText(c, m);  // a repeated member: the tree keeps the last alone
+        word |= bit;
+        return false;
+    }
+};
+
+template <class T>
+bool ReadText(TextCursor& c, T& v) {
+    const char ch = c.Peek();
+    if constexpr (CustomRead<T> || std::is_same_v<T, Json>) {
+        if constexpr (std::is_same_v<T, Json> && !CustomRead<T>) {
+            return TakeSubtree(c, v);
+        } else {
+            Json j;
+            std::string error;
+            return TakeSubtree(c, j) && codecRead(j, v, error);
+        }
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (ch == 'n') return TakeLiteral(c, "null");
+        if (ch == 't' && TakeLiteral(c, "true")) return v = true, true;
+        if (ch == 'f' && TakeLiteral(c, "false")) return v = false, true;
+        return false;
+    } else if constexpr (NamedEnum<T>) {
+        using U = std::underlying_type_t<T>;
+        if (ch == '"') {
+            std::string_view s;
+            if (!TakeText(c, s)) return false;
+            if (EnumParse(s, v)) return true;
+            U raw;
+            if (!ParseDigits(s, raw)) return false;
+            v = static_cast<T>(raw);
+            return true;
+        }
+        U raw = static_cast<U>(v);
+        if (!TakeInteger(c, raw)) return false;
+        v = static_cast<T>(raw);
+        return true;
+    } else if constexpr (std::is_enum_v<T>) {
+        static_assert(NamedEnum<T>, "declare the enumeration with CODEC_ENUM");
+        return false;
+    } else if constexpr (std::is_integral_v<T>) {
+        return TakeInteger(c, v);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (ch == 'n') return TakeLiteral(c, "null");
+        NumberToken n;
+        if (!IsNumberStart(ch) || !TakeNumber(c, n)) return false;
+        const double d = n.kind == NumberToken::Unsigned   ? static_cast<double>(n.u)
+                         : n.kind == NumberToken::Negative ? static_cast<double>(n.i)
+                                                           : n.d;
+        if constexpr (std::is_same_v<T, float>) {
+            if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return false;
+        }
+        v = static_cast<T>(d);
+        return true;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (ch == 'n') return TakeLiteral(c, "null");
+        std::string_view s;
+        if (ch != '"' || !TakeText(c, s)) return false;
+        v.assign(s);
+        return true;
+    } else if constexpr (Record<T>) {
+        if (ch == 'n') return TakeLiteral(c, "null");
+        if (!c.Open('{')) return false;
+        std::uint64_t seen[6] = {};  // up to 384 members
+        std::size_t cursor = 0;      // members usually come in declaration order
+        if (!c.Take('}')) {
+            for (;;) {
+                std::string_view key;
+                if (c.Peek() != '"' || !TakeText(c, key)) return false;
+                c.SkipSpace();
+                if (!c.Take(':')) return false;
+                RecordTextReader reader{c, key, seen, cursor};
+                T::codecVisitMembers(v, reader);
+                if (reader.found == static_cast<std::size_t>(-1) && cursor != 0) {
+                    reader.from = reader.index = 0;
+                    T::codecVisitMembers(v, reader);
+                }
+                if (reader.found == static_cast<std::size_t>(-1)) {
+                    if (!SkipValue(c)) return false;
+                } else {
+                    if (!reader.ok) return false;
+                    cursor = reader.found + 1;
+                }
+                c.SkipSpace();
+                if (c.Take(',')) continue;
+                if (c.Take('}')) break;
+                return false;
+            }
+        }
+        --c.depth;
+        return true;
+    } else if constexpr (IsVector<T>::value) {
+        if (ch == 'n') return TakeLiteral(c, "null");
+        if (!c.Open('[')) return false;
+        T result;
+        if (!c.Take(']')) {
+            for (;;) {
+                typename T::value_type e{};
+                if (!ReadText(c, e)) return false;
+                result.push_back(std::move(e));
+                c.SkipSpace();
+                if (c.Take(',')) continue;
+                if (c.Take(']')) break;
+                return false;
+            }
+        }
+        --c.depth;
+        v = std::move(result);
+        return true;
+    } else if constexpr (IsMap<T>::value) {
+        if (ch == 'n') return TakeLiteral(c, "null");
+        if (!c.Open('{')) return false;
+        T result;
+        if (!c.Take('}')) {
+            for (;;) {
+                std::string_view text;
+                if (c.Peek() != '"' || !TakeText(c, text)) return false;
+                typename T::key_type key{};
+                if (!ReadMapKey(std::string(text), key)) return false;
+                c.SkipSpace();
+                if (!c.Take(':')) return false;
+                typename T::mapped_type e{};
+                if (!ReadText(c, e)) return false;
+                // Two texts of one key: the tree's order of them decides.
+                if (!result.try_emplace(std::move(key), std::move(e)).second) return false;
+                c.SkipSpace();
+                if (c.Take(',')) continue;
+                if (c.Take('}')) break;
+                return false;
+            }
+        }
+        --c.depth;
+        v = std::move(result);
+        return true;
+    } else if constexpr (IsOptional<T>::value) {
+        if (ch == 'n') {
+            if (!TakeLiteral(c, "null")) return false;
+            v.reset();
+            return true;
+        }
+        typename T::value_type e{};
+        if (!ReadText(c, e)) return false;
+        v = std::move(e);
+        return true;
+    } else if constexpr (IsSharedPtr<T>::value || IsUniquePtr<T>::value) {
+        if (ch == 'n') {
+            if (!TakeLiteral(c, "null")) return false;
+            v.reset();
+            return true;
+        }
+        auto e = std::make_unique<typename T::element_type>();
+        if (!ReadText(c, *e)) return false;
+        v = std::move(e);
+        return true;
+    } else {
+        static_assert(sizeof(T) == 0, "no JSON mapping for this type: add CODEC_RECORD or codecWrite/codecRead");
+        return false;
+    }
+}
+
+// The whole text as one value into `value` (left part-read when false).
+template <class T>
+bool ReadWholeText(std::string_view text, T& value) {
+    TextCursor c{text.data(), text.data() + text.size(), 0, {}};
+    // A byte-order mark has the parser's own rule.
+    if (c.p != c.end && static_cast<unsigned char>(*c.p) == 0xEF) return false;
+    c.SkipSpace();
+    if (!ReadText(c, value)) return false;
+    c.SkipSpace();
+    return c.p == c.end;
+}
+
 }  // namespace detail
 
 // ---- Mapping ------------------------------------------------------------------------------------------
@@ -605,6 +862,17 @@ bool FromJson(const Json& json, T& value, std::string* error = nullptr) {
 
 template <class T>
 bool FromJsonText(std::string_view text, T& value, std::string* error = nullptr) {
+    // Straight from the text where it reads as the tree would; the tree for the rest and for every error.
+    if constexpr (std::is_copy_constructible_v<T> && std::is_move_assignable_v<T>) {
+        try {
+            T copy(value);
+            if (detail::ReadWholeText(text, copy)) {
+                value = std::move(copy);
+                return true;
+            }
+        } catch (const std::exception&) {
+        }
+    }
     Json json;
     if (!ParseJson(text, json, error)) return false;
     return FromJson(json, value, error);

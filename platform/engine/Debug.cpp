@@ -1,5 +1,7 @@
 #include "engine/Debug.h"
 
+#include "engine/DebugRepeat.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
@@ -19,8 +21,8 @@ void ForEachOldestFirst(Visit visit) {
     for (size_t k = 0; k < g_lines.size(); ++k) visit(g_lines[(g_first + k) % g_lines.size()]);
 }
 
-void Add(LogLevel level, std::string_view text) {
-    std::lock_guard lock(g_mutex);
+// The caller holds g_mutex.
+void Keep(LogLevel level, std::string_view text) {
     if (g_lines.size() < g_capacity) {
         g_lines.push_back({level, std::string(text)});
     } else {
@@ -29,6 +31,11 @@ void Add(LogLevel level, std::string_view text) {
         oldest.text.assign(text);
         g_first = (g_first + 1) % g_lines.size();
     }
+}
+
+void Add(LogLevel level, std::string_view text) {
+    std::lock_guard lock(g_mutex);
+    Keep(level, text);
     // The echo is of warnings and errors, as they happen; the ordinary lines (thousands in a run) stay here.
     if (g_echo && level != LogLevel::Log) {
         const char* tag = level == LogLevel::Error ? "error: " : "warning: ";
@@ -53,6 +60,11 @@ void Unroll(size_t capacity) {
 void Debug::Log(std::string_view text) { Add(LogLevel::Log, text); }
 void Debug::LogWarning(std::string_view text) { Add(LogLevel::Warning, text); }
 void Debug::LogError(std::string_view text) { Add(LogLevel::Error, text); }
+
+void LogRepeated(std::string_view text, size_t times) {
+    std::lock_guard lock(g_mutex);
+    for (size_t k = 0; k < times; ++k) Keep(LogLevel::Log, text);
+}
 
 std::vector<LogLine> Debug::Lines() {
     std::lock_guard lock(g_mutex);

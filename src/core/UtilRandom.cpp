@@ -50,18 +50,38 @@ private:
     int q_ = 21;
 };
 
+// The first two draws of a generator seeded with `seed`, kept for this thread's latest seed: seeding takes
+// some 270 steps for a single draw, and item templates (seed 0) roll hundreds of times in a row.
+struct FirstDraws {
+    int seed = 0;
+    int32_t first = 0, second = 0;
+    bool held = false;
+};
+
+const FirstDraws& DrawsOf(int seed) {
+    thread_local FirstDraws last;
+    if (!last.held || last.seed != seed) {
+        SubtractiveGenerator gen(seed);
+        last.first = gen.Next();
+        last.second = gen.Next();
+        last.seed = seed;
+        last.held = true;
+    }
+    return last;
+}
+
 }  // namespace
 
 int GetRandom(int seed, int minValue, int maxValue) {
     if (minValue > maxValue) throw std::invalid_argument("GetRandom: minValue is greater than maxValue");
-    SubtractiveGenerator gen(seed);
+    const FirstDraws& draws = DrawsOf(seed);
     int64_t range = static_cast<int64_t>(maxValue) - minValue;
     if (range <= M) {
-        double sample = gen.Next() * (1.0 / M);
+        double sample = draws.first * (1.0 / M);
         return static_cast<int>(static_cast<int64_t>(sample * static_cast<double>(range)) + minValue);
     }
-    int32_t r1 = gen.Next();
-    int32_t r2 = gen.Next();
+    int32_t r1 = draws.first;
+    int32_t r2 = draws.second;
     double v = r2 % 2 == 0 ? -static_cast<double>(r1) : static_cast<double>(r1);
     double d = (v + (M - 1)) / (2.0 * M - 1);
     return static_cast<int>(static_cast<int64_t>(d * static_cast<double>(range)) + minValue);

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "engine/Debug.h"
+#include "engine/DebugRepeat.h"
 #include "worldmap/NodeManager.h"
 
 namespace {
@@ -69,6 +69,9 @@ std::optional<std::vector<Node>> AStar::FindPath(Node* startNode, Node* endNode)
     openList.Enqueue(startNode->F(), startNode);
     const int endX = endNode->x, endY = endNode->y;
     Node* current = nullptr;
+    // The search logs nothing else, so its update lines go to the log together as it ends.
+    size_t updates = 0;
+    auto logUpdates = [&updates] { engine::LogRepeated("AStar need to update current node", updates); };
     auto relax = [&](Node* n, int stepCost) {
         const int cost = current->G + stepCost;
         if (n->isOpened && cost >= n->G) return;
@@ -78,7 +81,7 @@ std::optional<std::vector<Node>> AStar::FindPath(Node* startNode, Node* endNode)
         n->parent = current;
         if (n->isOpened) {
             // Its place and priority in the open list stay as they were.
-            engine::Debug::Log("AStar need to update current node");
+            ++updates;
         } else {
             n->isOpened = true;
             grid->NoteSearched(n);
@@ -93,7 +96,10 @@ std::optional<std::vector<Node>> AStar::FindPath(Node* startNode, Node* endNode)
     while (!openList.IsEmpty()) {
         current = openList.DequeueValue();
         current->isClosed = true;
-        if (Node::Equals(current, endNode)) return GetBackTracePath(*endNode);
+        if (Node::Equals(current, endNode)) {
+            logUpdates();
+            return GetBackTracePath(*endNode);
+        }
         const int x = current->x, y = current->y;
         if (x > 1 && x < rows - 1 && y > 0 && y < columns - 1) {
             Node* const centre = &nodes.At(x, y);
@@ -111,5 +117,6 @@ std::optional<std::vector<Node>> AStar::FindPath(Node* startNode, Node* endNode)
             ForEachNeighbor(*current, nodes, [&](const Neighbor& step) { relax(step.node, step.cost); });
         }
     }
+    logUpdates();
     return std::nullopt;
 }

@@ -1,8 +1,5 @@
 #include "worldmap/MapFigureAnchor.h"
 
-#include <bit>
-#include <cstring>
-
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -93,7 +90,7 @@ bool MapFigureAnchor::IsInsideMap(engine::Vector3 unitWorldPos) {
     const WorldMap* map = Map();
     if (!map) return false;
     const engine::Vector3 ui = GetUnitPosToUIPos(unitWorldPos);
-    return map->boundary.Contains({ui.x, ui.y, 0});
+    return map->boundary->Contains({ui.x, ui.y, 0});
 }
 
 namespace {
@@ -113,60 +110,25 @@ figurebits::Scene ReadScene(const WorldMap* map) {
             ReadCamera(map->unitCamera.get()),
             engine::Screen::width(),
             engine::Screen::height(),
-            Point(map->boundary.center),
-            Point(map->boundary.size)};
-}
-
-// A weak reference's own bits (slot and generation): equal bits name the same object, if it lives.
-template <class T>
-uint64_t RefBits(const engine::Ref<T>& ref) {
-    return std::bit_cast<uint64_t>(ref);
-}
-
-// The last reading, with what it was taken under: while the versions stand and the map's own values are
-// the same, every version it holds stands too, so it still holds. A camera that went away moved the cameras'
-// version; the forest is asked for by its reference, as it may go without moving any.
-struct SharedScene {
-    figurebits::Scene reading;
-    uint64_t serial = 0;  // none yet
-    uint64_t transforms = 0, projections = 0, screenSize = 0;
-    const engine::GameObject* forest = nullptr;  // compared only, never followed
-    uint64_t ui = 0, unit = 0;                   // the cameras' references
-    engine::Bounds boundary;
-};
-SharedScene g_sharedScene;
-
-bool SameBounds(const engine::Bounds& a, const engine::Bounds& b) { return std::memcmp(&a, &b, sizeof(engine::Bounds)) == 0; }
-
-bool SceneStands(const SharedScene& s, const WorldMap* map) {
-    if (map != s.reading.map || s.serial == 0) return false;
-    if (!map) return true;  // nothing else is read without a map
-    return engine::Transform::lastFrameVersion() == s.transforms && engine::Camera::lastProjectionVersion() == s.projections &&
-           engine::Screen::sizeVersion() == s.screenSize && RefBits(map->uiCamera) == s.ui && RefBits(map->unitCamera) == s.unit &&
-           SameBounds(map->boundary, s.boundary) && map->mapObjects[0].get() == s.forest;
-}
-
-// Out of the common road's way, so that the check alone stays a short call.
-[[gnu::noinline]] uint64_t RetakeScene(SharedScene& s, const WorldMap* map) {
-    const figurebits::Scene now = ReadScene(map);
-    if (s.serial == 0 || !(now == s.reading)) {
-        s.reading = now;
-        ++s.serial;
-    }
-    s.transforms = engine::Transform::lastFrameVersion();
-    s.projections = engine::Camera::lastProjectionVersion();
-    s.screenSize = engine::Screen::sizeVersion();
-    if (map) {
-        s.forest = map->mapObjects[0].get();
-        s.ui = RefBits(map->uiCamera);
-        s.unit = RefBits(map->unitCamera);
-        s.boundary = map->boundary;
-    }
-    return s.serial;
+            Point(map->boundary->center),
+            Point(map->boundary->size)};
 }
 }  // namespace
 
-uint64_t figurebits::SceneSerial() {
-    const WorldMap* map = MapFigureAnchor::Map();
-    return SceneStands(g_sharedScene, map) ? g_sharedScene.serial : RetakeScene(g_sharedScene, map);
+figurebits::SceneKey figurebits::g_sceneKey;
+
+uint64_t figurebits::RetakeScene(const WorldMap* map) {
+    SceneKey& k = g_sceneKey;
+    const Scene now = ReadScene(map);
+    if (k.serial == 0 || !(now == k.reading)) {
+        k.reading = now;
+        ++k.serial;
+    }
+    k.map = map;
+    k.transforms = engine::Transform::lastFrameVersion();
+    k.projections = engine::Camera::lastProjectionVersion();
+    k.screenSize = engine::Screen::sizeVersion();
+    k.fields = mapfield::Version();
+    if (map) k.forest = map->mapObjects[0].get();
+    return k.serial;
 }

@@ -6,22 +6,19 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
+#include <cstring>
 
+#include "engine/Bounds.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
+#include "worldmap/WorldMap.h"
 
-namespace engine {
-class Camera;
-}
-class WorldMap;
-
-// The bits of the values a figure's frame work reads, held as plain words. Two equal readings give that work
-// the same results, so a figure whose reading and outputs are as it left them last frame may skip it (the
-// map's figures are most of a frame's work while the map stands still). A reading is taken or checked by one
-// walk over what it holds, so that the two never differ in what they read; the check stops at the first
-// value that moved.
+// The bits of the values a figure's frame work reads. Two equal readings give that work the same results, so
+// a figure whose reading and outputs are as it left them last frame may skip it (the map's figures are most
+// of a frame's work while the map stands still).
 namespace figurebits {
 inline uint32_t Of(float v) { return std::bit_cast<uint32_t>(v); }
 struct Point {
@@ -30,6 +27,14 @@ struct Point {
     Point(engine::Vector3 v) : x(Of(v.x)), y(Of(v.y)), z(Of(v.z)) {}
     bool operator==(const Point&) const = default;
 };
+// A box's bits (two points) as three words: compared at once.
+struct Box {
+    uint64_t w[3] = {};
+    Box() = default;
+    explicit Box(const engine::Bounds& b) { std::memcpy(w, &b, sizeof w); }
+    bool operator==(const Box&) const = default;
+};
+static_assert(sizeof(engine::Bounds) == sizeof(Box));
 // A transform's world frame, named by its version: the same version later means the same world values, and
 // no other transform ever has it (0: none).
 inline uint64_t FrameOf(const engine::Transform* t) { return t ? t->currentFrameVersion() : 0; }
@@ -43,20 +48,6 @@ struct Camera {
     uint64_t frame = 0, projection = 0;
     bool operator==(const Camera&) const = default;
 };
-// The walk's two steps: take the value now into the reading, or ask whether the reading holds it.
-struct Take {
-    template <class T, class U>
-    bool operator()(T& held, const U& now) const {
-        held = now;
-        return true;
-    }
-};
-struct Holds {
-    template <class T, class U>
-    bool operator()(const T& held, const U& now) const {
-        return held == T(now);
-    }
-};
 // What every figure's follow reads of the scene: the map, its forest's frame, both cameras, the screen's size
 // and the map's visible boundary.
 struct Scene {
@@ -67,11 +58,33 @@ struct Scene {
     Point boundaryCenter, boundarySize;
     bool operator==(const Scene&) const = default;
 };
-// The scene's reading now, named by a serial: the same serial later means an equal reading. One reading serves
-// every figure while it holds, and whether it still does is asked first of the versions that move with any
-// change of what it holds (every transform's frames, every camera's projection, the screen's size) and of the
-// few plain values they do not cover; only when one of those moved is the scene read again.
-uint64_t SceneSerial();
+// The scene's reading now is named by a serial: the same serial later means an equal reading. One reading
+// serves every figure while it holds, and whether it still does is asked first of the versions that move with
+// any change of what it holds (every transform's frames, every camera's projection, the screen's size) and of
+// the map's fields; only when one of those moved is the scene read again.
+// Every figure asks every frame, so the asking is inline and the reading out of its way.
+struct SceneKey {
+    const WorldMap* map = nullptr;
+    uint64_t serial = 0;  // none yet
+    uint64_t transforms = 0, projections = 0, screenSize = 0, fields = 0;
+    const engine::GameObject* forest = nullptr;  // compared only, never followed
+    Scene reading;
+};
+extern SceneKey g_sceneKey;
+uint64_t RetakeScene(const WorldMap* map);  // reads the scene and names the reading
+// While the versions stand (the map's fields have one of their own, MapField.h), every version the reading
+// holds stands too, so it still holds. A camera that went away moved the cameras' version; the forest is asked
+// for by its reference, as it may go without moving any.
+inline bool SceneStands(const SceneKey& k, const WorldMap* map) {
+    if (map != k.map || k.serial == 0) return false;
+    if (!map) return true;  // nothing else is read without a map
+    return engine::Transform::lastFrameVersion() == k.transforms && engine::Camera::lastProjectionVersion() == k.projections &&
+           engine::Screen::sizeVersion() == k.screenSize && mapfield::Version() == k.fields && map->mapObjects[0].get() == k.forest;
+}
+inline uint64_t SceneSerial() {
+    const WorldMap* map = WorldMap::Live();
+    return SceneStands(g_sceneKey, map) ? g_sceneKey.serial : RetakeScene(map);
+}
 }  // namespace figurebits
 
 class MapFigureAnchor {
@@ -81,6 +94,8 @@ public:
     void Init(engine::Vector3 position);
     void Renew(engine::Vector3 position);  // anchored anew where the figure now stands
     engine::Vector3 Follow() const;        // where the figure stands for the map's scroll now
+    // Moves on with each Init and Renew, the only writers of what the follow reads of the anchor.
+    uint64_t anchoring() const { return anchoring_; }
 
     // The scene's world map, found once and then held by its weak reference (the figures ask every frame).
     static WorldMap* Map();
@@ -93,27 +108,6 @@ public:
     static float GetInterfaceX(engine::Vector3 unitWorldPos);
     // Whether a figure at that unit-camera point lies in the visible part of the map.
     static bool IsInsideMap(engine::Vector3 unitWorldPos);
-    // What the follow reads: the scene by its serial and this anchor's own values, named by the anchoring they
-    // came from.
-    struct Reading {
-        uint64_t scene = 0;
-        uint64_t anchoring = 0;
-    };
-    void Read(Reading& out) const {
-        out.scene = figurebits::SceneSerial();
-        out.anchoring = anchoring_;
-    }
-    bool StillHolds(const Reading& kept) const { return kept.anchoring == anchoring_ && kept.scene == figurebits::SceneSerial(); }
-    // The anchor's part of a figure's walk (figurebits::Take or figurebits::Holds as the step).
-    template <class Step>
-    bool Walk(Reading& r, Step) const {
-        if constexpr (std::is_same_v<Step, figurebits::Take>) {
-            Read(r);
-            return true;
-        } else {
-            return StillHolds(r);
-        }
-    }
 
 private:
     engine::Vector3 initPos_;       // the figure's world position at the last anchoring

@@ -382,11 +382,11 @@ void WorldMap::UpdatePanelSize() {
         if (uiCamera) {
             // Drags are told by world points through the camera: the view's box in the world.
             const engine::Transform& t = forestPanel->transform();
-            boundary.size = {boundary.size.x, (clip.w - 100) * t.lossyScale().y, 0};
-            boundary.center = {boundary.center.x, t.TransformPoint({0, clip.y, 0}).y, 0};
+            const engine::Bounds was = boundary;
+            boundary = engine::Bounds({was.center.x, t.TransformPoint({0, clip.y, 0}).y, 0}, {was.size.x, (clip.w - 100) * t.lossyScale().y, 0});
         } else {
-            boundary.size = {boundary.size.x, clip.w - 100, 0};
-            boundary.center = {boundary.center.x, forestPanel->clipOffset.y, 0};
+            const engine::Bounds was = boundary;
+            boundary = engine::Bounds({was.center.x, forestPanel->clipOffset.y, 0}, {was.size.x, clip.w - 100, 0});
         }
     }
     if (const widgets::UIRoot* root = ui->uiRoot.get()) {
@@ -750,8 +750,8 @@ void WorldMap::Update() {
         }
     } else if (engine::Input::GetMouseButtonDown(0) && map) {
         engine::Vector3 at = toWorld(engine::Input::mousePosition());
-        at.z = boundary.center.z;  // the camera's depth is no part of where on the view the press is
-        if (!boundary.Contains(at)) return;
+        at.z = boundary->center.z;  // the camera's depth is no part of where on the view the press is
+        if (!boundary->Contains(at)) return;
         startDrag = true;
         startDragPos = engine::Input::mousePosition();
         startMapPos = map->transform().localPosition();
@@ -774,7 +774,7 @@ void WorldMap::LateUpdate() {
 
 void WorldMap::MakeMissingParts() {
     engine::GameObject* root = gameObject();
-    auto make = [root](engine::Ref<engine::GameObject>& ref, const char* name, engine::GameObject* parent) {
+    auto make = [root](auto& ref, const char* name, engine::GameObject* parent) {
         if (!ref) ref = engine::GameObject::Create(name, parent ? parent : root);
     };
     make(main, "Main", nullptr);

@@ -20,6 +20,7 @@
 #include "server/ArmyUserDataClass.h"
 #include "server/iWWWResult.h"
 #include "ui/iMessageBox.h"
+#include "worldmap/MapField.h"
 #include "worldmap/Node.h"
 #include "worldmap/eNPCID.h"
 #include "worldmap/eWorldMapMode.h"
@@ -83,13 +84,13 @@ public:
     engine::Ref<engine::GameObject> worldMapTitleContainer;
     engine::Ref<widgets::Label> title;
     engine::Ref<widgets::Button> prevButton, nextButton;
-    std::array<engine::Ref<engine::GameObject>, 4> mapObjects;  // by mode: forest, island, ice kingdom, hellfire
+    std::array<MapField<engine::Ref<engine::GameObject>>, 4> mapObjects;  // by mode: forest, island, ice kingdom, hellfire
     std::array<engine::Ref<widgets::SpringPosition>, 4> springs;
-    engine::Ref<engine::Camera> uiCamera;    // none: screen points are taken as world points
+    MapField<engine::Ref<engine::Camera>> uiCamera;    // none: screen points are taken as world points
     // Draws the dungeon monsters and NPCs, which keep their place on the map through screen points; none: as
     // the UI camera.
-    engine::Ref<engine::Camera> unitCamera;
-    engine::Bounds boundary{{0, 0, 0}, {100000, 100000, 0}};  // where a drag may begin (world)
+    MapField<engine::Ref<engine::Camera>> unitCamera;
+    MapField<engine::Bounds> boundary{engine::Bounds{{0, 0, 0}, {100000, 100000, 0}}};  // where a drag may begin (world)
     engine::Ref<engine::GameObject> stageSpotContainer;  // the road's boss spots, on the forest map
     engine::Ref<MapArmy> myArmy;                        // the player's own army, on the forest map
     engine::Ref<engine::GameObject> enemyContainer;           // dungeon monsters (unit camera)

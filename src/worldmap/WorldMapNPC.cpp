@@ -131,38 +131,58 @@ void WorldMapNPC::UpdateVisible() {
 
 void WorldMapNPC::LateUpdate() {
     if (!inited || moved) return;
-    // The same readings give the same place: while the map and its cameras stand still, nothing moves.
-    if (placed_ && WalkFrame(placedFrom_, figurebits::Holds{}) && LeftAsPlaced()) return;
-    WalkFrame(placedFrom_, figurebits::Take{});
-    UpdateCurPos();
-    placedFrame_ = transform().currentFrameVersion();
-    const engine::GameObject* m = model.get();
-    placedShown_ = m && m->activeSelf();
-    placed_ = true;
+    FollowStanding();
 }
 
-template <class R, class Step>
-bool WorldMapNPC::WalkFrame(R& r, Step step) const {
-    return anchor.Walk(r.anchor, step) && step(r.parent, figurebits::ParentFrame(*gameObject())) &&
-           step(r.model, model.get()) && step(r.hide, hide);
+void WorldMapNPC::FollowStanding() {
+    // The same readings give the same place: while the map and its cameras stand still, nothing moves.
+    if (LeftAsPlaced()) return;
+    // What the follow reads, before it: a change that comes while it works is followed next frame.
+    const engine::GameObject* go = gameObject();
+    const uint64_t scene = figurebits::SceneSerial(), anchoring = anchor.anchoring(), parent = figurebits::ParentFrame(*go);
+    const engine::GameObject* m = model.get();
+    const bool hidden = hide;
+    UpdateCurPos();
+    placed_ = {scene, anchoring, go->transform().currentFrameVersion(), m, hidden};
+    placed_.shown = m && m->activeSelf();
+    // Its own frame names its parent's only while the parent stood through the work.
+    placed_.valid = figurebits::ParentFrame(*go) == parent;
 }
 
 bool WorldMapNPC::LeftAsPlaced() const {
-    if (gameObject()->transform().currentFrameVersion() != placedFrame_) return false;  // no hand has set it since
+    const Placement& p = placed_;
+    // A frame version held means no hand has set the transform, or one above it, since.
+    if (!p.valid || p.anchoring != anchor.anchoring() || p.hide != hide || gameObject()->transform().currentFrameVersion() != p.frame)
+        return false;
     // A hidden worker's model is left as others set it.
     const engine::GameObject* m = model.get();
-    return hide || !m || m->activeSelf() == placedShown_;
+    if (m != p.model || (!hide && m && m->activeSelf() != p.shown)) return false;
+    return p.scene == figurebits::SceneSerial();
 }
 
 void WorldMapNPC::BattleLateUpdate() {
     if (!moved) return;
+    // Between walks (at the object, or hidden at the base) the step has nothing to do, and the follow is a
+    // standing one's.
+    if (!startedMove) return FollowStanding();
+    placed_.valid = false;
     UpdateCurPos();
     StepMove();
 }
 
 // ---- the touch
 
+WorldMapNPC::WorldMapNPC() {
+    SetCallbackIdle(engine::eBehaviourCallback::Update, true);
+    // The pointer's frame is taken at the frame's start: that hook goes first.
+    engine::Input::EnsureHooked();
+    FrameStartWake<WorldMapNPC>::Enlist(this);
+}
+
+bool WorldMapNPC::UpdateDue() { return engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButtonUp(0); }
+
 void WorldMapNPC::Update() {
+    SetCallbackIdle(engine::eBehaviourCallback::Update, true);  // until the next frame the pointer goes down or up
     const bool pressed = engine::Input::GetMouseButtonDown(0), released = engine::Input::GetMouseButtonUp(0);
     if (!pressed && !released) return;  // the rest of the test is asked only when a touch may begin or end
     const engine::GameObject* m = model.get();

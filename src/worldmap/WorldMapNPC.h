@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "ui/iMessageBox.h"
+#include "worldmap/FrameStartWake.h"
 #include "worldmap/MapFigureAnchor.h"
 #include "worldmap/Node.h"
 #include "worldmap/WorldMapNPCInfo.h"
@@ -49,8 +50,12 @@ public:
     eWorldMapObjectType gettingObjectType = eWorldMapObjectType::MineWagon;
     bool mapMoved = false;
 
+    WorldMapNPC();
     // "WorldMapNPC": the NPC with its model, sprite and animator.
     static WorldMapNPC* Create(engine::GameObject* parent);
+    // A touch begins or ends only on a frame whose pointer went down or up: the NPC's Update runs on those.
+    static bool UpdateDue();
+    void WakeUpdate() { SetCallbackIdle(engine::eBehaviourCallback::Update, false); }
 
     void Init(WorldMapNPCInfo* npcInfo);
     eNPCID GetNPCID() const { return npcInfo ? npcInfo->allocatedNPC : eNPCID::None; }
@@ -92,18 +97,17 @@ private:
     void SetFinishedMove();
     bool returning = false;   // the current walk heads for the worker base
     bool listening = false;
-    // What the last standing follow read and left (see MapFigureAnchor.h).
-    struct FrameReading {
-        MapFigureAnchor::Reading anchor;
-        uint64_t parent = 0;  // its parent's frame
+    // What the last standing follow read and left (see MapFigureAnchor.h). The NPC's own frame version names
+    // its parent's frame too (a change above marks it).
+    struct Placement {
+        uint64_t scene = 0, anchoring = 0;
+        uint64_t frame = 0;  // the figure's frame as placed
         const engine::GameObject* model = nullptr;
         bool hide = false;
+        bool shown = false;
+        bool valid = false;
     };
-    template <class R, class Step>
-    bool WalkFrame(R& r, Step step) const;  // the scene's and the anchor's walk, then the NPC's own
+    void FollowStanding();  // the follow of an NPC that does not walk, skipped while it stands as placed
     bool LeftAsPlaced() const;
-    FrameReading placedFrom_;
-    uint64_t placedFrame_ = 0;  // the figure's frame as placed
-    bool placedShown_ = false;
-    bool placed_ = false;
+    Placement placed_;
 };

@@ -82,8 +82,16 @@ bool WorldMapUnit::Touchable() const {
            !MessageBoxManager::Instance()->IsActiveMessageBox() && WorldMap::IsShow();
 }
 
+WorldMapUnit::WorldMapUnit() {
+    SetCallbackIdle(engine::eBehaviourCallback::Update, true);
+    FrameStartWake<WorldMapUnit>::Enlist(this);
+}
+
+bool WorldMapUnit::UpdateDue() { return engine::Time::frameCount() % 60 == 0; }
+
 void WorldMapUnit::Update() {
-    if (engine::Time::frameCount() % 60 == 0 && Touchable()) UpdateQuest();
+    SetCallbackIdle(engine::eBehaviourCallback::Update, true);  // until the next sixtieth frame
+    if (UpdateDue() && Touchable()) UpdateQuest();
 }
 
 void WorldMapUnit::OnClick_Touch() {
@@ -105,21 +113,35 @@ void WorldMapUnit::DoTouch() {
 void WorldMapUnit::LateUpdate() {
     if (!inited) return;
     // The same readings give the same places: while the map and its cameras stand still, nothing moves.
-    if (placed_ && WalkFrame(placedFrom_, figurebits::Holds{}) && LeftAsPlaced()) return;
-    WalkFrame(placedFrom_, figurebits::Take{});
+    if (LeftAsPlaced()) return;
+    // What the follow reads, before it: a change that comes while it works is followed next frame.
+    const engine::GameObject* go = gameObject();
+    const uint64_t scene = figurebits::SceneSerial(), anchoring = anchor.anchoring(), parent = figurebits::ParentFrame(*go);
+    const figurebits::Box box(boxCollider);
+    engine::GameObject* m = model.get();
+    engine::GameObject* area = touchArea.get();
+    const uint64_t areaParent = area ? figurebits::ParentFrame(*area) : 0;
+    const widgets::Sprite* areaSprite = area ? AreaSprite(*area) : nullptr;
+
     transform().SetPosition(anchor.Follow());
     UpdateVisible();
     PlaceTouchArea();
-    RememberPlacement();
-}
 
-template <class R, class Step>
-bool WorldMapUnit::WalkFrame(R& r, Step step) const {
-    using figurebits::Point;
-    const engine::GameObject* area = touchArea.get();
-    return anchor.Walk(r.anchor, step) && step(r.parent, figurebits::ParentFrame(*gameObject())) &&
-           step(r.boxCenter, Point(boxCollider.center)) && step(r.boxSize, Point(boxCollider.size)) && step(r.model, model.get()) && step(r.area, area) &&
-           step(r.areaParent, area ? figurebits::ParentFrame(*area) : 0) && step(r.areaSprite, area ? AreaSprite(*area) : nullptr);
+    // What it left. Its own frame names its parent's only while the parent stood through the work, and the same
+    // for the area.
+    Placement& p = placed_;
+    p = {scene, anchoring, go->transform().currentFrameVersion(), 0, m, area, areaSprite, box};
+    p.inside = m ? m->activeSelf() : area && area->activeSelf();
+    widgets::Sprite* sprite = area ? area->GetComponent<widgets::Sprite>() : nullptr;
+    if (area) {
+        p.areaFrame = area->transform().currentFrameVersion();
+        if (sprite) {
+            p.width = sprite->width();
+            p.height = sprite->height();
+        }
+    }
+    placedSprite_ = sprite;
+    p.valid = figurebits::ParentFrame(*go) == parent && (!area || figurebits::ParentFrame(*area) == areaParent);
 }
 
 const widgets::Sprite* WorldMapUnit::AreaSprite(const engine::GameObject& area) const {
@@ -128,32 +150,22 @@ const widgets::Sprite* WorldMapUnit::AreaSprite(const engine::GameObject& area) 
 }
 
 bool WorldMapUnit::LeftAsPlaced() const {
-    // A frame version held means no hand has set the transform since (any setting that changes a bit moves it).
-    if (gameObject()->transform().currentFrameVersion() != placedFrame_) return false;
-    if (const engine::GameObject* m = placedFrom_.model; m && m->activeSelf() != placedInside_) return false;
-    if (const engine::GameObject* area = placedFrom_.area) {
-        if (area->activeSelf() != placedInside_ || area->transform().currentFrameVersion() != placedAreaFrame_) return false;
-        if (const widgets::Sprite* sprite = placedFrom_.areaSprite; sprite && (sprite->width() != placedWidth_ || sprite->height() != placedHeight_))
-            return false;
-    }
-    return true;
-}
-
-void WorldMapUnit::RememberPlacement() {
-    placedFrame_ = transform().currentFrameVersion();
+    const Placement& p = placed_;
+    // A frame version held means no hand has set the transform, or one above it, since (any setting that
+    // changes a bit moves it).
+    if (!p.valid || p.anchoring != anchor.anchoring() || gameObject()->transform().currentFrameVersion() != p.frame ||
+        !(figurebits::Box(boxCollider) == p.box))
+        return false;
     const engine::GameObject* m = model.get();
+    if (m != p.model || (m && m->activeSelf() != p.inside)) return false;
     const engine::GameObject* area = touchArea.get();
-    placedInside_ = m ? m->activeSelf() : area && area->activeSelf();
-    widgets::Sprite* sprite = area ? area->GetComponent<widgets::Sprite>() : nullptr;
+    if (area != p.area) return false;
     if (area) {
-        placedAreaFrame_ = area->transform().currentFrameVersion();
-        if (sprite) {
-            placedWidth_ = sprite->width();
-            placedHeight_ = sprite->height();
-        }
+        if (area->activeSelf() != p.inside || area->transform().currentFrameVersion() != p.areaFrame) return false;
+        const widgets::Sprite* sprite = AreaSprite(*area);
+        if (sprite != p.areaSprite || (sprite && (sprite->width() != p.width || sprite->height() != p.height))) return false;
     }
-    placedSprite_ = sprite;
-    placed_ = true;
+    return p.scene == figurebits::SceneSerial();
 }
 
 // The touch area over the figure's collider, in the view's units.

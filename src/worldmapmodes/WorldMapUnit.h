@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "server/PvPRecords.h"
 #include "ui/iMessageBox.h"
+#include "worldmap/FrameStartWake.h"
 #include "worldmap/MapFigureAnchor.h"
 #include "worldmapmodes/WorldMapDungeonBattle.h"
 
@@ -39,8 +40,12 @@ public:
     std::vector<ArmyUserInfoClass> startBattleFriendList;  // the chosen players (the dungeon window fills it)
     engine::Ref<RemainProgressItem> remainProgressItem;
 
+    WorldMapUnit();
     // "WorldMapUnit": the figure with its model, sprite, animator and quest mark.
     static WorldMapUnit* Create(engine::GameObject* parent);
+    // The quest mark is looked at on every sixtieth frame only: the figure's Update runs on those.
+    static bool UpdateDue();
+    void WakeUpdate() { SetCallbackIdle(engine::eBehaviourCallback::Update, false); }
 
     void Init(std::shared_ptr<WorldMapDungeonInfo> dungeonInfo);
     void UpdateQuest();
@@ -56,32 +61,26 @@ public:
 private:
     bool Touchable() const;
     void PlaceTouchArea();
-    // What the follow reads besides the scene (see MapFigureAnchor.h).
-    struct FrameReading {
-        MapFigureAnchor::Reading anchor;
-        uint64_t parent = 0;  // its parent's frame
+    // What the last follow read and left (see MapFigureAnchor.h). The figure's own frame version names its
+    // parent's frame too (a change above marks it), and its touch area's names the area's parent's.
+    struct Placement {
+        uint64_t scene = 0, anchoring = 0;
+        uint64_t frame = 0, areaFrame = 0;  // the figure's and its area's frames as placed
         const engine::GameObject* model = nullptr;
         const engine::GameObject* area = nullptr;
-        uint64_t areaParent = 0;
         const widgets::Sprite* areaSprite = nullptr;  // the area's first sprite, which the follow sizes
-        figurebits::Point boxCenter, boxSize;
+        figurebits::Box box;                          // the collider
+        int width = -1, height = -1;                  // the area sprite's size as left
+        bool inside = false;
+        bool valid = false;
     };
-    template <class R, class Step>
-    bool WalkFrame(R& r, Step step) const;  // the scene's and the anchor's walk, then the figure's own
-    const widgets::Sprite* AreaSprite(const engine::GameObject& area) const;
-    // The figure, its model and its touch area stand as the last frame left them.
+    // The figure, its model and its touch area stand as the last follow left them, from the same readings.
     bool LeftAsPlaced() const;
-    void RememberPlacement();
-
-    // What the last frame's follow read and left.
-    FrameReading placedFrom_;
+    const widgets::Sprite* AreaSprite(const engine::GameObject& area) const;
+    Placement placed_;
     // The area's sprite as found then: while it lives on the area it is still the area's first (components
     // are only ever added after the others), so the search need not run each frame.
     engine::Ref<widgets::Sprite> placedSprite_;
-    uint64_t placedFrame_ = 0, placedAreaFrame_ = 0;  // the figure's and its box's frames as placed
-    bool placedInside_ = false;
-    int placedWidth_ = -1, placedHeight_ = -1;
-    bool placed_ = false;
 
 protected:
     void Update() override;      // the quest mark

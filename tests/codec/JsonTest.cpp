@@ -525,4 +525,109 @@ TEST(CodecJsonRead, WideRecordsAndParseFailuresNeverThrow) {
     }
 }
 
+// ---- Reading straight from the text ----------------------------------------------------------------
+
+// The tree's reading of a text: what the direct reader must give wherever it takes a text.
+template <class T>
+bool ReadThroughTree(const std::string& text, T& value) {
+    Json tree;
+    return codec::ParseJson(text, tree) && codec::FromJson(tree, value);
+}
+
+// Takes the text directly only where the tree reads it, to the same value; a text it leaves goes to the tree.
+template <class T>
+bool DirectAgreesWithTree(const std::string& text) {
+    T direct{}, tree{};
+    const bool took = codec::detail::ReadWholeText(text, direct);
+    const bool treeRead = ReadThroughTree(text, tree);
+    EXPECT_TRUE(!took || treeRead) << "read directly what the tree refuses: " << text;
+    if (took && treeRead) {
+        EXPECT_EQ(codec::ToJsonText(direct), codec::ToJsonText(tree)) << text;
+    }
+    return took;
+}
+
+TEST(CodecJsonDirectRead, SameValuesAsTheTreeAndOnlyWhereTheTreeReads) {
+    struct Case {
+        std::string text;
+        bool direct;  // taken without the tree
+    };
+    const Case cases[] = {
+        {R"({"flag":true,"i8":-128,"u8":255,"i16":-32768,"i32":-7,"u32":4000000000,"i64":"-9223372036854775808",)"
+         R"("u64":"18446744073709551615","f":1.3,"d":-2.5e-9,"text":"ünï","result":"NONE","mode":1,"state":"Attack",)"
+         R"("reward":{"result":"ERROR","amount":9},"rewards":[{},{"amount":-1}],"bits":[false,true],)"
+         R"("grid":[[],[3]],"counts":{"x":1},"byMode":{"Forest":1,"9":2},"byNumber":{"10":"ten"},"note":"",)"
+         R"("maybe":4,"shared":{"amount":5},"unique":null,"version":"1.9","raw":[1,"two",{"a":{}}]})",
+         true},
+        {" \n\t{ \"i32\" : 5 , \"text\" :\r\"a\" } \n", true},
+        {R"({"text":"q\"b\\s\/\b\f\n\r\t"})", true},
+        {R"({"text":"\u00e9\u20AC\ud83d\ude00\u0000x"})", true},
+        {"{\"text\":\"\xED\x95\x9C\xEA\xB8\x80 \xF0\x9F\x98\x80\"}", true},
+        {R"({"d":-0,"f":-0.0,"i32":-0})", true},
+        {R"({"d":18446744073709551616,"f":1e-30,"i64":-9223372036854775808})", true},
+        {R"({"note":null,"shared":null,"i32":null,"reward":null,"rewards":null,"result":null})", true},
+        {R"({"unknown":{"deep":[1,2.5e3,"x",true,null,{}]},"i32":2,"later":-1})", true},
+        {R"({"raw":{"a":1,"a":2}})", true},  // the raw tree's own rule for a repeated key
+        {"null", true},
+        {"{}", true},
+        // left to the tree, which reads them
+        {R"({"i32":1,"i32":2})", false},
+        {R"({"reward":{"amount":1},"reward":{"result":"ERROR"}})", false},
+        {R"({"byNumber":{"1":"a","01":"b"}})", false},
+        {R"({"i32":3.0})", false},
+        {"\xEF\xBB\xBF{}", false},
+        // refused by both
+        {R"({"u64":18446744073709551616})", false},
+        {R"({"d":1e400})", false},
+        {R"({"f":3.5e38})", false},
+        {R"({"i8":128})", false},
+        {R"({"result":"Unknown"})", false},
+        {R"({"text":"\ud83d"})", false},
+        {R"({"text":"\ude00"})", false},
+        {R"({"text":"\x"})", false},
+        {"{\"text\":\"\x01\"}", false},
+        {"{\"text\":\"\xC3\x28\"}", false},
+        {"{\"text\":\"\xED\xA0\x80\"}", false},
+        {R"({"i32":01})", false},
+        {R"({"i32":1.})", false},
+        {R"({"i32":-})", false},
+        {R"({"version":"x"})", false},
+        {R"({"unknown":[1,]})", false},
+        {R"({"unknown":tru})", false},
+        {"{} x", false},
+        {"", false},
+        {std::string("{\"i32\":1}\0", 10), false},
+        {"{\"raw\":" + std::string(512, '[') + std::string(512, ']') + "}", false},
+        {"{\"unknown\":" + std::string(511, '[') + std::string(511, ']') + "}", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DirectAgreesWithTree<Everything>(c.text), c.direct) << c.text;
+}
+
+TEST(CodecJsonDirectRead, NoCutOfATextReadsOtherwiseThanTheTree) {
+    const std::string texts[] = {
+        R"({"i64":"-12","f":0.25,"text":"a\"\u00e9b","rewards":[{"result":2,"amount":-3}],"byMode":{"Hellfire":7},)"
+        R"("maybe":null,"raw":{"k":[true,false]},"version":"2.3","unknown":{"x":[1e2]}})",
+        "[1,-2,3.5e1]",
+    };
+    for (const std::string& text : texts)
+        for (std::size_t n = 0; n <= text.size(); ++n) {
+            const std::string cut = text.substr(0, n);
+            if (text[0] == '{')
+                EXPECT_EQ(DirectAgreesWithTree<Everything>(cut), n == text.size()) << cut;
+            else
+                EXPECT_EQ(DirectAgreesWithTree<std::vector<double>>(cut), n == text.size()) << cut;
+        }
+}
+
+TEST(CodecJsonDirectRead, ATextLeftToTheTreeKeepsItsValueAndError) {
+    wire::Reward r;
+    r.amount = 4;
+    std::string error;
+    EXPECT_FALSE(codec::FromJsonText(R"({"amount":2,"result":"Nope"})", r, &error));
+    EXPECT_EQ(error, "result: unknown member name \"Nope\"");
+    EXPECT_EQ(r.amount, 4);
+    EXPECT_TRUE(codec::FromJsonText(R"({"amount":1,"amount":7.0})", r, &error));
+    EXPECT_EQ(r.amount, 7);
+}
+
 }  // namespace

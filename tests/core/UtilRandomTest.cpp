@@ -22,6 +22,19 @@ TEST(UtilRandom, ReproducesReferenceDraws) {
         EXPECT_EQ(Util::GetRandom(c.seed, c.min, c.max), c.expected) << c.seed << " " << c.min << " " << c.max;
 }
 
+// Draws kept for the latest seed follow every change of seed, and the wide range's second draw is the
+// seed's own, whichever range came first.
+TEST(UtilRandom, RepeatedAndAlternatingSeedsDrawAsFreshOnes) {
+    struct Case {
+        int seed, min, max, expected;
+    } cases[] = {
+        {0, 0, 100, 72},          {0, 0, 100, 72},        {1, 0, 100, 24},          {0, 1000, 1100, 1072},
+        {0, INT_MIN, INT_MAX, -1559595548}, {-1, 0, 100, 24}, {1, 0, INT_MAX, 534011718}, {0, 0, INT_MAX, 1559595546},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Util::GetRandom(c.seed, c.min, c.max), c.expected) << c.seed << " " << c.min << " " << c.max;
+}
+
 TEST(UtilRandom, FixedPropertiesHoldForEverySeed) {
     for (int seed : {INT_MIN, -7, 0, 1, 12345, 99999, INT_MAX}) {
         EXPECT_EQ(Util::GetRandom(seed, 5, 5), 5);

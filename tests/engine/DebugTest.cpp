@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
+#include "engine/DebugRepeat.h"
 #include "engine/Random.h"
 
 TEST(Debug, KeepsLinesForReadBack) {
@@ -32,6 +33,22 @@ TEST(Debug, AFullLogDropsItsOldestLinesAndReadsBackOldestFirst) {
     engine::Debug::SetCapacity(10);  // growing keeps every line, then fills
     engine::Debug::Log("g");
     EXPECT_EQ(texts(), (std::vector<std::string>{"e", "f", "g"}));
+    engine::Debug::SetCapacity(10000);
+    engine::Debug::Clear();
+}
+
+// A line logged n times at once is n lines, filling the log and then wrapping it like n calls.
+TEST(Debug, ALineLoggedTimesOverIsThatManyLines) {
+    engine::Debug::Clear();
+    engine::Debug::SetCapacity(4);
+    engine::Debug::Log("a");
+    engine::LogRepeated("b", 2);
+    engine::LogRepeated("none", 0);
+    engine::LogRepeated("c", 3);
+    std::vector<std::string> texts;
+    for (const auto& line : engine::Debug::Lines()) texts.push_back(line.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"b", "c", "c", "c"}));
+    EXPECT_EQ(engine::Debug::CountContaining("c", engine::LogLevel::Log), 3);
     engine::Debug::SetCapacity(10000);
     engine::Debug::Clear();
 }

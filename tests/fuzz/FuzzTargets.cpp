@@ -185,6 +185,19 @@ int FuzzJsonRecord(const uint8_t* data, size_t size) {
     record(AssetInfoClass{}, "AssetInfoClass");
     record(MailInfoClass{}, "MailInfoClass");
     record(CheckConnectClass{}, "CheckConnectClass");
+    // A text read straight, without the tree, reads through the tree too and to the same record.
+    auto direct = [&](auto tag, const std::string& what) {
+        using R = decltype(tag);
+        R straight{}, viaTree{};
+        if (!codec::detail::ReadWholeText(text, straight)) return;
+        codec::Json tree;
+        FuzzCheck(codec::ParseJson(text, tree) && codec::FromJson(tree, viaTree),
+                  what + ": read straight from a text the tree refuses");
+        FuzzCheck(codec::ToJsonText(straight) == codec::ToJsonText(viaTree), what + ": read straight otherwise");
+    };
+    direct(AssetInfoClass{}, "AssetInfoClass");
+    direct(MailInfoClass{}, "MailInfoClass");
+    direct(CheckConnectClass{}, "CheckConnectClass");
     return 0;
 }
 

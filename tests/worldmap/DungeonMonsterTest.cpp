@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
 #include "net/Reachability.h"
 #include "player/PlayerFixture.h"
 #include "ui/GameUI.h"
@@ -88,6 +89,34 @@ TEST_F(DungeonMonsterTest, EachDungeonStandsOnTheMapWithItsQuestMarkUntilItIsWon
     for (int i = 0; i < 60; ++i) engine::Engine::Step();
     EXPECT_TRUE(first->questObject->activeSelf());
     EXPECT_FALSE(first->remainProgressItem->content->activeSelf());
+}
+
+// The mark is looked at on every sixtieth frame and on no other, also after the figure was off over one.
+TEST_F(DungeonMonsterTest, TheQuestMarkFollowsItsDungeonOnEverySixtiethFrameOnly) {
+    WorldMapUnit* first = Figure(1);
+    const auto stepToFrameBeforeSixtieth = [] {
+        do engine::Engine::Step();
+        while ((engine::Time::frameCount() + 1) % 60 != 0);
+    };
+    stepToFrameBeforeSixtieth();
+    first->dungeonInfo->lastClearedTime = At(-7200);  // won two hours ago: no mark
+    engine::Engine::Step();
+    EXPECT_FALSE(first->questObject->activeSelf());
+    first->dungeonInfo->lastClearedTime = At(-86400);
+    for (int i = 0; i < 59; ++i) engine::Engine::Step();
+    EXPECT_FALSE(first->questObject->activeSelf()) << "frame " << engine::Time::frameCount();
+    engine::Engine::Step();
+    EXPECT_TRUE(first->questObject->activeSelf());
+
+    first->SetEnabled(false);
+    first->dungeonInfo->lastClearedTime = At(-7200);
+    for (int i = 0; i < 90; ++i) engine::Engine::Step();
+    EXPECT_TRUE(first->questObject->activeSelf()) << "not looked at while off";
+    first->SetEnabled(true);
+    stepToFrameBeforeSixtieth();
+    EXPECT_TRUE(first->questObject->activeSelf());
+    engine::Engine::Step();
+    EXPECT_FALSE(first->questObject->activeSelf());
 }
 
 // Placed by the map from their records: the threshold counts in interface units from the screen's centre

@@ -292,6 +292,50 @@ TEST_F(MapObjectsTest, NPCsKeepTheirPlaceOnTheScrollingMapAndHideOutsideItsVisib
     EXPECT_FALSE(worker->model->activeSelf());
 }
 
+// Between its walks (its pause at the object, shown, then at the base, hidden) the worker keeps its place on
+// the scrolling map like a standing NPC: it follows the scroll, is put back after another hand moves it, and
+// hides and shows with the visible box.
+TEST_F(MapObjectsTest, AWorkerPausingBetweenWalksFollowsTheMapAndIsPutBack) {
+    using engine::Vector3;
+    map->boundary = engine::Bounds({0, 0, 0}, {100000, 100000, 0});
+    Item(T::LumberBox).stackAmount = 4;
+    ToQueueFrame();
+    ASSERT_TRUE(Until([&] { return worker->GetWorkerState() == eWorkerState::Working; }, 60));
+    ASSERT_FALSE(worker->startedMove);
+    Frames(2);
+    engine::GameObject* forest = map->mapObjects[0].get();
+    const Vector3 rest = forest->transform().localPosition();
+    const Vector3 before = MapFigureAnchor::GetUnitPosToUIPos(worker->transform().position());
+    forest->transform().SetLocalPosition({rest.x, rest.y - 300, 0});
+    Frames(1);
+    const Vector3 after = MapFigureAnchor::GetUnitPosToUIPos(worker->transform().position());
+    EXPECT_NEAR(after.x, before.x, 0.01f);
+    EXPECT_NEAR(after.y, before.y - 300, 0.01f);
+    const Vector3 placed = worker->transform().position();
+    worker->transform().SetPosition(placed + Vector3{0.5f, 0.5f, 0});
+    Frames(1);
+    EXPECT_EQ(worker->transform().position(), placed);
+    map->boundary = engine::Bounds({after.x, after.y + 200, 0}, {100, 100, 0});
+    Frames(1);
+    EXPECT_FALSE(worker->model->activeSelf());
+    map->boundary = engine::Bounds({0, 0, 0}, {100000, 100000, 0});
+    Frames(1);
+    EXPECT_TRUE(worker->model->activeSelf());
+    EXPECT_FALSE(worker->startedMove) << "the pause is a second";
+
+    // Hidden at the base after the walk back: it still follows the scroll.
+    ASSERT_TRUE(Until([&] { return worker->hide; }, 60));
+    ASSERT_FALSE(worker->startedMove);
+    Frames(1);
+    const Vector3 atBase = MapFigureAnchor::GetUnitPosToUIPos(worker->transform().position());
+    forest->transform().SetLocalPosition(rest);
+    Frames(1);
+    const Vector3 back = MapFigureAnchor::GetUnitPosToUIPos(worker->transform().position());
+    EXPECT_NEAR(back.x, atBase.x, 0.01f);
+    EXPECT_NEAR(back.y, atBase.y + 300, 0.01f);
+    EXPECT_FALSE(worker->model->activeSelf());
+}
+
 TEST_F(MapObjectsTest, EachNPCsTouchOpensItsWindowAndNothingWhileOneIsOpen) {
     GameUI::RegisterTemplates();
     MessageBoxManager* stack = MessageBoxManager::Instance();

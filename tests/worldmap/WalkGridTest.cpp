@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -114,6 +116,39 @@ TEST_F(TinyGrid, BuildsAScreenAFrameTopScreenFirst) {
     grid->Init(4, 3, 2, pivot);
     engine::Engine::RunFrames(3);
     EXPECT_FALSE(grid->GetNodes().At(5, 0).isWalkable);
+}
+
+// While the bottom screen is still to come, queries and searches meet the top screen alone (the rest are
+// blocked cells); what a search marked then is all cleared by the next reset once the grid is whole.
+TEST_F(TinyGrid, QueriesAndSearchesWhileBuildingMeetTheBuiltScreenAlone) {
+    NodeManager* grid = NodeManager::Instance();
+    grid->Init(4, 3, 2, pivot);
+    ASSERT_FALSE(grid->inited);
+    NodeGrid& nodes = grid->GetNodes();
+    // At the bottom screen's bottom-left: the top screen's bottom-left, 12 above.
+    EXPECT_EQ(grid->GetNearestNode(Vector3{108, 24, 0}), &nodes.At(2, 0));
+    EXPECT_EQ(grid->GetNearestNodeInLocal(Vector3{8, 24, 0}), &nodes.At(2, 0));
+    EXPECT_EQ(grid->GetNearestNode(1, Vector3{108, 24, 0}), nullptr);
+    // Up the left edge and across the corner between two blocked cells.
+    std::optional<std::vector<Node>> path = AStar(AStar::eAStarType::BestFirstSearch, AStar::eHeuristicType::Manhatan)
+                                                .FindPath(&nodes.At(2, 0), &nodes.At(0, 2));
+    ASSERT_TRUE(path);
+    std::vector<std::pair<int, int>> cells;
+    for (const Node& n : *path) cells.emplace_back(n.x, n.y);
+    EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{2, 0}, {1, 0}, {0, 1}}));
+
+    engine::Engine::RunFrames(2);
+    ASSERT_TRUE(grid->inited);
+    ASSERT_EQ(nodes.Rows(), 6);
+    grid->NodesReset();
+    for (const Node& n : nodes.All()) {
+        SCOPED_TRACE(testing::Message() << n.x << "," << n.y);
+        EXPECT_EQ(n.parent, nullptr);
+        EXPECT_FALSE(n.isOpened);
+        EXPECT_FALSE(n.isClosed);
+        EXPECT_EQ(n.G, 0);
+        EXPECT_EQ(n.H, 0.0f);
+    }
 }
 
 TEST_F(TinyGrid, CellsSitFourUnitsApartFromThePivotThroughTheParent) {
