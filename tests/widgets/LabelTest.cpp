@@ -164,7 +164,9 @@ TEST(TextMetricUnbroken, AgreesBitForBitWithWrappingOrDeclines) {
         if (!unbroken) continue;
         const std::vector<std::string> lines = TextMetric::Wrap(c.text, style, c.maxWidth);
         ASSERT_LE(lines.size(), 1u) << c.text;
-        if (!lines.empty()) EXPECT_EQ(lines[0], c.text);
+        if (!lines.empty()) {
+            EXPECT_EQ(lines[0], c.text);
+        }
         const Vector2 measured = TextMetric::MeasureLines(lines, style);
         EXPECT_EQ(std::bit_cast<uint64_t>(size), std::bit_cast<uint64_t>(measured)) << c.text;
     }
