@@ -11,7 +11,7 @@ class Transform;
 class Component : public Object {
 public:
     GameObject* gameObject() const { return gameObject_; }
-    Transform& transform() const;
+    inline Transform& transform() const;  // defined in GameObject.h
     template <class T>
     T* GetComponent() const;  // defined in GameObject.h
     bool IsBeingDestroyed() const { return destroyPending_; }

@@ -12,14 +12,12 @@ namespace engine {
 namespace {
 // Most objects get a few children or components, one at a time: room for four at the first saves the
 // regrowths (tens of thousands of allocations at a launch).
-template <class T>
-void PushWithRoom(std::vector<T>& list, T item) {
+template <class List, class T>
+void PushWithRoom(List& list, T item) {
     if (list.capacity() == 0) list.reserve(4);
     list.push_back(std::move(item));
 }
 }  // namespace
-
-Transform& Component::transform() const { return gameObject_->transform(); }
 
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(this) {}
 
@@ -74,8 +72,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     }
 }
 
-void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+void GameObject::ChangeActive(bool active) {
     activeSelf_ = active;
     bool newState = active && (parent_ ? parent_->activeInHierarchy_ : true);
     if (newState == activeInHierarchy_) return;

@@ -10,12 +10,16 @@
 #include "engine/Component.h"
 #include "engine/ComponentCast.h"
 #include "engine/Object.h"
+#include "engine/ObjectCells.h"
 #include "engine/Transform.h"
 
 namespace engine {
 
 class GameObject final : public Object {
 public:
+    // Most objects carry a few components: their list lives in the engine's cells, not the general heap.
+    using ComponentList = std::vector<std::unique_ptr<Component>, detail::CellAllocator<std::unique_ptr<Component>>>;
+
     // Creates an active object at the root of the active scene (layer 0), or under `parent` on its layer.
     static GameObject* Create(std::string name = "GameObject", GameObject* parent = nullptr);
 
@@ -23,7 +27,10 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
-    void SetActive(bool active);
+    // Asked of objects already in the wanted state far more often than not (a bar's parts every frame).
+    void SetActive(bool active) {
+        if (activeSelf_ != active) ChangeActive(active);
+    }
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer & 31; }
     const std::string& tag() const { return tag_; }
@@ -91,7 +98,7 @@ public:
             if (T* t = g->GetComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
 private:
     friend class World;
@@ -100,6 +107,7 @@ private:
     explicit GameObject(std::string name);
     ~GameObject() override;
     void Attach(std::unique_ptr<Component> component);
+    void ChangeActive(bool active);
     void Adopt(GameObject* child);  // appends child to the children
     // Where this object stands in `list` (its parent's children or the roots), list.size() when absent.
     size_t PlaceIn(const std::vector<GameObject*>& list) const;
@@ -125,8 +133,11 @@ private:
     Transform transform_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
 };
+
+// Here and not out of line: behaviours ask for their transform many times a frame.
+inline Transform& Component::transform() const { return gameObject_->transform(); }
 
 template <class T>
 T* Component::GetComponent() const {

@@ -23,23 +23,26 @@ void Object::operator delete(void* p, std::size_t size) noexcept { detail::GiveC
 
 Object::Object() {
     using namespace detail;
+    uint32_t index;
     if (!g_freeSlots.empty()) {
-        slot_ = g_freeSlots.back();
+        index = g_freeSlots.back();
         g_freeSlots.pop_back();
     } else {
-        slot_ = static_cast<uint32_t>(g_objectSlots.size());
+        index = static_cast<uint32_t>(g_objectSlots.size());
         g_objectSlots.push_back({});
     }
-    g_objectSlots[slot_].object = this;
-    generation_ = g_objectSlots[slot_].generation;
+    slot_ = index * static_cast<uint32_t>(sizeof(ObjectSlot));
+    g_objectSlots[index].object = this;
+    generation_ = g_objectSlots[index].generation;
 }
 
 Object::~Object() {
     using namespace detail;
-    ObjectSlot& s = g_objectSlots[slot_];
+    const uint32_t index = InstanceId();
+    ObjectSlot& s = g_objectSlots[index];
     s.object = nullptr;
     if (++s.generation == 0) s.generation = 1;  // 0 is the null handle's generation
-    g_freeSlots.push_back(slot_);
+    g_freeSlots.push_back(index);
 }
 
 }  // namespace engine

@@ -19,8 +19,10 @@ struct ObjectSlot {
 };
 extern std::vector<ObjectSlot> g_objectSlots;
 
-inline Object* ResolveSlot(uint32_t slot, uint32_t generation) {
-    const ObjectSlot& s = g_objectSlots[slot];
+// A slot is named by its byte offset in the table, not its index: the game resolves handles by the
+// million a minute, and the offset saves the scaling of each.
+inline Object* ResolveSlot(uint32_t offset, uint32_t generation) {
+    const auto& s = *reinterpret_cast<const ObjectSlot*>(reinterpret_cast<const char*>(g_objectSlots.data()) + offset);
     return s.generation == generation ? s.object : nullptr;
 }
 }  // namespace detail
@@ -39,11 +41,13 @@ public:
     static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
     static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
 
-    uint32_t InstanceId() const { return slot_; }
+    uint32_t InstanceId() const { return slot_ / sizeof(detail::ObjectSlot); }
     uint32_t Generation() const { return generation_; }
 
 private:
-    uint32_t slot_;
+    template <class T>
+    friend class Ref;
+    uint32_t slot_;  // byte offset in the table
     uint32_t generation_;
 };
 
@@ -55,8 +59,9 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) {
         if (object) {
-            slot_ = object->InstanceId();
-            generation_ = object->Generation();
+            const Object* o = object;
+            slot_ = o->slot_;
+            generation_ = o->generation_;
         }
     }
     template <class U>

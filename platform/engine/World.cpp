@@ -122,8 +122,8 @@ void World::ComponentBecameInactive(Behaviour* b) {
 namespace {
 // Flips activeInHierarchy over the part of the subtree that changes (an inactive-self child keeps its
 // state) and lists those objects in `changed`, parents first, before any callback runs.
-void FlipSubtree(GameObject* go, bool active, bool (*changes)(GameObject*, GameObject*), void (*set)(GameObject*, bool),
-                 std::vector<Ref<GameObject>>& changed) {
+template <class Changes, class Set>
+void FlipSubtree(GameObject* go, bool active, Changes changes, Set set, std::vector<Ref<GameObject>>& changed) {
     // The walk's own list is kept between calls (no callback runs inside the walk, so no call nests in
     // another): pooling deactivates thousands of small trees at a launch.
     thread_local std::vector<GameObject*> stack;
@@ -148,7 +148,7 @@ void World::ActivateTree(GameObject* go) {
     for (auto& ref : *changed) {
         GameObject* g = ref.get();
         for (size_t i = 0; g && i < g->components_.size() && g->activeInHierarchy_; ++i) {
-            if (auto* b = AsBehaviour(g->components_[i].get())) ComponentBecameActive(b);
+            if (auto* b = BehaviourOf(g->components_[i].get())) ComponentBecameActive(b);
             g = ref.get();
         }
     }
@@ -162,8 +162,8 @@ void World::DeactivateTree(GameObject* go) {
     for (auto& ref : *changed) {
         GameObject* g = ref.get();
         for (size_t i = 0; g && i < g->components_.size(); ++i) {
-            if (auto* b = AsBehaviour(g->components_[i].get())) {
-                StopRoutinesOf(b);
+            if (auto* b = BehaviourOf(g->components_[i].get())) {
+                StopRoutinesIfAny(b);
                 ComponentBecameInactive(b);
             }
             g = ref.get();
@@ -206,8 +206,8 @@ void World::DestroyNow(GameObject* go) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             c->destroyPending_ = true;
-            if (auto* b = AsBehaviour(c)) {
-                StopRoutinesOf(b);
+            if (auto* b = BehaviourOf(c)) {
+                StopRoutinesIfAny(b);
                 ComponentBecameInactive(b);
                 if (b->awoken_) Escapes::Guard("OnDestroy", [b] { b->OnDestroy(); });
                 Unregister(b);

@@ -8,6 +8,7 @@ namespace widgets {
 void Label::SetText(std::string_view text) {
     if (text == text_) return;
     text_.assign(text);
+    textVersion_ = ++lastTextVersion_;
     ProcessText();
 }
 void Label::SetFontSize(int size) {
@@ -37,20 +38,38 @@ void Label::SetSupportEncoding(bool encoding) {
 
 TextStyle Label::Style(int size) const { return TextStyle{size, spacingX_, spacingY_, encoding_}; }
 
+bool Label::TakeUnbroken(const TextStyle& style, float maxWidth) {
+    engine::Vector2 size;
+    if (!TextMetric::MeasureUnbroken(text_, style, maxWidth, size)) return false;
+    if (text_.empty()) {
+        lines_.clear();
+    } else {
+        lines_.resize(1);
+        lines_[0].assign(text_);
+    }
+    printed_ = size;
+    return true;
+}
+
 void Label::ProcessText() {
     const float inf = std::numeric_limits<float>::infinity();
     const float w = static_cast<float>(width()), h = static_cast<float>(height());
     finalFontSize_ = fontSize_;
+    // Most texts are one short line: measured in one walk, with the lines and size wrapping gives them.
     switch (overflow_) {
         case Overflow::ResizeFreely: {
-            lines_ = TextMetric::Wrap(text_, Style(fontSize_), inf, maxLines_);
-            printed_ = TextMetric::MeasureLines(lines_, Style(fontSize_));
+            if (!TakeUnbroken(Style(fontSize_), inf)) {
+                lines_ = TextMetric::Wrap(text_, Style(fontSize_), inf, maxLines_);
+                printed_ = TextMetric::MeasureLines(lines_, Style(fontSize_));
+            }
             SetDimensionsQuietly(static_cast<int>(std::ceil(printed_.x)), static_cast<int>(std::ceil(printed_.y)));
             break;
         }
         case Overflow::ResizeHeight: {
-            lines_ = TextMetric::Wrap(text_, Style(fontSize_), w, maxLines_);
-            printed_ = TextMetric::MeasureLines(lines_, Style(fontSize_));
+            if (!TakeUnbroken(Style(fontSize_), w)) {
+                lines_ = TextMetric::Wrap(text_, Style(fontSize_), w, maxLines_);
+                printed_ = TextMetric::MeasureLines(lines_, Style(fontSize_));
+            }
             SetDimensionsQuietly(width(), static_cast<int>(std::ceil(printed_.y)));
             break;
         }
@@ -58,11 +77,14 @@ void Label::ProcessText() {
             int fit = static_cast<int>(std::floor((h + static_cast<float>(spacingY_)) / static_cast<float>(fontSize_ + spacingY_)));
             if (fit < 0) fit = 0;
             int limit = maxLines_ > 0 ? std::min(maxLines_, fit) : fit;
+            if (limit > 0 && TakeUnbroken(Style(fontSize_), w)) break;
             lines_ = limit > 0 ? TextMetric::Wrap(text_, Style(fontSize_), w, limit) : std::vector<std::string>{};
             printed_ = TextMetric::MeasureLines(lines_, Style(fontSize_));
             break;
         }
         case Overflow::ShrinkContent: {
+            // The first size is kept when the text fits whole at it.
+            if (TakeUnbroken(Style(fontSize_), w) && printed_.y <= h && printed_.x <= w) break;
             for (int size = fontSize_; size >= 1; --size) {
                 finalFontSize_ = size;
                 lines_ = TextMetric::Wrap(text_, Style(size), w);

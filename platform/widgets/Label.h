@@ -6,6 +6,7 @@
 //   ResizeFreely   breaks only at "\n", and the widget takes the printed size;
 //   ResizeHeight   wraps to the width, and the widget's height follows the text.
 // Headless: nothing is drawn; the looks (font, style, colours, gradient, effect) are kept as set.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     // ---- text and what decides its size
     const std::string& text() const { return text_; }
     void SetText(std::string_view text);  // the same text again costs a comparison, no copy
+    // Moves on whenever the text changes, and no two labels' texts share one: a caller that wrote a text and
+    // finds the same label at the same version later finds its text still there.
+    uint64_t textVersion() const { return textVersion_; }
     int fontSize() const { return fontSize_; }
     void SetFontSize(int size);
     int spacingX() const { return spacingX_; }  // letter spacing
@@ -68,8 +72,12 @@ protected:
 
 private:
     TextStyle Style(int size) const;
+    // The text as the one line it wraps to at maxWidth, when it is one (see TextMetric::MeasureUnbroken).
+    bool TakeUnbroken(const TextStyle& style, float maxWidth);
 
+    static inline uint64_t lastTextVersion_ = 0;
     std::string text_;
+    uint64_t textVersion_ = ++lastTextVersion_;
     int fontSize_ = 16;
     int spacingX_ = 0;
     int spacingY_ = 0;

@@ -161,21 +161,55 @@ std::vector<std::string> TextMetric::Wrap(std::string_view text, const TextStyle
     return lines;
 }
 
+namespace {
+// The height of `count` lines (at least one).
+float LinesHeight(size_t count, const TextStyle& style) {
+    float n = static_cast<float>(count);
+    return n * static_cast<float>(style.fontSize) + (n - 1) * static_cast<float>(style.spacingY);
+}
+
+// The advances in order, then the gaps between them: the printed width of a line, and the width Wrap
+// compares with the room left at its last character.
+float LineWidth(float sum, size_t count, const TextStyle& style) {
+    return sum + static_cast<float>(style.spacingX) * static_cast<float>(count - 1);
+}
+}  // namespace
+
 engine::Vector2 TextMetric::MeasureLines(const std::vector<std::string>& lines, const TextStyle& style) {
     if (lines.empty()) return {0, 0};
     float width = 0;
     for (const std::string& line : lines) {
-        // The advances in order, then the gaps between them.
         float sum = 0;
         size_t count = 0;
         ForEachGlyph(line, style, [&](const Glyph& x) {
             sum += x.width;
             ++count;
         });
-        if (count > 0) width = std::max(width, sum + static_cast<float>(style.spacingX) * static_cast<float>(count - 1));
+        if (count > 0) width = std::max(width, LineWidth(sum, count, style));
     }
-    float n = static_cast<float>(lines.size());
-    return {width, n * static_cast<float>(style.fontSize) + (n - 1) * static_cast<float>(style.spacingY)};
+    return {width, LinesHeight(lines.size(), style)};
+}
+
+bool TextMetric::MeasureUnbroken(std::string_view text, const TextStyle& style, float maxWidth, engine::Vector2& size) {
+    if (text.empty()) {
+        size = {0, 0};
+        return true;
+    }
+    float sum = 0;
+    size_t count = 0;
+    bool lineBreak = false;
+    ForEachGlyph(text, style, [&](const Glyph& x) {
+        lineBreak = lineBreak || x.c == '\n';
+        sum += x.width;
+        ++count;
+    });
+    if (lineBreak) return false;
+    const float width = count > 0 ? LineWidth(sum, count, style) : 0.0f;
+    // Wrap breaks where the width so far passes the room. Advances are never negative, so without negative
+    // spacing the width so far only grows: a line whose whole width fits never broke. One character never breaks.
+    if (count > 1 && !(style.spacingX >= 0 && width <= maxWidth)) return false;
+    size = {std::max(0.0f, width), LinesHeight(1, style)};
+    return true;
 }
 
 engine::Vector2 TextMetric::Measure(std::string_view text, const TextStyle& style) {

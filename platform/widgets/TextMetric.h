@@ -44,6 +44,10 @@ public:
     // The text's lines (inline codes kept) wrapped to `maxWidth`; at most `maxLines` when above 0.
     static std::vector<std::string> Wrap(std::string_view text, const TextStyle& style, float maxWidth, int maxLines = 0);
     static engine::Vector2 MeasureLines(const std::vector<std::string>& lines, const TextStyle& style);
+    // The printed size of a text that Wrap at `maxWidth` leaves whole as one line (or as no line when it is
+    // empty), found in one walk: the size MeasureLines gives that line. False when the text has a line break
+    // or may be broken; then Wrap it.
+    static bool MeasureUnbroken(std::string_view text, const TextStyle& style, float maxWidth, engine::Vector2& size);
 
     // Printed characters, line breaks included (what a typewriter reveals one by one).
     static int CountGlyphs(std::string_view text, bool encoding);

@@ -183,15 +183,20 @@ struct Widget::AnchorInputs {
         std::array<std::pair<uint32_t, uint32_t>, 4> components{};
         RectSource source;
 
-        RectSource Of(GameObject* target) {
+        // The kept source still holds for `target`.
+        bool Holds(const GameObject* target) const {
+            if (!kept || target != this->target || target->InstanceId() != slot || target->Generation() != generation)
+                return false;
             const auto& list = target->components();
-            if (kept && target == this->target && target->InstanceId() == slot && target->Generation() == generation &&
-                list.size() == count) {
-                bool same = true;
-                for (size_t i = 0; i < count && same; ++i)
-                    same = list[i]->InstanceId() == components[i].first && list[i]->Generation() == components[i].second;
-                if (same) return source;
-            }
+            if (list.size() != count) return false;
+            for (size_t i = 0; i < count; ++i)
+                if (list[i]->InstanceId() != components[i].first || list[i]->Generation() != components[i].second) return false;
+            return true;
+        }
+
+        RectSource Of(GameObject* target) {
+            if (Holds(target)) return source;
+            const auto& list = target->components();
             source = FindRectSource(target);
             kept = list.size() <= components.size() &&
                    (source.widget || (source.root && source.root->gameObject() == target && !target->GetComponent<Panel>()));
@@ -203,6 +208,37 @@ struct Widget::AnchorInputs {
             return source;
         }
     } source;
+
+    // Whether the widget reads now what the last pass that changed nothing read, for the usual anchoring: every
+    // side on one target whose source is kept. False where that does not hold: the full reading decides then.
+    bool ReadsTheSame(const Widget& w, const AnchorPoint* const (&points)[4]) const {
+        if (!readKept) return false;
+        const GameObject* found = nullptr;
+        Side foundSide;
+        for (int i = 0; i < 4; ++i) {
+            const GameObject* target = points[i]->target.get();
+            if (!target) {
+                if (!(read.sides[i] == Side{})) return false;
+                continue;
+            }
+            if (target != found) {
+                if (found || !source.Holds(target)) return false;
+                found = target;
+                if (const Widget* tw = source.source.widget) {
+                    foundSide = {tw->transform().currentFrameVersion(), static_cast<uint32_t>(tw->width_),
+                                 static_cast<uint32_t>(tw->height_), static_cast<uint32_t>(tw->pivot_)};
+                } else if (const UIRoot* r = source.source.root) {
+                    Vector2 size = r->screenSize();
+                    foundSide = {r->transform().currentFrameVersion(), Bits(size.x), Bits(size.y), 0};
+                } else {
+                    return false;
+                }
+            }
+            if (!(read.sides[i] == foundSide)) return false;
+        }
+        return read.frame == w.transform().currentFrameVersion() && read.width == w.width_ && read.height == w.height_ &&
+               read.pivot == w.pivot_;
+    }
 };
 
 Widget::Widget() { SetCallbackIdle(engine::eBehaviourCallback::Update, true); }
@@ -216,6 +252,7 @@ void Widget::UpdateAnchors() {
     AnchorInputs& kept = *anchorInputs_;
     // Sides usually share one target: its rectangle's source is found once, not once per side.
     const AnchorPoint* points[4] = {&leftAnchor_, &rightAnchor_, &bottomAnchor_, &topAnchor_};
+    if (kept.ReadsTheSame(*this, points)) return;  // what the reading below would find, read without building it
     RectSource sources[4];
     AnchorInputs::Reading read;
     bool summarised = true;

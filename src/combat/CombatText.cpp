@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "battle/GameManager.h"
 #include "combat/CombatTextManager.h"
@@ -103,6 +104,18 @@ void CombatText::SetCurPos() {
     t.SetLocalPosition(placed.local);
 }
 
+engine::Vector3 CombatText::WorldPoint() {
+    engine::Transform& t = gameObject()->transform();
+    const engine::Transform* parent = t.parent();
+    if (!parent) return t.position();
+    const uint64_t frame = parent->currentFrameVersion();
+    const engine::Vector3 local = t.localPosition();
+    // What position() works out from the parent's frame and the local point, read by the frame's version.
+    if (!here_.kept || here_.parent != parent || here_.parentFrame != frame || std::memcmp(&here_.local, &local, sizeof local) != 0)
+        here_ = {parent, frame, local, t.position(), true};
+    return here_.world;
+}
+
 float CombatText::GetOffSetY() {
     if (combatTextType == eCombatTextType::CriticalDamage) return 0;
     const int n = CombatTextManager::Instance()->GetOffset(this);
@@ -169,8 +182,11 @@ engine::Routine CombatText::coNormalEffect() {
     t = 0;
     while (t < RISE_TIME) {
         co_await engine::NextFrame{};
-        const engine::Vector3 here = gameObject()->transform().position();
-        const engine::Vector2 base = IsTargetIsNullOrDead() ? lastPos : engine::Vector2{here.x, here.y};
+        engine::Vector2 base = lastPos;
+        if (!IsTargetIsNullOrDead()) {
+            const engine::Vector3 here = WorldPoint();
+            base = {here.x, here.y};
+        }
         t = std::min(t + BattleTime(), RISE_TIME);
         const float r = manager->positionCurve.Evaluate(t / RISE_TIME);
         gameObject()->transform().SetPosition({base.x, base.y + r * RISE_HEIGHT, 0});

@@ -64,4 +64,15 @@ private:
         bool kept = false;
     };
     Placed placed;
+    // The number's world point, kept while its local point (bit for bit) and its parent's frame stay: the
+    // battle step puts it back at the same HUD point every frame of the rise.
+    struct Here {
+        const engine::Transform* parent = nullptr;
+        uint64_t parentFrame = 0;
+        engine::Vector3 local;
+        engine::Vector3 world;
+        bool kept = false;
+    };
+    Here here_;
+    engine::Vector3 WorldPoint();
 };

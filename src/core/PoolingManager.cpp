@@ -134,6 +134,7 @@ void PoolingManager::FillStep(const std::string& templatePath, const std::string
         return;
     }
     Stack& stack = StackFor(key);
+    if (stack.empty()) stack.reserve(static_cast<size_t>(instances));  // most keys get one step
     for (int i = 0; i < instances; ++i) {
         engine::GameObject* go = engine::Templates::Instantiate(templatePath, poolingContainer.get());
         if (!go) continue;
@@ -159,6 +160,8 @@ engine::Routine PoolingManager::coInit() {
         }
         const FillKind& kind = kFillPlain[k];
         std::string key = Util::GetPrefabPath(kind.type, kind.name);
+        // Room for every step of the kind at once, in a stack its first step would make anyway.
+        if (engine::Templates::Exists(key)) StackFor(key).reserve(static_cast<size_t>(kind.steps * kind.instancesPerStep));
         for (int i = 0; i < kind.steps; ++i) {
             FillStep(key, key, kind.instancesPerStep);
             progress = step / kLastStep;

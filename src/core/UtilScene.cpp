@@ -20,21 +20,28 @@ constexpr int kGuildNameUI = static_cast<int>(eLayerType::GuildNameUI);
 
 bool IsProtectedLayer(int layer) { return layer == kGuildUI || layer == kGuildUIUnit || layer == kGuildNameUI; }
 
-// Both layer walks share their body; they differ in what stops them and in which walk they recurse into.
-template <class StopsAt, class Recurse>
-void LayerWalk(engine::Transform* parent, eLayerType lt, bool setForce, StopsAt stopsAt, Recurse recurse) {
+// Both layer walks share their body; they differ in what stops them. `go` has passed the stop test (or the
+// walk is forced): it takes the layer, then each child is set (unless spared) and walked in turn, as a walk
+// started at the child would be. No callback runs inside the walk, so the lists hold still.
+template <class StopsAt>
+void WalkLayer(engine::GameObject* go, int layer, bool setForce, StopsAt stopsAt) {
+    go->SetLayer(layer);
+    // The third test reads the walked object, not the child: under a GuildNameUI object every child moves.
+    const bool walkedIsNameUI = go->layer() == kGuildNameUI;
+    for (engine::GameObject* child : go->children()) {
+        if (setForce || (child->layer() != kGuildUI && child->layer() != kGuildUIUnit && !walkedIsNameUI))
+            child->SetLayer(layer);
+        if (setForce || !stopsAt(child)) WalkLayer(child, layer, setForce, stopsAt);
+    }
+}
+
+template <class StopsAt>
+void LayerWalk(engine::Transform* parent, eLayerType lt, bool setForce, StopsAt stopsAt) {
     if (!parent) return;
     engine::GameObject* go = parent->gameObject();
     if (!setForce && stopsAt(go)) return;
     currentLayer = lt;
-    go->SetLayer(static_cast<int>(lt));
-    for (size_t i = 0; i < go->childCount(); ++i) {
-        engine::GameObject* child = go->GetChild(i);
-        // The third test reads the walked object, not the child: under a GuildNameUI object every child moves.
-        if (setForce || (child->layer() != kGuildUI && child->layer() != kGuildUIUnit && go->layer() != kGuildNameUI))
-            child->SetLayer(static_cast<int>(currentLayer));
-        recurse(&child->transform());
-    }
+    WalkLayer(go, static_cast<int>(lt), setForce, stopsAt);
 }
 }  // namespace
 
@@ -90,20 +97,17 @@ std::string GetGameObjectPath(const engine::GameObject* object) {
 }
 
 void SetLayer(engine::Transform* parent, eLayerType lt, bool setForce) {
-    LayerWalk(
-        parent, lt, setForce,
-        [](engine::GameObject* go) {
-            const std::string_view name = go->name();  // lengths first: most names differ there
-            return name == "Exclude" || name == "AssetInfo" || IsProtectedLayer(go->layer());
-        },
-        [lt, setForce](engine::Transform* child) { SetLayer(child, lt, setForce); });
+    LayerWalk(parent, lt, setForce, [](const engine::GameObject* go) {
+        if (IsProtectedLayer(go->layer())) return true;
+        const std::string_view name = go->name();  // lengths first: most names differ there
+        return name == "Exclude" || name == "AssetInfo";
+    });
 }
 
 void ForceSetLayer(engine::Transform* parent, eLayerType lt) {
-    LayerWalk(
-        parent, lt, false,
-        [](engine::GameObject* go) { return std::string_view(go->name()) == "Exclude" || IsProtectedLayer(go->layer()); },
-        [lt](engine::Transform* child) { ForceSetLayer(child, lt); });
+    LayerWalk(parent, lt, false, [](const engine::GameObject* go) {
+        return IsProtectedLayer(go->layer()) || std::string_view(go->name()) == "Exclude";
+    });
 }
 
 void SetToCurrentLayer(engine::Transform* parent) {

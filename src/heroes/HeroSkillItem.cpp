@@ -24,6 +24,11 @@ namespace {
 constexpr float kToastTime = 2.3f;
 
 void ShowToast(const std::string& text) { Toast::Show(eToastType::NormalMessage, text, 0, kToastTime); }
+
+// The bar clears the seconds every frame while a skill waits: an empty label is left alone.
+void ClearRemainText(widgets::Label* label) {
+    if (label && !label->text().empty()) label->SetText("");
+}
 }  // namespace
 
 void HeroSkillItem::RegisterTemplate() {
@@ -130,12 +135,12 @@ void HeroSkillItem::UpdateProgress() {
     if (skill->IsReady() && !skill->IsAuto()) {
         const bool queued = skill->GetQueueingSkillToUse();
         if (cover) cover->SetFillAmount(queued ? 1.0f : 0.0f);
-        if (!queued && label) label->SetText("");
+        if (!queued) ClearRemainText(label);
         return;
     }
     if (skill->GetQueueingSkillToUse() || unitGone) {
         if (cover) cover->SetFillAmount(1);
-        if (label) label->SetText("");
+        ClearRemainText(label);
         return;
     }
     if (cover) cover->SetFillAmount(1 - skill->GetCoolTimeRatio());
@@ -146,8 +151,12 @@ void HeroSkillItem::UpdateProgress() {
         shownRemainText_ += std::to_string(remain);
         shownRemainText_ += ' ';
         shownRemain_ = remain;
+        writtenVersion_ = 0;
     }
+    // The label still at the version it took these seconds at holds them: writing them again changes nothing.
+    if (label->textVersion() == writtenVersion_) return;
     label->SetText(shownRemainText_);
+    writtenVersion_ = label->textVersion();
 }
 
 void HeroSkillItem::OnPress() {

@@ -3,6 +3,7 @@
 // seconds, the flash when it becomes ready and the auto-cast mark. A short tap asks the hero's battle unit
 // to cast the ready skill; a hold of HOLD_TIME switches the skill's auto-cast on or off (kept by the skill
 // in the settings store under "{unit}{skill}{index}", no server prefix).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,7 @@ public:
 private:
     int shownRemain_ = -1;  // the seconds last written, and their text: the bar asks every frame
     std::string shownRemainText_;
+    uint64_t writtenVersion_ = 0;  // the label's text version once it took that text; 0: not written
 
 protected:
     void FixedUpdate() override;  // the hold

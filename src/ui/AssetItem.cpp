@@ -129,6 +129,7 @@ engine::Routine AssetItem::coUpdateAsset(AssetItem* self, int64_t prev, int64_t 
     int64_t textValue = 0;
     eAssetType textAsset = self->asset;
     bool haveText = false;
+    uint64_t written = 0;  // the label's text version once it took `text`; while it stays, the label holds it
     while (clock < PLAY_TIME) {
         const float t = std::min(self->curve.Evaluate(clock / PLAY_TIME), 1.0f);
         const int64_t step = Util::ToLong(t * static_cast<float>(target - prev));
@@ -138,8 +139,12 @@ engine::Routine AssetItem::coUpdateAsset(AssetItem* self, int64_t prev, int64_t 
             textValue = value;
             textAsset = self->asset;
             haveText = true;
+            written = 0;
         }
-        if (widgets::Label* l = self->amount.get()) l->SetText(text);
+        if (widgets::Label* l = self->amount.get(); l && l->textVersion() != written) {
+            l->SetText(text);
+            written = l->textVersion();
+        }
         clock += engine::Time::deltaTime();
         co_await engine::NextFrame{};
     }

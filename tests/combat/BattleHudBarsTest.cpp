@@ -342,6 +342,41 @@ TEST_F(CombatTextTest, ANumberStaysOverItsHeadWhenTheContainerOrTheHeadMoves) {
     enemy->transform().SetLocalPosition(unitAt);
 }
 
+// The rise starts each frame from where the number stands in the world: a container that moved under an
+// unmoved number moves that start too.
+TEST_F(CombatTextTest, ARisingNumberStartsEachFrameFromItsWorldPoint) {
+    StandStill();
+    texts->Show(eCombatTextType::NormalDamage, eDamageType::PhysicsDamage, enemy, 100);
+    ASSERT_EQ(Alive().size(), 1u);
+    CombatText* number = Alive()[0];
+    engine::Transform& place = number->gameObject()->transform();
+    engine::Transform& container = place.parent()->gameObject()->transform();
+    // The pop (12 frames at game speed 1.5) and the hold (12 frames), then a few frames of the rise.
+    for (int i = 0; i < 28; ++i) {
+        texts->BattleUpdate();
+        engine::Engine::Step();
+    }
+    ASSERT_EQ(Alive().size(), 1u);
+    const float risen = place.position().y - number->lastPos.y;
+    EXPECT_GT(risen, 0.09f) << "the position curve starts at 1";
+    EXPECT_NEAR(place.position().x, number->lastPos.x, kEps);
+
+    for (int frame = 0; frame < 2; ++frame) {
+        texts->BattleUpdate();  // back at the head
+        engine::Engine::Step();
+        EXPECT_NEAR(place.position().x, number->lastPos.x, kEps);
+    }
+    texts->BattleUpdate();  // the local point the last frame started from
+    const engine::Vector3 kept = container.localPosition();
+    const float before = place.position().x;
+    container.SetLocalPosition({kept.x + 50, kept.y, kept.z});  // no battle step after it: the same local point
+    const float moved = place.position().x;
+    ASSERT_GT(moved - before, 0.01f);
+    engine::Engine::Step();
+    EXPECT_NEAR(place.position().x, moved, kEps);
+    container.SetLocalPosition(kept);
+}
+
 TEST_F(CombatTextTest, CriticalDepthCounterWrapsAfter999) {
     StandStill();
     texts->currentDepth = 998;

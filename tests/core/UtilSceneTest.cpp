@@ -70,6 +70,40 @@ TEST_F(UtilSceneTest, LayerWalksSpareProtectedPartsAsTheirRulesSay) {
     }
 }
 
+// A named object below the walked one takes the layer with its siblings; whether the walk goes on below it
+// is its name's rule.
+TEST_F(UtilSceneTest, ANamedChildTakesTheLayerAndStopsOnlyTheWalksItsNameStops) {
+    struct Case {
+        const char* what;
+        const char* childName;
+        bool force;  // ForceSetLayer instead of SetLayer(false)
+        int wantGrandchild;
+    };
+    const int ui = L(eLayerType::UI), mb = L(eLayerType::MessageBox);
+    const Case cases[] = {
+        {"AssetInfo below stops SetLayer under it", "AssetInfo", false, ui},
+        {"AssetInfo below does not stop ForceSetLayer", "AssetInfo", true, mb},
+        {"Exclude below stops ForceSetLayer under it", "Exclude", true, ui},
+        {"Exclude below stops SetLayer under it", "Exclude", false, ui},
+    };
+    for (const Case& c : cases) {
+        auto* root = GameObject::Create("root");
+        auto* named = GameObject::Create(c.childName, root);
+        auto* sibling = GameObject::Create("sibling", root);
+        auto* grandchild = GameObject::Create("grandchild", named);
+        for (GameObject* g : {root, named, sibling, grandchild}) g->SetLayer(ui);
+        if (c.force)
+            Util::ForceSetLayer(&root->transform(), eLayerType::MessageBox);
+        else
+            Util::SetLayer(&root->transform(), eLayerType::MessageBox, false);
+        EXPECT_EQ(root->layer(), mb) << c.what;
+        EXPECT_EQ(named->layer(), mb) << c.what;
+        EXPECT_EQ(sibling->layer(), mb) << c.what;
+        EXPECT_EQ(grandchild->layer(), c.wantGrandchild) << c.what;
+        engine::DestroyImmediate(root);
+    }
+}
+
 TEST_F(UtilSceneTest, ForcedSetLayerMovesProtectedChildrenButNotANamedRoot) {
     GameObject* root = Chain("x", 0, 21, 22);
     Util::SetLayer(&root->transform(), eLayerType::MessageBox, true);

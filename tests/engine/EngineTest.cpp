@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -156,6 +157,70 @@ TEST_F(EngineTest, DestroyedObjectsReadAsAbsentThroughHandles) {
     auto* other = GameObject::Create("y");
     EXPECT_FALSE(goRef);
     EXPECT_TRUE(Ref<GameObject>(other));
+}
+
+// More objects alive at once than the handle table first has room for (65,536): handles made before the
+// table grew still find their objects, every live object has its own id, and once gone all read as absent.
+TEST_F(EngineTest, HandlesHoldAcrossTheTablesGrowthAndReadAbsentOnceTheirObjectsAreGone) {
+    constexpr size_t kObjects = 70000;
+    auto* holder = GameObject::Create("holder");
+    std::vector<GameObject*> objects;
+    std::vector<Ref<GameObject>> refs;
+    objects.reserve(kObjects);
+    refs.reserve(kObjects);
+    for (size_t i = 0; i < kObjects; ++i) {
+        objects.push_back(GameObject::Create("o", holder));
+        refs.emplace_back(objects.back());
+    }
+    std::vector<uint32_t> ids;
+    for (size_t i = 0; i < kObjects; ++i) {
+        ASSERT_EQ(refs[i].get(), objects[i]) << "object " << i;
+        ids.push_back(objects[i]->InstanceId());
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "two live objects share an id";
+
+    // A handle to a base type and one reset or never set read as their objects would.
+    Ref<Object> asObject(refs.back());
+    EXPECT_EQ(asObject.get(), static_cast<Object*>(objects.back()));
+    Ref<GameObject> cleared = refs.front();
+    cleared.reset();
+    EXPECT_FALSE(cleared);
+    EXPECT_FALSE(Ref<GameObject>());
+    EXPECT_FALSE(Ref<GameObject>(nullptr));
+
+    DestroyImmediate(holder);
+    for (size_t i = 0; i < kObjects; ++i) ASSERT_FALSE(refs[i]) << "object " << i;
+    EXPECT_FALSE(asObject);
+    // The freed slots serve new objects; the old handles stay absent.
+    auto* next = GameObject::Create("next");
+    EXPECT_FALSE(refs.back());
+    EXPECT_FALSE(refs.front());
+    EXPECT_EQ(Ref<GameObject>(next).get(), next);
+}
+
+// An object's component list grows from its first room through larger ones (past what the engine's cells
+// hold) and keeps its order as components go.
+TEST_F(EngineTest, AnObjectsComponentListKeepsItsOrderAsItGrowsAndShrinks) {
+    auto* go = GameObject::Create("many");
+    std::vector<Payload<24>*> added;
+    for (int i = 0; i < 300; ++i) {
+        added.push_back(go->AddComponent<Payload<24>>());
+        added.back()->Fill(static_cast<unsigned char>(i));
+    }
+    for (size_t i = 0; i < added.size(); i += 3) DestroyImmediate(added[i]);
+    std::vector<Component*> want;
+    for (size_t i = 0; i < added.size(); ++i)
+        if (i % 3 != 0) want.push_back(added[i]);
+    std::vector<Component*> have;
+    for (const auto& c : go->components()) have.push_back(c.get());
+    EXPECT_EQ(have, want);
+    for (size_t i = 0; i < added.size(); ++i) {
+        if (i % 3 != 0) {
+            ASSERT_TRUE(added[i]->Holds(static_cast<unsigned char>(i))) << "component " << i;
+        }
+    }
+    EXPECT_EQ(go->GetComponents<Payload<24>>().size(), 200u);
 }
 
 TEST_F(EngineTest, ObjectsOfEverySizeKeepTheirOwnMemoryAsOthersComeAndGo) {

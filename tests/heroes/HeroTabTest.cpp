@@ -422,6 +422,36 @@ TEST_F(HeroTabTest, SkillBarShowsTheSelectedHeroAndForwardsTapsAndHolds) {
     EXPECT_EQ(bar->haveSkillList[1]->remainTime->text(), "");
 }
 
+// The bar writes the seconds once while they stay; a label written meanwhile, or another label, takes them again.
+TEST_F(HeroTabTest, SkillSecondsComeBackWhereTheLabelWasWrittenMeanwhile) {
+    roster->CreateAllUnit();
+    HeroSkillUI* bar = HeroSkillUI::Current();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FALSE(bar->haveSkillList.empty());
+    HeroSkillItem* button = bar->haveSkillList[0].get();
+    SkillData* skill = button->skill.get();
+    Unit* unit = roster->GetHero(formation[0]);
+    ASSERT_NE(unit, nullptr);
+    for (const auto& s : unit->skillList) s->SetUseSkill();
+    unit->skillQueue.clear();
+    skill->sumTime = skill->GetCoolTime() - 1.5f;
+    button->UpdateProgress();
+    ASSERT_EQ(button->remainTime->text(), " 2 ");
+
+    for (const char* meanwhile : {"x", "", " 2 "}) {
+        button->remainTime->SetText(meanwhile);
+        button->UpdateProgress();
+        EXPECT_EQ(button->remainTime->text(), " 2 ") << "after \"" << meanwhile << "\"";
+    }
+    widgets::Label* fresh = engine::GameObject::Create("Fresh", button->gameObject())->AddComponent<widgets::Label>();
+    button->remainTime = fresh;
+    button->UpdateProgress();
+    EXPECT_EQ(fresh->text(), " 2 ");
+    skill->sumTime = skill->GetCoolTime() - 0.5f;  // a new second
+    button->UpdateProgress();
+    EXPECT_EQ(fresh->text(), " 1 ");
+}
+
 TEST_F(HeroTabTest, StarterHeroesSkillsStartAtLevelOne) {
     for (UserCharacterInfo* hero : formation)
         for (const auto& skill : hero->GetAllSkillList()) EXPECT_EQ(skill->GetCurrentSkillLevel(), 1) << hero->GetHeroName();

@@ -136,6 +136,21 @@ TEST_F(AssetBarTest, AGoldLossCountsDownOnTheMainBarAndRewritesTheHiddenTopBar) 
     EXPECT_EQ(Text(mainGold), "900");
 }
 
+// A count writes a number once while it stays; a text written over it meanwhile gives way on the next frame.
+TEST_F(AssetBarTest, ACountWritesItsNumberAgainOverAnotherText) {
+    SetAmount(A::Gold, 500);
+    AssetItem* mainGold = bar->GetAssetItem(A::Gold);
+    ASSERT_TRUE(mainGold);
+    data->UpdateAsset(A::Gold, 1);  // 500 for the first half of the count, then 501
+    engine::Engine::RunFrames(2);
+    ASSERT_EQ(Text(mainGold), "500");
+    mainGold->amount->SetText("x");
+    engine::Engine::Step();
+    EXPECT_EQ(Text(mainGold), "500");
+    engine::Engine::RunSeconds(0.6);
+    EXPECT_EQ(Text(mainGold), "501");
+}
+
 TEST_F(AssetBarTest, NothingCountsDuringTheRaid) {
     SetAmount(A::Gold, 500);
     GameManager::Instance()->currentGameType = eGameType::Raid;

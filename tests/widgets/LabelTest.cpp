@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <limits>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "widgets/Label.h"
@@ -126,4 +130,86 @@ TEST_F(LabelTest, TypewriterRevealsCharactersNotCodesAndReportsTheEndOnce) {
     EXPECT_EQ(label->visibleText(), "다른 글");
     EXPECT_EQ(finished, 2);
     EXPECT_EQ(label->printedSize(), (TextMetric::Measure("다른 글", {20, 0, 0, true})));  // measured whole
+}
+
+// The one-walk measure must answer only for texts that wrapping leaves whole, with the bits of the lines' measure.
+TEST(TextMetricUnbroken, AgreesBitForBitWithWrappingOrDeclines) {
+    struct Case {
+        const char* text;
+        int fontSize, spacingX, spacingY;
+        bool encoding;
+        float maxWidth;
+        bool unbroken;
+    } cases[] = {
+        {"", 17, 0, 3, true, 10, true},
+        {"[b][/b]", 17, 0, 3, true, 10, true},     // codes alone: one line of no width
+        {"\r", 17, 2, 0, true, 10, true},
+        {"W", 17, 0, 0, true, 1, true},             // one character never breaks, however narrow
+        {"Lv.10 용사", 17, 1, 2, true, 1e9f, true},
+        {"A[sub]12[/sub] 9", 17, 0, 0, true, 1e9f, true},
+        {"ab", 17, 3, 0, true, 20, true},           // 8.5 + 8.5 + 3 = 20 fits exactly
+        {"ab", 17, 3, 0, true, 19.99f, false},
+        {"ab", 17, -3, 0, true, 1e9f, false},       // negative spacing: the width so far may shrink
+        {"a\nb", 17, 0, 0, true, 1e9f, false},
+        {"[url=x\ny]ab", 17, 0, 0, true, 1e9f, true},   // the break is inside a code
+        {"[url=x\ny]ab", 17, 0, 0, false, 1e9f, false},  // printed as it stands, break and all
+        {"\xE0\n", 17, 0, 0, true, 1e9f, false},          // a broken character before a break
+        {"골드 +1,000", 23, 0, 0, true, std::numeric_limits<float>::infinity(), true},
+    };
+    for (const Case& c : cases) {
+        const TextStyle style{c.fontSize, c.spacingX, c.spacingY, c.encoding};
+        Vector2 size{-1, -1};
+        const bool unbroken = TextMetric::MeasureUnbroken(c.text, style, c.maxWidth, size);
+        EXPECT_EQ(unbroken, c.unbroken) << c.text;
+        if (!unbroken) continue;
+        const std::vector<std::string> lines = TextMetric::Wrap(c.text, style, c.maxWidth);
+        ASSERT_LE(lines.size(), 1u) << c.text;
+        if (!lines.empty()) {
+            EXPECT_EQ(lines[0], c.text);
+        }
+        const Vector2 measured = TextMetric::MeasureLines(lines, style);
+        EXPECT_EQ(std::bit_cast<uint64_t>(size), std::bit_cast<uint64_t>(measured)) << c.text;
+    }
+    Vector2 size;
+    ASSERT_TRUE(TextMetric::MeasureUnbroken("Lv.10", {20, 0, 0, true}, 49, size));
+    EXPECT_EQ(size, (Vector2{49, 20}));  // 10 + 10 + 7 + 11 + 11, one line of 20
+}
+
+TEST_F(LabelTest, OneLineTextsTakeTheSizesOfEachOverflowMethod) {
+    label->SetDimensions(60, 30);
+    label->SetOverflowMethod(Label::Overflow::ShrinkContent);
+    label->SetText("ab cd");  // 10 10 5 10 10: fits at 20
+    EXPECT_EQ(label->finalFontSize(), 20);
+    EXPECT_EQ(label->printedSize(), (Vector2{45, 20}));
+    label->SetText("abc def");  // 65 at 20: shrinks until it fits on one line or wraps
+    EXPECT_EQ(label->finalFontSize(), 18);  // 58.5 wide at 18
+    EXPECT_EQ(label->processedText(), "abc def");
+    label->SetDimensions(60, 15);  // one line does not fit the height at 20
+    label->SetText("ab");
+    EXPECT_EQ(label->finalFontSize(), 15);
+    EXPECT_EQ(label->printedSize(), (Vector2{15, 15}));
+
+    label->SetOverflowMethod(Label::Overflow::ClampContent);  // no line fits 15 at 20: nothing shows
+    EXPECT_TRUE(label->processedLines().empty());
+    EXPECT_EQ(label->printedSize(), (Vector2{0, 0}));
+    label->SetDimensions(60, 20);
+    EXPECT_EQ(label->processedText(), "ab");
+
+    label->SetOverflowMethod(Label::Overflow::ResizeHeight);
+    label->SetText("");
+    EXPECT_TRUE(label->processedLines().empty());
+    EXPECT_EQ(label->height(), 0);
+    label->SetText("ab");
+    EXPECT_EQ(label->height(), 20);
+    EXPECT_EQ(label->width(), 60);
+
+    label->SetOverflowMethod(Label::Overflow::ResizeFreely);
+    label->SetText("a\nbcd");  // two lines: wrapped, not measured as one
+    EXPECT_EQ(label->processedLines().size(), 2u);
+    EXPECT_EQ(label->width(), 30);
+    EXPECT_EQ(label->height(), 40);
+    label->SetText("abcd");
+    EXPECT_EQ(label->processedLines().size(), 1u);
+    EXPECT_EQ(label->width(), 40);
+    EXPECT_EQ(label->height(), 20);
 }

@@ -25,6 +25,15 @@ protected:
         s->SetDimensions(w, h);
         return s;
     }
+    // Two frames: the second finds what the first left, so the change after it meets a settled widget.
+    static void ExpectSettled(const Sprite* frame, const char* step, int w, int h, Vector3 local) {
+        Engine::Step();
+        Engine::Step();
+        EXPECT_EQ(frame->width(), w) << step;
+        EXPECT_EQ(frame->height(), h) << step;
+        SCOPED_TRACE(step);
+        testsupport::ExpectNear(frame->transform().localPosition(), local, 1e-2f);
+    }
 };
 
 void ExpectNear(Vector3 a, Vector3 b) { testsupport::ExpectNear(a, b, 1e-2f); }
@@ -209,15 +218,7 @@ TEST_F(LayoutTest, AnAnchoredWidgetFollowsEveryInputItReads) {
     box->SetDimensions(200, 100);  // x 0..200, y 0..100 in the root
     auto* frame = Make("frame", {}, holder)->AddComponent<Sprite>();
     frame->SetAnchor(box->gameObject(), 5, 10, -5, -10);
-    auto expect = [&](const char* step, int w, int h, Vector3 local) {
-        // Two frames: the second finds what the first left, so the change after it meets a settled widget.
-        Engine::Step();
-        Engine::Step();
-        EXPECT_EQ(frame->width(), w) << step;
-        EXPECT_EQ(frame->height(), h) << step;
-        SCOPED_TRACE(step);
-        ExpectNear(frame->transform().localPosition(), local);
-    };
+    auto expect = [&](const char* step, int w, int h, Vector3 local) { ExpectSettled(frame, step, w, h, local); };
     expect("anchored", 190, 80, {90, 30, 0});
     expect("nothing changed", 190, 80, {90, 30, 0});
     box->transform().SetLocalPosition({120, 50, 0});
@@ -266,4 +267,28 @@ TEST_F(LayoutTest, AnAnchoredWidgetFollowsEveryInputItReads) {
     expect("the root's screen beside a panel that does not clip", 500, 640, {-500, -640, 7});
     rootPanel->clipping = Panel::Clipping::SoftClip;
     expect("the root's panel clips", 150, 100, {-150, -100, 7});
+}
+
+// The content frame's way: every side on the UI root, whose screen is read again each frame.
+TEST_F(LayoutTest, AFrameOnTheRootFollowsTheScreenItsParentAndItsOwnValues) {
+    GameObject* holder = Make("holder", {10, 20, 0});
+    auto* frame = Make("frame", {}, holder)->AddComponent<Sprite>();
+    frame->SetAnchor(root, 0, 0, 0, 0);
+    auto expect = [&](const char* step, int w, int h, Vector3 local) { ExpectSettled(frame, step, w, h, local); };
+    expect("anchored", 720, 1280, {-10, -20, 0});
+    expect("nothing changed", 720, 1280, {-10, -20, 0});
+    Screen::SetResolution(1080, 2340);  // virtual 720 x 1560
+    expect("a taller screen", 720, 1560, {-10, -20, 0});
+    holder->transform().SetLocalPosition({30, 20, 0});
+    expect("its parent moved", 720, 1560, {-30, -20, 0});
+    frame->SetDimensions(1, 1);
+    expect("resized by hand", 720, 1560, {-30, -20, 0});
+    frame->SetRawPivot(Pivot::BottomLeft);
+    expect("its own pivot", 720, 1560, {-390, -800, 0});
+    auto* box = Make("box", {100, 50, 0})->AddComponent<Sprite>();
+    box->SetDimensions(200, 100);  // x 0..200 in the root
+    frame->SetAnchors({box->gameObject(), 0, 0}, {root, 0, 0}, {root, 1, 0}, {root, 1, 0});  // the left side elsewhere
+    expect("one side on another target", 360, 1560, {-30, -800, 0});
+    box->transform().SetLocalPosition({120, 50, 0});
+    expect("that target moved", 340, 1560, {-10, -800, 0});
 }
