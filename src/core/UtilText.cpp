@@ -1,5 +1,7 @@
 #include "core/UtilText.h"
 
+#include "codec/Utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -234,23 +236,7 @@ std::string FromUtf16(std::u16string_view s) {
     return out;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
+void AppendUtf8(std::string& out, char32_t cp) { codec::AppendUtf8(out, cp); }
 
 bool CheckEnglish(std::string_view letter) {
     return std::any_of(letter.begin(), letter.end(), [](char c) { return IsAsciiLetter(static_cast<unsigned char>(c)); });
