@@ -1,7 +1,5 @@
 #include "engine/Debug.h"
 
-#include "engine/DebugRepeat.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
@@ -61,7 +59,7 @@ void Debug::Log(std::string_view text) { Add(LogLevel::Log, text); }
 void Debug::LogWarning(std::string_view text) { Add(LogLevel::Warning, text); }
 void Debug::LogError(std::string_view text) { Add(LogLevel::Error, text); }
 
-void LogRepeated(std::string_view text, size_t times) {
+void Debug::LogRepeated(std::string_view text, size_t times) {
     std::lock_guard lock(g_mutex);
     for (size_t k = 0; k < times; ++k) Keep(LogLevel::Log, text);
 }

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "engine/DebugRepeat.h"
+#include "engine/Debug.h"
 #include "worldmap/NodeManager.h"
 
 namespace {
@@ -71,7 +71,7 @@ std::optional<std::vector<Node>> AStar::FindPath(Node* startNode, Node* endNode)
     Node* current = nullptr;
     // The search logs nothing else, so its update lines go to the log together as it ends.
     size_t updates = 0;
-    auto logUpdates = [&updates] { engine::LogRepeated("AStar need to update current node", updates); };
+    auto logUpdates = [&updates] { engine::Debug::LogRepeated("AStar need to update current node", updates); };
     auto relax = [&](Node* n, int stepCost) {
         const int cost = current->G + stepCost;
         if (n->isOpened && cost >= n->G) return;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
-#include "engine/DebugRepeat.h"
 #include "engine/Random.h"
 
 TEST(Debug, KeepsLinesForReadBack) {
@@ -42,9 +41,9 @@ TEST(Debug, ALineLoggedTimesOverIsThatManyLines) {
     engine::Debug::Clear();
     engine::Debug::SetCapacity(4);
     engine::Debug::Log("a");
-    engine::LogRepeated("b", 2);
-    engine::LogRepeated("none", 0);
-    engine::LogRepeated("c", 3);
+    engine::Debug::LogRepeated("b", 2);
+    engine::Debug::LogRepeated("none", 0);
+    engine::Debug::LogRepeated("c", 3);
     std::vector<std::string> texts;
     for (const auto& line : engine::Debug::Lines()) texts.push_back(line.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"b", "c", "c", "c"}));
