@@ -480,34 +480,8 @@ bool SkipValue(TextCursor& c) {
         case 't': return TakeLiteral(c, "true");
         case 'f': return TakeLiteral(c, "false");
         case 'n': return TakeLiteral(c, "null");
-        case '[':
-            if (!c.Open('[')) return false;
-            if (!c.Take(']')) {
-                for (;;) {
-                    if (!SkipValue(c)) return false;
-                    c.SkipSpace();
-                    if (c.Take(',')) continue;
-                    if (c.Take(']')) break;
-                    return false;
-                }
-            }
-            --c.depth;
-            return true;
-        case '{':
-            if (!c.Open('{')) return false;
-            if (!c.Take('}')) {
-                for (;;) {
-                    if (c.Peek() != '"' || !TakeText(c, text)) return false;
-                    c.SkipSpace();
-                    if (!c.Take(':') || !SkipValue(c)) return false;
-                    c.SkipSpace();
-                    if (c.Take(',')) continue;
-                    if (c.Take('}')) break;
-                    return false;
-                }
-            }
-            --c.depth;
-            return true;
+        case '[': return c.TakeItems('[', ']', [&c] { return SkipValue(c); });
+        case '{': return c.TakeItems('{', '}', [&c, &text] { return TakeName(c, text) && SkipValue(c); });
         default: {
             NumberToken n;
             return IsNumberStart(c.Peek()) && TakeNumber(c, n);

@@ -582,6 +582,22 @@ struct TextCursor {
         return true;
     }
     bool Open(char ch) { return ++depth <= kMaxNesting && Take(ch); }
+    // A bracketed run open … close of items split by commas, each taken by item(); nesting counted.
+    template <class Item>
+    bool TakeItems(char open, char close, Item&& item) {
+        if (!Open(open)) return false;
+        if (!Take(close)) {
+            for (;;) {
+                if (!item()) return false;
+                SkipSpace();
+                if (Take(',')) continue;
+                if (Take(close)) break;
+                return false;
+            }
+        }
+        --depth;
+        return true;
+    }
 };
 
 // A number as the tree's parser classes it: an integer without sign, a negative integer, or a double
@@ -600,6 +616,12 @@ bool TakeNumber(TextCursor& c, NumberToken& n);
 bool TakeLiteral(TextCursor& c, std::string_view word);
 bool SkipValue(TextCursor& c);  // checks it as the parser would, keeps nothing
 bool TakeSubtree(TextCursor& c, Json& out);  // the value's own tree
+// At an object's member: its name (as TakeText gives it) and the colon after it.
+inline bool TakeName(TextCursor& c, std::string_view& name) {
+    if (c.Peek() != '"' || !TakeText(c, name)) return false;
+    c.SkipSpace();
+    return c.Take(':');
+}
 
 inline bool IsNumberStart(char ch) { return ch == '-' || (ch >= '0' && ch <= '9'); }
 
@@ -627,6 +649,8 @@ bool TakeInteger(TextCursor& c, T& v) {
 template <class T>
 bool ReadText(TextCursor& c, T& v);
 
+inline constexpr std::size_t kMaxRecordMembers = 384;  // the bits of RecordTextReader::seen
+
 struct RecordTextReader {
     TextCursor& c;
     std::string_view key;
@@ -641,6 +665,7 @@ struct RecordTextReader {
         const std::size_t i = index++;
         if (i < from || name != key) return true;
         found = i;
+        if (i >= kMaxRecordMembers) return false;  // not ok: the tree reads so long a record
         std::uint64_t& word = seen[i / 64];
         const std::uint64_t bit = std::uint64_t{1} << (i % 64);
         ok = (word & bit) == 0 && ReadText(c, m);  // a repeated member: the tree keeps the last alone
@@ -705,97 +730,64 @@ bool ReadText(TextCursor& c, T& v) {
         return true;
     } else if constexpr (Record<T>) {
         if (ch == 'n') return TakeLiteral(c, "null");
-        if (!c.Open('{')) return false;
-        std::uint64_t seen[6] = {};  // up to 384 members
-        std::size_t cursor = 0;      // members usually come in declaration order
-        if (!c.Take('}')) {
-            for (;;) {
-                std::string_view key;
-                if (c.Peek() != '"' || !TakeText(c, key)) return false;
-                c.SkipSpace();
-                if (!c.Take(':')) return false;
-                RecordTextReader reader{c, key, seen, cursor};
+        std::uint64_t seen[kMaxRecordMembers / 64] = {};
+        std::size_t cursor = 0;  // members usually come in declaration order
+        return c.TakeItems('{', '}', [&] {
+            std::string_view key;
+            if (!TakeName(c, key)) return false;
+            RecordTextReader reader{c, key, seen, cursor};
+            T::codecVisitMembers(v, reader);
+            if (reader.found == static_cast<std::size_t>(-1) && cursor != 0) {
+                reader.from = reader.index = 0;
                 T::codecVisitMembers(v, reader);
-                if (reader.found == static_cast<std::size_t>(-1) && cursor != 0) {
-                    reader.from = reader.index = 0;
-                    T::codecVisitMembers(v, reader);
-                }
-                if (reader.found == static_cast<std::size_t>(-1)) {
-                    if (!SkipValue(c)) return false;
-                } else {
-                    if (!reader.ok) return false;
-                    cursor = reader.found + 1;
-                }
-                c.SkipSpace();
-                if (c.Take(',')) continue;
-                if (c.Take('}')) break;
-                return false;
             }
-        }
-        --c.depth;
-        return true;
+            if (reader.found == static_cast<std::size_t>(-1)) return SkipValue(c);
+            cursor = reader.found + 1;
+            return reader.ok;
+        });
     } else if constexpr (IsVector<T>::value) {
         if (ch == 'n') return TakeLiteral(c, "null");
-        if (!c.Open('[')) return false;
         T result;
-        if (!c.Take(']')) {
-            for (;;) {
+        if (!c.TakeItems('[', ']', [&] {
                 typename T::value_type e{};
                 if (!ReadText(c, e)) return false;
                 result.push_back(std::move(e));
-                c.SkipSpace();
-                if (c.Take(',')) continue;
-                if (c.Take(']')) break;
-                return false;
-            }
-        }
-        --c.depth;
+                return true;
+            }))
+            return false;
         v = std::move(result);
         return true;
     } else if constexpr (IsMap<T>::value) {
         if (ch == 'n') return TakeLiteral(c, "null");
-        if (!c.Open('{')) return false;
         T result;
-        if (!c.Take('}')) {
-            for (;;) {
+        if (!c.TakeItems('{', '}', [&] {
                 std::string_view text;
-                if (c.Peek() != '"' || !TakeText(c, text)) return false;
+                if (!TakeName(c, text)) return false;
                 typename T::key_type key{};
                 if (!ReadMapKey(std::string(text), key)) return false;
-                c.SkipSpace();
-                if (!c.Take(':')) return false;
                 typename T::mapped_type e{};
                 if (!ReadText(c, e)) return false;
                 // Two texts of one key: the tree's order of them decides.
-                if (!result.try_emplace(std::move(key), std::move(e)).second) return false;
-                c.SkipSpace();
-                if (c.Take(',')) continue;
-                if (c.Take('}')) break;
-                return false;
-            }
-        }
-        --c.depth;
+                return result.try_emplace(std::move(key), std::move(e)).second;
+            }))
+            return false;
         v = std::move(result);
         return true;
-    } else if constexpr (IsOptional<T>::value) {
+    } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value || IsUniquePtr<T>::value) {
         if (ch == 'n') {
             if (!TakeLiteral(c, "null")) return false;
             v.reset();
             return true;
         }
-        typename T::value_type e{};
-        if (!ReadText(c, e)) return false;
-        v = std::move(e);
-        return true;
-    } else if constexpr (IsSharedPtr<T>::value || IsUniquePtr<T>::value) {
-        if (ch == 'n') {
-            if (!TakeLiteral(c, "null")) return false;
-            v.reset();
-            return true;
+        if constexpr (IsOptional<T>::value) {
+            typename T::value_type e{};
+            if (!ReadText(c, e)) return false;
+            v = std::move(e);
+        } else {
+            auto e = std::make_unique<typename T::element_type>();
+            if (!ReadText(c, *e)) return false;
+            v = std::move(e);
         }
-        auto e = std::make_unique<typename T::element_type>();
-        if (!ReadText(c, *e)) return false;
-        v = std::move(e);
         return true;
     } else {
         static_assert(sizeof(T) == 0, "no JSON mapping for this type: add CODEC_RECORD or codecWrite/codecRead");

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <string>
 
 #include "codec/CodecFixtures.h"
 #include "codec/Json.h"
@@ -628,6 +630,34 @@ TEST(CodecJsonDirectRead, ATextLeftToTheTreeKeepsItsValueAndError) {
     EXPECT_EQ(r.amount, 4);
     EXPECT_TRUE(codec::FromJsonText(R"({"amount":1,"amount":7.0})", r, &error));
     EXPECT_EQ(r.amount, 7);
+}
+
+// More members than the direct reader keeps marks for (384): such a record is read through the tree.
+struct FourHundredMembers {
+    std::array<int, 400> m{};
+    static const std::array<std::string, 400>& Names() {
+        static const std::array<std::string, 400> names = [] {
+            std::array<std::string, 400> all;
+            for (size_t i = 0; i < all.size(); ++i) all[i] = "m" + std::to_string(i);
+            return all;
+        }();
+        return names;
+    }
+    template <class Self, class Visitor>
+    static bool codecVisitMembers(Self& self, Visitor& visit) {
+        for (size_t i = 0; i < self.m.size(); ++i)
+            if (!visit(std::string_view(Names()[i]), self.m[i])) return false;
+        return true;
+    }
+};
+
+TEST(CodecJsonDirectRead, ARecordPastTheReadersMarksIsReadThroughTheTree) {
+    FourHundredMembers r;
+    ASSERT_TRUE(codec::FromJsonText(R"({"m399":7,"m0":1,"m390":-2})", r));
+    EXPECT_EQ(r.m[399], 7);
+    EXPECT_EQ(r.m[390], -2);
+    EXPECT_EQ(r.m[0], 1);
+    EXPECT_EQ(r.m[1], 0);
 }
 
 }  // namespace
