@@ -36,13 +36,14 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 }
 
 // A behaviour joins the lists of its callbacks while it is active and enabled, and only those.
+// Most behaviours (widgets, idle ones) override none, so the walk goes over the set bits only.
 void List(Behaviour* b, uint8_t mask, bool listed) {
-    for (size_t i = 0; i < World::callbacks.size(); ++i) {
-        if (!(mask & (1u << i))) continue;
+    for (unsigned bits = mask & kAllCallbacks; bits; bits &= bits - 1) {
+        CallbackList& list = World::callbacks[static_cast<size_t>(__builtin_ctz(bits))];
         if (listed)
-            World::callbacks[i].Add(b);
+            list.Add(b);
         else
-            World::callbacks[i].Remove(b);
+            list.Remove(b);
     }
 }
 }  // namespace
@@ -139,36 +140,56 @@ void FlipSubtree(GameObject* go, bool active, Changes changes, Set set, std::vec
 }
 }  // namespace
 
+// The callbacks of one flipped object's behaviours, in component order; they may destroy the object or
+// flip it back, which ends its turn.
+void World::ActivateComponents(const Ref<GameObject>& ref) {
+    GameObject* g = ref.get();
+    for (size_t i = 0; g && i < g->components_.size() && g->activeInHierarchy_; ++i) {
+        if (auto* b = BehaviourOf(g->components_[i].get())) ComponentBecameActive(b);
+        g = ref.get();
+    }
+}
+
+void World::DeactivateComponents(const Ref<GameObject>& ref) {
+    GameObject* g = ref.get();
+    for (size_t i = 0; g && i < g->components_.size(); ++i) {
+        if (auto* b = BehaviourOf(g->components_[i].get())) {
+            StopRoutinesIfAny(b);
+            ComponentBecameInactive(b);
+        }
+        g = ref.get();
+    }
+}
+
+// An object without children (a bar's part, a pooled text, most of what SetActive is asked of) flips
+// alone: no walk and no list of the flipped.
 void World::ActivateTree(GameObject* go) {
+    if (go->children_.empty()) {
+        if (!go->activeSelf_) return;
+        go->activeInHierarchy_ = true;
+        ActivateComponents(Ref<GameObject>(go));
+        return;
+    }
     auto changes = [](GameObject* g, GameObject* top) { return g->activeSelf_ && (!g->activeInHierarchy_ || g == top); };
     auto set = [](GameObject* g, bool v) { g->activeInHierarchy_ = v; };
     // Pooling flips thousands of small trees at a launch: the list of each flip is borrowed, not made.
     ScratchList<Ref<GameObject>> changed;
     FlipSubtree(go, true, changes, set, *changed);
-    for (auto& ref : *changed) {
-        GameObject* g = ref.get();
-        for (size_t i = 0; g && i < g->components_.size() && g->activeInHierarchy_; ++i) {
-            if (auto* b = BehaviourOf(g->components_[i].get())) ComponentBecameActive(b);
-            g = ref.get();
-        }
-    }
+    for (auto& ref : *changed) ActivateComponents(ref);
 }
 
 void World::DeactivateTree(GameObject* go) {
+    if (go->children_.empty()) {
+        if (!go->activeInHierarchy_) return;
+        go->activeInHierarchy_ = false;
+        DeactivateComponents(Ref<GameObject>(go));
+        return;
+    }
     auto changes = [](GameObject* g, GameObject*) { return g->activeInHierarchy_; };
     auto set = [](GameObject* g, bool v) { g->activeInHierarchy_ = v; };
     ScratchList<Ref<GameObject>> changed;
     FlipSubtree(go, false, changes, set, *changed);
-    for (auto& ref : *changed) {
-        GameObject* g = ref.get();
-        for (size_t i = 0; g && i < g->components_.size(); ++i) {
-            if (auto* b = BehaviourOf(g->components_[i].get())) {
-                StopRoutinesIfAny(b);
-                ComponentBecameInactive(b);
-            }
-            g = ref.get();
-        }
-    }
+    for (auto& ref : *changed) DeactivateComponents(ref);
 }
 
 void World::RunPendingStarts() {

@@ -109,6 +109,8 @@ private:
     static void StopRoutinesIfAny(const Behaviour* b) {
         if (b->liveRoutines_) StopRoutinesOf(b);
     }
+    static void ActivateComponents(const Ref<GameObject>& ref);
+    static void DeactivateComponents(const Ref<GameObject>& ref);
 };
 
 }  // namespace engine

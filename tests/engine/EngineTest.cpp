@@ -55,6 +55,16 @@ public:
     }
 };
 
+// A recorder that also does something more when it is enabled.
+class EnableHook : public DisableHook {
+public:
+    std::function<void()> onEnable;
+    void OnEnable() override {
+        Recorder::OnEnable();
+        if (onEnable) onEnable();
+    }
+};
+
 // A plain component of about `Bytes` bytes whose payload tells whether another object's memory ran into it.
 template <size_t Bytes>
 class Payload : public Component {
@@ -284,6 +294,40 @@ TEST_F(EngineTest, ACallbackMayTurnOtherTreesOffAndOnWhileATreeIsTurnedOff) {
     EXPECT_FALSE(a->GetChild(1)->activeInHierarchy());
     EXPECT_FALSE(b->GetChild(0)->activeInHierarchy());
     EXPECT_TRUE(c->GetChild(0)->activeInHierarchy());
+}
+
+// An object with no children flips alone, one with children through the walk of its tree: both end the
+// object's turn when one of its callbacks turns it back or destroys it.
+TEST_F(EngineTest, ACallbackThatTurnsItsObjectBackOrDestroysItEndsTheRestOfTheObjectsTurn) {
+    for (bool withChild : {false, true}) {
+        SCOPED_TRACE(withChild ? "with a child" : "alone");
+        Engine::Reset();
+        g_log.clear();
+        auto* go = GameObject::Create("go");
+        if (withChild) GameObject::Create("child", go);
+        go->SetActive(false);
+        auto* first = go->AddComponent<Recorder>();
+        auto* hook = go->AddComponent<EnableHook>();
+        auto* last = go->AddComponent<Recorder>();
+        first->tag = "first";
+        hook->tag = "hook";
+        last->tag = "last";
+        hook->onEnable = [go] { go->SetActive(false); };
+        go->SetActive(true);
+        EXPECT_EQ(g_log, (std::vector<std::string>{"first.Awake", "first.OnEnable", "hook.Awake", "hook.OnEnable",
+                                                   "first.OnDisable", "hook.OnDisable"}));
+        EXPECT_FALSE(go->activeInHierarchy());
+
+        hook->onEnable = nullptr;
+        go->SetActive(true);
+        g_log.clear();
+        Ref<GameObject> ref(go);
+        hook->onDisable = [go] { DestroyImmediate(go); };
+        go->SetActive(false);
+        EXPECT_EQ(g_log, (std::vector<std::string>{"first.OnDisable", "hook.OnDisable", "first.OnDestroy",
+                                                   "hook.OnDestroy", "last.OnDisable", "last.OnDestroy"}));
+        EXPECT_FALSE(ref);
+    }
 }
 
 TEST_F(EngineTest, RoutinesWaitFramesSecondsAndConditions) {
