@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/BehaviourCast.h"
 #include "engine/Debug.h"
 #include "engine/World.h"
 
@@ -66,7 +65,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->gameObject_ = this;
     PushWithRoom(components_, std::move(component));
     c->OnAttached();
-    if (auto* b = AsBehaviour(c)) {
+    if (c->isBehaviour_) {
+        auto* b = static_cast<Behaviour*>(c);
         World::Register(b);
         if (activeInHierarchy_) World::ComponentBecameActive(b);
     }

@@ -21,19 +21,22 @@ std::vector<uint32_t> g_freeSlots;
 void* Object::operator new(std::size_t size) { return detail::TakeCell(size); }
 void Object::operator delete(void* p, std::size_t size) noexcept { detail::GiveCell(p, size); }
 
+// A launch makes tens of thousands of objects on fresh slots: a new slot is written once, with its object.
 Object::Object() {
     using namespace detail;
     uint32_t index;
-    if (!g_freeSlots.empty()) {
+    if (g_freeSlots.empty()) {
+        index = static_cast<uint32_t>(g_objectSlots.size());
+        g_objectSlots.push_back(ObjectSlot{this});
+        generation_ = ObjectSlot{}.generation;
+    } else {
         index = g_freeSlots.back();
         g_freeSlots.pop_back();
-    } else {
-        index = static_cast<uint32_t>(g_objectSlots.size());
-        g_objectSlots.push_back({});
+        ObjectSlot& s = g_objectSlots[index];
+        s.object = this;
+        generation_ = s.generation;
     }
     slot_ = index * static_cast<uint32_t>(sizeof(ObjectSlot));
-    g_objectSlots[index].object = this;
-    generation_ = g_objectSlots[index].generation;
 }
 
 Object::~Object() {

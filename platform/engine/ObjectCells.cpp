@@ -43,17 +43,12 @@ struct BlockDelete {
     void operator()(char* p) const noexcept { ::operator delete(p, kLineAlign); }
 };
 
-struct Cells {
-    SizeClass classes[kClasses];
-    // Held for the process: cells are reused, never returned. Blocks start on a cache line, so a cell of
-    // 64 bytes is one line.
-    std::vector<std::unique_ptr<char, BlockDelete>> blocks;
-};
-
-Cells& TheCells() {
-    static Cells* cells = new Cells;  // outlives every static object that may still destroy engine objects
-    return *cells;
-}
+// The classes need no construction (a take reads them without a first-use check); the blocks are held for
+// the process from a list made with the first block: cells are reused, never returned, and the list
+// outlives every static object that may still destroy engine objects. Blocks start on a cache line, so a
+// cell of 64 bytes is one line.
+constinit SizeClass g_classes[kClasses];
+std::vector<std::unique_ptr<char, BlockDelete>>* g_blocks = nullptr;
 
 size_t ClassOf(size_t size) { return (size + kGrain - 1) / kGrain - 1; }
 
@@ -62,7 +57,7 @@ size_t ClassOf(size_t size) { return (size + kGrain - 1) / kGrain - 1; }
 void* TakeCell(size_t size) {
     if (size == 0 || size > kLargestCell) return ::operator new(size);
     const size_t index = ClassOf(size);
-    SizeClass& c = TheCells().classes[index];
+    SizeClass& c = g_classes[index];
     if (FreeCell* cell = c.free) {
         c.free = cell->next;
         return cell;
@@ -73,7 +68,8 @@ void* TakeCell(size_t size) {
         std::unique_ptr<char, BlockDelete> block(static_cast<char*>(::operator new(count * cellBytes, kLineAlign)));
         c.next = block.get();
         c.end = c.next + count * cellBytes;
-        TheCells().blocks.push_back(std::move(block));
+        if (!g_blocks) g_blocks = new std::vector<std::unique_ptr<char, BlockDelete>>;
+        g_blocks->push_back(std::move(block));
     }
     void* cell = c.next;
     c.next += cellBytes;
@@ -83,7 +79,7 @@ void* TakeCell(size_t size) {
 void GiveCell(void* p, size_t size) noexcept {
     if (!p) return;
     if (size == 0 || size > kLargestCell) return ::operator delete(p);
-    SizeClass& c = TheCells().classes[ClassOf(size)];
+    SizeClass& c = g_classes[ClassOf(size)];
     auto* cell = static_cast<FreeCell*>(p);
     cell->next = c.free;
     c.free = cell;
