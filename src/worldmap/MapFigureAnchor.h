@@ -12,6 +12,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/ObjectsGone.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "worldmap/WorldMap.h"
@@ -69,6 +70,7 @@ struct SceneKey {
     uint64_t transforms = 0, projections = 0, screenSize = 0, fields = 0;
     const engine::GameObject* forest = nullptr;  // compared only, never followed
     Scene reading;
+    uint64_t retakes = 0;  // moves on with every retaking, whether or not the serial does
 };
 extern SceneKey g_sceneKey;
 uint64_t RetakeScene(const WorldMap* map);  // reads the scene and names the reading
@@ -84,6 +86,30 @@ inline bool SceneStands(const SceneKey& k, const WorldMap* map) {
 inline uint64_t SceneSerial() {
     const WorldMap* map = WorldMap::Live();
     return SceneStands(g_sceneKey, map) ? g_sceneKey.serial : RetakeScene(map);
+}
+
+// A sum of counters that only ever move on: every transform's frames, every camera's projection, the screen's
+// size, the map's fields, the objects destroyed and the scene's retakings. The same sum later means none of
+// them moved. A figure that took it after finding itself standing need then read again only what moves none
+// of them (its own flags, anchoring and collider, its sprite's size, which map is live): every handle it holds
+// resolves as it did, every frame version it compared holds, and the scene key is as the figure left it.
+inline uint64_t Quiet() {
+    return engine::Transform::lastFrameVersion() + engine::Camera::lastProjectionVersion() + engine::Screen::sizeVersion() +
+           mapfield::Version() + engine::ObjectsGone() + g_sceneKey.retakes;
+}
+// The serial a figure found, still the scene's while Quiet() stands: the key was not retaken since, so it is
+// the one the figure compared, and it holds while it was taken for the map live now.
+inline bool SceneKept(uint64_t serial) { return g_sceneKey.serial == serial && WorldMap::Live() == g_sceneKey.map; }
+// Whether a figure stands as its last follow left it: while the sum it kept holds, by what `quick` reads;
+// otherwise by the whole check `full`, whose pass keeps the sum anew (`keep` false: never, as when the figure
+// holds something that may change without moving any counter).
+template <class Quick, class Full>
+bool Standing(uint64_t& kept, Quick quick, Full full, bool keep = true) {
+    if (kept != 0 && kept == Quiet() && quick()) return true;
+    kept = 0;
+    if (!full()) return false;
+    if (keep) kept = Quiet();
+    return true;
 }
 }  // namespace figurebits
 

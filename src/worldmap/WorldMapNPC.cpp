@@ -149,7 +149,17 @@ void WorldMapNPC::FollowStanding() {
     placed_.valid = figurebits::ParentFrame(*go) == parent;
 }
 
-bool WorldMapNPC::LeftAsPlaced() const {
+bool WorldMapNPC::LeftAsPlaced() {
+    return figurebits::Standing(placed_.quiet, [this] { return LeftAsPlacedWhileQuiet(); }, [this] { return LeftAsPlacedByAll(); });
+}
+
+bool WorldMapNPC::LeftAsPlacedWhileQuiet() const {
+    const Placement& p = placed_;
+    if (p.anchoring != anchor.anchoring() || p.hide != hide || (!hide && p.model && p.model->activeSelf() != p.shown)) return false;
+    return figurebits::SceneKept(p.scene);
+}
+
+bool WorldMapNPC::LeftAsPlacedByAll() const {
     const Placement& p = placed_;
     // A frame version held means no hand has set the transform, or one above it, since.
     if (!p.valid || p.anchoring != anchor.anchoring() || p.hide != hide || gameObject()->transform().currentFrameVersion() != p.frame)
@@ -165,7 +175,7 @@ void WorldMapNPC::BattleLateUpdate() {
     // Between walks (at the object, or hidden at the base) the step has nothing to do, and the follow is a
     // standing one's.
     if (!startedMove) return FollowStanding();
-    placed_.valid = false;
+    placed_ = {};
     UpdateCurPos();
     StepMove();
 }

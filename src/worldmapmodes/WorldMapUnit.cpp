@@ -149,7 +149,22 @@ const widgets::Sprite* WorldMapUnit::AreaSprite(const engine::GameObject& area) 
     return sprite && sprite->gameObject() == &area ? sprite : area.GetComponent<widgets::Sprite>();
 }
 
-bool WorldMapUnit::LeftAsPlaced() const {
+bool WorldMapUnit::LeftAsPlaced() {
+    // An area without a sprite might be given one that the follow would size, and that moves no counter.
+    return figurebits::Standing(placed_.quiet, [this] { return LeftAsPlacedWhileQuiet(); }, [this] { return LeftAsPlacedByAll(); },
+                                !placed_.area || placed_.areaSprite);
+}
+
+bool WorldMapUnit::LeftAsPlacedWhileQuiet() const {
+    const Placement& p = placed_;
+    if (p.anchoring != anchor.anchoring() || !(figurebits::Box(boxCollider) == p.box)) return false;
+    if (p.model && p.model->activeSelf() != p.inside) return false;
+    if (p.area && (p.area->activeSelf() != p.inside || p.areaSprite->width() != p.width || p.areaSprite->height() != p.height))
+        return false;
+    return figurebits::SceneKept(p.scene);
+}
+
+bool WorldMapUnit::LeftAsPlacedByAll() const {
     const Placement& p = placed_;
     // A frame version held means no hand has set the transform, or one above it, since (any setting that
     // changes a bit moves it).

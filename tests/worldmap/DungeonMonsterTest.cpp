@@ -173,17 +173,17 @@ protected:
     struct Placed {
         engine::Vector3 local, areaLocal;
         int width, height;
-        bool shown;
+        bool shown, areaShown;
     };
     static Placed PlacedNow(const WorldMapUnit* unit) {
         const engine::GameObject* area = unit->touchArea.get();
         const auto* sprite = area->GetComponent<widgets::Sprite>();
         return Placed{unit->transform().localPosition(), area->transform().localPosition(), sprite->width(),
-                      sprite->height(), unit->model->activeSelf()};
+                      sprite->height(), unit->model->activeSelf(), area->activeSelf()};
     }
     static bool Differ(const Placed& a, const Placed& b) {
         return !(a.local == b.local) || !(a.areaLocal == b.areaLocal) || a.width != b.width || a.height != b.height ||
-               a.shown != b.shown;
+               a.shown != b.shown || a.areaShown != b.areaShown;
     }
     // Where a follow run now puts the figure and its box, in world points.
     static void ExpectFollowed(WorldMapUnit* unit, const std::string& when) {
@@ -205,6 +205,7 @@ protected:
         WorldMapUnit* second = Figure(2);
         for (int i = 0; i < 3; ++i) engine::Engine::Step();
         for (const FollowCase& c : cases) {
+            engine::Engine::Step();  // a frame standing first, so the change comes to figures that found themselves placed
             const Placed standing = PlacedNow(second);
             c.apply();
             const bool setByHand = Differ(PlacedNow(second), standing);  // the follow is to put it back
@@ -237,6 +238,9 @@ TEST_F(DungeonMonsterFollowTest, EveryFigureFollowsEachChangeOfWhatItReads) {
     const int screenWidth = engine::Screen::width(), screenHeight = engine::Screen::height();
     WorldMapUnit* second = Figure(2);
     const Vector3 cameraAt = camera->transform().localPosition();
+    engine::GameObject* replaced = nullptr;
+    engine::GameObject* otherArea = engine::GameObject::Create("OtherArea", areas);
+    otherArea->AddComponent<widgets::Sprite>();
     ExpectEachChangeFollowed(
         {
             {"the unit camera moves", [&] { camera->transform().SetLocalPosition(cameraAt + Vector3{0.5f, 0.25f, 0}); },
@@ -267,6 +271,14 @@ TEST_F(DungeonMonsterFollowTest, EveryFigureFollowsEachChangeOfWhatItReads) {
                  area->AddComponent<widgets::Sprite>();
              },
              [] {}, 51, true},
+            {"another hand hides a figure's model", [&] { second->model->SetActive(false); }, [] {}, 51, true},
+            {"another hand hides a touch box", [&] { second->touchArea->SetActive(false); }, [] {}, 51, true},
+            {"the figure's touch area is replaced",
+             [&] {
+                 replaced = second->touchArea.get();
+                 second->touchArea = otherArea;
+             },
+             [&] { second->touchArea = replaced; }, 51, true},
             {"the figure's collider grows", [&] { second->boxCollider.size = {0.16f, 0.16f, 0}; },
              [&] { second->boxCollider.size = {0.08f, 0.08f, 0}; }, 102, true},
             {"the figure is anchored anew a quarter unit to the right",
@@ -275,6 +287,7 @@ TEST_F(DungeonMonsterFollowTest, EveryFigureFollowsEachChangeOfWhatItReads) {
         },
         51);
     engine::Destroy(spare);
+    engine::Destroy(otherArea);
 }
 
 // The same changes made by a behaviour between two figures while their late pass runs: the figure after it
