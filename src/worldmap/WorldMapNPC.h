@@ -107,11 +107,13 @@ private:
         bool hide = false;
         bool shown = false;
         bool valid = false;
-        uint64_t quiet = 0;  // figurebits::Quiet() when last found standing (0: not kept)
+        uint64_t quiet = 0;    // figurebits::Quiet() when last found standing (0: not kept)
+        uint64_t handles = 0;  // figurebits::Handles() then
     };
     void FollowStanding();  // the follow of an NPC that does not walk, skipped while it stands as placed
-    bool LeftAsPlaced();
-    bool LeftAsPlacedByAll() const;  // every reading compared
-    bool LeftAsPlacedWhileQuiet() const;  // what may change while figurebits::Quiet() stands
+    void Follow();
+    bool LeftAsPlaced();                  // the whole check, and the sum kept if it passes
+    bool LeftAsPlacedByAll() const;       // every reading compared
+    bool LeftAsPlacedWhileQuiet() const;  // what may change while the kept figurebits::Quiet() stands
     Placement placed_;
 };

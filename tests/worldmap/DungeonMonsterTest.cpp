@@ -192,7 +192,7 @@ protected:
         const Vector3 now = unit->transform().position();
         EXPECT_NEAR(now.x, at.x, 1e-5f) << when << ", figure " << unit->gameObject()->name();
         EXPECT_NEAR(now.y, at.y, 1e-5f) << when << ", figure " << unit->gameObject()->name();
-        const Vector3 box = MapFigureAnchor::GetUnitPosToUIPos(now + unit->boxCollider.center);
+        const Vector3 box = MapFigureAnchor::GetUnitPosToUIPos(now + unit->boxCollider->center);
         const Vector3 area = unit->touchArea->transform().position();
         EXPECT_NEAR(area.x, box.x, 1e-3f) << when << ", figure " << unit->gameObject()->name();
         EXPECT_NEAR(area.y, box.y, 1e-3f) << when << ", figure " << unit->gameObject()->name();
@@ -273,14 +273,27 @@ TEST_F(DungeonMonsterFollowTest, EveryFigureFollowsEachChangeOfWhatItReads) {
              [] {}, 51, true},
             {"another hand hides a figure's model", [&] { second->model->SetActive(false); }, [] {}, 51, true},
             {"another hand hides a touch box", [&] { second->touchArea->SetActive(false); }, [] {}, 51, true},
+            // Transforms move on most frames of a battle: the same changes while an unrelated object moves.
+            {"another hand hides a figure's model as another object moves",
+             [&] {
+                 second->model->SetActive(false);
+                 spare->transform().SetLocalPosition(spare->transform().localPosition() + Vector3{1, 0, 0});
+             },
+             [] {}, 51, true},
+            {"another hand sizes a touch box as another object moves",
+             [&] {
+                 second->touchArea->GetComponent<widgets::Sprite>()->SetDimensions(7, 9);
+                 spare->transform().SetLocalPosition(spare->transform().localPosition() + Vector3{1, 0, 0});
+             },
+             [] {}, 51, true},
             {"the figure's touch area is replaced",
              [&] {
                  replaced = second->touchArea.get();
                  second->touchArea = otherArea;
              },
              [&] { second->touchArea = replaced; }, 51, true},
-            {"the figure's collider grows", [&] { second->boxCollider.size = {0.16f, 0.16f, 0}; },
-             [&] { second->boxCollider.size = {0.08f, 0.08f, 0}; }, 102, true},
+            {"the figure's collider grows", [&] { second->boxCollider = engine::Bounds({0, 0, 0}, {0.16f, 0.16f, 0}); },
+             [&] { second->boxCollider = engine::Bounds({0, 0, 0}, {0.08f, 0.08f, 0}); }, 102, true},
             {"the figure is anchored anew a quarter unit to the right",
              [&] { second->anchor.Renew(second->transform().position() + Vector3{0.25f, 0, 0}); },
              [&] { second->anchor.Renew(second->transform().position() - Vector3{0.25f, 0, 0}); }, 51, true},
