@@ -1,6 +1,7 @@
 #include "engine/Object.h"
 
 #include "engine/ObjectCells.h"
+#include "engine/ObjectsGone.h"
 
 namespace engine {
 namespace detail {
@@ -46,6 +47,7 @@ Object::~Object() {
     s.object = nullptr;
     if (++s.generation == 0) s.generation = 1;  // 0 is the null handle's generation
     g_freeSlots.push_back(index);
+    ++g_objectsGone;
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
-// A value of the world map that its figures read every frame (its cameras, its visible box, its maps): it is
-// set only whole, and every setting, like every making of one, moves one version that all such values share,
-// so a reader of many of them compares that version instead of each value.
+// A value that the world map's figures read every frame (the map's cameras, visible box and maps; a figure's
+// model, touch area and collider): it is set only whole, and every setting, like every making of one, moves
+// one version that all such values share, so a reader of many of them compares that version instead of each.
 #include <cstdint>
 
 #include "engine/Object.h"

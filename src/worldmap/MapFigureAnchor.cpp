@@ -119,6 +119,7 @@ figurebits::SceneKey figurebits::g_sceneKey;
 
 uint64_t figurebits::RetakeScene(const WorldMap* map) {
     SceneKey& k = g_sceneKey;
+    ++k.retakes;
     const Scene now = ReadScene(map);
     if (k.serial == 0 || !(now == k.reading)) {
         k.reading = now;

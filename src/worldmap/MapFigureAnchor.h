@@ -12,6 +12,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/ObjectsGone.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "worldmap/WorldMap.h"
@@ -69,6 +70,7 @@ struct SceneKey {
     uint64_t transforms = 0, projections = 0, screenSize = 0, fields = 0;
     const engine::GameObject* forest = nullptr;  // compared only, never followed
     Scene reading;
+    uint64_t retakes = 0;  // moves on with every retaking, whether or not the serial does
 };
 extern SceneKey g_sceneKey;
 uint64_t RetakeScene(const WorldMap* map);  // reads the scene and names the reading
@@ -84,6 +86,39 @@ inline bool SceneStands(const SceneKey& k, const WorldMap* map) {
 inline uint64_t SceneSerial() {
     const WorldMap* map = WorldMap::Live();
     return SceneStands(g_sceneKey, map) ? g_sceneKey.serial : RetakeScene(map);
+}
+
+// A sum of counters that only ever move on: every transform's frames, every camera's projection, the screen's
+// size, the map's fields, the objects destroyed and the scene's retakings. The same sum later means none of
+// them moved. A figure that took it after finding itself standing need then read again only what moves none
+// of them (its flags, its anchoring, its sprite's size, which map is live): every handle it holds
+// resolves as it did, every frame version it compared holds, and the scene key is as the figure left it.
+inline uint64_t Quiet() {
+    return engine::Transform::lastFrameVersion() + engine::Camera::lastProjectionVersion() + engine::Screen::sizeVersion() +
+           mapfield::Version() + engine::ObjectsGone() + g_sceneKey.retakes;
+}
+// The serial a figure found, still the scene's while Quiet() stands: the key was not retaken since, so it is
+// the one the figure compared, and it holds while it was taken for the map live now.
+inline bool SceneKept(uint64_t serial) { return g_sceneKey.serial == serial && WorldMap::Live() == g_sceneKey.map; }
+// Whether the sum a figure kept still holds (0: none kept).
+inline bool Kept(uint64_t kept) { return kept != 0 && kept == Quiet(); }
+// The part of the sum that names the handles: while no map field was set and no object destroyed, every
+// handle a figure holds resolves as it did, and its map fields hold what they did. Transforms move on most
+// frames of a battle while this stands.
+inline uint64_t Handles() { return mapfield::Version() + engine::ObjectsGone(); }
+inline bool HandlesKept(uint64_t kept) { return kept != 0 && kept == Handles(); }
+// The whole check `full` of a figure whose kept sum no longer holds, and both sums kept anew if it passes
+// (`keep` false: never, as when the figure holds something that may change without moving any counter).
+template <class Placement, class Full>
+bool Recheck(Placement& p, Full full, bool keep = true) {
+    p.quiet = 0;
+    if (!full()) {
+        p.handles = 0;
+        return false;
+    }
+    p.quiet = keep ? Quiet() : 0;
+    p.handles = keep ? Handles() : 0;
+    return true;
 }
 }  // namespace figurebits
 

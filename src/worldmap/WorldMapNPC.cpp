@@ -129,14 +129,20 @@ void WorldMapNPC::UpdateVisible() {
     if (engine::GameObject* m = model.get()) m->SetActive(MapFigureAnchor::IsInsideMap(transform().position()));
 }
 
-void WorldMapNPC::LateUpdate() {
-    if (!inited || moved) return;
-    FollowStanding();
+inline bool WorldMapNPC::LeftAsPlacedWhileQuiet() const {
+    const Placement& p = placed_;
+    if (p.anchoring != anchor.anchoring() || p.hide != hide || (!hide && p.model && p.model->activeSelf() != p.shown)) return false;
+    return figurebits::SceneKept(p.scene);
 }
 
-void WorldMapNPC::FollowStanding() {
-    // The same readings give the same place: while the map and its cameras stand still, nothing moves.
-    if (LeftAsPlaced()) return;
+inline void WorldMapNPC::FollowStanding() {
+    // The same readings give the same place: while the map and its cameras stand still, nothing moves. The
+    // short check is asked here, the rest out of line (most frames end here).
+    if ((figurebits::Kept(placed_.quiet) && LeftAsPlacedWhileQuiet()) || LeftAsPlaced()) return;
+    Follow();
+}
+
+[[gnu::noinline]] void WorldMapNPC::Follow() {
     // What the follow reads, before it: a change that comes while it works is followed next frame.
     const engine::GameObject* go = gameObject();
     const uint64_t scene = figurebits::SceneSerial(), anchoring = anchor.anchoring(), parent = figurebits::ParentFrame(*go);
@@ -149,13 +155,23 @@ void WorldMapNPC::FollowStanding() {
     placed_.valid = figurebits::ParentFrame(*go) == parent;
 }
 
-bool WorldMapNPC::LeftAsPlaced() const {
+void WorldMapNPC::LateUpdate() {
+    if (!inited || moved) return;
+    FollowStanding();
+}
+
+[[gnu::noinline]] bool WorldMapNPC::LeftAsPlaced() {
+    return figurebits::Recheck(placed_, [this] { return LeftAsPlacedByAll(); });
+}
+
+bool WorldMapNPC::LeftAsPlacedByAll() const {
     const Placement& p = placed_;
     // A frame version held means no hand has set the transform, or one above it, since.
     if (!p.valid || p.anchoring != anchor.anchoring() || p.hide != hide || gameObject()->transform().currentFrameVersion() != p.frame)
         return false;
+    // While the handles are kept the model is the one placed.
+    const engine::GameObject* m = figurebits::HandlesKept(p.handles) ? p.model : model.get();
     // A hidden worker's model is left as others set it.
-    const engine::GameObject* m = model.get();
     if (m != p.model || (!hide && m && m->activeSelf() != p.shown)) return false;
     return p.scene == figurebits::SceneSerial();
 }
@@ -165,7 +181,7 @@ void WorldMapNPC::BattleLateUpdate() {
     // Between walks (at the object, or hidden at the base) the step has nothing to do, and the follow is a
     // standing one's.
     if (!startedMove) return FollowStanding();
-    placed_.valid = false;
+    placed_ = {};
     UpdateCurPos();
     StepMove();
 }

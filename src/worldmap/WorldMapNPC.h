@@ -11,6 +11,7 @@
 #include "engine/Math.h"
 #include "ui/iMessageBox.h"
 #include "worldmap/FrameStartWake.h"
+#include "worldmap/MapField.h"
 #include "worldmap/MapFigureAnchor.h"
 #include "worldmap/Node.h"
 #include "worldmap/WorldMapNPCInfo.h"
@@ -28,7 +29,7 @@ class WorldMapNPC : public engine::Behaviour, public iMessageBox {
 public:
     static constexpr float PAUSE_SECONDS = 1.0f;  // at the object and after unloading
 
-    engine::Ref<engine::GameObject> model;
+    MapField<engine::Ref<engine::GameObject>> model;  // set only whole, as the standing check keeps what it names
     engine::Bounds boxCollider{{0, 0, 0}, {0.08f, 0.08f, 0}};  // the touch area, around the NPC (unit camera)
     engine::Ref<engine::SpriteRenderer> unitSprite;
     engine::Ref<engine::SpriteAnimator> animator;
@@ -106,8 +107,13 @@ private:
         bool hide = false;
         bool shown = false;
         bool valid = false;
+        uint64_t quiet = 0;    // figurebits::Quiet() when last found standing (0: not kept)
+        uint64_t handles = 0;  // figurebits::Handles() then
     };
     void FollowStanding();  // the follow of an NPC that does not walk, skipped while it stands as placed
-    bool LeftAsPlaced() const;
+    void Follow();
+    bool LeftAsPlaced();                  // the whole check, and the sum kept if it passes
+    bool LeftAsPlacedByAll() const;       // every reading compared
+    bool LeftAsPlacedWhileQuiet() const;  // what may change while the kept figurebits::Quiet() stands
     Placement placed_;
 };

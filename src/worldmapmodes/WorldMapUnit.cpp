@@ -110,10 +110,24 @@ void WorldMapUnit::DoTouch() {
         Toast::Show(eToastType::NormalMessage, eToastMessage::NeedToConnect, 2.3f);
 }
 
+inline bool WorldMapUnit::LeftAsPlacedWhileQuiet() const {
+    const Placement& p = placed_;
+    if (p.anchoring != anchor.anchoring()) return false;
+    if (p.model && p.model->activeSelf() != p.inside) return false;
+    if (p.area && (p.area->activeSelf() != p.inside || p.areaSprite->width() != p.width || p.areaSprite->height() != p.height))
+        return false;
+    return figurebits::SceneKept(p.scene);
+}
+
 void WorldMapUnit::LateUpdate() {
     if (!inited) return;
-    // The same readings give the same places: while the map and its cameras stand still, nothing moves.
-    if (LeftAsPlaced()) return;
+    // The same readings give the same places: while the map and its cameras stand still, nothing moves. The
+    // short check is asked here, the rest out of line (most frames end here).
+    if ((figurebits::Kept(placed_.quiet) && LeftAsPlacedWhileQuiet()) || LeftAsPlaced()) return;
+    Follow();
+}
+
+[[gnu::noinline]] void WorldMapUnit::Follow() {
     // What the follow reads, before it: a change that comes while it works is followed next frame.
     const engine::GameObject* go = gameObject();
     const uint64_t scene = figurebits::SceneSerial(), anchoring = anchor.anchoring(), parent = figurebits::ParentFrame(*go);
@@ -149,21 +163,30 @@ const widgets::Sprite* WorldMapUnit::AreaSprite(const engine::GameObject& area) 
     return sprite && sprite->gameObject() == &area ? sprite : area.GetComponent<widgets::Sprite>();
 }
 
-bool WorldMapUnit::LeftAsPlaced() const {
+[[gnu::noinline]] bool WorldMapUnit::LeftAsPlaced() {
+    // An area without a sprite might be given one that the follow would size, and that moves no counter.
+    return figurebits::Recheck(placed_, [this] { return LeftAsPlacedByAll(); }, !placed_.area || placed_.areaSprite);
+}
+
+bool WorldMapUnit::HandlesAsPlaced() const {
+    const Placement& p = placed_;
+    if (!(figurebits::Box(boxCollider) == p.box) || model.get() != p.model) return false;
+    const engine::GameObject* area = touchArea.get();
+    return area == p.area && (!area || AreaSprite(*area) == p.areaSprite);
+}
+
+bool WorldMapUnit::LeftAsPlacedByAll() const {
     const Placement& p = placed_;
     // A frame version held means no hand has set the transform, or one above it, since (any setting that
     // changes a bit moves it).
-    if (!p.valid || p.anchoring != anchor.anchoring() || gameObject()->transform().currentFrameVersion() != p.frame ||
-        !(figurebits::Box(boxCollider) == p.box))
-        return false;
-    const engine::GameObject* m = model.get();
-    if (m != p.model || (m && m->activeSelf() != p.inside)) return false;
-    const engine::GameObject* area = touchArea.get();
-    if (area != p.area) return false;
-    if (area) {
+    if (!p.valid || p.anchoring != anchor.anchoring() || gameObject()->transform().currentFrameVersion() != p.frame) return false;
+    if (!figurebits::HandlesKept(p.handles) && !HandlesAsPlaced()) return false;
+    // The handles name what they named then: the objects they resolved to are read.
+    if (p.model && p.model->activeSelf() != p.inside) return false;
+    if (const engine::GameObject* area = p.area) {
         if (area->activeSelf() != p.inside || area->transform().currentFrameVersion() != p.areaFrame) return false;
-        const widgets::Sprite* sprite = AreaSprite(*area);
-        if (sprite != p.areaSprite || (sprite && (sprite->width() != p.width || sprite->height() != p.height))) return false;
+        if (const widgets::Sprite* sprite = p.areaSprite; sprite && (sprite->width() != p.width || sprite->height() != p.height))
+            return false;
     }
     return p.scene == figurebits::SceneSerial();
 }
@@ -171,8 +194,8 @@ bool WorldMapUnit::LeftAsPlaced() const {
 // The touch area over the figure's collider, in the view's units.
 void WorldMapUnit::PlaceTouchArea() {
     if (engine::GameObject* area = touchArea.get()) {
-        const engine::Vector3 middle = transform().position() + boxCollider.center;
-        const engine::Vector3 half{boxCollider.size.x / 2, boxCollider.size.y / 2, 0};
+        const engine::Vector3 middle = transform().position() + boxCollider->center;
+        const engine::Vector3 half{boxCollider->size.x / 2, boxCollider->size.y / 2, 0};
         area->transform().SetPosition(MapFigureAnchor::GetUnitPosToUIPos(middle));
         const engine::Transform* view = area->transform().parent();
         const auto local = [view](engine::Vector3 unitPos) {

@@ -11,6 +11,7 @@
 #include "server/PvPRecords.h"
 #include "ui/iMessageBox.h"
 #include "worldmap/FrameStartWake.h"
+#include "worldmap/MapField.h"
 #include "worldmap/MapFigureAnchor.h"
 #include "worldmapmodes/WorldMapDungeonBattle.h"
 
@@ -29,14 +30,15 @@ public:
     // camera's own are a screen's height in two).
     static constexpr float MIRROR_X = 7;
 
-    engine::Ref<engine::GameObject> model;
-    engine::Bounds boxCollider{{0, 0, 0}, {0.08f, 0.08f, 0}};  // the touch area, around the figure (unit camera)
+    MapField<engine::Ref<engine::GameObject>> model;  // set only whole, as the standing check keeps what it names
+    // The touch area, around the figure (unit camera); set only whole, like the handles below.
+    MapField<engine::Bounds> boxCollider{engine::Bounds{{0, 0, 0}, {0.08f, 0.08f, 0}}};
     engine::Ref<engine::SpriteRenderer> unitSprite;
     engine::Ref<engine::SpriteAnimator> animator;
     engine::Ref<engine::GameObject> questObject;
     MapFigureAnchor anchor;
     bool inited = false;
-    engine::Ref<engine::GameObject> touchArea;  // on the map's view, over the figure
+    MapField<engine::Ref<engine::GameObject>> touchArea;  // on the map's view, over the figure
     std::vector<ArmyUserInfoClass> startBattleFriendList;  // the chosen players (the dungeon window fills it)
     engine::Ref<RemainProgressItem> remainProgressItem;
 
@@ -73,9 +75,15 @@ private:
         int width = -1, height = -1;                  // the area sprite's size as left
         bool inside = false;
         bool valid = false;
+        uint64_t quiet = 0;    // figurebits::Quiet() when last found standing (0: not kept)
+        uint64_t handles = 0;  // figurebits::Handles() then
     };
     // The figure, its model and its touch area stand as the last follow left them, from the same readings.
-    bool LeftAsPlaced() const;
+    bool LeftAsPlaced();                  // the whole check, and the sum kept if it passes
+    bool LeftAsPlacedByAll() const;       // every reading compared
+    bool HandlesAsPlaced() const;         // the handles and the collider
+    bool LeftAsPlacedWhileQuiet() const;  // what may change while the kept figurebits::Quiet() stands
+    void Follow();
     const widgets::Sprite* AreaSprite(const engine::GameObject& area) const;
     Placement placed_;
     // The area's sprite as found then: while it lives on the area it is still the area's first (components

@@ -173,17 +173,17 @@ protected:
     struct Placed {
         engine::Vector3 local, areaLocal;
         int width, height;
-        bool shown;
+        bool shown, areaShown;
     };
     static Placed PlacedNow(const WorldMapUnit* unit) {
         const engine::GameObject* area = unit->touchArea.get();
         const auto* sprite = area->GetComponent<widgets::Sprite>();
         return Placed{unit->transform().localPosition(), area->transform().localPosition(), sprite->width(),
-                      sprite->height(), unit->model->activeSelf()};
+                      sprite->height(), unit->model->activeSelf(), area->activeSelf()};
     }
     static bool Differ(const Placed& a, const Placed& b) {
         return !(a.local == b.local) || !(a.areaLocal == b.areaLocal) || a.width != b.width || a.height != b.height ||
-               a.shown != b.shown;
+               a.shown != b.shown || a.areaShown != b.areaShown;
     }
     // Where a follow run now puts the figure and its box, in world points.
     static void ExpectFollowed(WorldMapUnit* unit, const std::string& when) {
@@ -192,7 +192,7 @@ protected:
         const Vector3 now = unit->transform().position();
         EXPECT_NEAR(now.x, at.x, 1e-5f) << when << ", figure " << unit->gameObject()->name();
         EXPECT_NEAR(now.y, at.y, 1e-5f) << when << ", figure " << unit->gameObject()->name();
-        const Vector3 box = MapFigureAnchor::GetUnitPosToUIPos(now + unit->boxCollider.center);
+        const Vector3 box = MapFigureAnchor::GetUnitPosToUIPos(now + unit->boxCollider->center);
         const Vector3 area = unit->touchArea->transform().position();
         EXPECT_NEAR(area.x, box.x, 1e-3f) << when << ", figure " << unit->gameObject()->name();
         EXPECT_NEAR(area.y, box.y, 1e-3f) << when << ", figure " << unit->gameObject()->name();
@@ -205,6 +205,7 @@ protected:
         WorldMapUnit* second = Figure(2);
         for (int i = 0; i < 3; ++i) engine::Engine::Step();
         for (const FollowCase& c : cases) {
+            engine::Engine::Step();  // a frame standing first, so the change comes to figures that found themselves placed
             const Placed standing = PlacedNow(second);
             c.apply();
             const bool setByHand = Differ(PlacedNow(second), standing);  // the follow is to put it back
@@ -237,6 +238,9 @@ TEST_F(DungeonMonsterFollowTest, EveryFigureFollowsEachChangeOfWhatItReads) {
     const int screenWidth = engine::Screen::width(), screenHeight = engine::Screen::height();
     WorldMapUnit* second = Figure(2);
     const Vector3 cameraAt = camera->transform().localPosition();
+    engine::GameObject* replaced = nullptr;
+    engine::GameObject* otherArea = engine::GameObject::Create("OtherArea", areas);
+    otherArea->AddComponent<widgets::Sprite>();
     ExpectEachChangeFollowed(
         {
             {"the unit camera moves", [&] { camera->transform().SetLocalPosition(cameraAt + Vector3{0.5f, 0.25f, 0}); },
@@ -267,14 +271,36 @@ TEST_F(DungeonMonsterFollowTest, EveryFigureFollowsEachChangeOfWhatItReads) {
                  area->AddComponent<widgets::Sprite>();
              },
              [] {}, 51, true},
-            {"the figure's collider grows", [&] { second->boxCollider.size = {0.16f, 0.16f, 0}; },
-             [&] { second->boxCollider.size = {0.08f, 0.08f, 0}; }, 102, true},
+            {"another hand hides a figure's model", [&] { second->model->SetActive(false); }, [] {}, 51, true},
+            {"another hand hides a touch box", [&] { second->touchArea->SetActive(false); }, [] {}, 51, true},
+            // Transforms move on most frames of a battle: the same changes while an unrelated object moves.
+            {"another hand hides a figure's model as another object moves",
+             [&] {
+                 second->model->SetActive(false);
+                 spare->transform().SetLocalPosition(spare->transform().localPosition() + Vector3{1, 0, 0});
+             },
+             [] {}, 51, true},
+            {"another hand sizes a touch box as another object moves",
+             [&] {
+                 second->touchArea->GetComponent<widgets::Sprite>()->SetDimensions(7, 9);
+                 spare->transform().SetLocalPosition(spare->transform().localPosition() + Vector3{1, 0, 0});
+             },
+             [] {}, 51, true},
+            {"the figure's touch area is replaced",
+             [&] {
+                 replaced = second->touchArea.get();
+                 second->touchArea = otherArea;
+             },
+             [&] { second->touchArea = replaced; }, 51, true},
+            {"the figure's collider grows", [&] { second->boxCollider = engine::Bounds({0, 0, 0}, {0.16f, 0.16f, 0}); },
+             [&] { second->boxCollider = engine::Bounds({0, 0, 0}, {0.08f, 0.08f, 0}); }, 102, true},
             {"the figure is anchored anew a quarter unit to the right",
              [&] { second->anchor.Renew(second->transform().position() + Vector3{0.25f, 0, 0}); },
              [&] { second->anchor.Renew(second->transform().position() - Vector3{0.25f, 0, 0}); }, 51, true},
         },
         51);
     engine::Destroy(spare);
+    engine::Destroy(otherArea);
 }
 
 // The same changes made by a behaviour between two figures while their late pass runs: the figure after it

@@ -280,6 +280,11 @@ TEST_F(MapObjectsTest, NPCsKeepTheirPlaceOnTheScrollingMapAndHideOutsideItsVisib
     logger->transform().SetPosition(placed + engine::Vector3{0.5f, 0.5f, 0});
     Frames(1);
     EXPECT_EQ(logger->transform().position(), placed);
+    // Hidden by another hand after a frame standing, while nothing else moves: shown again on the next frame.
+    Frames(1);
+    logger->model->SetActive(false);
+    Frames(1);
+    EXPECT_TRUE(logger->model->activeSelf());
     // Out of the visible box: not drawn; back in: drawn again. The hidden worker stays hidden.
     map->boundary = engine::Bounds({after.x, after.y + 200, 0}, {100, 100, 0});
     Frames(1);
