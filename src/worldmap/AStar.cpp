@@ -102,16 +102,15 @@ std::optional<std::vector<Node>> AStar::FindPath(Node* startNode, Node* endNode)
         }
         const int x = current->x, y = current->y;
         if (x > 1 && x < rows - 1 && y > 0 && y < columns - 1) {
-            Node* const centre = &nodes.At(x, y);
-            // Which of the eight can be stepped to, read in one pass without a branch per candidate.
+            const std::ptrdiff_t centre = static_cast<std::ptrdiff_t>(x) * columns + y;
+            // Which of the eight can be stepped to, read in one pass (a node not reached yet from the
+            // grid's walk marks, without writing it).
             unsigned open = 0;
-            for (unsigned k = 0; k < std::size(kSteps); ++k) {
-                const Node* n = centre + offsets[k];
-                open |= static_cast<unsigned>(n->isWalkable & !n->isClosed) << k;
-            }
+            for (unsigned k = 0; k < std::size(kSteps); ++k)
+                open |= static_cast<unsigned>(nodes.IsOpenToStep(static_cast<size_t>(centre + offsets[k]))) << k;
             for (; open != 0; open &= open - 1) {
                 const int k = std::countr_zero(open);
-                relax(centre + offsets[k], kSteps[k].cost);
+                relax(&nodes.AtIndex(static_cast<size_t>(centre + offsets[k])), kSteps[k].cost);
             }
         } else {
             ForEachNeighbor(*current, nodes, [&](const Neighbor& step) { relax(step.node, step.cost); });

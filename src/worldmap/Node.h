@@ -43,6 +43,7 @@ public:
     }
 
 private:
+    friend class NodeGrid;  // reads the stored position as it is
     engine::Vector3 worldPos_;  // taken when the grid was built, the map at its first scroll
     float localX_ = 0, localY_ = 0;  // in the frame of the grid's parent object
 };

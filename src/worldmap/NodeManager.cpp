@@ -27,8 +27,8 @@ engine::Routine NodeManager::coCreateNewNodes() {
     nodes = NodeGrid(height * mapCount, width);
     // New nodes carry no search marks: the first search resets only what it marks itself.
     searched_.clear();
-    searchedIn_ = nodes.All().data();
-    searchedSize_ = nodes.All().size();
+    searchedIn_ = nodes.Data();
+    searchedSize_ = nodes.Size();
     int done = 0;
     for (int s = mapCount - 1; s >= 0; --s) {
         BuildScreen(s);
@@ -37,7 +37,7 @@ engine::Routine NodeManager::coCreateNewNodes() {
         ++done;
     }
     std::reverse(baseCampPosList.begin(), baseCampPosList.end());
-    rowBoxesOf_ = nodes.All().data();  // every row's box was taken as its nodes were placed
+    rowBoxesOf_ = nodes.Data();  // every row's box was taken as its nodes were placed
     rowBoxesColumns_ = static_cast<size_t>(nodes.Columns());
     transform().SetLocalPosition({0, 0, 0});
     UpdateUnit();
@@ -60,13 +60,6 @@ std::string_view NodeManager::LoadGridText(const std::string& path, GridText& he
 }
 
 namespace {
-
-// One axis of a node's world position where the frame's sum splits by axis: no parent, a move alone, or an
-// unturned rotation whose shortcut holds for that component (finite, not -0), as Apply decides it.
-struct GridAxisPlace {
-    float world = 0;
-    bool split = false;
-};
 
 GridAxisPlace PlaceOnGridAxis(const NodeManager::NodeFrame& frame, bool unturned, float local, float position, float scale) {
     if (!frame.parent) return {local, true};
@@ -117,36 +110,34 @@ void NodeManager::BuildScreen(int s) {
     // A node's local x depends on its column alone and its local y on its row; where the frame's sum splits
     // by axis, so do the world coordinates, and each is worked out once per column or per row.
     const bool unturned = engine::unturned::TurnsNothing(frame.rotation);
-    columnPlaces_.resize(static_cast<size_t>(columns));
+    GridScreenPlace place;
+    place.frame = frame;
+    place.columns.resize(static_cast<size_t>(columns));
     for (int c = 0; c < columns; ++c) {
         const float localX = NodeLocalPos(base, s, c, 0).x;
         const GridAxisPlace x = PlaceOnGridAxis(frame, unturned, localX, frame.position.x, frame.scale.x);
-        columnPlaces_[static_cast<size_t>(c)] = {localX, x.world, x.split};
+        place.columns[static_cast<size_t>(c)] = {localX, x.world, x.split};
     }
-    const GridAxisPlace z = PlaceOnGridAxis(frame, unturned, 0.0f, frame.position.z, frame.scale.z);
+    place.z = PlaceOnGridAxis(frame, unturned, 0.0f, frame.position.z, frame.scale.z);
+    const GridScreenPlace& screen = *nodes.AddScreen(std::move(place));
+    const std::vector<GridScreenPlace::Column>& columnPlaces = screen.columns;
+    const GridAxisPlace z = screen.z;
     // Where every column splits, a row that splits too has its nodes' x boxes from the columns alone.
     bool columnsSplit = true;
     float columnsLo[2] = {RowBox::kFar, RowBox::kFar}, columnsHi[2] = {-RowBox::kFar, -RowBox::kFar};  // world, local
-    for (const ColumnPlace& column : columnPlaces_) {
+    for (const GridScreenPlace::Column& column : columnPlaces) {
         columnsSplit = columnsSplit && column.split;
         columnsLo[0] = std::min(columnsLo[0], column.worldX), columnsHi[0] = std::max(columnsHi[0], column.worldX);
         columnsLo[1] = std::min(columnsLo[1], column.localX), columnsHi[1] = std::max(columnsHi[1], column.localX);
     }
     for (int r = 0; r < rows; ++r) {
         const int g = block + r;
-        Node* row = &nodes.At(g, 0);
         const char* walkRow = walk.data() + static_cast<size_t>(r) * columns;
         const char* markRow = marks.data() + static_cast<size_t>(r) * columns;
         const float localY = NodeLocalPos(base, s, 0, r).y;
         const GridAxisPlace y = PlaceOnGridAxis(frame, unturned, localY, frame.position.y, frame.scale.y);
-        auto place = [&](int c, engine::Vector3 local, engine::Vector3 world) {
-            Node& node = row[c];
-            node.x = g;
-            node.y = c;
-            node.SetLocalPos(local.x, local.y);
-            node.SetWorldPos(world);
-            node.isWalkable = walkRow[c] == WALKABLE;  // a new grid's node is not walkable yet
-        };
+        // The nodes' places follow from these; a node is written when first reached.
+        nodes.PlaceRow(g, &screen, localY, y, walkRow);
         // The marked cells' positions, in the order of their columns, once the row is placed.
         auto addMarks = [&](auto worldAt) {
             ForEachMark(markRow, columns, [&](int c, char mark) {
@@ -159,14 +150,10 @@ void NodeManager::BuildScreen(int s) {
             });
         };
         if (columnsSplit && y.split && z.split && columns > 0) {
-            for (int c = 0; c < columns; ++c) {
-                const ColumnPlace& column = columnPlaces_[static_cast<size_t>(c)];
-                place(c, {column.localX, localY, 0}, {column.worldX, y.world, z.world});
-            }
-            addMarks([&](int c) { return engine::Vector3{columnPlaces_[static_cast<size_t>(c)].worldX, y.world, z.world}; });
+            addMarks([&](int c) { return engine::Vector3{columnPlaces[static_cast<size_t>(c)].worldX, y.world, z.world}; });
             // One height across the row: only its column 0 can be lower or higher than the rows before, and
             // a run of mins or maxes of one value ends where its first step does.
-            const engine::Vector3 first{columnPlaces_[0].worldX, y.world, z.world};
+            const engine::Vector3 first{columnPlaces[0].worldX, y.world, z.world};
             if (first.y < lowestY) lowestY = first.y, lowest = first;
             if (first.y > highestY) highestY = first.y, highest = first;
             rowBoxes_[static_cast<size_t>(g)] =
@@ -175,17 +162,16 @@ void NodeManager::BuildScreen(int s) {
             continue;
         }
         auto worldAt = [&](int c) {
-            const ColumnPlace& column = columnPlaces_[static_cast<size_t>(c)];
+            const GridScreenPlace::Column& column = columnPlaces[static_cast<size_t>(c)];
             return y.split && z.split && column.split ? engine::Vector3{column.worldX, y.world, z.world}
                                                       : frame.Apply({column.localX, localY, 0});
         };
         float wlx = RowBox::kFar, wly = RowBox::kFar, whx = -RowBox::kFar, why = -RowBox::kFar;
         float llx = RowBox::kFar, lly = RowBox::kFar, lhx = -RowBox::kFar, lhy = -RowBox::kFar;
         for (int c = 0; c < columns; ++c) {
-            const ColumnPlace& column = columnPlaces_[static_cast<size_t>(c)];
+            const GridScreenPlace::Column& column = columnPlaces[static_cast<size_t>(c)];
             const engine::Vector3 local{column.localX, localY, 0};
             const engine::Vector3 world = worldAt(c);
-            place(c, local, world);
             // Equal heights keep the earlier cell: column 0 of a row wins.
             if (world.y < lowestY) {
                 lowestY = world.y;
@@ -241,7 +227,7 @@ NodeManager::NodeFrame NodeManager::GetNodeFrame() const {
     return frame;
 }
 
-engine::Vector3 NodeManager::NodeFrame::Apply(engine::Vector3 local) const {
+engine::Vector3 NodeFrame::Apply(engine::Vector3 local) const {
     if (!parent) return local;
     // An unrotated, unscaled frame leaves every coordinate of a node's local position as it is (a node's
     // coordinates are never -0), so the rotation's arithmetic is skipped with the same result; an unrotated
@@ -289,12 +275,14 @@ bool RowCanHold(double gapSquared, double bound) { return gapSquared * (1.0 - 1e
 // Rows whose box of positions (`gap(row)`) lies farther than a known walkable node are passed over: they hold
 // no node as near as that one, so none of theirs is the nearest nor the first of the nearest.
 template <class Offset, class Gap>
-Node* Nearest(Node* first, int rows, int columns, Offset offset, Gap gap) {
+Node* Nearest(NodeGrid& grid, int firstRow, int rows, Offset offset, Gap gap) {
+    const int columns = grid.Columns();
     if (rows <= 0 || columns <= 0) return nullptr;
-    auto squaredOf = [&offset](const Node& n) {
-        const engine::Vector3 v = offset(n);
+    auto squaredOf = [&offset](size_t i) {
+        const engine::Vector3 v = offset(i);
         return v.x * v.x + v.y * v.y + v.z * v.z;
     };
+    auto rowBegin = [&](int r) { return static_cast<size_t>(firstRow + r) * static_cast<size_t>(columns); };
     // A bound from the row whose box lies nearest.
     std::vector<double> gaps(static_cast<size_t>(rows));
     int closest = 0;
@@ -303,48 +291,47 @@ Node* Nearest(Node* first, int rows, int columns, Offset offset, Gap gap) {
         if (gaps[static_cast<size_t>(r)] < gaps[static_cast<size_t>(closest)]) closest = r;
     }
     double bound = static_cast<double>(NodeManager::NO_NODE_DISTANCE) * NodeManager::NO_NODE_DISTANCE;
-    for (const Node* n = first + static_cast<size_t>(closest) * columns, *end = n + columns; n != end; ++n)
-        if (n->isWalkable) bound = std::min(bound, static_cast<double>(squaredOf(*n)));
+    grid.ForEachWalkable(rowBegin(closest), rowBegin(closest) + columns,
+                         [&](size_t i) { bound = std::min(bound, static_cast<double>(squaredOf(i))); });
 
-    Node* best = nullptr;
+    size_t best = grid.Size();
     float bestDistance = NodeManager::NO_NODE_DISTANCE;
     double bestSquared = static_cast<double>(bestDistance) * bestDistance;
     for (int r = 0; r < rows; ++r) {
         if (!RowCanHold(gaps[static_cast<size_t>(r)], bound)) continue;
-        for (Node *n = first + static_cast<size_t>(r) * columns, *end = n + columns; n != end; ++n) {
-            if (!n->isWalkable) continue;
-            const float squared = squaredOf(*n);
-            if (static_cast<double>(squared) >= bestSquared) continue;
+        grid.ForEachWalkable(rowBegin(r), rowBegin(r) + columns, [&](size_t i) {
+            const float squared = squaredOf(i);
+            if (static_cast<double>(squared) >= bestSquared) return;
             const float d = std::sqrt(squared);
             if (d < bestDistance) {
                 bestDistance = d;
                 bestSquared = static_cast<double>(d) * d;
-                best = n;
+                best = i;
             }
-        }
+        });
     }
-    return best;
+    return best < grid.Size() ? &grid.AtIndex(best) : nullptr;
 }
 
 }  // namespace
 
 const std::vector<NodeManager::RowBox>& NodeManager::RowBoxes() {
-    const std::span<const Node> all = nodes.All();
     const size_t rows = static_cast<size_t>(nodes.Rows()), columns = static_cast<size_t>(nodes.Columns());
-    if (rowBoxesOf_ == all.data() && rowBoxes_.size() == rows && rowBoxesColumns_ == columns) return rowBoxes_;
+    if (rowBoxesOf_ == nodes.Data() && rowBoxes_.size() == rows && rowBoxesColumns_ == columns) return rowBoxes_;
     rowBoxes_.resize(rows);
     for (size_t r = 0; r < rows; ++r) {
         // The heights (z) are left out: a box in x and y alone still bounds the distance from below.
         float wlx = RowBox::kFar, wly = RowBox::kFar, whx = -RowBox::kFar, why = -RowBox::kFar;
         float llx = RowBox::kFar, lly = RowBox::kFar, lhx = -RowBox::kFar, lhy = -RowBox::kFar;
-        for (const Node *n = all.data() + r * columns, *end = n + columns; n != end; ++n) {
-            const engine::Vector3 w = n->GetWorldPosAt(0.0f), l = n->GetLocalPos();
+        for (size_t i = r * columns, end = i + columns; i != end; ++i) {
+            const engine::Vector3 stored = nodes.StoredWorldPos(i), l = nodes.LocalPos(i);
+            const engine::Vector3 w{stored.x, stored.y + 0.0f, stored.z};  // as at no scroll
             wlx = std::min(wlx, w.x), wly = std::min(wly, w.y), whx = std::max(whx, w.x), why = std::max(why, w.y);
             llx = std::min(llx, l.x), lly = std::min(lly, l.y), lhx = std::max(lhx, l.x), lhy = std::max(lhy, l.y);
         }
         rowBoxes_[r] = RowBox{{wlx, wly}, {whx, why}, {llx, lly}, {lhx, lhy}};
     }
-    rowBoxesOf_ = all.data();
+    rowBoxesOf_ = nodes.Data();
     rowBoxesColumns_ = columns;
     return rowBoxes_;
 }
@@ -365,17 +352,22 @@ Node* NodeManager::GetNearestNode(engine::Vector3 worldPos) {
     const std::vector<RowBox>& boxes = RowBoxes();
     const float offsetY = WorldMap::GetMapOffsetY();
     const float q[2] = {worldPos.x, worldPos.y};
+    const NodeGrid& grid = nodes;
     return Nearest(
-        nodes.All().data(), nodes.Rows(), nodes.Columns(),
-        [worldPos, offsetY](const Node& n) { return worldPos - n.GetWorldPosAt(offsetY); },
+        nodes, 0, nodes.Rows(),
+        [&grid, worldPos, offsetY](size_t i) {
+            const engine::Vector3 p = grid.StoredWorldPos(i);
+            return worldPos - engine::Vector3{p.x, p.y + offsetY, p.z};
+        },
         [&](int r) { return ScrolledGap(boxes[static_cast<size_t>(r)], q, offsetY); });
 }
 
 Node* NodeManager::GetNearestNodeInLocal(engine::Vector3 localPos) {
     const std::vector<RowBox>& boxes = RowBoxes();
     const float q[2] = {localPos.x, localPos.y};
+    const NodeGrid& grid = nodes;
     return Nearest(
-        nodes.All().data(), nodes.Rows(), nodes.Columns(), [localPos](const Node& n) { return localPos - n.GetLocalPos(); },
+        nodes, 0, nodes.Rows(), [&grid, localPos](size_t i) { return localPos - grid.LocalPos(i); },
         [&](int r) { return BoxGapSquared(q, boxes[static_cast<size_t>(r)].localLo, boxes[static_cast<size_t>(r)].localHi); });
 }
 
@@ -387,25 +379,27 @@ Node* NodeManager::GetNearestNode(int mapIndex, engine::Vector3 worldPos) {
     if (rows <= 0) return nullptr;
     const float offsetY = WorldMap::GetMapOffsetY();
     const float q[2] = {worldPos.x, worldPos.y};
+    const NodeGrid& grid = nodes;
     return Nearest(
-        &nodes.At(firstRow, 0), rows, nodes.Columns(),
-        [worldPos, offsetY](const Node& n) {
-            const engine::Vector3 p = n.GetWorldPosAt(offsetY);
-            return engine::Vector3(worldPos.x - p.x, worldPos.y - p.y, 0.0f);  // in x and y only
+        nodes, firstRow, rows,
+        [&grid, worldPos, offsetY](size_t i) {
+            const engine::Vector3 p = grid.StoredWorldPos(i);
+            return engine::Vector3(worldPos.x - p.x, worldPos.y - (p.y + offsetY), 0.0f);  // in x and y only
         },
         [&](int r) { return ScrolledGap(boxes[static_cast<size_t>(firstRow + r)], q, offsetY); });
 }
 
 void NodeManager::NodesReset() {
-    const std::span<Node> all = nodes.All();
-    if (searchedIn_ == all.data() && searchedSize_ == all.size()) {
-        for (size_t i : searched_) all[i].Reset();  // a search marks a few thousand of 157,500 nodes
+    if (searchedIn_ == nodes.Data() && searchedSize_ == nodes.Size()) {
+        for (size_t i : searched_) nodes.AtIndex(i).Reset();  // a search marks a few thousand of 157,500 nodes
     } else {
-        for (Node& n : all) n.Reset();
+        // A node not yet written carries no marks.
+        for (size_t i = 0; i < nodes.Size(); ++i)
+            if (nodes.IsFilled(i)) nodes.AtIndex(i).Reset();
     }
     searched_.clear();
-    searchedIn_ = all.data();
-    searchedSize_ = all.size();
+    searchedIn_ = nodes.Data();
+    searchedSize_ = nodes.Size();
 }
 
 void NodeManager::UpdateUnit() {

@@ -61,22 +61,15 @@ public:
     void NodesReset();  // every node's search marks, before each path search
     // A search marked this grid node; the next reset then clears only the nodes so noted, not the whole grid.
     void NoteSearched(const Node* node) {
-        const std::span<const Node> all = nodes.All();
-        if (node < all.data() || node >= all.data() + all.size()) return;  // a copy: not the grid's
-        searched_.push_back(static_cast<size_t>(node - all.data()));
+        const Node* data = nodes.Data();
+        if (node < data || node >= data + nodes.Size()) return;  // a copy: not the grid's
+        searched_.push_back(static_cast<size_t>(node - data));
     }
     NodeGrid& GetNodes() { return nodes; }
     engine::Vector3 GetBaseLocalPos() const;
     engine::Vector3 GetNodeLocalPos(int mapIndex, int x, int y) const;  // column x, row y of screen mapIndex
     engine::Vector3 GetNodeWorldPos(int mapIndex, int x, int y) const;
-    // The frame a node's local position is taken into, read once for a whole screen of nodes.
-    struct NodeFrame {
-        const engine::Transform* parent = nullptr;  // none: local positions are world positions
-        engine::Vector3 position, scale;
-        engine::Quaternion rotation;
-        bool moveOnly = false;  // rotation identity and scale one: Apply only adds the position
-        engine::Vector3 Apply(engine::Vector3 local) const;  // as parent->TransformPoint(local)
-    };
+    using NodeFrame = ::NodeFrame;
     NodeFrame GetNodeFrame() const;
     // Per grid row, the box in x and y of its nodes' positions (world at no scroll, and local); the
     // nearest-node queries pass over rows whose box lies too far.
@@ -100,12 +93,6 @@ private:
     const Node* rowBoxesOf_ = nullptr;
     size_t rowBoxesColumns_ = 0;
     void BuildScreen(int screen);
-    // One screen's columns: a node's local x and, where the frame splits by axis, its world x.
-    struct ColumnPlace {
-        float localX = 0, worldX = 0;
-        bool split = false;
-    };
-    std::vector<ColumnPlace> columnPlaces_;
     // The cells of one grid text, or a run of blocked cells when it is missing or short (logged once); the
     // text stays in `held`.
     struct GridText {

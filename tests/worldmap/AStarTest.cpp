@@ -83,6 +83,16 @@ protected:
             }
         return grid;
     }
+    // The same grid as the build makes it: rows placed from their walk marks, each node written only when a
+    // search or a query first reaches it.
+    NodeGrid& Place(const std::vector<std::string>& rows) {
+        NodeGrid& grid = NodeManager::Instance()->nodes = NodeGrid(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
+        GridScreenPlace place;
+        place.columns.resize(rows[0].size());
+        const GridScreenPlace* screen = grid.AddScreen(place);
+        for (int x = 0; x < grid.Rows(); ++x) grid.PlaceRow(x, screen, 0, {0, true}, rows[static_cast<size_t>(x)].data());
+        return grid;
+    }
     Node* At(Cell c) { return &NodeManager::Instance()->nodes.At(c.first, c.second); }
     // A new search of the callers' kind, as every caller makes one.
     std::optional<std::vector<Cell>> Find(Cell from, Cell to) { return Cells(AStar(kBest, kManhatan).FindPath(At(from), At(to))); }
@@ -260,43 +270,57 @@ struct ModelSearch {
 // every node are the model's.
 TEST_F(AStarTest, SearchesOnALargerGridMatchTheStatedRulesNodeForNode) {
     const int rows = 37, columns = 53;
-    uint32_t seed = 2024;
-    std::vector<std::string> drawing(rows, std::string(columns, '1'));
-    for (std::string& row : drawing)
-        for (char& c : row)
-            if (NextRandom(seed) % 3 == 0) c = '0';
-    NodeGrid& grid = Draw(drawing);
-    ModelSearch model{rows, columns, {}};
-    model.cells.resize(static_cast<size_t>(rows) * columns);
-    for (int x = 0; x < rows; ++x)
-        for (int y = 0; y < columns; ++y) model.cells[x * columns + y].walkable = drawing[x][y] == '1';
+    for (const bool placed : {false, true}) {
+        SCOPED_TRACE(placed ? "placed row by row" : "drawn node by node");
+        uint32_t seed = 2024;
+        std::vector<std::string> drawing(rows, std::string(columns, '1'));
+        for (std::string& row : drawing)
+            for (char& c : row)
+                if (NextRandom(seed) % 3 == 0) c = '0';
+        NodeGrid& grid = placed ? Place(drawing) : Draw(drawing);
+        ModelSearch model{rows, columns, {}};
+        model.cells.resize(static_cast<size_t>(rows) * columns);
+        for (int x = 0; x < rows; ++x)
+            for (int y = 0; y < columns; ++y) model.cells[x * columns + y].walkable = drawing[x][y] == '1';
 
-    std::vector<std::pair<Cell, Cell>> searches = {{{36, 52}, {0, 0}}, {{18, 26}, {18, 26}}, {{0, 52}, {36, 0}}, {{1, 1}, {35, 51}}};
-    for (int k = 0; k < 40; ++k) {
-        const Cell from{static_cast<int>(NextRandom(seed) % rows), static_cast<int>(NextRandom(seed) % columns)};
-        searches.push_back({from, {static_cast<int>(NextRandom(seed) % rows), static_cast<int>(NextRandom(seed) % columns)}});
-    }
-    int found = 0;
-    for (const auto& [from, to] : searches) {
-        SCOPED_TRACE(testing::Message() << from.first << "," << from.second << " to " << to.first << "," << to.second);
-        engine::Debug::Clear();
-        const auto path = Find(from, to);
-        const auto expected = model.Find(from, to);
-        ASSERT_EQ(path, expected);
-        found += path && path->size() > 5;
-        EXPECT_EQ(engine::Debug::CountContaining("AStar need to update current node", engine::LogLevel::Log), model.updates);
-        for (int i = 0; i < rows * columns; ++i) {
-            const Node& n = grid.All()[static_cast<size_t>(i)];
-            const ModelSearch::Cellmark& m = model.cells[static_cast<size_t>(i)];
-            ASSERT_EQ(n.isWalkable, m.walkable) << i;
-            ASSERT_EQ(n.isOpened, m.opened) << i;
-            ASSERT_EQ(n.isClosed, m.closed) << i;
-            ASSERT_EQ(n.G, m.G) << i;
-            ASSERT_EQ(n.F(), m.F) << i;
-            ASSERT_EQ(n.parent ? static_cast<int>(n.parent - grid.All().data()) : -1, m.parent) << i;
+        std::vector<std::pair<Cell, Cell>> searches = {{{36, 52}, {0, 0}}, {{18, 26}, {18, 26}}, {{0, 52}, {36, 0}}, {{1, 1}, {35, 51}}};
+        for (int k = 0; k < 40; ++k) {
+            const Cell from{static_cast<int>(NextRandom(seed) % rows), static_cast<int>(NextRandom(seed) % columns)};
+            searches.push_back({from, {static_cast<int>(NextRandom(seed) % rows), static_cast<int>(NextRandom(seed) % columns)}});
         }
+        int found = 0;
+        bool unwritten = false;
+        for (const auto& [from, to] : searches) {
+            SCOPED_TRACE(testing::Message() << from.first << "," << from.second << " to " << to.first << "," << to.second);
+            engine::Debug::Clear();
+            const auto path = Find(from, to);
+            const auto expected = model.Find(from, to);
+            ASSERT_EQ(path, expected);
+            found += path && path->size() > 5;
+            EXPECT_EQ(engine::Debug::CountContaining("AStar need to update current node", engine::LogLevel::Log), model.updates);
+            // Read without writing the nodes no search has reached: those carry no marks.
+            for (int i = 0; i < rows * columns; ++i) {
+                const size_t at = static_cast<size_t>(i);
+                const ModelSearch::Cellmark& m = model.cells[at];
+                ASSERT_EQ(grid.IsWalkable(at), m.walkable) << i;
+                if (!grid.IsFilled(at)) {
+                    ASSERT_TRUE(placed) << i;
+                    unwritten = true;
+                    ASSERT_FALSE(m.opened || m.closed || m.parent >= 0) << i;
+                    continue;
+                }
+                const Node& n = grid.Data()[at];
+                ASSERT_EQ(n.isWalkable, m.walkable) << i;
+                ASSERT_EQ(n.isOpened, m.opened) << i;
+                ASSERT_EQ(n.isClosed, m.closed) << i;
+                ASSERT_EQ(n.G, m.G) << i;
+                ASSERT_EQ(n.F(), m.F) << i;
+                ASSERT_EQ(n.parent ? static_cast<int>(n.parent - grid.Data()) : -1, m.parent) << i;
+            }
+        }
+        EXPECT_GT(found, 10);  // the grid is open enough for long paths, not only refusals
+        EXPECT_EQ(unwritten, placed);  // a placed grid's blocked cells are read, never written
     }
-    EXPECT_GT(found, 10);  // the grid is open enough for long paths, not only refusals
 }
 
 // ---- the priority queue

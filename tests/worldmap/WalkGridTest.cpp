@@ -107,6 +107,9 @@ TEST_F(TinyGrid, BuildsAScreenAFrameTopScreenFirst) {
     engine::Engine::Step();
     EXPECT_FLOAT_EQ(grid->GetProgress(), 0.06666667f);
     EXPECT_TRUE(grid->GetNodes().At(5, 0).isWalkable);
+    // Reached before its screen was built, then given its built place.
+    EXPECT_EQ(grid->GetNodes().At(5, 0).x, 5);
+    ExpectNear(grid->GetNodes().At(5, 0).GetWorldPos(), {108, 24, 0}, 0);
     EXPECT_FALSE(grid->FinishInit());
     engine::Engine::Step();
     EXPECT_TRUE(grid->FinishInit());
@@ -228,6 +231,28 @@ TEST_F(TinyGrid, NearestNodesTieTowardsTheTopAndTheLeft) {
     Scroll(12);
     EXPECT_EQ(grid->GetNearestNode(Vector3{108, 36, 0}), &nodes.At(5, 0));
     EXPECT_EQ(grid->GetNearestNodeInLocal(Vector3{8, 36, 0}), &nodes.At(2, 0));
+}
+
+// A node's walk mark changed once it was reached (a search's goal, a test's own) is what later queries and
+// searches meet, beside the nodes still read from the build's marks.
+TEST_F(TinyGrid, QueriesFollowWalkMarksChangedOnReachedNodes) {
+    NodeManager* grid = Build(4, 3, 2, pivot);
+    NodeGrid& nodes = grid->GetNodes();
+    const Vector3 topLeft{108, 44, 0};  // on the blocked top-left cell
+    EXPECT_EQ(grid->GetNearestNode(topLeft), &nodes.At(0, 1));
+    nodes.At(0, 0).isWalkable = true;
+    EXPECT_EQ(grid->GetNearestNode(topLeft), &nodes.At(0, 0));
+    EXPECT_EQ(grid->GetNearestNode(0, topLeft), &nodes.At(0, 0));
+    EXPECT_EQ(grid->GetNearestNodeInLocal(Vector3{8, 44, 0}), &nodes.At(0, 0));
+    nodes.At(0, 0).isWalkable = false;
+    nodes.At(0, 1).isWalkable = false;
+    EXPECT_EQ(grid->GetNearestNode(topLeft), &nodes.At(1, 0));  // (108, 40), before (116, 44)
+    // A search's goal is made walkable and stays so for the queries after it.
+    ASSERT_TRUE(AStar(AStar::eAStarType::BestFirstSearch, AStar::eHeuristicType::Manhatan).FindPath(&nodes.At(1, 0), &nodes.At(0, 1)));
+    EXPECT_EQ(grid->GetNearestNode(Vector3{113, 45, 0}), &nodes.At(0, 1));
+    // A blocked node is not stepped on: up the left edge only through (1, 0), blocked now.
+    nodes.At(1, 0).isWalkable = false;
+    EXPECT_FALSE(AStar(AStar::eAStarType::BestFirstSearch, AStar::eHeuristicType::Manhatan).FindPath(&nodes.At(2, 0), &nodes.At(0, 2)));
 }
 
 // The frames a grid is tried under: its parent moved, scaled, mirrored through zero (so that some scaled
