@@ -23,6 +23,10 @@ public:
         if (holes_ && !passes_) CloseHoles();
     }
     size_t size() const;        // behaviours listed now (holes not counted)
+    // Whether the innermost pass under way has gone past the place of `serial` (listed there or not).
+    bool PassedSerial(uint64_t serial) const {
+        return !passes_ || passes_->at >= count_ || serials_[passes_->at] > serial;
+    }
 
     // fn(b) for each listed behaviour that has started, in serial order.
     template <class Fn>

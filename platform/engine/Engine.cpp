@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <chrono>
+#include <cstdint>
 #include <thread>
 #include <vector>
 
@@ -21,6 +22,8 @@ namespace {
 bool g_realClock = false;
 double g_virtualFrame = 1.0 / 60.0;
 bool g_inFrame = false;
+int64_t g_updatePassFrame = -1;  // the frame whose Update pass has begun
+bool g_inUpdatePass = false;
 std::chrono::steady_clock::time_point g_lastFrame = std::chrono::steady_clock::now();
 std::vector<std::function<void()>> g_startHooks;
 std::vector<std::function<void()>> g_endHooks;
@@ -127,6 +130,8 @@ void Engine::Reset() {
     g_realClock = false;
     g_virtualFrame = 1.0 / 60.0;
     g_lastFrame = std::chrono::steady_clock::now();
+    g_updatePassFrame = -1;
+    g_inUpdatePass = false;
 }
 
 void Engine::UseVirtualClock(double frameSeconds) {
@@ -141,6 +146,11 @@ void Engine::UseRealClock() {
 
 double Engine::virtualFrameSeconds() { return g_virtualFrame; }
 bool Engine::InFrame() { return g_inFrame; }
+
+bool Engine::UpdatePassReached(const Behaviour* b) {
+    if (g_updatePassFrame != TimeState::Get().frameCount) return false;
+    return !g_inUpdatePass || World::CallbacksFor(eBehaviourCallback::Update).PassedSerial(b->serial_);
+}
 
 void Engine::AddFrameStartHook(std::function<void()> fn) { g_startHooks.push_back(std::move(fn)); }
 void Engine::AddFrameEndHook(std::function<void()> fn) { g_endHooks.push_back(std::move(fn)); }
@@ -175,7 +185,10 @@ void Engine::Step() {
     World::RunPendingStarts();
 
     // 2. update
+    g_updatePassFrame = t.frameCount;
+    g_inUpdatePass = true;
     RunCallback(eBehaviourCallback::Update, "Update", [](Behaviour* b) { b->Update(); });
+    g_inUpdatePass = false;
     // 3. delayed calls
     RunInvokes();
     // 4. routines

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Behaviour;
+
 class Engine {
 public:
     // A fresh world: every object destroyed, no routines or delayed calls, time at zero, virtual clock.
@@ -26,6 +28,9 @@ public:
     static void RunFrames(int frames);
     static void RunSeconds(double seconds);  // frames until game-independent clock time has passed
     static bool InFrame();
+    // Whether this frame's Update pass has reached b's place in it (b listed or not): false before the
+    // pass, true after it. A behaviour that stands in for its own updates uses it to count them.
+    static bool UpdatePassReached(const Behaviour* b);
 
     // Platform modules (input, widgets) hook the frame's edges.
     static void AddFrameStartHook(std::function<void()> fn);

@@ -33,6 +33,7 @@
 #include "ui/ToolTip.h"
 #include "ui/UIManager.h"
 #include "widgets/Label.h"
+#include "worldmap/FrameStartWake.h"
 #include "worldmap/WorldMap.h"
 #include "worldmap/WorldMapMine.h"
 #include "worldmap/WorldMapUI.h"
@@ -102,7 +103,21 @@ int DeviceManager::GetAPILevel() {
 
 // ---- every frame: taps, swipes, the back key
 
+void DeviceManager::Awake() {
+    engine::Input::EnsureHooked();  // the frame's input is taken before the wake looks at it
+    FrameStartWake<DeviceManager>::Enlist(this);
+}
+
+bool DeviceManager::UpdateDue() {
+    return engine::Input::touchCount() > 0 || engine::Input::GetMouseButtonDown(0) ||
+           engine::Input::GetKeyDown(engine::KeyCode::Escape);
+}
+
 void DeviceManager::Update() {
+    if (canClose && !UpdateDue()) {
+        SetCallbackIdle(engine::eBehaviourCallback::Update, true);
+        return;
+    }
     const bool desktop = engine::Application::platform() == engine::RuntimePlatform::Desktop;
     if (desktop) {
         if (engine::Input::GetMouseButtonDown(0)) {
@@ -184,6 +199,7 @@ void DeviceManager::CloseActivePopup() {
     }
     if (!canClose) return;
     canClose = false;
+    WakeUpdate();  // the cooldown counts in Update
 
     switch (UIManager::Instance()->GetCurrentActivePopupType()) {
         case eActivePopupType::MessageBox:

@@ -75,11 +75,17 @@ public:
     // reference once per run, once the game is initialised.
     void HandleLog(const std::string& condition, const std::string& stackTrace, bool isError);
 
+    // Update has work only on a frame with a finger down, a press or the back key (known at the frame's
+    // start), or while the back key cools down; otherwise it is out of the update pass.
+    static bool UpdateDue();
+    void WakeUpdate() { SetCallbackIdle(engine::eBehaviourCallback::Update, false); }
+
     static float GetBatteryLevel() { return 100; }
     static int GetAPILevel();
     void SetDebugLabel(const std::string&) {}
 
 protected:
+    void Awake() override;
     void Update() override;
     void OnApplicationPause(bool paused) override { UpdateApplicationPauseState(paused); }
     void OnApplicationFocus(bool focused) override { UpdateApplicationPauseState(!focused); }

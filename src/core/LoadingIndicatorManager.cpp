@@ -24,6 +24,7 @@ void LoadingIndicatorManager::Init() {
 void LoadingIndicatorManager::ShowLoadingIndicator(bool show) {
     RememberCameraMask();
     needToHideWhenError = show;
+    SetCallbackIdle(engine::eBehaviourCallback::Update, !show);
     sumTime = 0;
     maxDurationForShow = 30;
     if (engine::GameObject* root = content.get()) root->SetActive(show);

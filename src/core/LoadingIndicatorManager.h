@@ -28,11 +28,12 @@ public:
     engine::Ref<widgets::Label> textMessage;
     static inline std::vector<TouchedBoxHandler> touchedBoxEvent;
     engine::Ref<engine::Camera> uiEventCamera;
-    bool needToHideWhenError = false;  // the last show value; the frame checks run only while it is set
+    bool needToHideWhenError = false;  // the last show value; Update is in its pass only while it is set
     float sumTime = 0;
     float maxDurationForShow = 30;  // recorded on each show; the auto-hide keeps its fixed 60 s
     int orgUIEventCameraEventMask = 0;
 
+    LoadingIndicatorManager() { SetCallbackIdle(engine::eBehaviourCallback::Update, true); }
     void Init();  // hidden
     void ShowLoadingIndicator(bool show);
     void ShowLoadingIndicator(bool show, float maxDuration);

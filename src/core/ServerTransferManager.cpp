@@ -13,6 +13,7 @@
 
 void ServerTransferManager::Init() {
     needToMove = Util::IsNeedToMoveServer(DataManager::settedMainServer);
+    SetCallbackIdle(engine::eBehaviourCallback::Update, !needToMove);
     if (engine::GameObject* badge = container.get()) badge->SetActive(needToMove);
 }
 

@@ -16,9 +16,10 @@ class ServerTransferManager : public SingletonMono_Destroyable<ServerTransferMan
 public:
     engine::Ref<engine::GameObject> container;  // the badge
     engine::Ref<widgets::Label> label;          // its countdown
-    bool needToMove = false;
+    bool needToMove = false;         // set by Init, which puts the countdown in the update pass or takes it out
     bool showNeedToReLogin = false;  // the re-login popup has been asked for
 
+    ServerTransferManager() { SetCallbackIdle(engine::eBehaviourCallback::Update, true); }
     void Init();  // the game driver, near the end of its start-up
     int64_t GetRemainSec() const;  // to the old servers' close time; negative once it has passed
     std::string GetRemainTime() const;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+
 #include "social/Notice.h"
 #include "battle/GameManager.h"
 #include "core/DeploymentConfig.h"
@@ -63,7 +65,8 @@ void SystemPopupManager::Init() {
 
 void SystemPopupManager::FixedUpdate() {
     SettleMails(false);
-    if (engine::SceneManager::ActiveSceneName() == "Bridge" || isShow || !GameManager::inited) return;
+    // Compared as views, the names' lengths first: the game scene's differs.
+    if (std::string_view(engine::SceneManager::ActiveSceneName()) == "Bridge" || isShow || !GameManager::inited) return;
     // The start screen's heartbeats carry no user number, so their island tickets are not the player's:
     // the loaded game asks for its own at once rather than showing none for the first period.
     if (!beatInPlay_) {

@@ -1,5 +1,8 @@
 // The device layer: frame-rate and quality options, the back key's chain with its 0.5 s cooldown, swipes
 // and the clock's resync on returning to the foreground.
+#include <functional>
+#include <vector>
+
 #include "StartScreenFixture.h"
 #include "core/DeviceManager.h"
 #include "core/MainMenu.h"
@@ -7,10 +10,23 @@
 #include "engine/QualitySettings.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "heroes/CharacterInventoryUI.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/SimpleConfirm.h"
 #include "ui/UIManager.h"
+
+namespace {
+
+class DeviceUpdateProbe : public engine::Behaviour {
+public:
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate) onUpdate();
+    }
+};
+
+}  // namespace
 
 class DeviceServices : public StartScreenFixture {
 protected:
@@ -172,4 +188,36 @@ TEST_F(DeviceServices, BackKeyIsIgnoredWhileTheClockSyncs) {
     Back();
     EXPECT_TRUE(stack->IsShowMessageBox(eMessageBoxType::SyncToServer));
     EXPECT_TRUE(device->canClose);  // not even the cooldown starts
+}
+
+TEST_F(DeviceServices, TheDeviceLayerIsOutOfTheUpdatePassWithoutInputAndActsInItsPlaceWithIt) {
+    auto listed = [] { return engine::World::CallbacksFor(engine::eBehaviourCallback::Update).size(); };
+    engine::Engine::RunFrames(2);
+    const size_t quiet = listed();
+    // A finger on the screen before the game runs does nothing, but the layer looks at it while it is down.
+    engine::Input::InjectTouchBegan(0, {100, 100});
+    engine::Engine::Step();
+    EXPECT_EQ(listed(), quiet + 1);
+    engine::Input::InjectTouchEnded(0, {100, 100});
+    engine::Engine::RunFrames(3);
+    EXPECT_EQ(listed(), quiet);
+
+    // The back key closes the top window in its own frame, ahead of a behaviour made after the layer, and
+    // its cooldown runs out on frames without input.
+    GameManager::inited = true;
+    stack->Show(nullptr, eMessageBoxType::SimpleOK, "a");
+    stack->Show(nullptr, eMessageBoxType::SimpleConfirm, "b");
+    auto* after = engine::GameObject::Create("after")->AddComponent<DeviceUpdateProbe>();
+    std::vector<size_t> open;  // windows open as the later behaviour sees them
+    after->onUpdate = [&] { open.push_back(stack->messageBoxStack.size()); };
+    engine::Engine::RunFrames(2);
+    open.clear();
+    engine::Input::InjectBackKey();
+    engine::Engine::Step();
+    EXPECT_EQ(open, (std::vector<size_t>{1}));
+    EXPECT_FALSE(device->canClose);
+    engine::Engine::RunSeconds(0.6);
+    EXPECT_TRUE(device->canClose);
+    Back();
+    EXPECT_TRUE(stack->messageBoxStack.empty());
 }

@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/SpriteClip.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 
 using namespace engine;
@@ -36,6 +37,7 @@ protected:
             "# clips\n"
             "HitOnce\t10\t5\tonce\t2=attack\r\n"
             "Spin\t10\t2\tloop\t0=step\n"
+            "Idle\t6\t4\tloop\n"
             "BadRate\tfast\t5\tonce\n"
             "BadFrame\t10\t5\tonce\t7=attack\n"
             "BadWrap\t10\t5\tbounce\n");
@@ -214,4 +216,83 @@ TEST_F(SpriteAnimatorTest, OnlyAnAnimatorWithAClipToAdvanceIsInTheUpdatePassAndI
     EXPECT_EQ(seen, (std::vector<int>{0, 0, 1}));
     b->Stop();
     EXPECT_EQ(listed(), 2u);
+}
+
+// A looping clip without events leaves the update pass; its frame, read from anywhere in the frame, is what
+// an update every frame would have made: here against a twin advanced by hand at the same place.
+TEST_F(SpriteAnimatorTest, ALoopWithoutEventsIsOutOfThePassAndShowsTheFrameItsUpdatesWouldHaveMade) {
+    auto* before = GameObject::Create("before")->AddComponent<AnimatorProbe>();
+    auto* a = GameObject::Create("a")->AddComponent<SpriteAnimator>();
+    auto* after = GameObject::Create("after")->AddComponent<AnimatorProbe>();
+    auto* twin = GameObject::Create("twin")->AddComponent<SpriteAnimator>();
+    twin->SetUpdateMode(SpriteAnimator::UpdateMode::Manual);
+    auto listed = [] { return World::CallbacksFor(eBehaviourCallback::Update).size(); };
+    std::vector<int> seen, expected;
+    before->onUpdate = [&] {
+        seen.push_back(a->CurrentFrame());
+        expected.push_back(twin->CurrentFrame());
+    };
+    after->onUpdate = [&] {
+        twin->Advance(Time::deltaTime());
+        seen.push_back(a->CurrentFrame());
+        expected.push_back(twin->CurrentFrame());
+    };
+    a->Play("Idle");
+    twin->Play("Idle");
+    Engine::RunFrames(7);  // 0.6 frames a frame
+    EXPECT_EQ(expected, (std::vector<int>{0, 0, 0, 1, 1, 1, 1, 2, 2, 3, 3, 3, 3, 0}));
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(listed(), 2u) << "the probes only";
+
+    // Frame lengths, time scale and rate changing; paused and resumed, switched off and on, each from ahead
+    // of it in the pass and from behind; then more than a thousand frames of changing length.
+    struct Change {
+        int frame;
+        bool ahead;
+        std::function<void()> make;
+    };
+    auto both = [&](auto fn) { return [&, fn] { fn(a), fn(twin); }; };
+    const std::vector<Change> changes = {
+        {3, true, [] { Engine::UseVirtualClock(0.037); }},
+        {5, true, both([](SpriteAnimator* x) { x->SetClipFps(13.5f); })},
+        {7, false, both([](SpriteAnimator* x) { x->SetClipFps(7.25f); })},
+        {8, true, [] { Time::SetTimeScale(0.3f); }},
+        {11, true, both([](SpriteAnimator* x) { x->Pause(); })},
+        {13, false, both([](SpriteAnimator* x) { x->Resume(); })},
+        {15, false, both([](SpriteAnimator* x) { x->Pause(); })},
+        {16, true, both([](SpriteAnimator* x) { x->Resume(); })},
+        {17, true, [&] { a->gameObject()->SetActive(false); }},
+        {19, true, [&] { a->gameObject()->SetActive(true); }},
+        {21, false, [&] { a->gameObject()->SetActive(false); }},
+        {22, false, [&] { a->gameObject()->SetActive(true); }},
+        {23, true, [] { Time::SetTimeScale(1); }},
+    };
+    int frame = 0;
+    auto make = [&](bool ahead) {
+        for (const Change& c : changes)
+            if (c.frame == frame && c.ahead == ahead) c.make();
+    };
+    before->onUpdate = [&] {
+        make(true);
+        seen.push_back(a->CurrentFrame());
+        expected.push_back(twin->CurrentFrame());
+    };
+    after->onUpdate = [&] {
+        if (a->gameObject()->activeSelf()) twin->Advance(Time::deltaTime());
+        make(false);
+        seen.push_back(a->CurrentFrame());
+        expected.push_back(twin->CurrentFrame());
+    };
+    for (; frame < 1300; ++frame) {
+        if (frame >= 30) Engine::UseVirtualClock(frame % 3 ? 0.02 : 0.013);
+        Engine::Step();
+        ASSERT_EQ(seen, expected) << frame;
+    }
+    EXPECT_EQ(listed(), 2u);
+    // Read only now, after many frames unread.
+    before->onUpdate = after->onUpdate = nullptr;
+    Engine::RunFrames(50);
+    for (int i = 0; i < 50; ++i) twin->Advance(0.013f);
+    EXPECT_EQ(a->CurrentFrame(), twin->CurrentFrame());
+    Time::SetTimeScale(1);
 }
