@@ -9,6 +9,17 @@ namespace widgets {
 
 Button* Button::current = nullptr;
 
+namespace {
+// The first component of type T on `go`, the one `seen` holds while it lives there.
+template <class T>
+T* FirstOf(engine::Ref<T>& seen, const engine::GameObject* go) {
+    if (T* t = seen.get(); t && t->gameObject() == go) return t;
+    T* found = go->GetComponent<T>();
+    seen = found;
+    return found;
+}
+}  // namespace
+
 void Button::OnAttached() {
     tweenTarget = gameObject();
     if (auto* w = gameObject()->GetComponent<Widget>()) defaultColor = w->color();
@@ -18,7 +29,7 @@ void Button::OnAttached() {
 void Button::SetState(State state) {
     state_ = state;
     if (engine::GameObject* target = tweenTarget.get()) {
-        if (auto* w = target->GetComponent<Widget>()) {
+        if (auto* w = FirstOf(tint_, target)) {
             switch (state) {
                 case State::Normal: w->SetColor(defaultColor); break;
                 case State::Hover: w->SetColor(hover); break;
@@ -27,7 +38,7 @@ void Button::SetState(State state) {
             }
         }
     }
-    if (auto* s = gameObject()->GetComponent<Sprite>()) {
+    if (auto* s = FirstOf(sprite_, gameObject())) {
         const std::string& name = state == State::Normal    ? normalSprite
                                   : state == State::Hover   ? hoverSprite
                                   : state == State::Pressed ? pressedSprite
@@ -43,7 +54,7 @@ void Button::SetDefaultColor(engine::Color color) {
 
 void Button::SetIsEnabled(bool enabled) {
     isEnabled_ = enabled;
-    if (auto* box = GetComponent<TouchBox>()) box->SetEnabled(enabled);
+    if (auto* box = FirstOf(box_, gameObject())) box->SetEnabled(enabled);
     SetState(enabled ? State::Normal : State::Disabled);
 }
 

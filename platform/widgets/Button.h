@@ -14,6 +14,10 @@
 
 namespace widgets {
 
+class Sprite;
+class TouchBox;
+class Widget;
+
 class Button : public engine::Behaviour, public TouchReceiver {
 public:
     enum class State { Normal, Hover, Pressed, Disabled };
@@ -45,6 +49,12 @@ protected:
 private:
     bool isEnabled_ = true;
     State state_ = State::Normal;
+    // The components a state change reaches, as last found. Components are only ever appended to an object,
+    // so one found first of its kind is still the first while it lives: the search is made again only once
+    // it is gone (or found none, or the tween target is another object).
+    engine::Ref<TouchBox> box_;
+    engine::Ref<Widget> tint_;
+    engine::Ref<Sprite> sprite_;
 };
 
 }  // namespace widgets

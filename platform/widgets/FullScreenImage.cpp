@@ -1,6 +1,8 @@
 #include "widgets/FullScreenImage.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Screen.h"
 #include "widgets/UIRoot.h"
@@ -12,7 +14,11 @@ void FullScreenImage::FitToScreen() {
     engine::Vector2 size = root ? root->screenSize()
                                 : engine::Vector2{static_cast<float>(engine::Screen::width()),
                                                   static_cast<float>(engine::Screen::height())};
-    SetDimensions(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
+    // The virtual screen seldom changes: its rounding is worked out again only when it did.
+    const uint64_t bits = std::bit_cast<uint64_t>(size);
+    if (!fitted_.kept || fitted_.size != bits)
+        fitted_ = {true, bits, static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
+    SetDimensions(fitted_.width, fitted_.height);
 }
 
 void FullScreenImage::OnEnable() {

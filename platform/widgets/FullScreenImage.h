@@ -1,6 +1,8 @@
 #pragma once
 // A plain coloured image that covers the whole interface screen (a fade overlay). Its rectangle follows
 // the virtual screen of the UI root above it every frame. Headless: only the colour is kept.
+#include <cstdint>
+
 #include "widgets/Widget.h"
 
 namespace widgets {
@@ -13,6 +15,14 @@ public:
 protected:
     void OnEnable() override;
     void Update() override;
+
+private:
+    struct Fitted {
+        bool kept = false;
+        uint64_t size = 0;  // the virtual screen's bits
+        int width = 0, height = 0;
+    };
+    Fitted fitted_;
 };
 
 }  // namespace widgets

@@ -75,8 +75,12 @@ void CombatText::NormalEffect() { StartCoroutine(coNormalEffect()); }
 void CombatText::CriticalEffect() { StartCoroutine(coCriticalEffect()); }
 
 void CombatText::BattleUpdate() {
-    if (widgets::Label* label = text.get()) label->gameObject()->transform().SetLocalPosition({0, GetOffSetY(), 0});
-    if (!IsTargetIsNullOrDead()) SetCurPos();
+    BattleUpdate(CombatTextManager::Instance()->GetOffset(this), ExtensionMethods::ReadUIPosScene());
+}
+
+void CombatText::BattleUpdate(int stack, const ExtensionMethods::UIPosScene& scene) {
+    if (widgets::Label* label = text.get()) label->gameObject()->transform().SetLocalPosition({0, GetOffSetY(stack), 0});
+    if (!IsTargetIsNullOrDead()) SetCurPos(scene);
 }
 
 Unit* CombatText::GetTarget() const { return target.get(); }
@@ -86,10 +90,12 @@ engine::Vector2 CombatText::GetTargetPos() const {
     return u ? u->GetHeadPos() : lastPos;
 }
 
-void CombatText::SetCurPos() {
+void CombatText::SetCurPos() { SetCurPos(ExtensionMethods::ReadUIPosScene()); }
+
+void CombatText::SetCurPos(const ExtensionMethods::UIPosScene& scene) {
     Unit* u = target.get();
     if (!u) return;
-    lastPos = ExtensionMethods::ToUIPosFromWorldPos(u->GetHeadPos(), headOnScreen);
+    lastPos = ExtensionMethods::ToUIPosFromWorldPos(u->GetHeadPos(), headOnScreen, scene);
     engine::Transform& t = gameObject()->transform();
     const engine::Transform* parent = t.parent();
     if (!parent) {
@@ -118,7 +124,11 @@ engine::Vector3 CombatText::WorldPoint() {
 
 float CombatText::GetOffSetY() {
     if (combatTextType == eCombatTextType::CriticalDamage) return 0;
-    const int n = CombatTextManager::Instance()->GetOffset(this);
+    return GetOffSetY(CombatTextManager::Instance()->GetOffset(this));
+}
+
+float CombatText::GetOffSetY(int n) {
+    if (combatTextType == eCombatTextType::CriticalDamage) return 0;
     offsetY = std::max(offsetY, static_cast<float>(n - 1) * STACK_STEP);
     return offsetY;
 }

@@ -46,11 +46,14 @@ void CombatTextManager::Show(eCombatTextType combatTextType, eDamageType damageT
 }
 
 void CombatTextManager::BattleUpdate() {
+    if (list.empty()) return;
+    // Stepping a number moves no camera and changes no screen: the pass reads them once for all numbers.
+    const ExtensionMethods::UIPosScene scene = ExtensionMethods::ReadUIPosScene();
     // The walk goes over a copy: a number may end others while it runs.
     engine::ScratchList<engine::Ref<CombatText>> alive;
     alive->assign(list.begin(), list.end());
     for (const engine::Ref<CombatText>& ref : *alive)
-        if (CombatText* t = ref.get()) t->BattleUpdate();
+        if (CombatText* t = ref.get()) t->BattleUpdate(GetOffset(t), scene);
 }
 
 template <typename Pred>

@@ -30,18 +30,27 @@ UIPosMemo::CameraReading ReadCamera(const engine::Camera& c) {
 }
 }  // namespace
 
-engine::Vector2 ToUIPosFromWorldPos(engine::Vector2 position, UIPosMemo& memo) {
+UIPosScene ReadUIPosScene() {
     UIManager* ui = UIManager::Instance();
-    engine::Camera* battle = ui->GetMainCamera();
-    engine::Camera* hud = ui->uiCamera.get();
-    if (!battle || !hud) return position;
-    const UIPosMemo::Reading read{FloatBits(position.x), FloatBits(position.y), ReadCamera(*battle), ReadCamera(*hud),
-                                  engine::Screen::width(), engine::Screen::height()};
+    const engine::Camera* battle = ui->GetMainCamera();
+    const engine::Camera* hud = ui->uiCamera.get();
+    if (!battle || !hud) return {};
+    return {true, ReadCamera(*battle), ReadCamera(*hud), engine::Screen::width(), engine::Screen::height()};
+}
+
+engine::Vector2 ToUIPosFromWorldPos(engine::Vector2 position, UIPosMemo& memo, const UIPosScene& scene) {
+    if (!scene.cameras) return position;
+    const UIPosMemo::Reading read{FloatBits(position.x), FloatBits(position.y), scene.battle, scene.hud,
+                                  scene.screenWidth, scene.screenHeight};
     if (memo.kept && memo.read == read) return memo.answer;
     memo.answer = ToUIPosFromWorldPos(position);
     memo.read = read;
     memo.kept = true;
     return memo.answer;
+}
+
+engine::Vector2 ToUIPosFromWorldPos(engine::Vector2 position, UIPosMemo& memo) {
+    return ToUIPosFromWorldPos(position, memo, ReadUIPosScene());
 }
 
 }  // namespace ExtensionMethods

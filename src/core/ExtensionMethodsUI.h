@@ -26,4 +26,14 @@ struct UIPosMemo {
 };
 engine::Vector2 ToUIPosFromWorldPos(engine::Vector2 position, UIPosMemo& memo);
 
+// What every HUD point reads besides the point: both cameras' readings and the screen. A pass that places
+// many numbers and moves no camera reads it once and hands it to each conversion.
+struct UIPosScene {
+    bool cameras = false;  // both cameras there; without them a point stays as it is
+    UIPosMemo::CameraReading battle, hud;
+    int screenWidth = 0, screenHeight = 0;
+};
+UIPosScene ReadUIPosScene();
+engine::Vector2 ToUIPosFromWorldPos(engine::Vector2 position, UIPosMemo& memo, const UIPosScene& scene);
+
 }  // namespace ExtensionMethods

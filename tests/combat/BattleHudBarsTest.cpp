@@ -3,6 +3,8 @@
 // meter (counting, pacing, the "DPS_On" setting, the automatic clear) and speech balloons; and a whole stage
 // battle on the driver's fixed step that feeds all of them.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,10 +20,14 @@
 #include "combat/DPSManager.h"
 #include "combat/DPSUI.h"
 #include "combat/HPBar.h"
+#include "core/ExtensionMethods.h"
+#include "core/ExtensionMethodsUI.h"
+#include "engine/Camera.h"
 #include "engine/Settings.h"
 #include "engine/Transform.h"
 #include "heroes/HeroUI.h"
 #include "player/UserCharacterData.h"
+#include "ui/UIManager.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
@@ -340,6 +346,58 @@ TEST_F(CombatTextTest, ANumberStaysOverItsHeadWhenTheContainerOrTheHeadMoves) {
     EXPECT_NE(number->lastPos.x, head.x);
     expectOverHead("after the head moved");
     enemy->transform().SetLocalPosition(unitAt);
+
+}
+
+// A pass reads the cameras once for all its numbers: a camera changed between passes moves every number
+// with the next pass. The battle camera shows 5.625 x 10 units, the UI camera 1.125 x 2 around (10, 0): a
+// head lands at a fifth of its offset from the battle camera, and at two fifths with the UI camera's size 2.
+TEST_F(CombatTextTest, NumbersFollowTheCamerasFromOnePassToTheNext) {
+    StandStill();
+    UIManager* ui = UIManager::Instance();
+    const engine::Ref<engine::Camera> keptBattle = ui->mainCamera[0], keptHud = ui->uiCamera;
+    auto camera = [](const char* name, engine::Vector3 at, float size) {
+        auto* go = engine::GameObject::Create(name);
+        go->transform().SetLocalPosition(at);
+        auto* c = go->AddComponent<engine::Camera>();
+        c->SetOrthographicSize(size);
+        return c;
+    };
+    engine::Camera* battle = camera("Battle", {0, 0, -10}, 5);
+    engine::Camera* hud = camera("UI", {10, 0, 0}, 1);
+    ui->mainCamera[0] = battle;
+    ui->uiCamera = hud;
+    texts->Show(eCombatTextType::NormalDamage, eDamageType::PhysicsDamage, enemy, 100);
+    texts->Show(eCombatTextType::NormalDamage, eDamageType::PhysicsDamage, ally, 7);
+    const std::vector<CombatText*> alive = Alive();
+    ASSERT_EQ(alive.size(), 2u);
+    auto expectPlain = [&](const char* when) {
+        for (const CombatText* t : alive) {
+            const engine::Vector2 plain = ExtensionMethods::ToUIPosFromWorldPos(t->GetTarget()->GetHeadPos());
+            EXPECT_EQ(std::bit_cast<uint64_t>(t->lastPos), std::bit_cast<uint64_t>(plain)) << when;
+        }
+    };
+    texts->BattleUpdate();
+    expectPlain("placed");
+    const engine::Vector2 enemyHead = enemy->GetHeadPos(), allyHead = ally->GetHeadPos();
+    EXPECT_NEAR(alive[0]->lastPos.x, 10 + enemyHead.x / 5, kEps);
+    EXPECT_NEAR(alive[1]->lastPos.y, allyHead.y / 5, kEps);
+
+    battle->transform().SetLocalPosition({0.5f, 0, -10});
+    texts->BattleUpdate();
+    expectPlain("after the battle camera moved");
+    EXPECT_NEAR(alive[0]->lastPos.x, 10 + (enemyHead.x - 0.5f) / 5, kEps);
+    EXPECT_NEAR(alive[1]->lastPos.x, 10 + (allyHead.x - 0.5f) / 5, kEps);
+
+    hud->SetOrthographicSize(2);
+    texts->BattleUpdate();
+    expectPlain("after the UI camera's size");
+    EXPECT_NEAR(alive[1]->lastPos.y, allyHead.y * 2 / 5, kEps);
+
+    ui->mainCamera[0] = keptBattle;
+    ui->uiCamera = keptHud;
+    engine::Destroy(battle->gameObject());
+    engine::Destroy(hud->gameObject());
 }
 
 // The rise starts each frame from where the number stands in the world: a container that moved under an

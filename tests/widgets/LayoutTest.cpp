@@ -1,8 +1,11 @@
 #include "UiFixture.h"
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "support/ExpectNear.h"
 #include "widgets/Anchor.h"
+#include "widgets/FullScreenImage.h"
 #include "widgets/Grid.h"
 #include "widgets/Panel.h"
 #include "widgets/ScrollView.h"
@@ -56,6 +59,41 @@ TEST_F(LayoutTest, UIRootKeepsTheDesignWidthOnTallScreensAndTheHeightOnWideOnes)
         Vector3 top = camera->ScreenToWorldPoint({c.w * 0.5f, static_cast<float>(c.h), 0});
         EXPECT_NEAR(root->transform().InverseTransformPoint(top).y, c.activeHeight * 0.5f, 0.01f);
     }
+}
+
+// The virtual screen is worked out again after any of its inputs changed, and a full-screen image and the
+// root's scale follow it on the next frame.
+TEST_F(LayoutTest, TheVirtualScreenFollowsTheScreenAndEachSettingOfTheRoot) {
+    auto* cover = Make("cover")->AddComponent<FullScreenImage>();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        int activeHeight, width;  // the virtual screen, its width rounded
+    } changes[] = {
+        {"the design screen", [] {}, 1280, 720},
+        {"a taller screen", [] { Screen::SetResolution(1080, 2340); }, 1560, 720},
+        {"a narrower design", [&] { uiRoot->manualWidth = 540; }, 1280, 591},
+        {"no fit by height", [&] { uiRoot->fitHeight = false; }, 1170, 540},
+        {"no fit by width", [&] { uiRoot->fitWidth = false; }, 1280, 591},
+        {"a lower design", [&] { uiRoot->manualHeight = 1000; }, 1000, 462},
+        {"one unit a pixel", [&] { uiRoot->scalingStyle = UIRoot::Scaling::Flexible; }, 2340, 1080},
+        {"the design screen again", [] { Screen::SetResolution(720, 1280); }, 1280, 720},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        EXPECT_EQ(uiRoot->activeHeight(), c.activeHeight);
+        EXPECT_EQ(static_cast<int>(std::lround(uiRoot->screenSize().x)), c.width);
+        Engine::Step();
+        EXPECT_EQ(cover->width(), c.width);
+        EXPECT_EQ(cover->height(), c.activeHeight);
+        EXPECT_FLOAT_EQ(root->transform().localScale().x, 2.0f / static_cast<float>(c.activeHeight));
+    }
+    // A size set on the image by hand is put back on the next frame.
+    cover->SetDimensions(10, 10);
+    Engine::Step();
+    EXPECT_EQ(cover->width(), 720);
+    EXPECT_EQ(cover->height(), 1280);
 }
 
 TEST_F(LayoutTest, AnchoredFrameGrowsWithTheScreenAndAnchorsFollowSidesAndPixelOffsets) {

@@ -147,6 +147,49 @@ TEST_F(TouchTest, ButtonStatesSwapSpritesAndTintTheTarget) {
     EXPECT_TRUE(clicks.empty());
 }
 
+// A state change reaches the components there now: a tween target swapped for another object (also one
+// made in a destroyed one's place), and a touch box or sprite destroyed and made again or added late.
+TEST_F(TouchTest, ButtonStatesReachTheComponentsThereNow) {
+    Button* b = MakeButton("tab", 5, 1);
+    b->normalSprite = "tab_on";
+    b->disabledSprite = "tab_off";
+    b->SetIsEnabled(false);
+    auto* sprite = b->GetComponent<Sprite>();
+    EXPECT_EQ(sprite->color(), b->disabledColor);
+
+    GameObject* other = Make("other");
+    auto* otherSprite = other->AddComponent<Sprite>();
+    b->tweenTarget = other;
+    b->SetIsEnabled(true);
+    EXPECT_EQ(otherSprite->color(), b->defaultColor);
+    EXPECT_EQ(sprite->color(), b->disabledColor) << "no longer the target";
+
+    engine::DestroyImmediate(other);
+    GameObject* again = Make("again");
+    auto* againSprite = again->AddComponent<Sprite>();
+    b->tweenTarget = again;
+    b->SetIsEnabled(false);
+    EXPECT_EQ(againSprite->color(), b->disabledColor);
+
+    engine::DestroyImmediate(b->GetComponent<TouchBox>());
+    auto* box = b->gameObject()->AddComponent<TouchBox>();
+    b->SetIsEnabled(false);
+    EXPECT_FALSE(box->enabled());
+    engine::DestroyImmediate(sprite);
+    auto* newSprite = b->gameObject()->AddComponent<Sprite>();
+    b->SetIsEnabled(true);
+    EXPECT_EQ(newSprite->spriteName(), "tab_on");
+    EXPECT_TRUE(box->enabled());
+
+    // A button that found no touch box finds one added later.
+    GameObject* plain = Make("plain");
+    auto* late = plain->AddComponent<Button>();
+    late->SetIsEnabled(false);
+    auto* lateBox = plain->AddComponent<TouchBox>();
+    late->SetIsEnabled(false);
+    EXPECT_FALSE(lateBox->enabled());
+}
+
 TEST_F(TouchTest, DragBeyondTheThresholdIsNoClick) {
     MakeButton("row", 5, 1);
     auto* listener = EventListener::Get(root->FindChild("row"));
