@@ -4,7 +4,6 @@
 //   SingletonMono<T>              a component on a scene object that persists across scene loads
 //   SingletonMono_Destroyable<T>  a component that belongs to the scene it was found or created in
 // A plain singleton's constructor may be private if T befriends Singleton<T>.
-#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -30,76 +29,19 @@ constexpr const char* kDuplicateError =
     "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning the "
     "scene might fix it.";
 
-// The objects alive now of one scene-object base (of T or a class derived from it), kept by its constructor
-// and destructor: the walk below can find no other.
-class LiveList {
-public:
-    void Add(engine::Component* c) {
-        std::lock_guard guard(lock_);
-        live_.push_back(c);
-    }
-    void Remove(engine::Component* c) {
-        std::lock_guard guard(lock_);
-        for (size_t i = live_.size(); i-- > 0;)
-            if (live_[i] == c) {
-                live_.erase(live_.begin() + static_cast<std::ptrdiff_t>(i));
-                return;
-            }
-    }
-    // How many are alive; the one in *only when that is one.
-    size_t Count(engine::Component** only) {
-        std::lock_guard guard(lock_);
-        if (live_.size() == 1) *only = live_.front();
-        return live_.size();
-    }
-
-private:
-    std::mutex lock_;
-    std::vector<engine::Component*> live_;
-};
-
-// Whether the scene walk (active objects, from the loaded scenes' roots down) reaches `c`: it is among its
-// object's components, and from that object up to a root each object is active and among its parent's
-// children, or among the roots.
-inline bool WalkReaches(engine::Component* c) {
-    engine::GameObject* g = c->gameObject();
-    if (!g) return false;
-    bool attached = false;
-    for (const auto& held : g->components())
-        if (held.get() == c) attached = true;
-    if (!attached) return false;
-    for (;;) {
-        if (!g->activeInHierarchy()) return false;
-        engine::GameObject* parent = g->parent();
-        if (!parent) {
-            const std::vector<engine::GameObject*> roots = engine::RootObjects();
-            return std::find(roots.begin(), roots.end(), g) != roots.end();
-        }
-        const std::vector<engine::GameObject*>& siblings = parent->children();
-        if (std::find(siblings.begin(), siblings.end(), g) == siblings.end()) return false;
-        g = parent;
-    }
-}
-
 // Find-or-create shared by both scene-object bases; `persist` marks the object to survive scene loads.
+// `live` counts the objects of the base alive now: while it is 0 no walk could find one.
 template <class T>
-T* FindOrCreate(engine::Ref<T>& instance, std::recursive_mutex& lock, bool persist, LiveList& live) {
+T* FindOrCreate(engine::Ref<T>& instance, std::recursive_mutex& lock, bool persist, const std::atomic<int>& live) {
     std::lock_guard guard(lock);
     if (T* t = instance.get()) {
         if (persist) engine::DontDestroyOnLoad(t->gameObject());
         return t;
     }
-    // One walk of the scenes finds the instance and any duplicate alike. A walk of the launch's scenes costs
-    // some 170,000 instructions, and a manager is first asked for while none or one of it is alive: none is
-    // found then, or the one if the walk reaches it.
+    // One walk of the scenes finds the instance and any duplicate alike. Most managers are first asked for
+    // before any exists, and a walk of the launch's scenes costs some 170,000 instructions.
     std::vector<T*> found;
-    engine::Component* only = nullptr;
-    const size_t alive = live.Count(&only);
-    if (alive == 1 && engine::ComponentAs<T>(only)) {
-        if (WalkReaches(only)) found.push_back(engine::ComponentAs<T>(only));
-    } else if (alive > 0) {
-        found = engine::FindObjectsOfType<T>();
-    }
+    if (live.load(std::memory_order_acquire) > 0) found = engine::FindObjectsOfType<T>();
     instance = found.empty() ? nullptr : found.front();
     if (found.size() >= 2) {
         engine::Debug::LogError(kDuplicateError);
@@ -160,18 +102,14 @@ public:
     void Destroy() { instance_.reset(); }  // forgets the instance; the object stays
 
 protected:
-    SingletonMono() { Live().Add(this); }
-    ~SingletonMono() override { Live().Remove(this); }
+    SingletonMono() { live_.fetch_add(1, std::memory_order_acq_rel); }
+    ~SingletonMono() override { live_.fetch_sub(1, std::memory_order_acq_rel); }
 
 private:
-    static T* createInstance() { return singleton_detail::FindOrCreate(instance_, lock_, true, Live()); }
+    static T* createInstance() { return singleton_detail::FindOrCreate(instance_, lock_, true, live_); }
     static inline engine::Ref<T> instance_;
     static inline std::recursive_mutex lock_;
-    // Never destroyed: objects may still go after the statics at exit.
-    static singleton_detail::LiveList& Live() {
-        static auto* live = new singleton_detail::LiveList;
-        return *live;
-    }
+    static inline std::atomic<int> live_{0};  // objects with this base, of T or a class derived from it
 };
 
 template <class T>
@@ -184,16 +122,12 @@ public:
     void Destroy() { instance_.reset(); }
 
 protected:
-    SingletonMono_Destroyable() { Live().Add(this); }
-    ~SingletonMono_Destroyable() override { Live().Remove(this); }
+    SingletonMono_Destroyable() { live_.fetch_add(1, std::memory_order_acq_rel); }
+    ~SingletonMono_Destroyable() override { live_.fetch_sub(1, std::memory_order_acq_rel); }
 
 private:
-    static T* createInstance() { return singleton_detail::FindOrCreate(instance_, lock_, false, Live()); }
+    static T* createInstance() { return singleton_detail::FindOrCreate(instance_, lock_, false, live_); }
     static inline engine::Ref<T> instance_;
     static inline std::recursive_mutex lock_;
-    // Never destroyed: objects may still go after the statics at exit.
-    static singleton_detail::LiveList& Live() {
-        static auto* live = new singleton_detail::LiveList;
-        return *live;
-    }
+    static inline std::atomic<int> live_{0};  // objects with this base, of T or a class derived from it
 };

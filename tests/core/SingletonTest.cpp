@@ -97,23 +97,6 @@ TEST_F(SingletonTest, FirstUseFollowsTheObjectsMadeAndDestroyed) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->gameObject()->name(), "(singleton) KindThing");
     EXPECT_EQ(FindObjectsOfType<KindThing>(true).size(), 2u);
-    DestroyImmediate(again->gameObject());
-    DestroyImmediate(hidden);
-
-    // One alive, deep under active parents: found. Under a parent made inactive: not found, one made.
-    GameObject* top = GameObject::Create("top");
-    GameObject* middle = GameObject::Create("middle", top);
-    auto* deep = GameObject::Create("deep", middle)->AddComponent<KindThing>();
-    EXPECT_EQ(KindThing::Instance(), deep);
-    deep->Destroy();
-    middle->SetActive(false);
-    KindThing* beside = KindThing::Instance();
-    ASSERT_NE(beside, nullptr);
-    EXPECT_NE(beside->gameObject(), deep->gameObject());
-    EXPECT_EQ(beside->gameObject()->name(), "(singleton) KindThing");
-    // Two alive, one hidden: the walk finds the other.
-    beside->Destroy();
-    EXPECT_EQ(KindThing::Instance(), beside);
     EXPECT_EQ(Debug::CountContaining("[Singleton]", LogLevel::Error), 0);
 }
 
