@@ -1,5 +1,6 @@
 #include "engine/SpriteClip.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -10,11 +11,6 @@
 namespace engine {
 
 namespace {
-detail::ClipTable<SpriteClip>& T() {
-    static detail::ClipTable<SpriteClip> t("Animation/ClipTimings", &SpriteClip::LoadTimingTable);
-    return t;
-}
-
 // The tab-separated parts of a line, into `parts` (kept between lines, so a table of thousands of lines
 // allocates no list per line).
 void SplitTabs(std::string_view line, std::vector<std::string_view>& parts) {
@@ -54,32 +50,60 @@ bool ParseInt(std::string_view part, int& out) {
     return true;
 }
 
-// Null when the line does not describe a clip.
-std::shared_ptr<const SpriteClip> ParseLine(std::string_view line, std::vector<std::string_view>& parts) {
-    SplitTabs(line, parts);
-    if (parts.size() < 4 || parts[0].empty()) return nullptr;
+// A line's fields once read: the name, the rate, the frame count and whether it loops (the events stay in
+// parts[4...], checked).
+struct Fields {
+    std::string_view name;
     double fps = 0;
+    int frames = 0;
+    bool loop = false;
+};
+
+// Whether the line describes a clip: every field read and every event checked, nothing allocated.
+bool ReadFields(std::string_view line, std::vector<std::string_view>& parts, Fields& f) {
+    SplitTabs(line, parts);
+    if (parts.size() < 4 || parts[0].empty()) return false;
+    f.name = parts[0];
     if (const int64_t whole = PlainDigits(parts[1]); whole >= 0) {
-        fps = static_cast<double>(whole);  // exact, as strtod gives it
+        f.fps = static_cast<double>(whole);  // exact, as strtod gives it
     } else {
         const std::string rate(parts[1]);
         char* end = nullptr;
-        fps = std::strtod(rate.c_str(), &end);
-        if (rate.empty() || *end != '\0') return nullptr;
+        f.fps = std::strtod(rate.c_str(), &end);
+        if (rate.empty() || *end != '\0') return false;
     }
-    int frames = 0;
-    if (!(fps > 0) || !ParseInt(parts[2], frames) || frames < 1) return nullptr;
-    if (parts[3] != "loop" && parts[3] != "once") return nullptr;
+    if (!(f.fps > 0) || !ParseInt(parts[2], f.frames) || f.frames < 1) return false;
+    if (parts[3] != "loop" && parts[3] != "once") return false;
+    f.loop = parts[3] == "loop";
+    for (size_t i = 4; i < parts.size(); ++i) {
+        size_t eq = parts[i].find('=');
+        int frame = 0;
+        if (eq == std::string_view::npos || !ParseInt(parts[i].substr(0, eq), frame) || frame >= f.frames) return false;
+    }
+    return true;
+}
+
+// The clip of a line ReadFields accepted.
+std::shared_ptr<const SpriteClip> BuildLine(std::string_view line) {
+    std::vector<std::string_view> parts;
+    Fields f;
+    if (!ReadFields(line, parts, f)) return nullptr;
     std::vector<SpriteClip::FrameEvent> events;
+    events.reserve(parts.size() - 4);
     for (size_t i = 4; i < parts.size(); ++i) {
         size_t eq = parts[i].find('=');
         SpriteClip::FrameEvent e;
-        if (eq == std::string_view::npos || !ParseInt(parts[i].substr(0, eq), e.frame) || e.frame >= frames) return nullptr;
+        ParseInt(parts[i].substr(0, eq), e.frame);
         e.text = std::string(parts[i].substr(eq + 1));
         events.push_back(std::move(e));
     }
-    return std::make_shared<const SpriteClip>(std::string(parts[0]), static_cast<float>(fps), frames, parts[3] == "loop",
+    return std::make_shared<const SpriteClip>(std::string(f.name), static_cast<float>(f.fps), f.frames, f.loop,
                                               std::move(events));
+}
+
+detail::ClipTable<SpriteClip>& T() {
+    static detail::ClipTable<SpriteClip> t("Animation/ClipTimings", &SpriteClip::LoadTimingTable, &BuildLine);
+    return t;
 }
 }  // namespace
 
@@ -88,12 +112,14 @@ std::shared_ptr<const SpriteClip> SpriteClip::Load(const std::string& name) { re
 int SpriteClip::LoadTimingTable(const std::string& text) {
     auto& t = T();
     t.Reset();
+    // Every line checked now (its warning comes with the table), each clip built when first asked for.
+    const std::string_view kept = t.Keep(text);
+    t.Reserve(static_cast<size_t>(std::count(kept.begin(), kept.end(), '\n')) + 1);
     std::vector<std::string_view> parts;
-    detail::ReadTableLines(text, "clip timing table", [&t, &parts](std::string_view line) {
-        auto clip = ParseLine(line, parts);
-        if (!clip) return false;
-        std::string name = clip->name();  // before the move: arguments have no order
-        t.Put(std::move(name), std::move(clip));
+    Fields f;
+    detail::ReadTableLines(kept, "clip timing table", [&t, &parts, &f](std::string_view line) {
+        if (!ReadFields(line, parts, f)) return false;
+        t.PutLine(f.name, line);
         return true;
     });
     return t.Size();

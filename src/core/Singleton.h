@@ -30,15 +30,18 @@ constexpr const char* kDuplicateError =
     "scene might fix it.";
 
 // Find-or-create shared by both scene-object bases; `persist` marks the object to survive scene loads.
+// `live` counts the objects of the base alive now: while it is 0 no walk could find one.
 template <class T>
-T* FindOrCreate(engine::Ref<T>& instance, std::recursive_mutex& lock, bool persist) {
+T* FindOrCreate(engine::Ref<T>& instance, std::recursive_mutex& lock, bool persist, const std::atomic<int>& live) {
     std::lock_guard guard(lock);
     if (T* t = instance.get()) {
         if (persist) engine::DontDestroyOnLoad(t->gameObject());
         return t;
     }
-    // One walk of the scenes finds the instance and any duplicate alike.
-    const std::vector<T*> found = engine::FindObjectsOfType<T>();
+    // One walk of the scenes finds the instance and any duplicate alike. Most managers are first asked for
+    // before any exists, and a walk of the launch's scenes costs some 170,000 instructions.
+    std::vector<T*> found;
+    if (live.load(std::memory_order_acquire) > 0) found = engine::FindObjectsOfType<T>();
     instance = found.empty() ? nullptr : found.front();
     if (found.size() >= 2) {
         engine::Debug::LogError(kDuplicateError);
@@ -98,10 +101,15 @@ public:
     static void SetInstance(T* component) { instance_ = component; }
     void Destroy() { instance_.reset(); }  // forgets the instance; the object stays
 
+protected:
+    SingletonMono() { live_.fetch_add(1, std::memory_order_acq_rel); }
+    ~SingletonMono() override { live_.fetch_sub(1, std::memory_order_acq_rel); }
+
 private:
-    static T* createInstance() { return singleton_detail::FindOrCreate(instance_, lock_, true); }
+    static T* createInstance() { return singleton_detail::FindOrCreate(instance_, lock_, true, live_); }
     static inline engine::Ref<T> instance_;
     static inline std::recursive_mutex lock_;
+    static inline std::atomic<int> live_{0};  // objects with this base, of T or a class derived from it
 };
 
 template <class T>
@@ -113,8 +121,13 @@ public:
     }
     void Destroy() { instance_.reset(); }
 
+protected:
+    SingletonMono_Destroyable() { live_.fetch_add(1, std::memory_order_acq_rel); }
+    ~SingletonMono_Destroyable() override { live_.fetch_sub(1, std::memory_order_acq_rel); }
+
 private:
-    static T* createInstance() { return singleton_detail::FindOrCreate(instance_, lock_, false); }
+    static T* createInstance() { return singleton_detail::FindOrCreate(instance_, lock_, false, live_); }
     static inline engine::Ref<T> instance_;
     static inline std::recursive_mutex lock_;
+    static inline std::atomic<int> live_{0};  // objects with this base, of T or a class derived from it
 };

@@ -20,6 +20,8 @@ public:
     int value = 0;
 };
 class DuplicatedThing : public SingletonMono_Destroyable<DuplicatedThing> {};
+class KindThing : public SingletonMono_Destroyable<KindThing> {};
+class DerivedKindThing : public KindThing {};
 namespace {
 class RacedThing : public Singleton<RacedThing> {
 public:
@@ -74,6 +76,28 @@ TEST_F(SingletonTest, DuplicatesLogOnceAndTheFastPathStaysQuiet) {
     EXPECT_EQ(DuplicatedThing::Instance(), got);
     EXPECT_EQ(Debug::CountContaining(line, LogLevel::Error), 1);
     EXPECT_EQ(FindObjectsOfType<DuplicatedThing>().size(), 2u) << "no third object is made";
+}
+
+// The first use finds what exists of the type, a derived one included, and makes one only when none is there
+// to find: gone, or inactive.
+TEST_F(SingletonTest, FirstUseFollowsTheObjectsMadeAndDestroyed) {
+    auto* derived = GameObject::Create("derived")->AddComponent<DerivedKindThing>();
+    EXPECT_EQ(KindThing::Instance(), static_cast<KindThing*>(derived));
+    DestroyImmediate(derived->gameObject());
+
+    KindThing* made = KindThing::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->gameObject()->name(), "(singleton) KindThing");
+    DestroyImmediate(made->gameObject());
+
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->AddComponent<KindThing>();
+    hidden->SetActive(false);
+    KindThing* again = KindThing::Instance();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->gameObject()->name(), "(singleton) KindThing");
+    EXPECT_EQ(FindObjectsOfType<KindThing>(true).size(), 2u);
+    EXPECT_EQ(Debug::CountContaining("[Singleton]", LogLevel::Error), 0);
 }
 
 TEST_F(SingletonTest, DestroyAndDisposeForgetTheInstance) {

@@ -117,6 +117,38 @@ TEST_F(SpriteAnimatorTest, TableNumbersReadAsTheCReadersReadThem) {
     EXPECT_EQ(SpriteClip::Load("Twice")->fps(), 20.0f);
 }
 
+// A clip is built from its line when first asked for: what replaces the table or the clip afterwards wins,
+// and a clip asked for twice is the same clip.
+TEST_F(SpriteAnimatorTest, TableClipsFollowWhatReplacedThem) {
+    auto spin = SpriteClip::Load("Spin");
+    ASSERT_TRUE(spin);
+    EXPECT_EQ(SpriteClip::Load("Spin"), spin);
+    ASSERT_EQ(spin->events().size(), 1u);
+    EXPECT_EQ(spin->events()[0].frame, 0);
+    EXPECT_EQ(spin->events()[0].text, "step");
+
+    SpriteClip::Set(SpriteClip("HitOnce", 20, 3, true));  // over a line not built yet
+    EXPECT_EQ(SpriteClip::Load("HitOnce")->fps(), 20.0f);
+    EXPECT_EQ(SpriteClip::Load("HitOnce")->frameCount(), 3);
+
+    // A new table: the clips built from the old one and those set by hand are gone.
+    EXPECT_EQ(SpriteClip::LoadTimingTable("Spin\t5\t4\tonce\t1=a b\t3=c\n"), 1);
+    auto again = SpriteClip::Load("Spin");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->fps(), 5.0f);
+    EXPECT_EQ(again->frameCount(), 4);
+    EXPECT_FALSE(again->loop());
+    ASSERT_EQ(again->events().size(), 2u);
+    EXPECT_EQ(again->events()[0].text, "a b");
+    EXPECT_EQ(again->events()[1].frame, 3);
+    EXPECT_EQ(again->events()[1].text, "c");
+    EXPECT_EQ(spin->fps(), 10.0f);  // a clip already held stays as it was
+    EXPECT_FALSE(SpriteClip::Load("HitOnce"));
+
+    SpriteClip::ClearTable();
+    EXPECT_FALSE(SpriteClip::Load("Spin"));
+}
+
 TEST_F(SpriteAnimatorTest, OnceClipRaisesItsEventThenCompletesOnEngineTime) {
     ASSERT_TRUE(animator->Play("HitOnce"));
     Engine::RunFrames(1);  // frames 0, 1
