@@ -140,7 +140,7 @@ void WWWManager::AddFormInfo(WWWFormInfo info, eServerAPIType apiType) {
 
 WWWManager::Built WWWManager::BuildForm(const ServerAPIInfo& row, const std::string& jsonData, bool withBody) {
     WWWFormBuild build(*this, row.type, jsonData, withBody);
-    build.key = withBody ? HashCode(jsonData) : 0;
+    build.key = withBody && !row.fresh ? HashCode(jsonData) : 0;  // the pool's key: a fresh form has no use for it
     build.url = row.page == eAPIPage::Bootstrap   ? DataManager::GetLoadServerURL()
                 : row.page == eAPIPage::Community ? DataManager::GetDefaultServerURL() + "/community5/Write2.aspx"
                                                   : DataManager::GetURL();
