@@ -155,7 +155,9 @@ TEST_F(RosterSaveTest, EachWriteFollowsEveryChangeToAHero) {
         const std::string text = roster->ToJson();
         EXPECT_EQ(text, RosterWrittenAfresh(*roster));
         EXPECT_EQ(text == last, std::string(step.what) == "nothing");
-        if (step.shows) EXPECT_NE(text.find(step.shows), std::string::npos);
+        if (step.shows) {
+            EXPECT_NE(text.find(step.shows), std::string::npos);
+        }
         last = text;
     }
     // Everything undone: the first text again.
