@@ -1,18 +1,24 @@
 #include "player/ItemListSave.h"
 
 #include "codec/Json.h"
+#include "codec/JsonKept.h"
 #include "items/ItemData.h"
 
 namespace ItemListSave {
 
-std::string Write(const std::vector<ItemInfo::Ptr>& items, bool resetAfterWrite) {
+std::string Write(const std::vector<ItemInfo::Ptr>& items, bool resetAfterWrite, std::vector<codec::KeptJsonText>* kept) {
     std::string text = "[";
     bool first = true;
+    size_t at = 0;
+    if (kept && kept->size() < items.size()) kept->resize(items.size());
     for (const ItemInfo::Ptr& item : items) {
         if (!item) continue;
         item->SetSaveData();
         if (!first) text += ",";
-        codec::AppendJsonText(text, static_cast<const ItemInfoClass&>(*item));
+        if (kept)
+            (*kept)[at++].Append(text, static_cast<const ItemInfoClass&>(*item));
+        else
+            codec::AppendJsonText(text, static_cast<const ItemInfoClass&>(*item));
         first = false;
         if (resetAfterWrite) item->ResetData();
     }

@@ -7,10 +7,17 @@
 
 #include "items/ItemInfo.h"
 
+namespace codec {
+class KeptJsonText;
+}  // namespace codec
+
 namespace ItemListSave {
 
 // "[" + each item's {"i1":{"a":[...],"b":[...]}} joined by "," + "]"; fills each item's arrays first.
-std::string Write(const std::vector<ItemInfo::Ptr>& items, bool resetAfterWrite);
+// With `kept` (one per list, kept between saves), an entry whose item packs as it did at the same place
+// the write before takes its text from there.
+std::string Write(const std::vector<ItemInfo::Ptr>& items, bool resetAfterWrite,
+                  std::vector<codec::KeptJsonText>* kept = nullptr);
 
 struct ReadRules {
     bool resetCopy = false;         // take reset catalogue copies (the bag)

@@ -36,35 +36,49 @@ bool ReadJson(Part& part, const std::string& text) {
 
 // The record's text (the bytes codec::ToJsonText writes for it), with each part's escaped form kept from
 // the save before while the part's text is the same: most parts do not change between two saves, and
-// escaping a part (a JSON text full of quotes) costs several times what comparing it does.
+// escaping a part (a JSON text full of quotes) costs several times what comparing it does. The parts are
+// brought up to date first and the text is written into one block of its exact size.
 class RecordTextWriter {
 public:
-    explicit RecordTextWriter(std::string& out) : out_(out) {}
-
     bool operator()(std::string_view name, const std::optional<std::string>& part) {
-        if (index_ > 0) out_ += ',';
-        out_ += '"';
-        out_ += name;
-        out_ += "\":";
         std::vector<Kept>& parts = Parts();
         if (index_ >= parts.size()) parts.resize(index_ + 1);
         Kept& kept = parts[index_++];
-        if (!part) {
-            out_ += "null";
-            return true;
-        }
-        if (!kept.held || kept.text != *part) {
+        kept.name = name;
+        kept.null = !part;
+        if (part && (!kept.held || kept.text != *part)) {
             kept.escaped.clear();
             codec::detail::AppendText(kept.escaped, *part);
             kept.text = *part;
             kept.held = true;
         }
-        out_ += kept.escaped;
+        size_ += name.size() + 4 + (kept.null ? 4 : kept.escaped.size());  // ',' '"' name '"' ':'
         return true;
+    }
+
+    std::string Text() const {
+        std::string out;
+        out.reserve(size_ + 1);
+        out += '{';
+        const std::vector<Kept>& parts = Parts();
+        for (size_t i = 0; i < index_; ++i) {
+            if (i > 0) out += ',';
+            out += '"';
+            out += parts[i].name;
+            out += "\":";
+            if (parts[i].null)
+                out += "null";
+            else
+                out += parts[i].escaped;
+        }
+        out += '}';
+        return out;
     }
 
 private:
     struct Kept {
+        std::string_view name;
+        bool null = false;
         bool held = false;
         std::string text;
         std::string escaped;
@@ -73,16 +87,14 @@ private:
         thread_local std::vector<Kept> parts;
         return parts;
     }
-    std::string& out_;
     size_t index_ = 0;
+    size_t size_ = 1;  // the braces, less the first member's comma
 };
 
 std::string RecordText(const SaveDataClass& record) {
-    std::string out = "{";
-    RecordTextWriter writer(out);
+    RecordTextWriter writer;
     SaveDataClass::codecVisitMembers(record, writer);
-    out += '}';
-    return out;
+    return writer.Text();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "codec/Json.h"
+#include "codec/JsonKept.h"
 #include "combat/SkillData.h"
 #include "player/DataManager.h"
 #include "player/UserData.h"
@@ -355,11 +356,15 @@ void UserCharacterData::ResetIslandPosition() {
 // ---- save part
 
 std::string UserCharacterData::ToJson() {
+    // Each hero's text is kept from the save before while its record packs the same: every save writes
+    // the whole list, and few heroes change between two saves.
+    thread_local std::vector<codec::KeptJsonText> kept;
+    if (kept.size() < characterList.size()) kept.resize(characterList.size());
     std::string text = "[";
     for (size_t i = 0; i < characterList.size(); ++i) {
         UserCharacterInfo& hero = *characterList[i];
         hero.PrepareSaveData();
-        codec::AppendJsonText(text, static_cast<const UserCharacterInfoClass&>(hero));
+        kept[i].Append(text, static_cast<const UserCharacterInfoClass&>(hero));
         if (i + 1 < characterList.size()) text += ",";
     }
     text += "]";

@@ -1,8 +1,12 @@
 #include "player/UserInventoryData.h"
 
+#include "codec/JsonKept.h"
 #include "player/ItemListSave.h"
 
-std::string UserInventoryData::ToJson() { return ItemListSave::Write(itemList, true); }
+std::string UserInventoryData::ToJson() {
+    thread_local std::vector<codec::KeptJsonText> kept;  // the bag changes by a few items between saves
+    return ItemListSave::Write(itemList, true, &kept);
+}
 
 bool UserInventoryData::SetData(std::string_view data, std::string* error) {
     if (data.empty()) return true;

@@ -1,5 +1,7 @@
 #include "server/ReplyDecoders.h"
 
+#include <cstring>
+
 #include "codec/Json.h"
 #include "core/UtilTime.h"
 #include "guild/UserGuildInfo.h"
@@ -134,4 +136,28 @@ bool DecodeTypedReply(eServerAPIType apiType, bool withBody, const std::string& 
     }
     if (error) *error = "no typed reply for this request type";
     return false;
+}
+
+int64_t ReplyUtf16Length(std::string_view text) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    int64_t count = 0;
+    size_t i = 0;
+    // Eight bytes at a step: each byte's top bits shifted up to its bit 7 mark the continuation bytes
+    // (10xxxxxx) and the four-byte leads (1111xxxx); each byte's units (0, 1 or 2) are summed by one
+    // multiplication into the top byte.
+    constexpr uint64_t kTop = 0x8080808080808080ull;
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t x;
+        std::memcpy(&x, s + i, 8);
+        const uint64_t b7 = x & kTop, b6 = (x << 1) & kTop, b5 = (x << 2) & kTop, b4 = (x << 3) & kTop;
+        const uint64_t starts = (~(b7 & ~b6) & kTop) >> 7, pairs = (b7 & b6 & b5 & b4) >> 7;
+        count += static_cast<int64_t>(((starts + pairs) * kOnes) >> 56);
+    }
+    for (; i < n; ++i) {
+        if ((s[i] & 0xC0) == 0x80) continue;  // continuation byte
+        count += s[i] >= 0xF0 ? 2 : 1;        // a four-byte sequence is a surrogate pair
+    }
+    return count;
 }

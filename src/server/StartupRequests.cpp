@@ -51,7 +51,6 @@ void BuildStartupForm(WWWFormBuild& build) {
             if (build.withBody) {
                 // A record an earlier launch kept on the device, posted again under its own account fields.
                 if (!codec::FromJsonText(build.jsonData, kept)) return;
-                build.key = WWWManager::HashCode(kept.data);
                 build.AddMode();
                 build.Add("Server", number(kept.server));
                 build.Add("Slot", number(kept.slot));
@@ -61,7 +60,6 @@ void BuildStartupForm(WWWFormBuild& build) {
             }
             // The state at the moment of the call, packed exactly once.
             kept = UnsentSave::Take();
-            build.key = WWWManager::HashCode(kept.data);
             build.saveRecord = ++build.www.saveRecordsTaken;
             build.AddCommonFields();
             build.AddPacked("Data", kept.data);

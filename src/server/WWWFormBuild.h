@@ -20,7 +20,7 @@ struct WWWFormBuild {
     const std::string& jsonData;
     bool withBody = false;
     std::vector<WWWField> fields;
-    int32_t key = 0;         // preset to the hash of jsonData (0 without a body)
+    int32_t key = 0;         // the pool key: preset to the hash of jsonData (0 without a body or on a fresh row)
     std::string url;         // preset to the game-server page
     int64_t saveRecord = 0;  // SaveUserData: the number of the record it carries
     std::string keptRecord;  // SaveUserData: the device's copy of it until it is stored (UnsentSaveClass)

@@ -24,17 +24,6 @@ using T = eServerAPIType;
 
 constexpr std::string_view kSaveAcknowledgement = "OK";  // the server's answer to a save it has stored
 
-// Characters as the phone counts them: UTF-16 code units of the UTF-8 text.
-int64_t Utf16Length(const std::string& text) {
-    int64_t n = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        auto c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xC0) == 0x80) continue;  // continuation byte
-        n += c >= 0xF0 ? 2 : 1;            // a four-byte sequence is a surrogate pair
-    }
-    return n;
-}
-
 // Abandons the post when the routine that waits for it is stopped (a newer request took its slot).
 struct PostGuard {
     std::shared_ptr<net::HttpRequest> request;
@@ -140,7 +129,7 @@ void WWWManager::AddFormInfo(WWWFormInfo info, eServerAPIType apiType) {
 
 WWWManager::Built WWWManager::BuildForm(const ServerAPIInfo& row, const std::string& jsonData, bool withBody) {
     WWWFormBuild build(*this, row.type, jsonData, withBody);
-    build.key = withBody ? HashCode(jsonData) : 0;
+    build.key = withBody && !row.fresh ? HashCode(jsonData) : 0;  // the pool's key: a fresh form has no use for it
     build.url = row.page == eAPIPage::Bootstrap   ? DataManager::GetLoadServerURL()
                 : row.page == eAPIPage::Community ? DataManager::GetDefaultServerURL() + "/community5/Write2.aspx"
                                                   : DataManager::GetURL();
@@ -174,7 +163,7 @@ bool WWWManager::IsError(const net::HttpRequest& www, bool checkReturnData) {
     const net::HttpReply& reply = www.reply();
     if (www.isCancelled() || !reply.error.empty()) return true;
     if (checkReturnData && reply.body.empty()) return true;
-    totalReceivedByte += Utf16Length(reply.body);
+    totalReceivedByte += ReplyUtf16Length(reply.body);
     return false;
 }
 

@@ -26,7 +26,7 @@
 
 // One pooled form: built from these fields, posted again unchanged while a request has the same ones.
 struct WWWFormInfo {
-    int32_t key = 0;               // hash of the data text; 0 without a body
+    int32_t key = 0;               // hash of the data text; 0 without a body or on a fresh row
     std::vector<WWWField> values;  // what the form was built from
     net::HttpForm form;            // the finished form with its encoded body
 };

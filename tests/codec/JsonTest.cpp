@@ -4,11 +4,13 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 
 #include "codec/CodecFixtures.h"
 #include "codec/Json.h"
+#include "codec/JsonKept.h"
 #include "codec/Utf8.h"
 
 // Enumerations and records the way the game declares them: in a namespace, in the global namespace and
@@ -658,6 +660,91 @@ TEST(CodecJsonDirectRead, ARecordPastTheReadersMarksIsReadThroughTheTree) {
     EXPECT_EQ(r.m[390], -2);
     EXPECT_EQ(r.m[0], 1);
     EXPECT_EQ(r.m[1], 0);
+}
+
+// ---- Kept texts ---------------------------------------------------------------------------------------
+
+// Neighbouring members whose values run together when written without their lengths.
+struct Neighbours {
+    std::string a, b;
+    std::vector<int> x, y;
+    std::optional<std::string> c;
+    std::string d;
+    CODEC_RECORD(Neighbours, a, b, x, y, c, d)
+};
+
+// A kept text is the fresh text after every kind of change, including changes made through a pointer the
+// value shares and values that only move a boundary between two members.
+TEST(CodecJsonKept, EveryChangeGivesTheFreshText) {
+    Everything e;
+    e.shared = std::make_shared<wire::Reward>();
+    e.unique = std::make_unique<wire::Reward>();
+    e.rewards.resize(2);
+    e.grid = {{1}, {2, 3}};
+    e.bits = {true};
+    Neighbours n;
+    n.a = "ab";
+    n.b = "c";
+    n.x = {1};
+    n.y = {2, 3};
+    n.d = "x";
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"nothing", [] {}},
+        {"a flag", [&] { e.flag = true; }},
+        {"a narrow integer", [&] { e.i8 = -1; }},
+        {"a wide integer", [&] { e.u64 = 18446744073709551615ull; }},
+        {"a float to minus zero", [&] { e.f = -0.0f; }},
+        {"a double", [&] { e.d = 0.1; }},
+        {"a text", [&] { e.text = "\"q\""; }},
+        {"an enum", [&] { e.result = eResult::NotFound; }},
+        {"an enum without a name", [&] { e.mode = static_cast<eJsonStageMode>(9); }},
+        {"a nested record", [&] { e.reward.amount = 2; }},
+        {"a list entry", [&] { e.rewards[1].result = eResult::ERROR; }},
+        {"a bit", [&] { e.bits.push_back(false); }},
+        {"a boundary inside a nested list", [&] { e.grid = {{1, 2}, {3}}; }},
+        {"a map key", [&] { e.counts = {{"b", 1}}; }},
+        {"an enum-keyed map", [&] { e.byMode[eJsonStageMode::Hellfire] = 4; }},
+        {"null to an empty text", [&] { e.note = ""; }},
+        {"null to zero", [&] { e.maybe = 0; }},
+        {"through the shared pointer", [&] { e.shared->amount = 5; }},
+        {"through the owning pointer", [&] { e.unique->result = eResult::NONE; }},
+        {"a pointer emptied", [&] { e.shared.reset(); }},
+        {"a value of its own mapping", [&] { e.version.minor = 3; }},
+        {"a tree", [&] { e.raw = Json::parse(R"({"k":[1,2]})"); }},
+        {"nothing again", [] {}},
+        {"a boundary between texts", [&] {
+             n.a = "a";
+             n.b = "bc";
+         }},
+        {"a boundary between lists", [&] {
+             n.x = {1, 2};
+             n.y = {3};
+         }},
+        {"null to a text", [&] {
+             n.c = "x";
+             n.d = "";
+         }},
+    };
+    codec::KeptJsonText keptE, keptN;
+    std::string lastE = "prefix:", lastN;
+    keptE.Append(lastE, e);
+    keptN.Append(lastN, n);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        std::string textE = "prefix:", textN;
+        keptE.Append(textE, e);
+        keptN.Append(textN, n);
+        EXPECT_EQ(textE, "prefix:" + codec::ToJsonText(e));
+        EXPECT_EQ(textN, codec::ToJsonText(n));
+        const bool same = textE == lastE && textN == lastN;
+        EXPECT_EQ(same, std::string(step.what).rfind("nothing", 0) == 0);
+        lastE = textE;
+        lastN = textN;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 // The compact save form: exact text, round trips of every template, older and damaged forms, copies.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "ItemTestSupport.h"
 #include "codec/Json.h"
+#include "codec/JsonKept.h"
+#include "player/ItemListSave.h"
 
 namespace {
 
@@ -47,6 +53,46 @@ TEST_F(ItemSaveFormTest, WritesElevenAndSevenNumbersInTheirOrder) {
     // The arrays are a scratch buffer: zero again once written.
     EXPECT_EQ(sword->i1->a, std::vector<int64_t>(11, 0));
     EXPECT_EQ(sword->i1->b, std::vector<int64_t>(7, 0));
+}
+
+// A list written with texts kept from the write before gives the fresh text after every change to an item
+// (made in place), to its socket and to the list's order, and still zeroes the arrays it fills.
+TEST_F(ItemSaveFormTest, AListWithKeptTextsFollowsEveryChange) {
+    std::vector<ItemInfo::Ptr> items = {Make(eItemID::Sword, eItemQuality::S, 31), Make(eItemID::PlateHat, eItemQuality::A),
+                                        Make(eItemID::RingTanker, eItemQuality::B, 4)};
+    ItemInfo::Ptr extra = Make(eItemID::Sword, eItemQuality::C, 2);
+    std::vector<codec::KeptJsonText> kept;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"nothing", [] {}},
+        {"reinforced in place", [&] { items[1]->reinforceLevel = 9; }},
+        {"a seed in place", [&] { items[0]->randomSeed = 4242; }},
+        {"locked", [&] { items[2]->itemLock = true; }},
+        {"a count", [&] { items[2]->SetItemCount(3); }},
+        {"a socket made", [&] { items[0]->DoMakeSocket(); }},
+        {"a jewel set", [&] { items[0]->SetSocketItem(*ItemData::Instance()->GetItem(static_cast<eItemID>(4000), true)); }},
+        {"nothing again", [] {}},
+        {"an item in front", [&] { items.insert(items.begin(), extra); }},
+        {"nothing written for an empty entry", [&] { items.insert(items.begin() + 1, nullptr); }},
+        {"the front item gone", [&] { items.erase(items.begin()); }},
+        {"two swapped", [&] { std::swap(items[1], items[2]); }},
+    };
+    std::string last = ItemListSave::Write(items, true, &kept);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const std::string text = ItemListSave::Write(items, true, &kept);
+        EXPECT_EQ(text, ItemListSave::Write(items, true));
+        EXPECT_EQ(text == last, std::string(step.what).rfind("nothing", 0) == 0);
+        for (const auto& item : items) {
+            if (item) {
+                EXPECT_EQ(item->i1->a, std::vector<int64_t>(11, 0));
+            }
+        }
+        last = text;
+    }
 }
 
 TEST_F(ItemSaveFormTest, EveryTemplateRoundTripsThroughItsText) {

@@ -1,4 +1,8 @@
+#include <functional>
+#include <string>
+
 #include "HeroTestSupport.h"
+#include "codec/Json.h"
 #include "combat/SkillData.h"
 #include "player/UserCharacterData.h"
 
@@ -95,6 +99,81 @@ TEST_F(RosterSaveTest, ReadingBackRestoresEverySavedField) {
     EXPECT_EQ(loaded->GetItem(eEquipSlotType::Ring1)->itemID, eItemID::RingTanker);  // set 2 is worn
 
     EXPECT_EQ(back.ToJson(), text);
+}
+
+namespace {
+
+// The roster's text written member by member with nothing kept from an earlier write (after ToJson has
+// filled each hero's save fields).
+std::string RosterWrittenAfresh(const UserCharacterData& roster) {
+    std::string text = "[";
+    for (size_t i = 0; i < roster.characterList.size(); ++i) {
+        if (i > 0) text += ",";
+        text += codec::ToJsonText(static_cast<const UserCharacterInfoClass&>(*roster.characterList[i]));
+    }
+    return text + "]";
+}
+
+}  // namespace
+
+// Each hero's text is kept between saves while its record is the same: every save still follows every
+// change to a hero, to an item it wears (changed in place) and to the roster's order, also back again.
+TEST_F(RosterSaveTest, EachWriteFollowsEveryChangeToAHero) {
+    UserCharacterInfo& lord = Hero(eUnitID::Lord);
+    ItemInfo::Ptr helmet = ItemData::Instance()->GetItem(eItemID::PlateHat);
+    ASSERT_NE(helmet, nullptr);
+    const UserCharacterInfoClass original = lord;  // its saved fields
+    const int skillLevel = lord.heroSkillList[1]->level;
+    const auto helmetSeed = helmet->randomSeed;
+    const auto helmetLevel = helmet->reinforceLevel;
+    const std::string before = roster->ToJson();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* shows;  // a piece of the new text
+    } steps[] = {
+        {"level", [&] { lord.level = 57; }, R"("level":57)"},
+        {"grade", [&] { lord.grade = 4; }, R"("grade":4)"},
+        {"reinforce level", [&] { lord.reinforceLevel = 9; }, R"("reinforceLevel":9)"},
+        {"level power", [&] { lord.levelPower = 3; }, R"("levelPower":3)"},
+        {"bought", [&] { lord.purchased = true; }, R"("unitID":"Lord","purchased":true)"},
+        {"a formation cell", [&] { lord.pvpPosition = eUnitPosition::I; }, R"("pvpPosition":"I")"},
+        {"the island cell", [&] { lord.islandPosition = eUnitPosition::A; }, R"("islandPosition":"A")"},
+        {"a stat level", [&] { lord.statLevel[13] = 6; }, R"(0,0,6],"priceGrade")"},
+        {"a skill's level", [&] { lord.heroSkillList[1]->level = 40; }, R"("level":40})"},
+        {"an item put on", [&] { lord.EquipItem(helmet); }, R"({"i1":{"a":[)"},
+        {"the worn item reinforced in place", [&] { helmet->reinforceLevel = 5; }, nullptr},
+        {"the worn item's seed in place", [&] { helmet->randomSeed = 1234; }, "1234"},
+        {"the other set worn", [&] { lord.SetActiveSlotIndex(1); }, R"("activeSlotIndex":1)"},
+        {"nothing", [] {}, nullptr},
+        {"two heroes swap places", [&] { std::swap(roster->characterList[0], roster->characterList[1]); }, nullptr},
+    };
+    std::string last = before;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const std::string text = roster->ToJson();
+        EXPECT_EQ(text, RosterWrittenAfresh(*roster));
+        EXPECT_EQ(text == last, std::string(step.what) == "nothing");
+        if (step.shows) {
+            EXPECT_NE(text.find(step.shows), std::string::npos);
+        }
+        last = text;
+    }
+    // Everything undone: the first text again.
+    std::swap(roster->characterList[0], roster->characterList[1]);
+    lord.liveItemList[static_cast<int>(eEquipSlotType::Helmet)] = nullptr;
+    helmet->randomSeed = helmetSeed;
+    helmet->reinforceLevel = helmetLevel;
+    lord.heroSkillList[1]->level = skillLevel;
+    for (auto m : {&UserCharacterInfoClass::level, &UserCharacterInfoClass::grade, &UserCharacterInfoClass::reinforceLevel,
+                   &UserCharacterInfoClass::levelPower, &UserCharacterInfoClass::activeSlotIndex})
+        lord.*m = original.*m;
+    lord.purchased = original.purchased;
+    lord.pvpPosition = original.pvpPosition;
+    lord.islandPosition = original.islandPosition;
+    lord.statLevel = original.statLevel;
+    EXPECT_EQ(roster->ToJson(), before);
 }
 
 TEST_F(RosterSaveTest, ASaveWithoutCommonFormationGetsTheDefaultTeam) {

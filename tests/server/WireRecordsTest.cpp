@@ -127,4 +127,27 @@ TEST(WireRecordsTest, OtherPlayersListRenewsOnceADay) {
     StartManager::initServerTime.clear();
 }
 
+// Received characters count as the phone counts them, in every position of the eight-byte steps.
+TEST(WireRecordsTest, RepliesCountUtf16Units) {
+    std::string everyByte;
+    for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
+    // a b, a three-byte character, a four-byte one, c d, a stray continuation byte, a two-byte one, !
+    const std::string mixed = "ab\xED\x95\x9C\xF0\x9F\x98\x80" "cd\x80\xC3\xA9!";
+    const struct {
+        std::string text;
+        int64_t units;
+    } cases[] = {
+        {"", 0},
+        {"abc", 3},
+        {"\xED\x95\x9C\xEA\xB5\xAD", 2},  // two three-byte characters
+        {"\xF0\x9F\x98\x80", 2},              // a surrogate pair
+        {"\x80\x80", 0},                        // continuation bytes alone
+        {"\xF8", 2},                             // a lead past four bytes counts as one of four
+        {mixed + mixed, 18},                     // sequences across the steps
+        {everyByte, 208},                        // 192 bytes start a character, 16 of them a pair
+        {everyByte + "\xF0\x80" "a", 211},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReplyUtf16Length(c.text), c.units) << c.text.size();
+}
+
 }  // namespace
