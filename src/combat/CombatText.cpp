@@ -74,10 +74,6 @@ void CombatText::Show(eCombatTextType type, eDamageType kind, Unit* unit, int64_
 void CombatText::NormalEffect() { StartCoroutine(coNormalEffect()); }
 void CombatText::CriticalEffect() { StartCoroutine(coCriticalEffect()); }
 
-void CombatText::BattleUpdate() {
-    BattleUpdate(CombatTextManager::Instance()->GetOffset(this), ExtensionMethods::ReadUIPosScene());
-}
-
 void CombatText::BattleUpdate(int stack, const ExtensionMethods::UIPosScene& scene) {
     if (widgets::Label* label = text.get()) label->gameObject()->transform().SetLocalPosition({0, GetOffSetY(stack), 0});
     if (!IsTargetIsNullOrDead()) SetCurPos(scene);

@@ -37,8 +37,7 @@ public:
 
     static void RegisterTemplate();
     void Show(eCombatTextType type, eDamageType kind, Unit* unit, int64_t value);
-    void BattleUpdate();
-    // The same with what the manager's pass read: the number's stack (GetOffset) and the cameras and screen.
+    // A battle step with what the manager's pass read: the number's stack (GetOffset) and the cameras and screen.
     void BattleUpdate(int stack, const ExtensionMethods::UIPosScene& scene);
     void SetCurPos();
     void SetCurPos(const ExtensionMethods::UIPosScene& scene);

@@ -49,8 +49,4 @@ engine::Vector2 ToUIPosFromWorldPos(engine::Vector2 position, UIPosMemo& memo, c
     return memo.answer;
 }
 
-engine::Vector2 ToUIPosFromWorldPos(engine::Vector2 position, UIPosMemo& memo) {
-    return ToUIPosFromWorldPos(position, memo, ReadUIPosScene());
-}
-
 }  // namespace ExtensionMethods

@@ -24,7 +24,6 @@ struct UIPosMemo {
     Reading read;
     engine::Vector2 answer;
 };
-engine::Vector2 ToUIPosFromWorldPos(engine::Vector2 position, UIPosMemo& memo);
 
 // What every HUD point reads besides the point: both cameras' readings and the screen. A pass that places
 // many numbers and moves no camera reads it once and hands it to each conversion.

@@ -174,10 +174,10 @@ TEST(ExtensionMethods, AKeptHudPointFollowsThePointBothCamerasAndTheScreen) {
     ui->uiCamera = hud;
     UIPosMemo memo;
     engine::Vector2 point{1, 2};
-    engine::Vector2 before = ToUIPosFromWorldPos(point, memo);
+    engine::Vector2 before = ToUIPosFromWorldPos(point, memo, ReadUIPosScene());
     EXPECT_NEAR(before.x, 10.2f, 1e-4f);
     EXPECT_NEAR(before.y, 0.4f, 1e-4f);
-    EXPECT_EQ(ToUIPosFromWorldPos(point, memo), before);  // nothing changed
+    EXPECT_EQ(ToUIPosFromWorldPos(point, memo, ReadUIPosScene()), before);  // nothing changed
 
     struct Change {
         const char* what;
@@ -207,7 +207,7 @@ TEST(ExtensionMethods, AKeptHudPointFollowsThePointBothCamerasAndTheScreen) {
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
         c.make();
-        const engine::Vector2 got = ToUIPosFromWorldPos(point, memo);
+        const engine::Vector2 got = ToUIPosFromWorldPos(point, memo, ReadUIPosScene());
         const engine::Vector2 plain = ToUIPosFromWorldPos(point);
         EXPECT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(plain));
         if (c.moves) {
