@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/BehaviourCast.h"
 #include "engine/Debug.h"
 #include "engine/World.h"
 
@@ -65,8 +66,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->gameObject_ = this;
     PushWithRoom(components_, std::move(component));
     c->OnAttached();
-    if (c->isBehaviour_) {
-        auto* b = static_cast<Behaviour*>(c);
+    if (auto* b = AsBehaviour(c)) {
         World::Register(b);
         if (activeInHierarchy_) World::ComponentBecameActive(b);
     }

@@ -145,7 +145,7 @@ void FlipSubtree(GameObject* go, bool active, Changes changes, Set set, std::vec
 void World::ActivateComponents(const Ref<GameObject>& ref) {
     GameObject* g = ref.get();
     for (size_t i = 0; g && i < g->components_.size() && g->activeInHierarchy_; ++i) {
-        if (auto* b = BehaviourOf(g->components_[i].get())) ComponentBecameActive(b);
+        if (auto* b = AsBehaviour(g->components_[i].get())) ComponentBecameActive(b);
         g = ref.get();
     }
 }
@@ -153,7 +153,7 @@ void World::ActivateComponents(const Ref<GameObject>& ref) {
 void World::DeactivateComponents(const Ref<GameObject>& ref) {
     GameObject* g = ref.get();
     for (size_t i = 0; g && i < g->components_.size(); ++i) {
-        if (auto* b = BehaviourOf(g->components_[i].get())) {
+        if (auto* b = AsBehaviour(g->components_[i].get())) {
             StopRoutinesIfAny(b);
             ComponentBecameInactive(b);
         }
@@ -227,7 +227,7 @@ void World::DestroyNow(GameObject* go) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             c->destroyPending_ = true;
-            if (auto* b = BehaviourOf(c)) {
+            if (auto* b = AsBehaviour(c)) {
                 StopRoutinesIfAny(b);
                 ComponentBecameInactive(b);
                 if (b->awoken_) Escapes::Guard("OnDestroy", [b] { b->OnDestroy(); });

@@ -103,8 +103,6 @@ public:
     static void CompactRoutines();
 
 private:
-    // What AsBehaviour answers, read in place: the tree walks ask it of every component they pass.
-    static Behaviour* BehaviourOf(Component* c) { return c->isBehaviour_ ? static_cast<Behaviour*>(c) : nullptr; }
     // A deactivated or destroyed behaviour's routines end with it; most have none to look for.
     static void StopRoutinesIfAny(const Behaviour* b) {
         if (b->liveRoutines_) StopRoutinesOf(b);
