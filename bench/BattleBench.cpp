@@ -1,6 +1,7 @@
 // One stage battle of nine heroes against nine monsters, headless on the fixed step, over and over:
 // game seconds (the battle's frame time, game speed applied) per wall second, for the battle step alone
-// (roster, units, projectiles, damage) and for the whole frame loop around it.
+// (roster, units, projectiles, damage) and for the whole frame loop around it. The step alone also counts
+// clock seconds (clock_s_per_wall_s, the game speed left out), the unit BM_PlayTheLadder counts its play in.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 #include "net/Reachability.h"
 #include "player/DataManager.h"
 #include "player/UserCharacterData.h"
@@ -70,7 +72,7 @@ void BM_BattleStep(benchmark::State& state) {
     UnitManager* roster = UnitManager::Instance();
     BulletManager* bullets = BulletManager::Instance();
     NextBattle(game);
-    double gameSeconds = 0, wallSeconds = 0;
+    double gameSeconds = 0, clockSeconds = 0, wallSeconds = 0;
     for (auto _ : state) {
         engine::Engine::Step();  // routines (spawn, death) and the clock, untimed
         if (game->finishedBattle) NextBattle(game);
@@ -82,8 +84,11 @@ void BM_BattleStep(benchmark::State& state) {
         state.SetIterationTime(wall);
         wallSeconds += wall;
         gameSeconds += game->GetDeltaTime(true);
+        clockSeconds += engine::Time::deltaTime();
     }
     state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+    // The clock's seconds, without the game speed: the unit the ladder's play counts in.
+    state.counters["clock_s_per_wall_s"] = wallSeconds > 0 ? clockSeconds / wallSeconds : 0;
 }
 BENCHMARK(BM_BattleStep)->UseManualTime()->Iterations(200000);
 

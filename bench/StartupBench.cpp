@@ -2,11 +2,13 @@
 //   BM_LaunchToLoadedGame/0  a new device: launch, account created, touch to start, loaded game
 //   BM_LaunchToLoadedGame/1  a returning device: the same, loading the record its previous run saved
 // Both against a local game server on loopback with the virtual clock, so that the fixed waits of the
-// start-up cost frames and not wall time; the time is the wall time of the road alone.
+// start-up cost frames and not wall time; the time is the wall time of the road alone, main_cpu_ms the
+// main thread's processor time on it and main_faults its page faults (fresh memory touched).
 //   BM_SaveRecordBuildAndPack  the record of a player with a full bag and a full storage, built and
 //                              packed and keyed as an upload does it
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -45,6 +47,13 @@ void NewProcess(const std::string& folder) {
     engine::Application::SetIdentifier(DeploymentConfig::Get().packageId);
 }
 
+// The main thread's minor page faults so far: fresh memory the road touches.
+double ThreadFaults() {
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return static_cast<double>(u.ru_minflt);
+}
+
 double ThreadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -53,13 +62,16 @@ double ThreadSeconds() {
 
 // One launch to the loaded game; the wall time of the road in *seconds, the main thread's own share of it
 // (its processor time) in *mainSeconds.
-bool LaunchToLoadedGame(HeadlessRun& run, double* seconds, std::string* failure, double* mainSeconds = nullptr) {
+bool LaunchToLoadedGame(HeadlessRun& run, double* seconds, std::string* failure, double* mainSeconds = nullptr,
+                        double* mainFaults = nullptr) {
     const auto begin = std::chrono::steady_clock::now();
     const double cpuBegin = ThreadSeconds();
+    const double faultsBegin = ThreadFaults();
     run.Launch();
     const bool ok = run.RunToLoadedGame();
     *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     if (mainSeconds) *mainSeconds = ThreadSeconds() - cpuBegin;
+    if (mainFaults) *mainFaults = ThreadFaults() - faultsBegin;
     if (!ok) *failure = run.failure();
     return ok;
 }
@@ -84,11 +96,11 @@ void BM_LaunchToLoadedGame(benchmark::State& state) {
             return state.SkipWithError(("the first run failed: " + run.failure()).c_str());
     }
     int64_t frames = 0;
-    double mainSeconds = 0, mainTotal = 0;
+    double mainSeconds = 0, mainTotal = 0, mainFaults = 0, faultsTotal = 0;
     for (auto _ : state) {
         NewProcess(returning ? root.string() : "");
         const int64_t before = engine::Time::frameCount();
-        if (!LaunchToLoadedGame(run, &seconds, &error, &mainSeconds)) {
+        if (!LaunchToLoadedGame(run, &seconds, &error, &mainSeconds, &mainFaults)) {
             state.SkipWithError(error.c_str());
             break;
         }
@@ -99,12 +111,14 @@ void BM_LaunchToLoadedGame(benchmark::State& state) {
         }
         frames += engine::Time::frameCount() - before;
         mainTotal += mainSeconds;
+        faultsTotal += mainFaults;
         state.SetIterationTime(seconds);
     }
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
     state.counters["game_s"] = engine::Time::timeAsDouble();  // game time of the last road
     // The main thread's processor time on the road: what the wall time comes to when nothing waits.
     state.counters["main_cpu_ms"] = 1000.0 * mainTotal / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["main_faults"] = faultsTotal / static_cast<double>(std::max<int64_t>(1, state.iterations()));
     HeadlessRun::ForgetPreviousLaunch();
     server.Stop();
     testsupport::ResetPlatform();
