@@ -206,6 +206,7 @@ void ItemData::AddRuneItem(int32_t id, eItemQuality quality, eItemID upperItemID
     item->itemQuality = quality;
     item->upgradeRange = static_cast<eUpgradeRange>(static_cast<int32_t>(quality));
     item->upperItemID = upperItemID;
+    if (statCount > 0) item->statAddList->reserve(static_cast<size_t>(statCount));  // one allocation, not one per growth
     for (int32_t s = 0; s < statCount; ++s) item->AddStat(GetStat(a + s));
     Append(item);
 }
@@ -214,6 +215,7 @@ void ItemData::AddJewelItem(int32_t id, eItemQuality quality, const std::vector<
     auto item = NewTemplate(id);
     item->itemType = eItemType::Jewel;
     item->itemQuality = quality;
+    item->statAddList->reserve(stats.size());
     for (eStatType s : stats) item->AddStat(s);
     Append(item);
 }

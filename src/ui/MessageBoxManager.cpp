@@ -94,11 +94,17 @@ void MessageBoxManager::Awake() { MakeMissingWindows(); }
 void MessageBoxManager::MakeMissingWindows() {
     engine::GameObject* self = gameObject();
     if (!self->FindChild("Camera")) engine::GameObject::Create("Camera", self);
+    // One name and one path buffer for all the kinds: most names outgrow a short string.
+    std::string name;
+    std::string path(WINDOW_TEMPLATE_PREFIX);
+    const size_t prefix = path.size();
     for (eMessageBoxType kind : codec::EnumValues<eMessageBoxType>()) {
         if (kind == K::None) continue;
-        const std::string name(codec::EnumName(kind));
+        name.assign(codec::EnumName(kind));
         if (self->FindChild(name)) continue;
-        engine::GameObject* window = engine::Templates::Instantiate(WINDOW_TEMPLATE_PREFIX + name, self);
+        path.resize(prefix);
+        path += name;
+        engine::GameObject* window = engine::Templates::Instantiate(path, self);
         if (!window) {
             // A window that is not built yet: an empty one of its kind, which opens and closes normally.
             window = WindowAssets::MakeWindow(self, name);
