@@ -213,9 +213,10 @@ struct Widget::AnchorInputs {
     // side on one target whose source is kept. False where that does not hold: the full reading decides then.
     bool ReadsTheSame(const Widget& w, const AnchorPoint* const (&points)[4]) const {
         if (!readKept) return false;
+        const int sideCount = oneTarget ? 1 : 4;  // one target: the reading gave every side the same
         const GameObject* found = nullptr;
         Side foundSide;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < sideCount; ++i) {
             const GameObject* target = points[i]->target.get();
             if (!target) {
                 if (!(read.sides[i] == Side{})) return false;
@@ -239,6 +240,10 @@ struct Widget::AnchorInputs {
         return read.frame == w.transform().currentFrameVersion() && read.width == w.width_ && read.height == w.height_ &&
                read.pivot == w.pivot_;
     }
+
+    // Every side holds the same reference (set so when made: the anchors do not change while it lives), so
+    // all four sides resolve alike, alive or gone.
+    bool oneTarget = false;
 };
 
 Widget::Widget() { SetCallbackIdle(engine::eBehaviourCallback::Update, true); }
@@ -248,7 +253,12 @@ void Widget::UpdateAnchors() {
     if (!isAnchored()) return;
     engine::Transform& t = transform();
 
-    if (!anchorInputs_) anchorInputs_ = std::make_unique<AnchorInputs>();
+    if (!anchorInputs_) {
+        anchorInputs_ = std::make_unique<AnchorInputs>();
+        const GameObject* first = leftAnchor_.target.get();
+        anchorInputs_->oneTarget = first && rightAnchor_.target == first && bottomAnchor_.target == first &&
+                                   topAnchor_.target == first;
+    }
     AnchorInputs& kept = *anchorInputs_;
     // Sides usually share one target: its rectangle's source is found once, not once per side.
     const AnchorPoint* points[4] = {&leftAnchor_, &rightAnchor_, &bottomAnchor_, &topAnchor_};

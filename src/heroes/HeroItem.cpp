@@ -232,8 +232,9 @@ void HeroItem::UpdateButton() {
 }
 
 void HeroItem::BattleUpdate() {
-    if (!hero || !otherButton) return;
-    if (P::IsActive(otherButton)) {
+    const engine::GameObject* other = otherButton.get();
+    if (!hero || !other) return;
+    if (other->activeSelf()) {
         if (sumTime < OTHER_BUTTON_TIME)
             sumTime += engine::Time::deltaTime();
         else

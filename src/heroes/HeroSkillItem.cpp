@@ -130,15 +130,15 @@ void HeroSkillItem::UpdateProgress() {
     if (!skill) return;
     widgets::Sprite* cover = progress.get();
     widgets::Label* label = remainTime.get();
-    const Unit* unit = HeroUnit();
-    const bool unitGone = !unit || unit->IsDead();
     if (skill->IsReady() && !skill->IsAuto()) {
         const bool queued = skill->GetQueueingSkillToUse();
         if (cover) cover->SetFillAmount(queued ? 1.0f : 0.0f);
         if (!queued) ClearRemainText(label);
         return;
     }
-    if (skill->GetQueueingSkillToUse() || unitGone) {
+    // The hero's unit is looked up only where it counts: a queued skill shows the full cover anyway.
+    const Unit* unit = skill->GetQueueingSkillToUse() ? nullptr : HeroUnit();
+    if (!unit || unit->IsDead()) {
         if (cover) cover->SetFillAmount(1);
         ClearRemainText(label);
         return;

@@ -28,6 +28,22 @@ protected:
         s->SetDimensions(w, h);
         return s;
     }
+    struct Anchored {
+        GameObject* group;
+        Sprite* box;
+        Sprite* frame;
+    };
+    // A 200 x 100 box at x 0..200, y 0..100 in the root, and a frame under a holder at (10, 20) in a group,
+    // its sides on the box's inset by 5 and 10 units: 190 x 80 around (90, 30) in the holder.
+    Anchored FrameOnBox() {
+        GameObject* group = Make("group");
+        GameObject* holder = Make("holder", {10, 20, 0}, group);
+        Sprite* box = Cell(root, "box", 200, 100);
+        box->transform().SetLocalPosition({100, 50, 0});
+        auto* frame = Make("frame", {}, holder)->AddComponent<Sprite>();
+        frame->SetAnchor(box->gameObject(), 5, 10, -5, -10);
+        return {group, box, frame};
+    }
     // Two frames: the second finds what the first left, so the change after it meets a settled widget.
     static void ExpectSettled(const Sprite* frame, const char* step, int w, int h, Vector3 local) {
         Engine::Step();
@@ -250,12 +266,10 @@ TEST_F(LayoutTest, AFlingStopsAtTheListsEndAndALetGoPastItGoesStraightBack) {
 
 // An anchored widget re-anchors in each frame's update; whichever input moves, it follows.
 TEST_F(LayoutTest, AnAnchoredWidgetFollowsEveryInputItReads) {
-    GameObject* group = Make("group");
-    GameObject* holder = Make("holder", {10, 20, 0}, group);
-    auto* box = Make("box", {100, 50, 0})->AddComponent<Sprite>();
-    box->SetDimensions(200, 100);  // x 0..200, y 0..100 in the root
-    auto* frame = Make("frame", {}, holder)->AddComponent<Sprite>();
-    frame->SetAnchor(box->gameObject(), 5, 10, -5, -10);
+    const Anchored made = FrameOnBox();
+    GameObject* group = made.group;
+    Sprite* box = made.box;
+    Sprite* frame = made.frame;
     auto expect = [&](const char* step, int w, int h, Vector3 local) { ExpectSettled(frame, step, w, h, local); };
     expect("anchored", 190, 80, {90, 30, 0});
     expect("nothing changed", 190, 80, {90, 30, 0});
@@ -329,4 +343,29 @@ TEST_F(LayoutTest, AFrameOnTheRootFollowsTheScreenItsParentAndItsOwnValues) {
     expect("one side on another target", 360, 1560, {-30, -800, 0});
     box->transform().SetLocalPosition({120, 50, 0});
     expect("that target moved", 340, 1560, {-10, -800, 0});
+}
+
+// Every side on one target: the target's going leaves the frame where it stands, and a new target takes over.
+TEST_F(LayoutTest, AFrameWhoseOneTargetGoesStaysAndFollowsTheNextTarget) {
+    const Anchored made = FrameOnBox();
+    Sprite* frame = made.frame;
+    auto expect = [&](const char* step, int w, int h, Vector3 local) { ExpectSettled(frame, step, w, h, local); };
+    expect("anchored", 190, 80, {90, 30, 0});
+    engine::DestroyImmediate(made.box->gameObject());
+    expect("the target went", 190, 80, {90, 30, 0});
+    expect("nothing changed since", 190, 80, {90, 30, 0});
+    frame->transform().SetLocalPosition({1, 2, 0});
+    expect("moved by hand", 190, 80, {1, 2, 0});
+    auto* next = Make("next", {})->AddComponent<Sprite>();
+    next->SetDimensions(100, 100);  // x -50..50, y -50..50 in the root
+    frame->SetAnchor(next->gameObject(), 0, 0, 0, 0);
+    expect("a new target", 100, 100, {-10, -20, 0});
+    next->SetDimensions(100, 60);
+    expect("the new target shrank", 100, 60, {-10, -20, 0});
+    // The left side on that target, the others on the root's screen: a wider screen still counts.
+    frame->SetAnchors({next->gameObject(), 0, 0}, {root, 0, 0}, {root, 1, 0}, {root, 1, 0});
+    expect("the sides on two targets", 410, 1280, {145, -20, 0});
+    uiRoot->scalingStyle = UIRoot::Scaling::Flexible;  // one unit a pixel: the root's scale stays
+    Screen::SetResolution(1000, 1280);
+    expect("a wider screen", 550, 1280, {215, -20, 0});
 }
