@@ -58,7 +58,7 @@ void ResumeWaiting(detail::WaitKind kind) {
     size_t n = World::routines.size();
     for (size_t i = 0; i < n; ++i) {
         auto& e = World::routines[i];
-        if (e.done || e.running || e.stopped) continue;
+        if (!e.resumable()) continue;
         if (!e.owner) {
             World::StopRoutine(e.id);
             continue;
