@@ -34,11 +34,12 @@ struct State {
     bool keyHeld[kKeys] = {};
     bool keyDown[kKeys] = {};
     bool keyUp[kKeys] = {};
+    bool applied = false;  // an event was applied at this frame's start: an edge of it may stand
 };
-State& S() {
-    static State s;
-    return s;
-}
+// Not a function's static: the getters are asked several times a frame, and the first-use guard of one cost
+// as much as the rest of each (nothing reads input while statics are made).
+State g_inputState;
+State& S() { return g_inputState; }
 
 // One channel per button, finger and key, and one for the pointer's position.
 int Channel(const Event& e) {
@@ -130,6 +131,9 @@ void Apply(const Event& e) {
 
 void BeginFrame() {
     State& s = S();
+    // Most frames: no edge stands from the last one, no finger is down and nothing came.
+    if (!s.applied && s.touches.empty() && s.queue.empty()) return;
+    s.applied = false;
     std::fill(std::begin(s.down), std::end(s.down), false);
     std::fill(std::begin(s.up), std::end(s.up), false);
     std::fill(std::begin(s.keyDown), std::end(s.keyDown), false);
@@ -151,6 +155,7 @@ void BeginFrame() {
         Event e = s.queue.front();
         s.queue.pop_front();
         Apply(e);
+        s.applied = true;
     }
 }
 

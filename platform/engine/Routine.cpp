@@ -20,7 +20,7 @@ void Begin(detail::RoutineWait& w, detail::WaitKind kind) {
 
 bool RoutineHandle::IsRunning() const {
     World::RoutineEntry* e = World::FindRoutine(id_);
-    return e && !e->done && !e->stopped;
+    return e && !e->ended();
 }
 
 Routine& Routine::operator=(Routine&& o) noexcept {

@@ -298,23 +298,20 @@ size_t KindIndex(detail::WaitKind kind) { return static_cast<size_t>(kind); }
 void World::ResumeRoutine(size_t index) {
     Routine::Handle h = routines[index].handle;
     uint64_t id = routines[index].id;
-    routines[index].running = true;
+    routines[index].state |= RoutineEntry::kRunning;
     // A routine suspends only on a wait; one not yet started has none.
     detail::RoutineWait& w = h.promise().wait;
     if (w.kind != detail::WaitKind::None) --waiting[KindIndex(w.kind)];
     // Cleared in place: most waits hold no predicate, and building an empty one to move in cost more
-    // than the rest of a resume.
+    // than the rest of a resume. Of the rest only the kind: each suspend sets what its kind reads.
     w.kind = detail::WaitKind::None;
-    w.until = 0;
-    w.frame = 0;
-    w.routine = 0;
     if (w.predicate) w.predicate = nullptr;
     h.resume();
     // Routines started meanwhile only append, so the index still names this entry.
     RoutineEntry& e = routines[index];
-    e.running = false;
-    if (h.done() || e.stopped) {
-        e.done = true;
+    e.state &= static_cast<uint8_t>(~RoutineEntry::kRunning);
+    if (h.done() || e.stopped()) {
+        e.state |= RoutineEntry::kDone;
         if (Behaviour* owner = e.owner.get()) --owner->liveRoutines_;  // gone, if the routine destroyed it
         routinesEnded = true;
         e.handle = {};
@@ -327,12 +324,12 @@ void World::ResumeRoutine(size_t index) {
 
 void World::StopRoutine(uint64_t id) {
     RoutineEntry* e = FindRoutine(id);
-    if (!e || e->done || e->stopped) return;
-    e->stopped = true;
-    if (e->running) return;  // destroyed when it next suspends
+    if (!e || e->ended()) return;
+    e->state |= RoutineEntry::kStopped;
+    if (e->running()) return;  // destroyed when it next suspends
     Routine::Handle h = e->handle;
     if (h.promise().wait.kind != detail::WaitKind::None) --waiting[KindIndex(h.promise().wait.kind)];
-    e->done = true;
+    e->state |= RoutineEntry::kDone;
     if (Behaviour* owner = e->owner.get()) --owner->liveRoutines_;
     routinesEnded = true;
     e->handle = {};
@@ -346,7 +343,7 @@ void World::StopRoutinesOf(const Behaviour* owner) {
     // being destroyed starts none), so there is no orphan for the walk to find either.
     if (owner && owner->liveRoutines_ == 0) return;
     for (size_t i = 0; i < routines.size(); ++i) {
-        if (routines[i].done || routines[i].stopped) continue;
+        if (routines[i].ended()) continue;
         if (routines[i].owner.get() == owner || !routines[i].owner) StopRoutine(routines[i].id);
     }
 }
@@ -355,7 +352,7 @@ void World::ResumeWaitersOf(uint64_t finishedId) {
     if (!waiting[KindIndex(detail::WaitKind::Routine)]) return;
     for (size_t i = 0; i < routines.size(); ++i) {
         RoutineEntry& e = routines[i];
-        if (e.done || e.running || e.stopped) continue;
+        if (!e.resumable()) continue;
         if (e.handle.promise().wait.kind == detail::WaitKind::Routine && e.handle.promise().wait.routine == finishedId)
             ResumeRoutine(i);
     }
@@ -364,7 +361,7 @@ void World::ResumeWaitersOf(uint64_t finishedId) {
 void World::CompactRoutines() {
     if (!routinesEnded) return;
     routinesEnded = false;
-    routines.erase(std::remove_if(routines.begin(), routines.end(), [](const RoutineEntry& e) { return e.done; }),
+    routines.erase(std::remove_if(routines.begin(), routines.end(), [](const RoutineEntry& e) { return e.done(); }),
                    routines.end());
 }
 

@@ -26,9 +26,15 @@ public:
         uint64_t id;
         Ref<Behaviour> owner;
         Routine::Handle handle;
-        bool running = false;  // on the call stack now
-        bool stopped = false;
-        bool done = false;
+        // On the call stack now, stopped, done: bits of one byte, so the frame's walk passes over an entry
+        // that is any of them with one test.
+        static constexpr uint8_t kRunning = 1, kStopped = 2, kDone = 4;
+        uint8_t state = 0;
+        bool running() const { return state & kRunning; }
+        bool stopped() const { return state & kStopped; }
+        bool done() const { return state & kDone; }
+        bool ended() const { return state & (kStopped | kDone); }
+        bool resumable() const { return state == 0; }
     };
     struct InvokeEntry {
         Ref<Behaviour> owner;
@@ -90,9 +96,10 @@ public:
     static bool WaitSatisfied(const detail::RoutineWait& w, const TimeState& t) {
         using detail::WaitKind;
         if (t.frameCount <= w.frame) return false;
+        // The two common kinds before the table of the others.
+        if (w.kind == WaitKind::NextFrame) return true;
+        if (w.kind == WaitKind::Seconds) return t.time + kTimeEpsilon >= w.until;
         switch (w.kind) {
-            case WaitKind::NextFrame: return true;
-            case WaitKind::Seconds: return t.time + kTimeEpsilon >= w.until;
             case WaitKind::RealSeconds: return t.realtime + kTimeEpsilon >= w.until;
             case WaitKind::Until: return w.predicate();
             case WaitKind::While: return !w.predicate();
