@@ -9,6 +9,7 @@
 // - the end node is made walkable first (on a grid node the mark stays);
 // - diagonal steps may cut the corner between two blocked cells;
 // - the node at row 0, column 0 is never a neighbour, so a search for it finds no path.
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -42,6 +43,22 @@ public:
     // and the path then ends at the grid node its copy came after. None when there is no path (also for
     // a missing start or end).
     std::optional<std::vector<Node>> FindPath(Node* startNode, Node* endNode);
+    // Several searches as FindPath makes them one after another (each by a new AStar of these settings),
+    // made at the same time on worker threads that only read the grid: the caller waits instead of
+    // searching. Each start and end must be a grid node; every end is made walkable before the searches
+    // begin, each search seeing only its own and the earlier ends so. The grid is left as the last search
+    // leaves it (its nodes' search marks and the list its next reset clears). The update lines are not
+    // logged here: the caller writes each search's with LogUpdates, in its own order of logging.
+    struct Road {
+        Node* start;
+        Node* end;
+    };
+    struct RoadPath {
+        std::optional<std::vector<Node>> path;
+        size_t updates = 0;  // the search's "need to update" lines
+    };
+    static std::vector<RoadPath> FindPaths(eAStarType astarType, eHeuristicType heuristicType, const std::vector<Road>& roads);
+    static void LogUpdates(size_t updates);
     // The settings' heuristic of a distance in rows and columns; BestFirstSearch weighs it 100 times.
     float CalcHuristic(int dX, int dY) const;
     // The nodes curNode may step to, in a fixed order (diagonals first on each side); changes no node.

@@ -555,6 +555,12 @@ void WorldMap::InitStageSpot() {
     // scrolled (the search leaves every node's walk mark as it was, the goal being walkable already).
     Node* previousEnd = nullptr;
     float previousOffsetY = 0;
+    // With every camp there, no road's ends depend on an earlier road's search or log a line: the ends are
+    // taken first and the roads searched together. A missing camp logs as it is asked for, so the roads
+    // are then searched one by one, each line in its place.
+    const bool together = grid->baseCampPosList.size() > static_cast<size_t>(FOREST_MAP_COUNT);
+    std::vector<AStar::Road> roads;
+    std::vector<int> roadScreens;
     for (int i = 0; i < FOREST_MAP_COUNT; ++i) {
         nodeList[static_cast<size_t>(i)].clear();
         const float offsetY = GetMapOffsetY();
@@ -563,19 +569,38 @@ void WorldMap::InitStageSpot() {
         previousEnd = end;
         previousOffsetY = offsetY;
         if (!start || !end) continue;
+        if (together) {
+            roads.push_back({start, end});
+            roadScreens.push_back(i);
+            continue;
+        }
         AStar search(AStar::eAStarType::BestFirstSearch, AStar::eHeuristicType::Manhatan);
         std::optional<std::vector<Node>> path = search.FindPath(start, end);
         if (!path || path->empty()) continue;
         nodeList[static_cast<size_t>(i)] = std::move(*path);
-        const std::vector<Node>& road = nodeList[static_cast<size_t>(i)];
-        for (const auto& [stage, node] : GetBossSpots(i, static_cast<int>(road.size()))) {
-            engine::GameObject* go = engine::GameObject::Create("StageSpotBossItem", stageSpotContainer.get());
-            go->transform().SetPosition(road[static_cast<size_t>(node)].GetWorldPos());
-            go->transform().SetLocalScale({1, 1, 1});
-            StageSpotBossItem* item = go->AddComponent<StageSpotBossItem>();
-            item->Init(stage);
-            bossSpots.emplace_back(item);
-        }
+        PlaceBossSpots(i);
+    }
+    if (roads.empty()) return;
+    std::vector<AStar::RoadPath> paths =
+        AStar::FindPaths(AStar::eAStarType::BestFirstSearch, AStar::eHeuristicType::Manhatan, roads);
+    for (size_t r = 0; r < paths.size(); ++r) {
+        AStar::LogUpdates(paths[r].updates);
+        std::optional<std::vector<Node>>& path = paths[r].path;
+        if (!path || path->empty()) continue;
+        nodeList[static_cast<size_t>(roadScreens[r])] = std::move(*path);
+        PlaceBossSpots(roadScreens[r]);
+    }
+}
+
+void WorldMap::PlaceBossSpots(int screen) {
+    const std::vector<Node>& road = nodeList[static_cast<size_t>(screen)];
+    for (const auto& [stage, node] : GetBossSpots(screen, static_cast<int>(road.size()))) {
+        engine::GameObject* go = engine::GameObject::Create("StageSpotBossItem", stageSpotContainer.get());
+        go->transform().SetPosition(road[static_cast<size_t>(node)].GetWorldPos());
+        go->transform().SetLocalScale({1, 1, 1});
+        StageSpotBossItem* item = go->AddComponent<StageSpotBossItem>();
+        item->Init(stage);
+        bossSpots.emplace_back(item);
     }
 }
 

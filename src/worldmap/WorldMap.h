@@ -191,6 +191,7 @@ public:
     void InitPanel();  // fits the panels to the content frame, and again at every screen-size change
     void InitObject();  // once the walk grid is built: the road and its boss spots
     void InitStageSpot();
+    void PlaceBossSpots(int screen);  // the boss markers along road `screen`, found already
     void InitStageUnit();  // a monster per world-map dungeon
     void InitStageNPC();   // an NPC per spot
     WorldMapNPC* GetIdleNpc(eNPCID npcID) const;  // the first idle one of that NPC, or none

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -321,6 +322,81 @@ TEST_F(AStarTest, SearchesOnALargerGridMatchTheStatedRulesNodeForNode) {
         EXPECT_GT(found, 10);  // the grid is open enough for long paths, not only refusals
         EXPECT_EQ(unwritten, placed);  // a placed grid's blocked cells are read, never written
     }
+}
+
+// Roads searched together leave what the same searches one after another leave: each path node for node
+// (marks, walk mark and place included), each search's update lines, and the grid as the last search
+// leaves it, its next reset clearing every mark. The walled grid's third road ends on the one blocked
+// cell of the wall: the searches before it must still find the wall closed there.
+TEST_F(AStarTest, RoadsSearchedTogetherLeaveWhatOneByOneSearchesLeave) {
+    uint32_t seed = 77;
+    std::vector<std::string> open(29, std::string(41, '1'));
+    for (std::string& row : open)
+        for (char& c : row)
+            if (NextRandom(seed) % 3 == 0) c = '0';
+    open[28][40] = '1';
+    std::vector<std::string> walled(7, std::string(9, '1'));
+    walled[3] = std::string(9, '0');
+    struct Case {
+        const char* name;
+        const std::vector<std::string>& rows;
+        std::vector<std::pair<Cell, Cell>> roads;
+    };
+    const std::vector<Case> cases = {
+        {"open grid", open, {{{28, 40}, {14, 20}}, {{14, 20}, {0, 40}}, {{0, 40}, {0, 40}}, {{0, 40}, {27, 1}}, {{27, 1}, {0, 0}}, {{27, 1}, {15, 33}}}},
+        {"walled grid", walled, {{{6, 4}, {0, 4}}, {{6, 0}, {5, 8}}, {{5, 8}, {3, 4}}, {{3, 4}, {0, 4}}}},
+    };
+    // Parents compared by their place in their own grid's block.
+    auto same = [](const Node& a, const Node* aBlock, const Node& b, const Node* bBlock) {
+        auto parentAt = [](const Node& n, const Node* block) { return n.parent ? n.parent - block : -1; };
+        const engine::Vector3 pa = a.GetWorldPosAt(0), pb = b.GetWorldPosAt(0), la = a.GetLocalPos(), lb = b.GetLocalPos();
+        return a.x == b.x && a.y == b.y && a.isWalkable == b.isWalkable && a.isOpened == b.isOpened &&
+               a.isClosed == b.isClosed && a.G == b.G && a.H == b.H && parentAt(a, aBlock) == parentAt(b, bBlock) && pa.x == pb.x &&
+               pa.y == pb.y && pa.z == pb.z && la.x == lb.x && la.y == lb.y;
+    };
+    for (const Case& c : cases)
+        for (const bool placed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (placed ? ", placed" : ", drawn"));
+            auto build = [&]() -> NodeGrid& { return placed ? Place(c.rows) : Draw(c.rows); };
+            NodeGrid& grid = build();
+            std::vector<std::optional<std::vector<Node>>> paths;
+            std::vector<int> updates;
+            for (const auto& [from, to] : c.roads) {
+                engine::Debug::Clear();
+                paths.push_back(AStar(kBest, kManhatan).FindPath(At(from), At(to)));
+                updates.push_back(engine::Debug::CountContaining("AStar need to update current node", engine::LogLevel::Log));
+            }
+            NodeGrid first = std::move(grid);  // kept, so that its nodes and the paths' parents stay
+            const Node* block = first.Data();
+            const std::span<Node> left = first.All();
+            size_t found = 0;
+            for (const auto& path : paths) found += path && !path->empty();
+            EXPECT_GE(found, 3u);
+
+            NodeGrid& again = build();
+            std::vector<AStar::Road> roads;
+            for (const auto& [from, to] : c.roads) roads.push_back({At(from), At(to)});
+            engine::Debug::Clear();
+            const std::vector<AStar::RoadPath> together = AStar::FindPaths(kBest, kManhatan, roads);
+            EXPECT_EQ(engine::Debug::CountContaining("AStar need to update current node", engine::LogLevel::Log), 0);
+            ASSERT_EQ(together.size(), paths.size());
+            for (size_t r = 0; r < paths.size(); ++r) {
+                SCOPED_TRACE(testing::Message() << "road " << r);
+                EXPECT_EQ(static_cast<int>(together[r].updates), updates[r]);
+                ASSERT_EQ(together[r].path.has_value(), paths[r].has_value());
+                if (!paths[r]) continue;
+                ASSERT_EQ(together[r].path->size(), paths[r]->size());
+                for (size_t k = 0; k < paths[r]->size(); ++k) EXPECT_TRUE(same((*together[r].path)[k], again.Data(), (*paths[r])[k], block)) << k;
+            }
+            const std::span<Node> now = again.All();
+            for (size_t i = 0; i < now.size(); ++i) ASSERT_TRUE(same(now[i], again.Data(), left[i], block)) << i;
+            NodeManager::Instance()->NodesReset();
+            for (const Node& n : again.All()) ASSERT_FALSE(n.isOpened || n.isClosed || n.parent || n.G != 0) << n.x << "," << n.y;
+        }
+    // Ends that are not the grid's nodes are refused.
+    Draw({"111", "111"});
+    Node copy = At({1, 1})->DeepCopy();
+    EXPECT_THROW(AStar::FindPaths(kBest, kManhatan, {{At({0, 1}), &copy}}), std::invalid_argument);
 }
 
 // ---- the priority queue
