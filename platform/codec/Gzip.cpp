@@ -66,6 +66,9 @@ public:
             d->level = level;
             d->memLevel = memLevel;
         }
+        // The reset leaves the caller's fields: a failed call's unread rest must not look like this one's.
+        d->zs.next_in = nullptr;
+        d->zs.avail_in = 0;
         // A reset stream has taken no input yet, so the new level applies to all that follows.
         if (d->level != level) {
             if (deflateParams(&d->zs, level, Z_DEFAULT_STRATEGY) != Z_OK) {
@@ -154,11 +157,79 @@ std::string GzipCompress(std::string_view data, int level) {
 
 namespace {
 
+// Inflate streams kept between calls, as the deflate ones are: each reply would otherwise set one up and
+// allocate its window again. A stream goes back reset, whatever state its call ended in.
+class InflaterPool {
+public:
+    ~InflaterPool() {
+        for (z_stream* zs : idle_) End(zs);
+    }
+
+    // A stream ready for a new input, or nullptr when zlib cannot start one.
+    z_stream* Take() {
+        z_stream* zs = nullptr;
+        {
+            std::lock_guard guard(mutex_);
+            if (!idle_.empty()) {
+                zs = idle_.back();
+                idle_.pop_back();
+            }
+        }
+        if (!zs) {
+            zs = new z_stream{};
+            if (inflateInit2(zs, kGzipWindow) != Z_OK) {
+                delete zs;
+                return nullptr;
+            }
+        }
+        // The reset leaves the caller's fields: the last input's unread rest must not look like this one's.
+        zs->next_in = nullptr;
+        zs->avail_in = 0;
+        zs->next_out = nullptr;
+        zs->avail_out = 0;
+        return zs;
+    }
+
+    void Give(z_stream* zs) {
+        if (inflateReset(zs) == Z_OK) {
+            std::lock_guard guard(mutex_);
+            if (idle_.size() < kMaxIdle) {
+                idle_.push_back(zs);
+                return;
+            }
+        }
+        End(zs);
+    }
+
+private:
+    static void End(z_stream* zs) {
+        inflateEnd(zs);
+        delete zs;
+    }
+
+    static constexpr std::size_t kMaxIdle = 4;
+    std::mutex mutex_;
+    std::vector<z_stream*> idle_;
+};
+
+InflaterPool& Inflaters() {
+    static InflaterPool pool;
+    return pool;
+}
+
+struct InflaterLease {
+    z_stream* zs;
+    ~InflaterLease() {
+        if (zs) Inflaters().Give(zs);
+    }
+};
+
 // Inflates into a buffer that starts in proportion to the input and grows (doubling) as output comes,
 // never past maxOutput: memory follows what arrives, not what a length field or the stream claims.
 bool Inflate(std::string_view gz, size_t maxOutput, std::string& out, std::string* error) {
-    z_stream zs{};
-    if (inflateInit2(&zs, kGzipWindow) != Z_OK) return Fail(error, "gzip: cannot start the decoder");
+    InflaterLease lease{Inflaters().Take()};
+    if (!lease.zs) return Fail(error, "gzip: cannot start the decoder");
+    z_stream& zs = *lease.zs;
     std::string result;
     std::size_t inPos = 0, outPos = 0;
     result.resize(std::min(maxOutput, std::max(kChunk, gz.size() * 4)));
@@ -211,7 +282,6 @@ bool Inflate(std::string_view gz, size_t maxOutput, std::string& out, std::strin
         }
     }
     bool trailing = zs.avail_in != 0 || inPos != gz.size();
-    inflateEnd(&zs);
     if (failure) {
         if (error) *error = std::string(failure).rfind("gzip:", 0) == 0 ? failure : std::string("gzip: ") + failure;
         return false;

@@ -36,9 +36,21 @@ struct Row {
     std::string text;    // String rows: the value column as text
 };
 
+// Same value and type: writing it again would leave the file as it is.
+bool SameValue(const Row& a, const Row& b) {
+    return a.present && b.present && a.kind == b.kind &&
+           (a.kind == Kind::String ? a.text == b.text : a.number == b.number);
+}
+
+// Looks keys up by view, so that a read of a key already seen makes no string.
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
 // One open database with its prepared statements and the rows seen through it. Only touched under g_mutex.
 struct Store {
-    std::unordered_map<std::string, Row> rows;
+    std::unordered_map<std::string, Row, KeyHash, std::equal_to<>> rows;
     // Every row of the file is in `rows` (read in one pass at open), so a key not there is absent: a
     // launch asks for some 400 keys the file has never held. Dropped when a failed write leaves the file
     // and `rows` apart.
@@ -177,8 +189,8 @@ bool RunWrite(Store& store, sqlite3_stmt* stmt, std::string_view what, std::stri
 
 // The key's row, from the rows seen or else from the file; none when the file could not be read.
 const Row* Fetch(Store& store, std::string_view key) {
+    if (auto it = store.rows.find(key); it != store.rows.end()) return &it->second;
     std::string name(key);
-    if (auto it = store.rows.find(name); it != store.rows.end()) return &it->second;
     if (store.complete) return &store.rows.emplace(std::move(name), Row{}).first->second;
     sqlite3_stmt* stmt = store.get;
     BindKey(stmt, key);
@@ -205,17 +217,19 @@ bool Lookup(std::string_view key, Kind kind, Read read) {
     return true;
 }
 
-// Writes the row, and remembers it only once the file holds it.
+// Writes the row, and remembers it only once the file holds it. A row the file is known to hold already
+// is not written again (a write is a committed transaction with its sync).
 void Put(std::string_view key, Row row, const std::function<void(sqlite3_stmt*)>& bind) {
     std::lock_guard lock(g_mutex);
     Store& store = Current();
+    row.present = true;
+    if (auto it = store.rows.find(key); it != store.rows.end() && SameValue(it->second, row)) return;
     sqlite3_stmt* stmt = store.put;
     BindKey(stmt, key);
     sqlite3_bind_int(stmt, 2, static_cast<int>(row.kind));
     bind(stmt);
     std::string name(key);
     if (RunWrite(store, stmt, "write", key)) {
-        row.present = true;
         store.rows.insert_or_assign(std::move(name), std::move(row));
     } else {
         store.rows.erase(name);
@@ -287,6 +301,9 @@ bool Settings::HasKey(std::string_view key) {
 void Settings::DeleteKey(std::string_view key) {
     std::lock_guard lock(g_mutex);
     Store& store = Current();
+    // A key the file is known not to hold has nothing to delete.
+    const auto it = store.rows.find(key);
+    if (it != store.rows.end() ? !it->second.present : store.complete) return;
     BindKey(store.del, key);
     std::string name(key);
     if (RunWrite(store, store.del, "delete", key)) {

@@ -95,6 +95,26 @@ TEST(Gzip, AReusedWriterWritesAsAFreshOne) {
     EXPECT_EQ(good, std::vector<int>(8, 40));
 }
 
+// The reader keeps its zlib streams too: a call that failed or left input unread leaves nothing for the
+// next, which reads its own bytes only.
+TEST(Gzip, AReusedReaderReadsAsAFreshOne) {
+    const std::string text = Noise(4000, 5) + std::string(4000, 'r');
+    const std::string gz = codec::GzipCompress(text);
+    const std::string other = codec::GzipCompress("short");
+    bool ok = true;
+    std::string error;
+    const std::string before[] = {gz + "tail", gz.substr(0, gz.size() / 2), "not gzip at all",
+                                  codec::GzipCompress(std::string(1u << 20, 'x'))};
+    for (const std::string& first : before) {
+        Inflate(first, 1000, ok, error);  // refused: trailing, truncated, no header, past the limit
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(Inflate(other, 5, ok, error), "short") << error;
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(Inflate(gz, text.size(), ok, error) == text) << error;
+        EXPECT_TRUE(ok);
+    }
+}
+
 TEST(Gzip, RefusesOutputPastTheLimit) {
     // 64 MiB of zeros packs into about 64 KiB; the limit holds whatever the stream would make.
     const std::string bomb = codec::GzipCompress(std::string(64u << 20, '\0'), 9);

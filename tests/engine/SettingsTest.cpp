@@ -164,6 +164,58 @@ TEST_F(SettingsTest, ReopenedFileReadsEveryRowItHoldsAndNoOther) {
     EXPECT_FALSE(Settings::HasKey(nulKey));
 }
 
+// A write of what the file already holds is left out; every other write, a change of type with the same
+// bits included, still reaches the file.
+TEST_F(SettingsTest, RepeatedWritesLeaveTheFileInStepWithEveryChange) {
+    ASSERT_TRUE(Settings::OpenFile(folder_));
+    Settings::SetInt("wiped", 6);
+    Settings::DeleteAll();
+    Settings::SetInt("wiped", 6);
+    Settings::SetInt("n", 1);
+    Settings::SetInt("n", 1);
+    Settings::SetInt("n", 2);
+    Settings::SetInt("bits", 0x3F800000);
+    Settings::SetFloat("bits", 1.0f);  // the same 32 bits as a float
+    Settings::SetString("t", "a");
+    Settings::SetString("t", "a");
+    Settings::SetString("t", "b");
+    Settings::SetString("zero", "");
+    Settings::SetInt("zero", 0);
+    Settings::SetInt("gone", 5);
+    Settings::DeleteKey("gone");
+    Settings::SetInt("back", 5);
+    Settings::DeleteKey("back");
+    Settings::SetInt("back", 5);
+    Settings::DeleteKey("never");
+    Settings::DeleteKey("never");
+    Settings::Close();
+
+    ASSERT_TRUE(Settings::OpenFile(folder_));
+    EXPECT_EQ(Settings::GetInt("wiped", -1), 6);
+    EXPECT_EQ(Settings::GetInt("n", -1), 2);
+    EXPECT_EQ(Settings::GetFloat("bits", 9.0f), 1.0f);
+    EXPECT_EQ(Settings::GetInt("bits", -1), -1);
+    EXPECT_EQ(Settings::GetString("t"), "b");
+    EXPECT_EQ(Settings::GetInt("zero", -1), 0);
+    EXPECT_EQ(Settings::GetString("zero", "d"), "d");
+    EXPECT_FALSE(Settings::HasKey("gone"));
+    EXPECT_EQ(Settings::GetInt("back", -1), 5);
+    EXPECT_FALSE(Settings::HasKey("never"));
+
+    // The rows read at open count as held: the same value stays, a new one and a delete still go out.
+    Settings::SetInt("n", 2);
+    Settings::SetString("t", "b");
+    Settings::SetInt("wiped", 7);
+    Settings::DeleteKey("back");
+    Settings::DeleteKey("never");
+    Settings::Close();
+    ASSERT_TRUE(Settings::OpenFile(folder_));
+    EXPECT_EQ(Settings::GetInt("n", -1), 2);
+    EXPECT_EQ(Settings::GetString("t"), "b");
+    EXPECT_EQ(Settings::GetInt("wiped", -1), 7);
+    EXPECT_FALSE(Settings::HasKey("back"));
+}
+
 TEST_F(SettingsTest, FailedOpenKeepsTheOldStoreAndTheFile) {
     Settings::SetInt("kept", 1);
     // A folder path that is a regular file cannot hold the database.

@@ -124,6 +124,27 @@ protected:
     httplib::Params params_;
 };
 
+TEST(HttpFormBody, EachByteIsEncodedAsTheFormEncodingSays) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", ""},
+        {"AZaz09-._*", "AZaz09-._*"},
+        {"a b  c", "a+b++c"},
+        {"+/=", "%2B%2F%3D"},
+        {"ab==", "ab%3D%3D"},
+        {"=ab", "%3Dab"},
+        {"~!&%", "%7E%21%26%25"},
+        {"\xC3\xBC", "%C3%BC"},
+        {std::string("\0\x7F\xFF", 3), "%00%7F%FF"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(HttpForm::Escape(in), out) << in;
+
+    HttpForm form;
+    form.AddField("Mode", "1 2");
+    form.AddField("Da ta", "x/y=");
+    form.AddField("", "");
+    EXPECT_EQ(form.data(), "Mode=1+2&Da+ta=x%2Fy%3D&=");
+}
+
 TEST_F(HttpClientTest, FieldsArriveExactlyAsSentAndInOrder) {
     const std::vector<std::pair<std::string, std::string>> fields = {
         {"Mode", "12"},
