@@ -36,9 +36,6 @@ struct Box {
     bool operator==(const Box&) const = default;
 };
 static_assert(sizeof(engine::Bounds) == sizeof(Box));
-// A transform's world frame, named by its version: the same version later means the same world values, and
-// no other transform ever has it (0: none).
-inline uint64_t FrameOf(const engine::Transform* t) { return t ? t->currentFrameVersion() : 0; }
 // The frame of the object's parent, or none.
 inline uint64_t ParentFrame(const engine::GameObject& g) {
     const engine::GameObject* up = g.parent();
@@ -88,13 +85,16 @@ inline uint64_t SceneSerial() {
     return SceneStands(g_sceneKey, map) ? g_sceneKey.serial : RetakeScene(map);
 }
 
-// A sum of counters that only ever move on: every transform's frames, every camera's projection, the screen's
-// size, the map's fields, the objects destroyed and the scene's retakings. The same sum later means none of
-// them moved. A figure that took it after finding itself standing need then read again only what moves none
-// of them (its flags, its anchoring, its sprite's size, which map is live): every handle it holds
-// resolves as it did, every frame version it compared holds, and the scene key is as the figure left it.
+// A sum of counters that only ever move on: the watched transforms' frames (each figure's own and its touch
+// area's, the forest's and the cameras', every one watched before its version is compared), every camera's
+// projection, the screen's size, the map's fields, the objects destroyed and the scene's retakings. The same
+// sum later means none of them moved. A figure that took it after finding itself standing need then read again
+// only what moves none of them (its flags, its anchoring, its sprite's size, which map is live): every handle
+// it holds resolves as it did, every frame version it compared holds, and the scene key is as the figure left
+// it (a retaking would read the same). The battle's own transforms, which move on most of its frames, are not
+// watched.
 inline uint64_t Quiet() {
-    return engine::Transform::lastFrameVersion() + engine::Camera::lastProjectionVersion() + engine::Screen::sizeVersion() +
+    return engine::Transform::watchedVersion() + engine::Camera::lastProjectionVersion() + engine::Screen::sizeVersion() +
            mapfield::Version() + engine::ObjectsGone() + g_sceneKey.retakes;
 }
 // The serial a figure found, still the scene's while Quiet() stands: the key was not retaken since, so it is

@@ -148,6 +148,7 @@ inline void WorldMapNPC::FollowStanding() {
     const uint64_t scene = figurebits::SceneSerial(), anchoring = anchor.anchoring(), parent = figurebits::ParentFrame(*go);
     const engine::GameObject* m = model.get();
     const bool hidden = hide;
+    go->transform().Watch();  // the frame the standing check compares (figurebits::Quiet())
     UpdateCurPos();
     placed_ = {scene, anchoring, go->transform().currentFrameVersion(), m, hidden};
     placed_.shown = m && m->activeSelf();
