@@ -132,7 +132,7 @@ uint64_t figurebits::RetakeScene(const WorldMap* map) {
         ++k.serial;
     }
     k.map = map;
-    k.transforms = engine::Transform::lastFrameVersion();
+    k.transforms = engine::Transform::watchedVersion();
     k.projections = engine::Camera::lastProjectionVersion();
     k.screenSize = engine::Screen::sizeVersion();
     k.fields = mapfield::Version();

@@ -58,8 +58,9 @@ struct Scene {
 };
 // The scene's reading now is named by a serial: the same serial later means an equal reading. One reading
 // serves every figure while it holds, and whether it still does is asked first of the versions that move with
-// any change of what it holds (every transform's frames, every camera's projection, the screen's size) and of
-// the map's fields; only when one of those moved is the scene read again.
+// any change of what it holds (the watched transforms' frames, as the forest and the cameras are watched when
+// read, every camera's projection, the screen's size) and of the map's fields; only when one of those moved
+// is the scene read again.
 // Every figure asks every frame, so the asking is inline and the reading out of its way.
 struct SceneKey {
     const WorldMap* map = nullptr;
@@ -77,7 +78,7 @@ uint64_t RetakeScene(const WorldMap* map);  // reads the scene and names the rea
 inline bool SceneStands(const SceneKey& k, const WorldMap* map) {
     if (map != k.map || k.serial == 0) return false;
     if (!map) return true;  // nothing else is read without a map
-    return engine::Transform::lastFrameVersion() == k.transforms && engine::Camera::lastProjectionVersion() == k.projections &&
+    return engine::Transform::watchedVersion() == k.transforms && engine::Camera::lastProjectionVersion() == k.projections &&
            engine::Screen::sizeVersion() == k.screenSize && mapfield::Version() == k.fields && map->mapObjects[0].get() == k.forest;
 }
 inline uint64_t SceneSerial() {
@@ -85,8 +86,9 @@ inline uint64_t SceneSerial() {
     return SceneStands(g_sceneKey, map) ? g_sceneKey.serial : RetakeScene(map);
 }
 
-// A sum of counters that only ever move on: the watched transforms' frames (each figure's own and its touch
-// area's, the forest's and the cameras', every one watched before its version is compared), every camera's
+// A sum of counters that only ever move on: the watched transforms' frames (a dungeon figure's own and its
+// touch area's, the forest's and the cameras', every one watched before its version is compared; an NPC
+// compares its own frame in its short check), every camera's
 // projection, the screen's size, the map's fields, the objects destroyed and the scene's retakings. The same
 // sum later means none of them moved. A figure that took it after finding itself standing need then read again
 // only what moves none of them (its flags, its anchoring, its sprite's size, which map is live): every handle

@@ -132,6 +132,9 @@ void WorldMapNPC::UpdateVisible() {
 inline bool WorldMapNPC::LeftAsPlacedWhileQuiet() const {
     const Placement& p = placed_;
     if (p.anchoring != anchor.anchoring() || p.hide != hide || (!hide && p.model && p.model->activeSelf() != p.shown)) return false;
+    // Its own frame is compared here, not watched: a walking NPC moves on every frame, and a watched one would
+    // send every figure to the whole check.
+    if (gameObject()->transform().currentFrameVersion() != p.frame) return false;
     return figurebits::SceneKept(p.scene);
 }
 
@@ -148,7 +151,6 @@ inline void WorldMapNPC::FollowStanding() {
     const uint64_t scene = figurebits::SceneSerial(), anchoring = anchor.anchoring(), parent = figurebits::ParentFrame(*go);
     const engine::GameObject* m = model.get();
     const bool hidden = hide;
-    go->transform().Watch();  // the frame the standing check compares (figurebits::Quiet())
     UpdateCurPos();
     placed_ = {scene, anchoring, go->transform().currentFrameVersion(), m, hidden};
     placed_.shown = m && m->activeSelf();
