@@ -54,6 +54,7 @@ void Transform::MarkStale() {
     if (stale_) return;
     stale_ = true;
     frameVersion_ = NextFrameVersion();
+    if (watched_) ++watchedVersion_;  // a version read is not stale, so its next change comes through here
     for (GameObject* child : owner_->children()) child->transform().MarkStale();
 }
 

@@ -48,6 +48,11 @@ public:
     // The last version given to any transform: while it stands, no transform's world values have changed
     // and none was made, so a reader of many versions may compare this one instead.
     static uint64_t lastFrameVersion() { return lastFrameVersion_; }
+    // A finer signal for a reader of a few transforms among many that move: once watched, a transform whose
+    // version was read moves watchedVersion() on with the next change of its world values (one above it
+    // included). While it stands, every watched transform read since holds its version.
+    void Watch() const { watched_ = true; }
+    static uint64_t watchedVersion() { return watchedVersion_; }
 
 private:
     friend class GameObject;
@@ -64,6 +69,7 @@ private:
     void MarkStale();
     static uint64_t NextFrameVersion() { return ++lastFrameVersion_; }
     static inline uint64_t lastFrameVersion_ = 0;
+    static inline uint64_t watchedVersion_ = 0;
 
     GameObject* owner_;
     Vector3 localPosition_{};
@@ -72,6 +78,7 @@ private:
     // Stale here means stale in every transform below too, so marking stops at the first stale one.
     mutable WorldFrame frame_{};
     mutable bool stale_ = true;
+    mutable bool watched_ = false;  // Watch()
     uint64_t frameVersion_ = 0;
 };
 

@@ -94,9 +94,15 @@ bool MapFigureAnchor::IsInsideMap(engine::Vector3 unitWorldPos) {
 }
 
 namespace {
+// Each transform read is watched first (figurebits::Quiet()).
+uint64_t WatchedFrame(const engine::Transform& t) {
+    t.Watch();
+    return t.currentFrameVersion();
+}
+
 figurebits::Camera ReadCamera(const engine::Camera* c) {
     if (!c) return {};
-    return {c->gameObject()->transform().currentFrameVersion(), c->projectionVersion()};
+    return {WatchedFrame(c->gameObject()->transform()), c->projectionVersion()};
 }
 
 // What a reading of the scene holds, read now.
@@ -105,7 +111,7 @@ figurebits::Scene ReadScene(const WorldMap* map) {
     if (!map) return {};
     const engine::GameObject* forest = map->mapObjects[0].get();
     return {map,
-            figurebits::FrameOf(forest ? &forest->transform() : nullptr),
+            forest ? WatchedFrame(forest->transform()) : 0,
             ReadCamera(map->uiCamera.get()),
             ReadCamera(map->unitCamera.get()),
             engine::Screen::width(),
@@ -126,7 +132,7 @@ uint64_t figurebits::RetakeScene(const WorldMap* map) {
         ++k.serial;
     }
     k.map = map;
-    k.transforms = engine::Transform::lastFrameVersion();
+    k.transforms = engine::Transform::watchedVersion();
     k.projections = engine::Camera::lastProjectionVersion();
     k.screenSize = engine::Screen::sizeVersion();
     k.fields = mapfield::Version();

@@ -36,9 +36,6 @@ struct Box {
     bool operator==(const Box&) const = default;
 };
 static_assert(sizeof(engine::Bounds) == sizeof(Box));
-// A transform's world frame, named by its version: the same version later means the same world values, and
-// no other transform ever has it (0: none).
-inline uint64_t FrameOf(const engine::Transform* t) { return t ? t->currentFrameVersion() : 0; }
 // The frame of the object's parent, or none.
 inline uint64_t ParentFrame(const engine::GameObject& g) {
     const engine::GameObject* up = g.parent();
@@ -61,8 +58,9 @@ struct Scene {
 };
 // The scene's reading now is named by a serial: the same serial later means an equal reading. One reading
 // serves every figure while it holds, and whether it still does is asked first of the versions that move with
-// any change of what it holds (every transform's frames, every camera's projection, the screen's size) and of
-// the map's fields; only when one of those moved is the scene read again.
+// any change of what it holds (the watched transforms' frames, as the forest and the cameras are watched when
+// read, every camera's projection, the screen's size) and of the map's fields; only when one of those moved
+// is the scene read again.
 // Every figure asks every frame, so the asking is inline and the reading out of its way.
 struct SceneKey {
     const WorldMap* map = nullptr;
@@ -80,7 +78,7 @@ uint64_t RetakeScene(const WorldMap* map);  // reads the scene and names the rea
 inline bool SceneStands(const SceneKey& k, const WorldMap* map) {
     if (map != k.map || k.serial == 0) return false;
     if (!map) return true;  // nothing else is read without a map
-    return engine::Transform::lastFrameVersion() == k.transforms && engine::Camera::lastProjectionVersion() == k.projections &&
+    return engine::Transform::watchedVersion() == k.transforms && engine::Camera::lastProjectionVersion() == k.projections &&
            engine::Screen::sizeVersion() == k.screenSize && mapfield::Version() == k.fields && map->mapObjects[0].get() == k.forest;
 }
 inline uint64_t SceneSerial() {
@@ -88,13 +86,17 @@ inline uint64_t SceneSerial() {
     return SceneStands(g_sceneKey, map) ? g_sceneKey.serial : RetakeScene(map);
 }
 
-// A sum of counters that only ever move on: every transform's frames, every camera's projection, the screen's
-// size, the map's fields, the objects destroyed and the scene's retakings. The same sum later means none of
-// them moved. A figure that took it after finding itself standing need then read again only what moves none
-// of them (its flags, its anchoring, its sprite's size, which map is live): every handle it holds
-// resolves as it did, every frame version it compared holds, and the scene key is as the figure left it.
+// A sum of counters that only ever move on: the watched transforms' frames (a dungeon figure's own and its
+// touch area's, the forest's and the cameras', every one watched before its version is compared; an NPC
+// compares its own frame in its short check), every camera's
+// projection, the screen's size, the map's fields, the objects destroyed and the scene's retakings. The same
+// sum later means none of them moved. A figure that took it after finding itself standing need then read again
+// only what moves none of them (its flags, its anchoring, its sprite's size, which map is live): every handle
+// it holds resolves as it did, every frame version it compared holds, and the scene key is as the figure left
+// it (a retaking would read the same). The battle's own transforms, which move on most of its frames, are not
+// watched.
 inline uint64_t Quiet() {
-    return engine::Transform::lastFrameVersion() + engine::Camera::lastProjectionVersion() + engine::Screen::sizeVersion() +
+    return engine::Transform::watchedVersion() + engine::Camera::lastProjectionVersion() + engine::Screen::sizeVersion() +
            mapfield::Version() + engine::ObjectsGone() + g_sceneKey.retakes;
 }
 // The serial a figure found, still the scene's while Quiet() stands: the key was not retaken since, so it is

@@ -132,6 +132,9 @@ void WorldMapNPC::UpdateVisible() {
 inline bool WorldMapNPC::LeftAsPlacedWhileQuiet() const {
     const Placement& p = placed_;
     if (p.anchoring != anchor.anchoring() || p.hide != hide || (!hide && p.model && p.model->activeSelf() != p.shown)) return false;
+    // Its own frame is compared here, not watched: a walking NPC moves on every frame, and a watched one would
+    // send every figure to the whole check.
+    if (gameObject()->transform().currentFrameVersion() != p.frame) return false;
     return figurebits::SceneKept(p.scene);
 }
 

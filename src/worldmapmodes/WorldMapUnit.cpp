@@ -136,6 +136,8 @@ void WorldMapUnit::LateUpdate() {
     engine::GameObject* area = touchArea.get();
     const uint64_t areaParent = area ? figurebits::ParentFrame(*area) : 0;
     const widgets::Sprite* areaSprite = area ? AreaSprite(*area) : nullptr;
+    go->transform().Watch();  // the frames the standing check compares (figurebits::Quiet())
+    if (area) area->transform().Watch();
 
     transform().SetPosition(anchor.Follow());
     UpdateVisible();

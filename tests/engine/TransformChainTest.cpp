@@ -144,6 +144,50 @@ TEST_F(TransformChain, TheFrameVersionMovesWithEveryChangeThatReachesATransform)
     EXPECT_NE(read(GameObject::Create("New")), gone);
 }
 
+// The watched signal: a watched transform whose version was read moves it with its next change, one above it
+// included, even where the change first passes a transform never read; a change that reaches no watched
+// transform leaves it standing.
+TEST_F(TransformChain, TheWatchedVersionMovesWithEveryChangeThatReachesAWatchedTransformRead) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* middle = GameObject::Create("Middle", root);
+    GameObject* watched = GameObject::Create("Watched", middle);
+    GameObject* beside = GameObject::Create("Beside", root);
+    GameObject* other = GameObject::Create("Other");
+    watched->transform().Watch();
+    const auto readAll = [&] {
+        for (GameObject* g : {root, middle, watched, beside, other}) g->transform().currentFrameVersion();
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool moves;
+    };
+    const Change changes[] = {
+        {"an unwatched object moves", [&] { other->transform().SetLocalPosition({1, 0, 0}); }, false},
+        {"another child of the root moves", [&] { beside->transform().SetLocalPosition({0, 1, 0}); }, false},
+        {"the same bits are set again", [&] { watched->transform().SetLocalPosition({0, 0, 0}); }, false},
+        {"the watched transform moves", [&] { watched->transform().SetLocalPosition({0, 2, 0}); }, true},
+        {"its parent turns", [&] { middle->transform().SetLocalRotation(Quaternion{0, 0, 1, 0}); }, true},
+        {"the root is scaled", [&] { root->transform().SetLocalScale({2, 2, 2}); }, true},
+        {"it is put under another parent", [&] { watched->SetParent(other, true); }, true},
+        {"its new parent moves", [&] { other->transform().SetLocalPosition({3, 0, 0}); }, true},
+    };
+    for (const Change& c : changes) {
+        readAll();
+        const uint64_t before = Transform::watchedVersion();
+        c.apply();
+        EXPECT_EQ(Transform::watchedVersion() != before, c.moves) << c.what;
+    }
+    // Read only below: the parent left stale still passes the next change above on to it.
+    watched->SetParent(middle, true);
+    watched->transform().currentFrameVersion();
+    root->transform().SetLocalPosition({7, 0, 0});  // marks the chain, the watched one read last
+    watched->transform().currentFrameVersion();     // the parent's frame worked out through it
+    const uint64_t before = Transform::watchedVersion();
+    root->transform().SetLocalPosition({8, 0, 0});
+    EXPECT_NE(Transform::watchedVersion(), before) << "a change above after a read through the chain";
+}
+
 // Deep chains of turned, scaled and plain links with zeros of both signs: every link's world values are the
 // ones the plain formulas give link by link (parent position + parent rotation * (parent scale * local)), bit
 // for bit.

@@ -42,6 +42,12 @@ protected:
     }
 };
 
+// An object that moves on every frame, as a battle's units do: the standing figures' transforms do not.
+class EveryFrameMove : public engine::Behaviour {
+protected:
+    void Update() override { transform().SetLocalPosition(transform().localPosition() + engine::Vector3{1, 0, 0}); }
+};
+
 class DungeonMonsterTest : public PlayerTest {
 protected:
     void SetUp() override {
@@ -301,6 +307,51 @@ TEST_F(DungeonMonsterFollowTest, EveryFigureFollowsEachChangeOfWhatItReads) {
         51);
     engine::Destroy(spare);
     engine::Destroy(otherArea);
+}
+
+// While other objects move on every frame, a figure stands without looking again at the transforms it read;
+// each of those moving, or one above it, is still followed on the next frame.
+TEST_F(DungeonMonsterFollowTest, EveryFigureFollowsEachMoveInItsChainWhileOtherObjectsMoveEveryFrame) {
+    using engine::Vector3;
+    engine::Camera* camera = map->unitCamera.get();
+    engine::GameObject* figures = map->enemyContainer.get();
+    engine::GameObject* areas = map->worldMapObjectContainer.get();
+    engine::GameObject* forest = map->mapObjects[0].get();
+    ASSERT_TRUE(camera && figures && areas && forest && forest->parent());
+    engine::GameObject* panel = forest->parent();
+    engine::GameObject* mover = engine::GameObject::Create("EveryFrameMove");
+    mover->AddComponent<EveryFrameMove>();
+    // The unit camera one level down, so that a move above it reaches it through its parent.
+    engine::GameObject* cameraHolder = camera->gameObject();
+    engine::GameObject* cameraParent = engine::GameObject::Create("UnitCameraParent", cameraHolder->parent());
+    cameraHolder->SetParent(cameraParent, true);
+    WorldMapUnit* second = Figure(2);
+    const Vector3 cameraAt = camera->transform().localPosition(), rest = forest->transform().localPosition();
+    const Vector3 panelAt = panel->transform().localPosition();
+    ExpectEachChangeFollowed(
+        {
+            {"the figures' container moves", [&] { figures->transform().SetLocalPosition({0.3f, -0.2f, 0}); },
+             [&] { figures->transform().SetLocalPosition({0, 0, 0}); }, 51, true},
+            {"the touch areas' container moves", [&] { areas->transform().SetLocalPosition({40, 25, 0}); },
+             [&] { areas->transform().SetLocalPosition({0, 0, 0}); }, 51, true},
+            {"the unit camera moves", [&] { camera->transform().SetLocalPosition(cameraAt + Vector3{0.5f, 0.25f, 0}); },
+             [&] { camera->transform().SetLocalPosition(cameraAt); }, 51, true},
+            {"the unit camera's parent moves", [&] { cameraParent->transform().SetLocalPosition({-0.5f, 0.25f, 0}); },
+             [&] { cameraParent->transform().SetLocalPosition({0, 0, 0}); }, 51, true},
+            {"the forest scrolls", [&] { forest->transform().SetLocalPosition(rest + Vector3{0, -300, 0}); },
+             [&] { forest->transform().SetLocalPosition(rest); }, 51, true},
+            {"the forest's panel moves", [&] { panel->transform().SetLocalPosition(panelAt + Vector3{0, 200, 0}); },
+             [&] { panel->transform().SetLocalPosition(panelAt); }, 51, true},
+            {"another hand moves a figure", [&] { second->transform().SetPosition(second->transform().position() + Vector3{1, 2, 0}); },
+             [] {}, 51, true},
+            {"another hand moves a touch box",
+             [&] { second->touchArea->transform().SetLocalPosition(second->touchArea->transform().localPosition() + Vector3{9, 4, 0}); },
+             [] {}, 51, true},
+        },
+        51);
+    cameraHolder->SetParent(cameraParent->parent(), true);
+    engine::Destroy(cameraParent);
+    engine::Destroy(mover);
 }
 
 // The same changes made by a behaviour between two figures while their late pass runs: the figure after it

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -39,6 +40,12 @@ void ToQueueFrame() {
     do engine::Engine::Step();
     while (engine::Time::frameCount() % 60 != 0);
 }
+
+// An object moved on every frame, as a battle's units are.
+class MovedEveryFrame : public engine::Behaviour {
+protected:
+    void Update() override { transform().SetLocalPosition(transform().localPosition() + engine::Vector3{1, 0, 0}); }
+};
 
 // Objects made by the manager on the game's own grid, with the NPCs on the map.
 class MapObjectsTest : public PlayerTest {
@@ -295,6 +302,42 @@ TEST_F(MapObjectsTest, NPCsKeepTheirPlaceOnTheScrollingMapAndHideOutsideItsVisib
     map->boundary = engine::Bounds({0, 0, 0}, {100000, 100000, 0});
     Frames(1);
     EXPECT_FALSE(worker->model->activeSelf());
+}
+
+// While other objects move on every frame, a standing NPC still follows every move of its own transform, by
+// another hand or from its container, and the map's scroll.
+TEST_F(MapObjectsTest, AStandingNPCFollowsItsOwnMovesAndTheScrollWhileOtherObjectsMoveEveryFrame) {
+    using engine::Vector3;
+    WorldMapNPC* logger = nullptr;
+    for (const auto& ref : map->npcList)
+        if (ref->GetNPCID() == eNPCID::Logger) logger = ref.get();
+    ASSERT_NE(logger, nullptr);
+    engine::GameObject* container = logger->gameObject()->parent();
+    ASSERT_NE(container, nullptr);
+    map->boundary = engine::Bounds({0, 0, 0}, {100000, 100000, 0});
+    engine::GameObject* mover = engine::GameObject::Create("MovedEveryFrame");
+    mover->AddComponent<MovedEveryFrame>();
+    Frames(2);
+    const Vector3 placed = logger->transform().position(), containerAt = container->transform().localPosition();
+    logger->transform().SetPosition(placed + Vector3{0.5f, 0.5f, 0});
+    Frames(2);  // a frame to follow, and one standing after it
+    EXPECT_EQ(logger->transform().position(), placed) << "moved by another hand";
+    container->transform().SetLocalPosition(containerAt + Vector3{0.25f, 0, 0});
+    EXPECT_NE(logger->transform().position(), placed);
+    Frames(2);
+    EXPECT_NEAR(logger->transform().position().x, placed.x, 1e-5f) << "its container moved";
+    EXPECT_NEAR(logger->transform().position().y, placed.y, 1e-5f) << "its container moved";
+    const Vector3 before = MapFigureAnchor::GetUnitPosToUIPos(placed);
+    engine::GameObject* forest = map->mapObjects[0].get();
+    const Vector3 rest = forest->transform().localPosition();
+    forest->transform().SetLocalPosition({rest.x, rest.y - 300, 0});
+    Frames(1);
+    const Vector3 after = MapFigureAnchor::GetUnitPosToUIPos(logger->transform().position());
+    EXPECT_NEAR(after.x, before.x, 0.01f);
+    EXPECT_NEAR(after.y, before.y - 300, 0.01f);
+    forest->transform().SetLocalPosition(rest);
+    container->transform().SetLocalPosition(containerAt);
+    engine::Destroy(mover);
 }
 
 // Between its walks (its pause at the object, shown, then at the base, hidden) the worker keeps its place on
