@@ -27,6 +27,8 @@ void CollectEffectsAndTimers(engine::GameObject* g, std::vector<engine::Ref<engi
 void PoolingObjectInfo::SetData(std::string key, engine::GameObject* object) {
     path = std::move(key);
     go = object;
+    home_ = nullptr;
+    homeEpoch_ = 0;
     particles_.clear();
     timers_.clear();
     if (!object) return;

@@ -1,6 +1,8 @@
 #pragma once
 // One pooled scene-object instance and the pool key it goes back under. The caller that takes it keeps
 // this record while the object is in use and hands the same record back.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,7 @@ class ParticleSystem;
 
 class PoolingObjectInfo {
 public:
-    std::string path;                   // the pool key
+    std::string path;                   // the pool key, set by SetData
     engine::Ref<engine::GameObject> go;  // absent once the object was destroyed
 
     void SetData(std::string path, engine::GameObject* go);  // stores both, deactivates go
@@ -24,6 +26,13 @@ public:
     void SetParent(engine::Transform* parent);
 
 private:
+    friend class PoolingManager;
+    // The key's stack in the pool's table and whether the key is a UI one, noted by the pool with its
+    // table's epoch so that a hand-back need not look the key up again; SetData or a later epoch voids them.
+    std::vector<std::shared_ptr<PoolingObjectInfo>>* home_ = nullptr;
+    uint64_t homeEpoch_ = 0;
+    bool homeIsUI_ = false;
+
     // The instance's particle effects and self-removal timers, found once when it is wrapped (templates carry
     // them from the start), so that a take does not search the subtree.
     std::vector<engine::Ref<engine::ParticleSystem>> particles_;

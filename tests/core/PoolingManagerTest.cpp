@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "combat/eEffectType.h"
 #include "combat/eUnitID.h"
@@ -207,6 +209,86 @@ TEST_F(PoolingManagerTest, AutoDestroyHandsAPooledObjectBackAndRestartsWhenTaken
     engine::Ref<GameObject> ref(plain);
     engine::Engine::RunSeconds(0.6);
     EXPECT_FALSE(ref) << "an object from outside the pool is destroyed";
+}
+
+// Empties the pool's table when its object is switched off or on, as a callback may while the pool works.
+class PoolClearer : public engine::Behaviour {
+public:
+    bool onDisable = false, onEnable = false;
+    void OnDisable() override {
+        if (onDisable) PoolingManager::Instance()->ClearAll();
+    }
+    void OnEnable() override {
+        if (onEnable) PoolingManager::Instance()->ClearAll();
+    }
+};
+
+TEST_F(PoolingManagerTest, TakesAndHandBacksOfManyKeysStayWithEachKey) {
+    // More keys than the pool remembers as taken lately, taken in turns: each take is its own key's.
+    std::vector<std::string> names;
+    for (int i = 0; i < 70; ++i) {
+        names.push_back("Row" + std::to_string(i));
+        RegisterTemplate("Prefabs/UI/" + names.back());
+    }
+    std::vector<std::shared_ptr<PoolingObjectInfo>> first;
+    for (const std::string& name : names) first.push_back(pool->GetPoolingObject(eGamePrefabType::UI, name));
+    for (auto& poi : first) pool->ReturnInPooling(poi);
+    for (int round = 0; round < 3; ++round) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            auto poi = pool->GetPoolingObject(eGamePrefabType::UI, names[i]);
+            ASSERT_EQ(poi, first[i]) << names[i] << " round " << round;
+            EXPECT_EQ(poi->go->name(), names[i]);
+            pool->ReturnInPooling(poi);
+            EXPECT_EQ(Idle("Prefabs/UI/" + names[i]), 1u);
+        }
+    }
+    // The same name in another group is another key.
+    RegisterTemplate("Prefabs/Effect/Row0");
+    auto effect = pool->GetPoolingObject(eGamePrefabType::Effect, "Row0");
+    EXPECT_EQ(effect->path, "Prefabs/Effect/Row0");
+    EXPECT_NE(effect, first[0]);
+    pool->ReturnInPooling(effect);
+    EXPECT_EQ(effect->go->parent(), pool->poolingContainer.get());
+    EXPECT_EQ(Idle("Prefabs/UI/Row0"), 1u);
+    EXPECT_EQ(g_instancesMade, 71);
+}
+
+TEST_F(PoolingManagerTest, AKeyTakenBeforeClearAllIsMadeAfreshAfterIt) {
+    auto row = pool->GetPoolingObject(eGamePrefabType::UI, "PoolRow");
+    pool->ReturnInPooling(row);
+    pool->ClearAll();
+    engine::Engine::Step();
+    auto again = pool->GetPoolingObject(eGamePrefabType::UI, "PoolRow");
+    ASSERT_TRUE(again && again->go);
+    EXPECT_NE(again, row);
+    EXPECT_EQ(g_instancesMade, 2);
+    pool->ReturnInPooling(again);
+    EXPECT_EQ(Idle("Prefabs/UI/PoolRow"), 1u);
+    EXPECT_EQ(pool->GetPoolingObject(eGamePrefabType::UI, "PoolRow"), again);
+}
+
+TEST_F(PoolingManagerTest, ClearAllInsideAHandBackOrATakeSendsTheRecordToTheNewTable) {
+    engine::Templates::Register("Prefabs/UI/Clearing", [](GameObject* parent) {
+        auto* go = GameObject::Create("Clearing", parent);
+        go->AddComponent<PoolClearer>();
+        return go;
+    });
+    auto poi = pool->GetPoolingObject(eGamePrefabType::UI, "Clearing");
+    auto* clearer = poi->go->GetComponent<PoolClearer>();
+    clearer->onDisable = true;
+    pool->ReturnInPooling(poi);  // switched off under the container: the table is emptied before the push
+    clearer->onDisable = false;
+    EXPECT_EQ(Idle("Prefabs/UI/Clearing"), 1u);
+    EXPECT_EQ(poi->go->parent(), pool->uiPoolingContainer.get());
+
+    clearer->onEnable = true;
+    auto taken = pool->GetPoolingObject(eGamePrefabType::UI, "Clearing");  // emptied again as it is switched on
+    clearer->onEnable = false;
+    ASSERT_EQ(taken, poi);
+    EXPECT_TRUE(pool->poolingDict.empty());
+    pool->ReturnInPooling(taken);
+    EXPECT_EQ(Idle("Prefabs/UI/Clearing"), 1u) << "the hand-back makes the key's stack again";
+    EXPECT_EQ(pool->GetPoolingObject(eGamePrefabType::UI, "Clearing"), poi);
 }
 
 // The initial fill, with every template it asks for registered.
