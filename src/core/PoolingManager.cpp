@@ -188,15 +188,12 @@ void PoolingManager::FillStep(const std::string& templatePath, const std::string
         return;
     }
     Stack& stack = StackFor(key);
-    const uint64_t epoch = epoch_;
-    const bool ui = IsUIKey(key);
     if (stack.empty()) stack.reserve(static_cast<size_t>(instances));  // most keys get one step
     for (int i = 0; i < instances; ++i) {
         engine::GameObject* go = engine::Templates::Instantiate(templatePath, poolingContainer.get());
         if (!go) continue;
         auto poi = std::make_shared<PoolingObjectInfo>();
-        poi->SetData(key, go);
-        NoteHome(*poi, stack, ui, epoch);
+        poi->SetData(key, go);  // its stack is noted when it is taken
         stack.push_back(std::move(poi));
     }
 }

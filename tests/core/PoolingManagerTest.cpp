@@ -351,6 +351,12 @@ TEST_F(PoolingFillTest, FillMakesEveryInstanceAndItsProgressEndsAtExactlyOne) {
 
     auto kensai = pool->GetPoolingObject(eGamePrefabType::Unit, "Kensai");
     ASSERT_TRUE(kensai) << "a unit kind that was not pre-created loads the unit template";
+
+    auto bar = pool->GetPoolingObject(eGamePrefabType::UI, "HPBar");
+    EXPECT_EQ(Idle("Prefabs/UI/HPBar"), 399u);
+    pool->ReturnInPooling(bar);
+    EXPECT_EQ(Idle("Prefabs/UI/HPBar"), 400u);
+    EXPECT_EQ(bar->go->parent(), pool->uiPoolingContainer.get()) << "a UI instance of the fill goes back to the UI container";
 }
 
 TEST_F(PoolingManagerTest, FillLogsMissingTemplatesAndStillFinishes) {
