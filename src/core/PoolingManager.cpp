@@ -193,7 +193,7 @@ void PoolingManager::FillStep(const std::string& templatePath, const std::string
         engine::GameObject* go = engine::Templates::Instantiate(templatePath, poolingContainer.get());
         if (!go) continue;
         auto poi = std::make_shared<PoolingObjectInfo>();
-        poi->SetData(key, go);  // its stack is noted when it is taken
+        poi->SetData(key, go, false);  // its effects are found and its stack noted when it is taken
         stack.push_back(std::move(poi));
     }
 }

@@ -18,7 +18,9 @@ public:
     std::string path;                   // the pool key, set by SetData
     engine::Ref<engine::GameObject> go;  // absent once the object was destroyed
 
-    void SetData(std::string path, engine::GameObject* go);  // stores both, deactivates go
+    // Stores both and deactivates go. The effects and timers a take restarts are found now, or, for an
+    // instance that waits idle until its first take (the initial fill: most are never taken), at that take.
+    void SetData(std::string path, engine::GameObject* go, bool findEffectsNow = true);
     // Local position zero, scale one, no rotation, active, particle effects from their beginning, and
     // self-removal timers restarted.
     void DoReset();
@@ -33,8 +35,9 @@ private:
     uint64_t homeEpoch_ = 0;
     bool homeIsUI_ = false;
 
-    // The instance's particle effects and self-removal timers, found once when it is wrapped (templates carry
-    // them from the start), so that a take does not search the subtree.
+    // The instance's particle effects and self-removal timers, found once (templates carry them from the
+    // start), so that a take does not search the subtree.
     std::vector<engine::Ref<engine::ParticleSystem>> particles_;
     std::vector<engine::Ref<AutoDestroy>> timers_;
+    bool effectsFound_ = false;
 };

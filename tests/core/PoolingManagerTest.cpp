@@ -359,6 +359,36 @@ TEST_F(PoolingFillTest, FillMakesEveryInstanceAndItsProgressEndsAtExactlyOne) {
     EXPECT_EQ(bar->go->parent(), pool->uiPoolingContainer.get()) << "a UI instance of the fill goes back to the UI container";
 }
 
+TEST_F(PoolingFillTest, AFilledInstanceRestartsItsEffectsAndTimersWhenFirstTaken) {
+    engine::Templates::Register("Prefabs/Effect/ArcaneFlash2", [](GameObject* parent) {
+        auto* go = GameObject::Create("ArcaneFlash2", parent);
+        auto* glow = GameObject::Create("Glow", go);
+        glow->AddComponent<engine::ParticleSystem>();
+        glow->AddComponent<AutoDestroy>()->autoDestroyTime = 100;
+        return go;
+    });
+    pool->Init();
+    for (int i = 0; i < 2000 && !pool->finishedLoading; ++i) engine::Engine::Step();
+    ASSERT_EQ(Idle("Prefabs/Effect/ArcaneFlash2"), 5u);
+    const auto& idle = pool->poolingDict.at("Prefabs/Effect/ArcaneFlash2");
+    auto* sparks = idle.back()->go->GetComponentInChildren<engine::ParticleSystem>(true);
+    auto* timer = idle.back()->go->GetComponentInChildren<AutoDestroy>(true);
+    ASSERT_TRUE(sparks && timer);
+    sparks->Stop();
+    timer->sumTime = 5;
+    auto poi = pool->GetPoolingObject(eGamePrefabType::Effect, "ArcaneFlash2");
+    ASSERT_EQ(poi->go.get(), sparks->gameObject()->parent());
+    EXPECT_TRUE(sparks->isPlaying());
+    EXPECT_EQ(timer->sumTime, 0);
+
+    sparks->Stop();  // and again on the next take, from what the first one found
+    timer->sumTime = 5;
+    pool->ReturnInPooling(poi);
+    EXPECT_EQ(pool->GetPoolingObject(eGamePrefabType::Effect, "ArcaneFlash2"), poi);
+    EXPECT_TRUE(sparks->isPlaying());
+    EXPECT_EQ(timer->sumTime, 0);
+}
+
 TEST_F(PoolingManagerTest, FillLogsMissingTemplatesAndStillFinishes) {
     pool->Init();  // only the unit template is registered here
     for (int i = 0; i < 2000 && !pool->finishedLoading; ++i) engine::Engine::Step();
