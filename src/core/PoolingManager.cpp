@@ -61,10 +61,6 @@ void PoolingManager::Init() {
     StartCoroutine(coInit());
 }
 
-engine::GameObject* PoolingManager::ContainerFor(std::string_view key) const {
-    return IsUIKey(key) ? uiPoolingContainer.get() : poolingContainer.get();
-}
-
 PoolingManager::Stack& PoolingManager::StackFor(std::string_view key) {
     auto it = poolingDict.find(key);
     if (it == poolingDict.end()) it = poolingDict.emplace(std::string(key), Stack{}).first;
@@ -72,27 +68,73 @@ PoolingManager::Stack& PoolingManager::StackFor(std::string_view key) {
 }
 
 std::shared_ptr<PoolingObjectInfo> PoolingManager::GetPoolingObject(eGamePrefabType type, std::string_view name) {
-    keyBuffer_.assign("Prefabs/");  // the key of Util::GetPrefabPath, built in place
-    keyBuffer_ += codec::EnumName(type);
-    keyBuffer_ += '/';
-    keyBuffer_ += name;
-    auto poi = GetPoolingObject(std::string_view(keyBuffer_));
+    RecentTake& recent = recent_[RecentSlot(type, name)];
+    const bool known = recent.stack && recent.type == type && recent.name == name;
+    std::shared_ptr<PoolingObjectInfo> poi;
+    if (known && !recent.stack->empty()) poi = TakeIdle(*recent.stack, recent.ui);
+    if (!poi) {  // not taken lately, or nothing working idle: the whole take, by the key
+        keyBuffer_.assign("Prefabs/");  // the key of Util::GetPrefabPath, built in place
+        keyBuffer_ += codec::EnumName(type);
+        keyBuffer_ += '/';
+        keyBuffer_ += name;
+        Stack& stack = StackFor(keyBuffer_);
+        const bool ui = IsUIKey(keyBuffer_);
+        if (!known) {
+            recent.type = type;
+            recent.name.assign(name);
+        }
+        recent.stack = &stack;
+        recent.ui = ui;
+        poi = Take(std::string_view(keyBuffer_), stack, ui);
+    }
     if (poi) Util::ChangeUIFont(&poi->go->transform());
     return poi;
 }
 
 std::shared_ptr<PoolingObjectInfo> PoolingManager::GetPoolingObject(std::string_view path) {
-    Stack& stack = StackFor(path);
+    return Take(path, StackFor(path), IsUIKey(path));
+}
+
+size_t PoolingManager::RecentSlot(eGamePrefabType type, std::string_view name) {
+    size_t mix = static_cast<size_t>(type) * 31 + name.size() * 7;
+    if (!name.empty()) {
+        mix += static_cast<unsigned char>(name.back()) * 5u + static_cast<unsigned char>(name[name.size() / 2]) * 3u +
+               static_cast<unsigned char>(name[name.size() * 3 / 4]);
+    }
+    return (mix ^ (mix >> 6)) & (kRecentSlots - 1);
+}
+
+uint64_t PoolingManager::NextEpoch() {
+    static uint64_t last = 0;  // main thread only; 0 is no pool's
+    return ++last;
+}
+
+void PoolingManager::NoteHome(PoolingObjectInfo& poi, Stack& stack, bool ui, uint64_t epoch) {
+    poi.home_ = &stack;
+    poi.homeEpoch_ = epoch;
+    poi.homeIsUI_ = ui;
+}
+
+// The epoch is read before anything that may run callbacks: a ClearAll inside them voids the note.
+std::shared_ptr<PoolingObjectInfo> PoolingManager::TakeIdle(Stack& stack, bool ui) {
+    const uint64_t epoch = epoch_;
     while (!stack.empty()) {
         std::shared_ptr<PoolingObjectInfo> poi = std::move(stack.back());
         stack.pop_back();
         if (poi->go) {
+            NoteHome(*poi, stack, ui, epoch);
             poi->DoReset();
             return poi;
         }
         // Someone destroyed an idle instance; drop its record and hand out a working one instead.
         engine::Debug::Log("go null");
     }
+    return nullptr;
+}
+
+std::shared_ptr<PoolingObjectInfo> PoolingManager::Take(std::string_view path, Stack& stack, bool ui) {
+    if (auto poi = TakeIdle(stack, ui)) return poi;
+    const uint64_t epoch = epoch_;
     std::string templatePath(IsUnitKey(path) ? kUnitTemplate : path);
     engine::GameObject* go =
         engine::Templates::Exists(templatePath) ? engine::Templates::Instantiate(templatePath, nullptr) : nullptr;
@@ -102,6 +144,7 @@ std::shared_ptr<PoolingObjectInfo> PoolingManager::GetPoolingObject(std::string_
     }
     auto poi = std::make_shared<PoolingObjectInfo>();
     poi->SetData(std::string(path), go);
+    NoteHome(*poi, stack, ui, epoch);
     poi->DoReset();
     return poi;
 }
@@ -116,14 +159,25 @@ void PoolingManager::ReturnInPooling(const std::shared_ptr<PoolingObjectInfo>& p
         engine::Debug::Log(poi->path + " game object is deleted");
         return;
     }
-    engine::GameObject* container = ContainerFor(poi->path);
+    // Whether the key is a UI one follows from the key alone; a note of any epoch tells it.
+    const bool ui = poi->homeEpoch_ != 0 ? poi->homeIsUI_ : IsUIKey(poi->path);
+    engine::GameObject* container = ui ? uiPoolingContainer.get() : poolingContainer.get();
     Util::SetParent(go, container ? &container->transform() : nullptr);
     go->SetActive(false);
-    StackFor(poi->path).push_back(poi);
+    // The stack is found after the callbacks above, as they may have emptied the table.
+    if (poi->homeEpoch_ == epoch_) {
+        poi->home_->push_back(poi);
+        return;
+    }
+    Stack& stack = StackFor(poi->path);
+    NoteHome(*poi, stack, ui, epoch_);
+    stack.push_back(poi);
 }
 
 void PoolingManager::ClearAll() {
     poolingDict.clear();
+    epoch_ = NextEpoch();  // the records' and the recent takes' stacks are gone
+    for (RecentTake& r : recent_) r.stack = nullptr;
     Util::DestroyChild(poolingContainer.get(), true);
     Util::DestroyChild(uiPoolingContainer.get(), true);
 }
@@ -139,7 +193,7 @@ void PoolingManager::FillStep(const std::string& templatePath, const std::string
         engine::GameObject* go = engine::Templates::Instantiate(templatePath, poolingContainer.get());
         if (!go) continue;
         auto poi = std::make_shared<PoolingObjectInfo>();
-        poi->SetData(key, go);
+        poi->SetData(key, go, false);  // its effects are found and its stack noted when it is taken
         stack.push_back(std::move(poi));
     }
 }

@@ -7,6 +7,8 @@
 //
 // Init starts the initial fill: 843 steps and 2,436 instances over many frames, reporting its progress.
 // Main thread only.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,7 +34,8 @@ public:
         using is_transparent = void;
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
-    // A stack is made empty on first use of its key.
+    // A stack is made empty on first use of its key. Only ClearAll removes entries: records and recent
+    // takes keep pointers to their stacks.
     std::unordered_map<std::string, Stack, KeyHash, std::equal_to<>> poolingDict;
     float progress = 0;            // share of the initial fill done, 0..1
     bool finishedLoading = false;  // false from Init until the fill has ended
@@ -53,9 +56,26 @@ protected:
     void Awake() override;
 
 private:
+    // A group and name taken lately, with its key's stack: a take of it again neither builds nor looks
+    // up the key while the stack has an idle instance. One slot per cheap mix of the two; a clash replaces.
+    struct RecentTake {
+        eGamePrefabType type{};
+        std::string name;
+        Stack* stack = nullptr;
+        bool ui = false;
+    };
+
     engine::Routine coInit();
     void FillStep(const std::string& templatePath, const std::string& key, int instances);
-    engine::GameObject* ContainerFor(std::string_view key) const;
     Stack& StackFor(std::string_view key);
+    std::shared_ptr<PoolingObjectInfo> Take(std::string_view path, Stack& stack, bool ui);
+    std::shared_ptr<PoolingObjectInfo> TakeIdle(Stack& stack, bool ui);
+    static void NoteHome(PoolingObjectInfo& poi, Stack& stack, bool ui, uint64_t epoch);
+    static uint64_t NextEpoch();
+    static size_t RecentSlot(eGamePrefabType type, std::string_view name);
+
     std::string keyBuffer_;  // reused to build keys without allocating on every take
+    uint64_t epoch_ = NextEpoch();  // the table's: renewed when ClearAll empties it, never shared by two pools
+    static constexpr size_t kRecentSlots = 64;  // a power of two
+    std::array<RecentTake, kRecentSlots> recent_{};
 };

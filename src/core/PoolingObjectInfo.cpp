@@ -24,19 +24,29 @@ void CollectEffectsAndTimers(engine::GameObject* g, std::vector<engine::Ref<engi
 }
 }  // namespace
 
-void PoolingObjectInfo::SetData(std::string key, engine::GameObject* object) {
+void PoolingObjectInfo::SetData(std::string key, engine::GameObject* object, bool findEffectsNow) {
     path = std::move(key);
     go = object;
+    home_ = nullptr;
+    homeEpoch_ = 0;
     particles_.clear();
     timers_.clear();
+    effectsFound_ = false;
     if (!object) return;
-    CollectEffectsAndTimers(object, particles_, timers_);
+    if (findEffectsNow) {
+        CollectEffectsAndTimers(object, particles_, timers_);
+        effectsFound_ = true;
+    }
     object->SetActive(false);
 }
 
 void PoolingObjectInfo::DoReset() {
     engine::GameObject* object = go.get();
     if (!object) return;
+    if (!effectsFound_) {  // an idle instance's first take: nothing has changed it since it was wrapped
+        CollectEffectsAndTimers(object, particles_, timers_);
+        effectsFound_ = true;
+    }
     ResetLocal(object);
     object->SetActive(true);
     for (auto& effect : particles_) {

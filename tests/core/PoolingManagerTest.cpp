@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "combat/eEffectType.h"
 #include "combat/eUnitID.h"
@@ -209,6 +211,86 @@ TEST_F(PoolingManagerTest, AutoDestroyHandsAPooledObjectBackAndRestartsWhenTaken
     EXPECT_FALSE(ref) << "an object from outside the pool is destroyed";
 }
 
+// Empties the pool's table when its object is switched off or on, as a callback may while the pool works.
+class PoolClearer : public engine::Behaviour {
+public:
+    bool onDisable = false, onEnable = false;
+    void OnDisable() override {
+        if (onDisable) PoolingManager::Instance()->ClearAll();
+    }
+    void OnEnable() override {
+        if (onEnable) PoolingManager::Instance()->ClearAll();
+    }
+};
+
+TEST_F(PoolingManagerTest, TakesAndHandBacksOfManyKeysStayWithEachKey) {
+    // More keys than the pool remembers as taken lately, taken in turns: each take is its own key's.
+    std::vector<std::string> names;
+    for (int i = 0; i < 70; ++i) {
+        names.push_back("Row" + std::to_string(i));
+        RegisterTemplate("Prefabs/UI/" + names.back());
+    }
+    std::vector<std::shared_ptr<PoolingObjectInfo>> first;
+    for (const std::string& name : names) first.push_back(pool->GetPoolingObject(eGamePrefabType::UI, name));
+    for (auto& poi : first) pool->ReturnInPooling(poi);
+    for (int round = 0; round < 3; ++round) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            auto poi = pool->GetPoolingObject(eGamePrefabType::UI, names[i]);
+            ASSERT_EQ(poi, first[i]) << names[i] << " round " << round;
+            EXPECT_EQ(poi->go->name(), names[i]);
+            pool->ReturnInPooling(poi);
+            EXPECT_EQ(Idle("Prefabs/UI/" + names[i]), 1u);
+        }
+    }
+    // The same name in another group is another key.
+    RegisterTemplate("Prefabs/Effect/Row0");
+    auto effect = pool->GetPoolingObject(eGamePrefabType::Effect, "Row0");
+    EXPECT_EQ(effect->path, "Prefabs/Effect/Row0");
+    EXPECT_NE(effect, first[0]);
+    pool->ReturnInPooling(effect);
+    EXPECT_EQ(effect->go->parent(), pool->poolingContainer.get());
+    EXPECT_EQ(Idle("Prefabs/UI/Row0"), 1u);
+    EXPECT_EQ(g_instancesMade, 71);
+}
+
+TEST_F(PoolingManagerTest, AKeyTakenBeforeClearAllIsMadeAfreshAfterIt) {
+    auto row = pool->GetPoolingObject(eGamePrefabType::UI, "PoolRow");
+    pool->ReturnInPooling(row);
+    pool->ClearAll();
+    engine::Engine::Step();
+    auto again = pool->GetPoolingObject(eGamePrefabType::UI, "PoolRow");
+    ASSERT_TRUE(again && again->go);
+    EXPECT_NE(again, row);
+    EXPECT_EQ(g_instancesMade, 2);
+    pool->ReturnInPooling(again);
+    EXPECT_EQ(Idle("Prefabs/UI/PoolRow"), 1u);
+    EXPECT_EQ(pool->GetPoolingObject(eGamePrefabType::UI, "PoolRow"), again);
+}
+
+TEST_F(PoolingManagerTest, ClearAllInsideAHandBackOrATakeSendsTheRecordToTheNewTable) {
+    engine::Templates::Register("Prefabs/UI/Clearing", [](GameObject* parent) {
+        auto* go = GameObject::Create("Clearing", parent);
+        go->AddComponent<PoolClearer>();
+        return go;
+    });
+    auto poi = pool->GetPoolingObject(eGamePrefabType::UI, "Clearing");
+    auto* clearer = poi->go->GetComponent<PoolClearer>();
+    clearer->onDisable = true;
+    pool->ReturnInPooling(poi);  // switched off under the container: the table is emptied before the push
+    clearer->onDisable = false;
+    EXPECT_EQ(Idle("Prefabs/UI/Clearing"), 1u);
+    EXPECT_EQ(poi->go->parent(), pool->uiPoolingContainer.get());
+
+    clearer->onEnable = true;
+    auto taken = pool->GetPoolingObject(eGamePrefabType::UI, "Clearing");  // emptied again as it is switched on
+    clearer->onEnable = false;
+    ASSERT_EQ(taken, poi);
+    EXPECT_TRUE(pool->poolingDict.empty());
+    pool->ReturnInPooling(taken);
+    EXPECT_EQ(Idle("Prefabs/UI/Clearing"), 1u) << "the hand-back makes the key's stack again";
+    EXPECT_EQ(pool->GetPoolingObject(eGamePrefabType::UI, "Clearing"), poi);
+}
+
 // The initial fill, with every template it asks for registered.
 class PoolingFillTest : public PoolingManagerTest {
 protected:
@@ -269,6 +351,42 @@ TEST_F(PoolingFillTest, FillMakesEveryInstanceAndItsProgressEndsAtExactlyOne) {
 
     auto kensai = pool->GetPoolingObject(eGamePrefabType::Unit, "Kensai");
     ASSERT_TRUE(kensai) << "a unit kind that was not pre-created loads the unit template";
+
+    auto bar = pool->GetPoolingObject(eGamePrefabType::UI, "HPBar");
+    EXPECT_EQ(Idle("Prefabs/UI/HPBar"), 399u);
+    pool->ReturnInPooling(bar);
+    EXPECT_EQ(Idle("Prefabs/UI/HPBar"), 400u);
+    EXPECT_EQ(bar->go->parent(), pool->uiPoolingContainer.get()) << "a UI instance of the fill goes back to the UI container";
+}
+
+TEST_F(PoolingFillTest, AFilledInstanceRestartsItsEffectsAndTimersWhenFirstTaken) {
+    engine::Templates::Register("Prefabs/Effect/ArcaneFlash2", [](GameObject* parent) {
+        auto* go = GameObject::Create("ArcaneFlash2", parent);
+        auto* glow = GameObject::Create("Glow", go);
+        glow->AddComponent<engine::ParticleSystem>();
+        glow->AddComponent<AutoDestroy>()->autoDestroyTime = 100;
+        return go;
+    });
+    pool->Init();
+    for (int i = 0; i < 2000 && !pool->finishedLoading; ++i) engine::Engine::Step();
+    ASSERT_EQ(Idle("Prefabs/Effect/ArcaneFlash2"), 5u);
+    const auto& idle = pool->poolingDict.at("Prefabs/Effect/ArcaneFlash2");
+    auto* sparks = idle.back()->go->GetComponentInChildren<engine::ParticleSystem>(true);
+    auto* timer = idle.back()->go->GetComponentInChildren<AutoDestroy>(true);
+    ASSERT_TRUE(sparks && timer);
+    sparks->Stop();
+    timer->sumTime = 5;
+    auto poi = pool->GetPoolingObject(eGamePrefabType::Effect, "ArcaneFlash2");
+    ASSERT_EQ(poi->go.get(), sparks->gameObject()->parent());
+    EXPECT_TRUE(sparks->isPlaying());
+    EXPECT_EQ(timer->sumTime, 0);
+
+    sparks->Stop();  // and again on the next take, from what the first one found
+    timer->sumTime = 5;
+    pool->ReturnInPooling(poi);
+    EXPECT_EQ(pool->GetPoolingObject(eGamePrefabType::Effect, "ArcaneFlash2"), poi);
+    EXPECT_TRUE(sparks->isPlaying());
+    EXPECT_EQ(timer->sumTime, 0);
 }
 
 TEST_F(PoolingManagerTest, FillLogsMissingTemplatesAndStillFinishes) {
