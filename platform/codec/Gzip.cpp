@@ -39,24 +39,41 @@ int MemLevelFor(std::size_t size) {
     return memLevel;
 }
 
+// Streams idle between calls, a few for the threads that pack or unpack at once; each pool ends its own.
+template <class Stream>
+class IdleStreams {
+public:
+    Stream* Pop() {
+        std::lock_guard guard(mutex_);
+        if (idle_.empty()) return nullptr;
+        Stream* s = idle_.back();
+        idle_.pop_back();
+        return s;
+    }
+    // False when full: the caller ends the stream.
+    bool Push(Stream* s) {
+        std::lock_guard guard(mutex_);
+        if (idle_.size() >= kMaxIdle) return false;
+        idle_.push_back(s);
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kMaxIdle = 4;
+    std::mutex mutex_;
+    std::vector<Stream*> idle_;
+};
+
 class DeflaterPool {
 public:
     ~DeflaterPool() {
         for (auto& idle : idle_)
-            for (Deflater* d : idle) End(d);
+            while (Deflater* d = idle.Pop()) End(d);
     }
 
     // A stream set to `level`, or nullptr when zlib cannot start one.
     Deflater* Take(int level, int memLevel) {
-        Deflater* d = nullptr;
-        {
-            std::lock_guard guard(mutex_);
-            auto& idle = idle_[static_cast<std::size_t>(memLevel)];
-            if (!idle.empty()) {
-                d = idle.back();
-                idle.pop_back();
-            }
-        }
+        Deflater* d = idle_[static_cast<std::size_t>(memLevel)].Pop();
         if (!d) {
             d = new Deflater;
             if (deflateInit2(&d->zs, level, Z_DEFLATED, kGzipWindow, memLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
@@ -82,15 +99,7 @@ public:
 
     // Back from a call, whatever state it ended in.
     void Give(Deflater* d) {
-        if (deflateReset(&d->zs) == Z_OK) {
-            std::lock_guard guard(mutex_);
-            auto& idle = idle_[static_cast<std::size_t>(d->memLevel)];
-            if (idle.size() < kMaxIdle) {
-                idle.push_back(d);
-                return;
-            }
-        }
-        End(d);
+        if (deflateReset(&d->zs) != Z_OK || !idle_[static_cast<std::size_t>(d->memLevel)].Push(d)) End(d);
     }
 
 private:
@@ -99,9 +108,7 @@ private:
         delete d;
     }
 
-    static constexpr std::size_t kMaxIdle = 4;  // per memory level, for the threads that pack at once
-    std::mutex mutex_;
-    std::array<std::vector<Deflater*>, kMaxMemLevel + 1> idle_;
+    std::array<IdleStreams<Deflater>, kMaxMemLevel + 1> idle_;  // by memory level
 };
 
 DeflaterPool& Deflaters() {
@@ -162,19 +169,12 @@ namespace {
 class InflaterPool {
 public:
     ~InflaterPool() {
-        for (z_stream* zs : idle_) End(zs);
+        while (z_stream* zs = idle_.Pop()) End(zs);
     }
 
     // A stream ready for a new input, or nullptr when zlib cannot start one.
     z_stream* Take() {
-        z_stream* zs = nullptr;
-        {
-            std::lock_guard guard(mutex_);
-            if (!idle_.empty()) {
-                zs = idle_.back();
-                idle_.pop_back();
-            }
-        }
+        z_stream* zs = idle_.Pop();
         if (!zs) {
             zs = new z_stream{};
             if (inflateInit2(zs, kGzipWindow) != Z_OK) {
@@ -191,14 +191,7 @@ public:
     }
 
     void Give(z_stream* zs) {
-        if (inflateReset(zs) == Z_OK) {
-            std::lock_guard guard(mutex_);
-            if (idle_.size() < kMaxIdle) {
-                idle_.push_back(zs);
-                return;
-            }
-        }
-        End(zs);
+        if (inflateReset(zs) != Z_OK || !idle_.Push(zs)) End(zs);
     }
 
 private:
@@ -207,9 +200,7 @@ private:
         delete zs;
     }
 
-    static constexpr std::size_t kMaxIdle = 4;
-    std::mutex mutex_;
-    std::vector<z_stream*> idle_;
+    IdleStreams<z_stream> idle_;
 };
 
 InflaterPool& Inflaters() {

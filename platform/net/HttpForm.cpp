@@ -41,13 +41,6 @@ void AppendEscaped(std::string& out, std::string_view text) {
 
 }  // namespace
 
-std::string HttpForm::Escape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    AppendEscaped(out, text);
-    return out;
-}
-
 void HttpForm::AddField(std::string_view key, std::string_view value) {
     data_.reserve(data_.size() + key.size() + value.size() + 2);
     if (!data_.empty()) data_ += '&';

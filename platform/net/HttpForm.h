@@ -8,12 +8,10 @@ namespace net {
 
 class HttpForm {
 public:
-    void AddField(std::string_view key, std::string_view value);  // any bytes; escaped on the wire
+    // Any bytes; escaped on the wire: letters, digits and "-._*" stay, space becomes '+', every other byte %XX.
+    void AddField(std::string_view key, std::string_view value);
 
     const std::string& data() const { return data_; }  // the encoded body, "k1=v1&k2=v2"
-
-    // Form escaping: letters, digits and "-._*" stay, space becomes '+', every other byte %XX.
-    static std::string Escape(std::string_view text);
 
 private:
     std::string data_;

@@ -791,19 +791,11 @@ void WorldMap::LateUpdate() {
             return npc && npc->moved;
         }))
         return;
-    // A step may end a walk that sends another: the pass goes over the list as it stood, held on the stack
-    // while it is as short as the spots make it.
-    const auto step = [](const engine::Ref<WorldMapNPC>* from, const engine::Ref<WorldMapNPC>* to) {
-        for (; from != to; ++from)
-            if (WorldMapNPC* npc = from->get()) npc->BattleLateUpdate();
-    };
-    if (std::array<engine::Ref<WorldMapNPC>, 8> held; npcList.size() <= held.size()) {
-        std::copy(npcList.begin(), npcList.end(), held.begin());
-        return step(held.data(), held.data() + npcList.size());
-    }
+    // A step may end a walk that sends another: the pass goes over the list as it stood.
     engine::ScratchList<engine::Ref<WorldMapNPC>> npcs;
     npcs->assign(npcList.begin(), npcList.end());
-    step(npcs->data(), npcs->data() + npcs->size());
+    for (const auto& ref : *npcs)
+        if (WorldMapNPC* npc = ref.get()) npc->BattleLateUpdate();
 }
 
 void WorldMap::MakeMissingParts() {

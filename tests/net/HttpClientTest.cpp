@@ -136,7 +136,13 @@ TEST(HttpFormBody, EachByteIsEncodedAsTheFormEncodingSays) {
         {"\xC3\xBC", "%C3%BC"},
         {std::string("\0\x7F\xFF", 3), "%00%7F%FF"},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(HttpForm::Escape(in), out) << in;
+    for (const auto& [in, out] : cases) {
+        HttpForm one;
+        one.AddField("k", in);
+        std::string expected("k=");
+        expected += out;
+        EXPECT_EQ(one.data(), expected) << in;
+    }
 
     HttpForm form;
     form.AddField("Mode", "1 2");
