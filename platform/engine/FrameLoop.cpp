@@ -107,6 +107,7 @@ void RunDestroys() {
 
 void Engine::Reset() {
     World::DestroyAll();
+    detail::OrderFreeSlots();
     for (auto& e : World::routines)
         if (e.handle) e.handle.destroy();
     World::routines.clear();

@@ -17,6 +17,12 @@ namespace {
 std::vector<uint32_t> g_freeSlots;
 }
 
+void OrderFreeSlots() {
+    if (g_freeSlots.size() + 1 != g_objectSlots.size()) return;  // objects still live: leave the order
+    uint32_t index = static_cast<uint32_t>(g_freeSlots.size());
+    for (uint32_t& slot : g_freeSlots) slot = index--;  // taken from the back, so slot 1 goes first
+}
+
 }  // namespace detail
 
 void* Object::operator new(std::size_t size) { return detail::TakeCell(size); }

@@ -25,6 +25,10 @@ inline Object* ResolveSlot(uint32_t offset, uint32_t generation) {
     const auto& s = *reinterpret_cast<const ObjectSlot*>(reinterpret_cast<const char*>(g_objectSlots.data()) + offset);
     return s.generation == generation ? s.object : nullptr;
 }
+
+// With no object left (a scene torn down), the free slots are handed out in table order again: a teardown
+// frees them in no order, and the next scene's objects would each read a slot far from the last.
+void OrderFreeSlots();
 }  // namespace detail
 
 class Object {

@@ -1,6 +1,5 @@
 #include "engine/ObjectCells.h"
 
-#include <memory>
 #include <new>
 #include <vector>
 
@@ -35,22 +34,25 @@ struct SizeClass {
     FreeCell* free = nullptr;
     char* next = nullptr;  // the current block's first unused byte
     char* end = nullptr;
+    size_t live = 0;                      // cells taken and not given back
+    size_t block = 0;                     // the current block's place in blocks
+    std::vector<char*>* blocks = nullptr;  // made with the class's first block
 };
 
 constexpr std::align_val_t kLineAlign{64};
 
-struct BlockDelete {
-    void operator()(char* p) const noexcept { ::operator delete(p, kLineAlign); }
-};
-
 // The classes need no construction (a take reads them without a first-use check); the blocks are held for
-// the process from a list made with the first block: cells are reused, never returned, and the list
-// outlives every static object that may still destroy engine objects. Blocks start on a cache line, so a
-// cell of 64 bytes is one line.
+// the process: cells are reused, never returned, and the lists outlive every static object that may still
+// destroy engine objects. Blocks start on a cache line, so a cell of 64 bytes is one line.
 constinit SizeClass g_classes[kClasses];
-std::vector<std::unique_ptr<char, BlockDelete>>* g_blocks = nullptr;
 
 size_t ClassOf(size_t size) { return (size + kGrain - 1) / kGrain - 1; }
+
+void StartBlock(SizeClass& c, size_t cellBytes) {
+    const size_t bytes = kBlockBytes / cellBytes * cellBytes;
+    c.next = (*c.blocks)[c.block];
+    c.end = c.next + bytes;
+}
 
 }  // namespace
 
@@ -58,18 +60,21 @@ void* TakeCell(size_t size) {
     if (size == 0 || size > kLargestCell) return ::operator new(size);
     const size_t index = ClassOf(size);
     SizeClass& c = g_classes[index];
+    ++c.live;
     if (FreeCell* cell = c.free) {
         c.free = cell->next;
+        // Given-back cells are cold after a scene's teardown: ask for the next one's line now, so a run of
+        // takes waits for memory side by side instead of one miss after another.
+        __builtin_prefetch(c.free, 1);
         return cell;
     }
     const size_t cellBytes = (index + 1) * kGrain;
     if (c.next == c.end) {
-        const size_t count = kBlockBytes / cellBytes;
-        std::unique_ptr<char, BlockDelete> block(static_cast<char*>(::operator new(count * cellBytes, kLineAlign)));
-        c.next = block.get();
-        c.end = c.next + count * cellBytes;
-        if (!g_blocks) g_blocks = new std::vector<std::unique_ptr<char, BlockDelete>>;
-        g_blocks->push_back(std::move(block));
+        if (!c.blocks) c.blocks = new std::vector<char*>;
+        if (c.next) ++c.block;
+        if (c.block == c.blocks->size())
+            c.blocks->push_back(static_cast<char*>(::operator new(kBlockBytes / cellBytes * cellBytes, kLineAlign)));
+        StartBlock(c, cellBytes);
     }
     void* cell = c.next;
     c.next += cellBytes;
@@ -79,7 +84,16 @@ void* TakeCell(size_t size) {
 void GiveCell(void* p, size_t size) noexcept {
     if (!p) return;
     if (size == 0 || size > kLargestCell) return ::operator delete(p);
-    SizeClass& c = g_classes[ClassOf(size)];
+    const size_t index = ClassOf(size);
+    SizeClass& c = g_classes[index];
+    if (--c.live == 0) {
+        // The last live cell of its size: start over at the first block, so the next scene's objects are
+        // taken in address order (a teardown gives cells back in no order the memory can stream).
+        c.free = nullptr;
+        c.block = 0;
+        StartBlock(c, (index + 1) * kGrain);
+        return;
+    }
     auto* cell = static_cast<FreeCell*>(p);
     cell->next = c.free;
     c.free = cell;

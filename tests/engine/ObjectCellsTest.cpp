@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -43,6 +44,68 @@ TEST(ObjectCells, LiveCellsOfAnySizeKeepTheirBytes) {
         for (size_t i = 0; i < t.size; ++i) ASSERT_EQ(bytes[i], t.fill) << "a cell of " << t.size << " bytes was overwritten";
     }
     for (const Taken& t : live) engine::detail::GiveCell(t.p, t.size);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCellsFromHeap = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kCellsFromHeap = true;
+#else
+constexpr bool kCellsFromHeap = false;
+#endif
+#else
+constexpr bool kCellsFromHeap = false;
+#endif
+
+// Once every cell of a size is back, whatever order a teardown gave them back in, the next takes start over
+// at the first cell and go up in address order: two rounds that end that way take the same cells in turn.
+TEST(ObjectCells, CellsAllGivenBackAreTakenAgainInAddressOrder) {
+    if (kCellsFromHeap) GTEST_SKIP() << "under the address sanitizer cells come from the heap";
+    constexpr size_t kSize = 1000;  // a size no engine object has
+    auto round = [] {
+        std::vector<void*> cells;
+        for (int i = 0; i < 150; ++i) cells.push_back(engine::detail::TakeCell(kSize));
+        return cells;
+    };
+    auto giveBackShuffled = [](std::vector<void*> cells) {
+        for (size_t i = 0; i < cells.size(); ++i) std::swap(cells[i], cells[(i * 7919) % cells.size()]);
+        for (void* p : cells) engine::detail::GiveCell(p, kSize);
+    };
+    giveBackShuffled(round());
+    const std::vector<void*> first = round();
+    giveBackShuffled(first);
+    const std::vector<void*> second = round();
+    EXPECT_EQ(second, first);
+    size_t ascending = 0;
+    for (size_t i = 1; i < first.size(); ++i)
+        if (static_cast<char*>(first[i]) - static_cast<char*>(first[i - 1]) == 1008) ++ascending;
+    EXPECT_GE(ascending, first.size() - 3) << "cells within a block follow one another";  // 65 to a block
+    giveBackShuffled(second);
+}
+
+// With nothing left after a reset, the next objects take the slots in table order, whatever order the
+// teardown freed them in: the same tree built twice gets the same ids in the same order.
+TEST(ObjectCells, ObjectsAfterAResetTakeTheSlotsInTableOrder) {
+    auto build = [] {
+        std::vector<uint32_t> ids;
+        engine::GameObject* root = engine::GameObject::Create("root");
+        ids.push_back(root->InstanceId());
+        for (int i = 0; i < 40; ++i) {
+            engine::GameObject* child = engine::GameObject::Create("child");
+            child->SetParent(root);
+            ids.push_back(child->InstanceId());
+            ids.push_back(child->AddComponent<engine::Behaviour>()->InstanceId());
+        }
+        return ids;
+    };
+    engine::Engine::Reset();
+    const std::vector<uint32_t> first = build();
+    engine::Engine::Reset();
+    const std::vector<uint32_t> second = build();
+    EXPECT_EQ(second, first);
+    for (size_t i = 1; i < first.size(); ++i) EXPECT_LT(first[i - 1], first[i]);
+    engine::Engine::Reset();
 }
 
 class Counted : public engine::Behaviour {
