@@ -50,7 +50,7 @@ void GameObject::Adopt(GameObject* child) {
 // Lists grow at their end and removals move later entries only towards the front, so the object is mostly at
 // its hint or a little before it: searched from there to the front, then (after an insertion before it) on
 // from there. A pool's container holds thousands of children, and its objects come and go all the time.
-size_t GameObject::PlaceIn(const std::vector<GameObject*>& list) const {
+size_t GameObject::PlaceIn(const ObjectList& list) const {
     const size_t n = list.size();
     if (n == 0) return 0;
     const size_t start = place_ < n ? place_ : n - 1;
@@ -217,7 +217,7 @@ void DontDestroyOnLoad(GameObject* object) {
 }
 
 std::vector<GameObject*> RootObjects() {
-    return World::roots;
+    return {World::roots.begin(), World::roots.end()};
 }
 
 namespace {

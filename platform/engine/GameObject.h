@@ -19,6 +19,9 @@ class GameObject final : public Object {
 public:
     // Most objects carry a few components: their list lives in the engine's cells, not the general heap.
     using ComponentList = std::vector<std::unique_ptr<Component>, detail::CellAllocator<std::unique_ptr<Component>>>;
+    // Children (and the scene's roots) in the objects' cells too: a launch gives thousands of objects their
+    // first child, and the general heap's lists are cold after a teardown.
+    using ObjectList = std::vector<GameObject*, detail::CellAllocator<GameObject*>>;
 
     // Creates an active object at the root of the active scene (layer 0), or under `parent` on its layer.
     static GameObject* Create(std::string name = "GameObject", GameObject* parent = nullptr);
@@ -44,7 +47,7 @@ public:
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     size_t childCount() const { return children_.size(); }
     GameObject* GetChild(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
-    const std::vector<GameObject*>& children() const { return children_; }
+    const ObjectList& children() const { return children_; }
     GameObject* FindChild(std::string_view name) const;  // direct child by name
     GameObject* Find(std::string_view path) const;       // "a/b/c" below this object
     std::string Path() const;                            // "root/child/this"
@@ -110,7 +113,7 @@ private:
     void ChangeActive(bool active);
     void Adopt(GameObject* child);  // appends child to the children
     // Where this object stands in `list` (its parent's children or the roots), list.size() when absent.
-    size_t PlaceIn(const std::vector<GameObject*>& list) const;
+    size_t PlaceIn(const ObjectList& list) const;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -132,7 +135,7 @@ private:
     mutable uint32_t place_ = 0;
     Transform transform_;
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
+    ObjectList children_;
     ComponentList components_;
 };
 

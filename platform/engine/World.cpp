@@ -10,7 +10,7 @@
 
 namespace engine {
 
-std::vector<GameObject*> World::roots;
+GameObject::ObjectList World::roots;
 int World::activeScene = 1;
 std::string World::activeSceneName = "Untitled";
 std::vector<Behaviour*> World::behaviours;

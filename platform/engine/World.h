@@ -46,7 +46,7 @@ public:
     };
 
     // scene graph
-    static std::vector<GameObject*> roots;
+    static GameObject::ObjectList roots;
     static int activeScene;
     static std::string activeSceneName;
     static std::vector<Behaviour*> behaviours;  // every registered one; null entries closed between frames

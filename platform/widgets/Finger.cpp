@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "engine/Camera.h"
@@ -53,7 +54,7 @@ engine::Camera* CameraFor(int layer) {
 namespace {
 // The n-th (from 1) of `among` named `name`; a name "Row[3]" asks for the third "Row", and is taken as it
 // stands when no object has that many (or a name holds brackets of its own).
-GameObject* Nth(const std::vector<GameObject*>& among, std::string_view name) {
+GameObject* Nth(std::span<GameObject* const> among, std::string_view name) {
     size_t nth = 1;
     std::string_view base = name;
     if (const size_t open = name.rfind('['); open != std::string_view::npos && name.back() == ']' && open + 2 < name.size()) {
@@ -72,7 +73,7 @@ GameObject* Nth(const std::vector<GameObject*>& among, std::string_view name) {
     return nullptr;
 }
 
-const std::vector<GameObject*>& Siblings(const GameObject* object, std::vector<GameObject*>& roots) {
+std::span<GameObject* const> Siblings(const GameObject* object, std::vector<GameObject*>& roots) {
     if (object->parent()) return object->parent()->children();
     roots = engine::RootObjects();
     return roots;
@@ -81,12 +82,12 @@ const std::vector<GameObject*>& Siblings(const GameObject* object, std::vector<G
 
 GameObject* Finger::Find(std::string_view path) {
     std::vector<GameObject*> roots = engine::RootObjects();
-    const std::vector<GameObject*>* level = &roots;
+    std::span<GameObject* const> level = roots;
     for (;;) {
         const size_t slash = path.find('/');
-        GameObject* found = Nth(*level, path.substr(0, slash));
+        GameObject* found = Nth(level, path.substr(0, slash));
         if (!found || slash == std::string_view::npos) return found;
-        level = &found->children();
+        level = found->children();
         path = path.substr(slash + 1);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,13 @@ protected:
     void TearDown() override { engine::Engine::Reset(); }
 };
 
-std::vector<std::string> NamesOf(const std::vector<GameObject*>& list) {
+std::vector<std::string> NamesOf(std::span<GameObject* const> list) {
     std::vector<std::string> names;
     for (const GameObject* g : list) names.push_back(g->name());
     return names;
 }
+
+std::vector<GameObject*> Plain(std::span<GameObject* const> list) { return {list.begin(), list.end()}; }
 
 TEST_F(SiblingOrder, ObjectsTakenOutAndPutBackKeepTheOthersInOrder) {
     GameObject* pool = GameObject::Create("pool");
@@ -107,8 +110,8 @@ TEST_F(SiblingOrder, EveryListFollowsAMixOfMovesReordersAndDestructions) {
             from.erase(std::find(from.begin(), from.end(), item));
             items.erase(items.begin() + static_cast<std::ptrdiff_t>(which));
         }
-        for (size_t i = 0; i < containers.size(); ++i) ASSERT_EQ(containers[i]->children(), kept[i]) << "step " << step;
-        ASSERT_EQ(engine::World::roots, kept[3]) << "step " << step;
+        for (size_t i = 0; i < containers.size(); ++i) ASSERT_EQ(Plain(containers[i]->children()), kept[i]) << "step " << step;
+        ASSERT_EQ(Plain(engine::World::roots), kept[3]) << "step " << step;
         if (step % 50 == 0) {
             for (const auto& list : kept)
                 for (size_t i = 0; i < list.size(); ++i) ASSERT_EQ(list[i]->GetSiblingIndex(), static_cast<int>(i));
