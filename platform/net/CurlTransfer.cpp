@@ -11,6 +11,40 @@ void GlobalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// Easy handles given back by finished transfers, reset to the defaults: setting one up again costs a
+// fraction of a new one. Shared by the main thread (which takes) and the network thread (which gives back);
+// never destroyed, so a transfer that ends during exit still has somewhere to go.
+class IdleHandles {
+public:
+    CURL* Take() {
+        std::lock_guard lock(mutex_);
+        if (count_ == 0) return nullptr;
+        return handles_[--count_];
+    }
+    void GiveBack(CURL* easy) {
+        curl_easy_reset(easy);
+        {
+            std::lock_guard lock(mutex_);
+            if (count_ < kMost) {
+                handles_[count_++] = easy;
+                return;
+            }
+        }
+        curl_easy_cleanup(easy);
+    }
+
+private:
+    static constexpr size_t kMost = 8;
+    std::mutex mutex_;
+    CURL* handles_[kMost] = {};
+    size_t count_ = 0;
+};
+
+IdleHandles& Idle() {
+    static IdleHandles* idle = new IdleHandles;
+    return *idle;
+}
+
 // Reason phrases for servers that send a status line without one (HTTP/2 never sends one).
 const char* StandardReason(long status) {
     switch (status) {
@@ -44,10 +78,11 @@ std::string ReasonOf(const std::string& statusLine) {
 
 }  // namespace
 
-CurlTransfer::CurlTransfer(const std::string& url, long timeoutMs, size_t maxReplyBytes)
-    : timeoutMs_(timeoutMs), maxReplyBytes_(maxReplyBytes) {
+CurlTransfer::CurlTransfer(const std::string& url, long timeoutMs, size_t maxReplyBytes, bool reused)
+    : reused_(reused), timeoutMs_(timeoutMs), maxReplyBytes_(maxReplyBytes) {
     GlobalInit();
-    easy_ = curl_easy_init();
+    if (reused_) easy_ = Idle().Take();
+    if (!easy_) easy_ = curl_easy_init();
     if (!easy_) return;
     curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
@@ -66,7 +101,9 @@ CurlTransfer::CurlTransfer(const std::string& url, long timeoutMs, size_t maxRep
 }
 
 CurlTransfer::~CurlTransfer() {
-    if (easy_) curl_easy_cleanup(easy_);
+    // The reset drops the handle's hold on the header list before the list goes.
+    if (easy_ && reused_) Idle().GiveBack(easy_);
+    else if (easy_) curl_easy_cleanup(easy_);
     if (headers_) curl_slist_free_all(headers_);
 }
 

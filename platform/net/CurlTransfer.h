@@ -12,7 +12,10 @@ namespace net {
 
 class CurlTransfer {
 public:
-    CurlTransfer(const std::string& url, long timeoutMs, size_t maxReplyBytes);
+    // `reused`: the handle may be one an earlier transfer gave back (reset to the defaults, so the request
+    // goes out the same) and goes back at the end. Only for handles driven through a multi handle: one run
+    // by curl_easy_perform keeps its own connections across a reset.
+    CurlTransfer(const std::string& url, long timeoutMs, size_t maxReplyBytes, bool reused = false);
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
@@ -30,6 +33,7 @@ private:
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);
 
     CURL* easy_ = nullptr;
+    bool reused_ = false;
     curl_slist* headers_ = nullptr;
     std::string body_;
     std::string received_;

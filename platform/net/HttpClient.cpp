@@ -169,7 +169,7 @@ std::shared_ptr<HttpRequest> HttpClient::Post(const std::string& url, std::strin
     auto job = std::make_unique<Job>();
     job->request = std::make_shared<HttpRequest>(url);
     job->done = std::move(done);
-    job->transfer = std::make_unique<CurlTransfer>(url, g_timeoutMs.load(), g_maxReplyBytes.load());
+    job->transfer = std::make_unique<CurlTransfer>(url, g_timeoutMs.load(), g_maxReplyBytes.load(), true);
     std::shared_ptr<HttpRequest> request = job->request;
     // In lockstep the frame that takes the reply waits at most the transfer's own time-out (and a margin).
     HttpRequestAccess::SetTicket(*request, engine::MainThread::Begin(g_timeoutMs.load() / 1000.0 + 5.0));

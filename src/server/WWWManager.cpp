@@ -191,7 +191,7 @@ engine::Routine WWWManager::coRequest(const ServerAPIInfo& row, Receiver receive
 
     // The slot empties before the receiver runs, so that a request it starts takes the slot.
     if (engine::RoutineHandle* slot = SlotOf(*this, row.slot)) *slot = {};
-    const std::string body = www->reply().body;
+    const std::string& body = www->reply().body;  // the reply stays put: the frame holds the request
     switch (row.reply) {
         case eAPIReply::Text: {
             bool failed = IsError(*www, row.strict);

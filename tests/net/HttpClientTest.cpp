@@ -301,6 +301,41 @@ TEST_F(HttpClientTest, FailuresComeBackAsErrorTexts) {
     EXPECT_GE(dropping.dropped(), 1);
 }
 
+// Each post after a failed one goes out as a fresh request: its own limit, address, headers and body,
+// and no error text left over from the one before.
+TEST_F(HttpClientTest, APostAfterFailedOnesStartsFresh) {
+    std::vector<std::string> contentTypes, expects;
+    HttpServer().Post("/headers", [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(mutex_);
+        contentTypes.push_back(req.get_header_value("Content-Type"));
+        expects.push_back(req.has_header("Expect") ? req.get_header_value("Expect") : "(none)");
+        bodies_.push_back(req.body);
+        res.set_content("seen", "text/plain");
+    });
+    HttpClient::SetTimeoutMs(300);
+    EXPECT_NE(PostAndWait(server_.Url("/stall")).error.find("timed out"), std::string::npos);
+    Release();
+    HttpClient::SetTimeoutMs(5000);
+    HttpClient::SetMaxReplyBytes(1024 * 1024);
+    EXPECT_EQ(PostAndWait(server_.Url("/huge")).error, "Reply larger than 1048576 bytes");
+    EXPECT_EQ(PostAndWait(server_.Url("/missing")).error, "404 Not Found");
+    HttpClient::SetMaxReplyBytes(HttpClient::kDefaultMaxReplyBytes);
+
+    HttpReply huge = PostAndWait(server_.Url("/huge"));
+    EXPECT_TRUE(huge.ok()) << huge.error;
+    EXPECT_EQ(huge.body.size(), 2097152u);
+    HttpForm form;
+    form.AddField("Mode", "7");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(PostAndWait(server_.Url("/headers"), form).body, "seen");
+    std::lock_guard lock(mutex_);
+    ASSERT_EQ(bodies_.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(bodies_[i], "Mode=7");
+        EXPECT_EQ(contentTypes[i], "application/x-www-form-urlencoded");
+        EXPECT_EQ(expects[i], "(none)");
+    }
+}
+
 TEST_F(HttpClientTest, ShutdownDropsPendingRequestsWithoutCallbacks) {
     int callbacks = 0;
     for (int i = 0; i < 3; ++i)
