@@ -5,12 +5,23 @@
 #include <cstdint>
 
 #include "engine/Screen.h"
-#include "widgets/UIRoot.h"
 
 namespace widgets {
 
-void FullScreenImage::FitToScreen() {
+UIRoot* FullScreenImage::Root() {
+    // A new parent here or above moves this transform's current version on (it is read, so not left stale).
+    const uint64_t version = transform().currentFrameVersion();
+    if (found_.kept && found_.frameVersion == version && found_.rootsMade == UIRoot::made()) {
+        UIRoot* root = found_.root.get();
+        if (root || !found_.found) return root;  // a root destroyed since is looked for again
+    }
     UIRoot* root = UIRoot::Find(gameObject());
+    found_ = {true, root != nullptr, engine::Ref<UIRoot>(root), version, UIRoot::made()};
+    return root;
+}
+
+void FullScreenImage::FitToScreen() {
+    UIRoot* root = Root();
     engine::Vector2 size = root ? root->screenSize()
                                 : engine::Vector2{static_cast<float>(engine::Screen::width()),
                                                   static_cast<float>(engine::Screen::height())};

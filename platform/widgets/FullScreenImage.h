@@ -3,6 +3,8 @@
 // the virtual screen of the UI root above it every frame. Headless: only the colour is kept.
 #include <cstdint>
 
+#include "engine/Object.h"
+#include "widgets/UIRoot.h"
 #include "widgets/Widget.h"
 
 namespace widgets {
@@ -23,6 +25,17 @@ private:
         int width = 0, height = 0;
     };
     Fitted fitted_;
+    // The root found above (or none), kept while no transform above was moved or re-parented and no root
+    // was made.
+    struct FoundRoot {
+        bool kept = false;
+        bool found = false;
+        engine::Ref<UIRoot> root;
+        uint64_t frameVersion = 0;
+        uint64_t rootsMade = 0;
+    };
+    UIRoot* Root();
+    FoundRoot found_;
 };
 
 }  // namespace widgets

@@ -5,6 +5,8 @@
 //
 // Constrained (the default): the virtual screen keeps the design width on screens taller than the design
 // (its height grows) and the design height on wider ones (its width grows). Flexible: one unit per pixel.
+#include <cstdint>
+
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 
@@ -13,6 +15,8 @@ namespace widgets {
 class UIRoot : public engine::Behaviour {
 public:
     enum class Scaling { Flexible, Constrained };
+
+    UIRoot() { ++made_; }
 
     Scaling scalingStyle = Scaling::Constrained;
     int manualWidth = 720;
@@ -26,11 +30,16 @@ public:
     void UpdateScale();                     // scale = 2 / activeHeight on all axes
 
     static UIRoot* Find(engine::GameObject* go);  // the root above an object
+    // Roots made so far: while it stands, no object gained a root above it that a search would meet first.
+    static uint64_t made() { return made_; }
 
 protected:
     void Awake() override { UpdateScale(); }
     void OnEnable() override { UpdateScale(); }
     void Update() override { UpdateScale(); }
+
+private:
+    static inline uint64_t made_ = 0;
 };
 
 }  // namespace widgets

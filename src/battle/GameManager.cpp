@@ -212,8 +212,7 @@ void GameManager::DoStart() {
 void GameManager::SetLoadingBar(float fill) {
     StartManager* start = StartManager::Instance();
     if (widgets::Sprite* bar = start->loadingProgress.get()) bar->SetFillAmount(fill);
-    if (widgets::Label* label = start->loadingProgressPercentage.get())
-        label->SetText(Format::Str("{0}%", static_cast<int>(std::ceil(fill * 100))));
+    start->SetLoadingPercentage(fill);
 }
 
 engine::Routine GameManager::coInit() {

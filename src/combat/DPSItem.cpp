@@ -111,6 +111,16 @@ const std::string& DPSItem::PortraitName(const UserCharacterInfo& shown) {
     return portraitName_;
 }
 
+const std::string& DPSItem::TotalWord() {
+    const eSupportLanguage language = Locale::GetCurrentSupportLanguage();
+    if (!totalWordSet_ || totalWordLanguage_ != language) {
+        totalWord_ = Locale::Text("총 데미지");
+        totalWordLanguage_ = language;
+        totalWordSet_ = true;
+    }
+    return totalWord_;
+}
+
 void DPSItem::Init(const UserCharacterInfo* rowHero, eGameType type, int rowRank, const DPSInfo* dpsInfo) {
     hero = rowHero;
     gameType = type;
@@ -126,11 +136,19 @@ void DPSItem::Init(const UserCharacterInfo* rowHero, eGameType type, int rowRank
     if (widgets::Label* l = rank.get()) l->SetText(DpsNumberText(shownRank_, rowRank, ""));
     if (widgets::Label* l = heroName.get()) {
         // The record keeps the name once asked: read in place, not copied for each refresh.
-        if (h && !guild && h->heroName.empty()) h->GetHeroName();
+        if (h && !guild && h->heroName.empty()) {
+            const eSupportLanguage language = Locale::GetCurrentSupportLanguage();
+            if (namelessHero_ != h || namelessUnit_ != h->unitID || namelessLanguage_ != language) {
+                h->GetHeroName();
+                namelessHero_ = h->heroName.empty() ? h : nullptr;
+                namelessUnit_ = h->unitID;
+                namelessLanguage_ = language;
+            }
+        }
         l->SetText(!h ? std::string_view() : guild ? std::string_view(h->userNickname) : std::string_view(h->heroName));
     }
 
-    const std::string total = Locale::Text("총 데미지");
+    const std::string& total = TotalWord();
     if (!dpsInfo) {
         if (widgets::Label* l = totalDamage.get()) l->SetText(Format::Str("{0}: 0(0%)", total));
         for (widgets::Label* l : {physicsDamage.get(), magicDamage.get()})

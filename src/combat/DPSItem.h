@@ -6,6 +6,7 @@
 
 #include "battle/eGameType.h"
 #include "combat/eUnitID.h"
+#include "core/eSupportLanguage.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 
@@ -57,6 +58,15 @@ private:
     bool portraitSet_ = false;
     eUnitID portraitUnit_{};
     std::string portraitName_;
+    // The table's texts do not change under a scene: a text is asked again only in another language.
+    const std::string& TotalWord();
+    bool totalWordSet_ = false;
+    eSupportLanguage totalWordLanguage_{};
+    std::string totalWord_;
+    // The hero and unit whose name came back empty, and in which language: not asked again until one changes.
+    const UserCharacterInfo* namelessHero_ = nullptr;
+    eUnitID namelessUnit_{};
+    eSupportLanguage namelessLanguage_{};
     ShownAmount shownTotal_, shownPhysics_, shownMagic_;
     ShownNumber shownRank_, shownLevel_, shownReinforce_;
 };

@@ -623,6 +623,17 @@ void StartManager::OnClick_TouchToStart() {
     StartCoroutine(coStartLoading());
 }
 
+void StartManager::SetLoadingPercentage(float fill) {
+    widgets::Label* label = loadingProgressPercentage.get();
+    if (!label) return;
+    const int percent = static_cast<int>(std::ceil(fill * 100));
+    // Unwritten since the same percent went in: it still reads so.
+    if (label->textVersion() == shownPercentVersion_ && percent == shownPercent_) return;
+    label->SetText(Format::Str("{0}%", percent));
+    shownPercent_ = percent;
+    shownPercentVersion_ = label->textVersion();
+}
+
 engine::Routine StartManager::coStartLoading() {
     WorldMap::SetShow(true);
     co_await engine::NextFrame{};
@@ -635,7 +646,7 @@ engine::Routine StartManager::coStartLoading() {
     while (!pool->finishedLoading) {
         const float fill = pool->GetProgress();
         if (widgets::Sprite* bar = loadingProgress.get()) bar->SetFillAmount(fill);
-        SetText(loadingProgressPercentage, Format::Str("{0}%", static_cast<int>(std::ceil(fill * 100))));
+        SetLoadingPercentage(fill);
         co_await engine::NextFrame{};
     }
     if (widgets::TouchBox* box = collider.get()) box->SetEnabled(false);

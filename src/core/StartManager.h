@@ -9,6 +9,7 @@
 //
 // Until the game is initialised it also supplies "now": the initial server time, frozen once it arrived.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,7 @@ public:
     void Init();
     void SelectServer();  // starts the sign-in wait and the bootstrap requests
     bool IsFinishedSelectServer() const { return isFinishedLoding; }
+    void SetLoadingPercentage(float fill);  // "42%" of a bar filled to `fill`, rounded up
     void Hide();
     // The initial server time once it arrived, else the phone's clock.
     static std::string GetServerTime();
@@ -162,5 +164,8 @@ private:
         bool Step(float dt);
     };
     engine::RoutineHandle ieCheckConnect_;
+    // The percent last written and the label's version then: the bar moves each frame, its percent seldom.
+    int shownPercent_ = 0;
+    uint64_t shownPercentVersion_ = 0;
     bool raisedConnectPopup_ = false;  // this screen asked for the reconnect popup after a failed request
 };

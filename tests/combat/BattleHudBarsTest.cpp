@@ -21,6 +21,7 @@
 #include "combat/DPSUI.h"
 #include "combat/HPBar.h"
 #include "core/ExtensionMethods.h"
+#include "core/GameOption.h"
 #include "core/ExtensionMethodsUI.h"
 #include "engine/Camera.h"
 #include "engine/Settings.h"
@@ -459,6 +460,14 @@ protected:
         meter->AddHero(eGameType::Stage, a);
         meter->AddHero(eGameType::Stage, b);
     }
+    // The first row of the hero tab's damage panel outside a battle (the rows come 0.1 s after the panel).
+    DPSItem* FirstRow() {
+        game->stopBattle = true;
+        HeroUI::Init();
+        for (int i = 0; i < 8; ++i) engine::Engine::Step();
+        DPSUI* panel = DPSUI::Current();
+        return panel && !panel->dpsItemList.empty() ? panel->dpsItemList[0].get() : nullptr;
+    }
     DPSManager* meter = nullptr;
     const UserCharacterInfo* a = nullptr;
     const UserCharacterInfo* b = nullptr;
@@ -602,13 +611,8 @@ TEST_F(DamageMeterTest, PanelRowsShowRankNamesAndShares) {
 // A row keeps the texts it wrote with the figures they came from: each figure changed alone must still
 // reach its label, and a row emptied by a clear must show its figures again.
 TEST_F(DamageMeterTest, PanelRowFollowsEachFigureItShows) {
-    game->stopBattle = true;
-    HeroUI::Init();
-    DPSUI* panel = DPSUI::Current();
-    ASSERT_NE(panel, nullptr);
-    for (int i = 0; i < 8; ++i) engine::Engine::Step();
-    ASSERT_FALSE(panel->dpsItemList.empty());
-    DPSItem* row = panel->dpsItemList[0].get();
+    DPSItem* row = FirstRow();
+    ASSERT_NE(row, nullptr);
     auto* heroA = const_cast<UserCharacterInfo*>(a);
     auto* heroB = const_cast<UserCharacterInfo*>(b);
     const int levels[] = {heroA->level, heroB->level, heroA->reinforceLevel, heroB->reinforceLevel};
@@ -683,6 +687,35 @@ TEST_F(DamageMeterTest, PanelRowFollowsEachFigureItShows) {
     heroB->level = levels[1];
     heroA->reinforceLevel = levels[2];
     heroB->reinforceLevel = levels[3];
+}
+
+// A row's words come from the table in the language of its refresh: a name that came back empty in one
+// language is asked again in another.
+TEST_F(DamageMeterTest, PanelRowWordsFollowTheLanguage) {
+    DPSItem* row = FirstRow();
+    ASSERT_NE(row, nullptr);
+    auto* heroA = const_cast<UserCharacterInfo*>(a);
+    const std::string name = heroA->heroName;
+    const DPSInfo info{1500, 1500, 1.0f, 0, 0.0f};
+    struct Refresh {
+        const char* what;
+        int language;  // the game option
+        const char *name, *total;
+    } refreshes[] = {
+        {"in Korean", 1, "키프트", "총 데미지: 1.5a(0%)"},
+        {"in English, which the table lacks", 2, "", ": 1.5a(0%)"},
+        {"in English again", 2, "", ": 1.5a(0%)"},
+        {"in Korean again", 1, "키프트", "총 데미지: 1.5a(0%)"},
+    };
+    for (const Refresh& r : refreshes) {
+        GameOption::SetOptionValue(eOptionType::GameLanguage, r.language);
+        heroA->heroName.clear();  // the record keeps a name once it has one
+        row->Init(a, eGameType::Stage, 1, &info);
+        EXPECT_EQ(row->heroName->text(), r.name) << r.what;
+        EXPECT_EQ(row->totalDamage->text(), r.total) << r.what;
+    }
+    GameOption::SetOptionValue(eOptionType::GameLanguage, 1);
+    heroA->heroName = name;
 }
 
 // ---- speech balloons

@@ -112,6 +112,46 @@ TEST_F(LayoutTest, TheVirtualScreenFollowsTheScreenAndEachSettingOfTheRoot) {
     EXPECT_EQ(cover->height(), 1280);
 }
 
+// The image follows the nearest root above it (the screen without one) through moves of an object above it,
+// a root added on the way and that root destroyed again.
+TEST_F(LayoutTest, AFullScreenImageFollowsTheRootAboveItWhereverItMoves) {
+    GameObject* holder = Make("holder");
+    auto* cover = Make("cover", {}, holder)->AddComponent<FullScreenImage>();
+    // Roots kept at their design height whatever the screen's shape.
+    auto makeRoot = [](GameObject* go, int height) {
+        auto* r = go->AddComponent<UIRoot>();
+        r->fitWidth = false;
+        r->manualHeight = height;
+        return r;
+    };
+    GameObject* other = GameObject::Create("Other Root");
+    makeRoot(other, 1000);
+    UIRoot* nearer = nullptr;
+    struct Move {
+        const char* what;
+        std::function<void()> make;
+        int width, height;
+    } moves[] = {
+        {"under the root", [] {}, 720, 1280},
+        {"its holder under another root", [&] { holder->SetParent(other, false); }, 563, 1000},
+        {"its holder under none: the screen", [&] { holder->SetParent(nullptr, false); }, 720, 1280},
+        {"a root on its holder", [&] { nearer = makeRoot(holder, 800); }, 450, 800},
+        {"that root gone", [&] { engine::Destroy(nearer); }, 720, 1280},
+        {"its holder under the other root again", [&] { holder->SetParent(other, false); }, 563, 1000},
+        {"its holder back", [&] { holder->SetParent(root, false); }, 720, 1280},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.what);
+        m.make();
+        Engine::Step();
+        Engine::Step();
+        EXPECT_EQ(cover->width(), m.width);
+        EXPECT_EQ(cover->height(), m.height);
+    }
+    engine::Destroy(other);
+    Engine::Step();
+}
+
 TEST_F(LayoutTest, AnchoredFrameGrowsWithTheScreenAndAnchorsFollowSidesAndPixelOffsets) {
     auto* frame = Make("frame")->AddComponent<Sprite>();
     frame->SetAnchor(root, 0, 100, 0, -200);  // full width, 100 above the bottom, 200 below the top
