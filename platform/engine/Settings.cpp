@@ -11,6 +11,8 @@
 #include <string>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/Debug.h"
 
@@ -60,6 +62,13 @@ struct Store {
     sqlite3_stmt* put = nullptr;
     sqlite3_stmt* del = nullptr;
     sqlite3_stmt* delAll = nullptr;
+    // A batch's transaction: its statements, prepared at the first batch, and the writes made in it, in
+    // order, to be made again one by one should it not commit.
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
+    bool inBatch = false;
+    std::vector<std::pair<std::string, Row>> journal;
 
     Store() = default;
     Store(const Store&) = delete;
@@ -69,12 +78,16 @@ struct Store {
         sqlite3_finalize(put);
         sqlite3_finalize(del);
         sqlite3_finalize(delAll);
+        sqlite3_finalize(begin);
+        sqlite3_finalize(commit);
+        sqlite3_finalize(rollback);
         if (db) sqlite3_close_v2(db);
     }
 };
 
 std::mutex g_mutex;
 std::unique_ptr<Store> g_store;
+thread_local int t_batchDepth = 0;  // Settings::Batch scopes alive on this thread
 
 void LogSqlError(sqlite3* db, std::string_view what) {
     std::string text = "Settings: ";
@@ -217,24 +230,106 @@ bool Lookup(std::string_view key, Kind kind, Read read) {
     return true;
 }
 
-// Writes the row, and remembers it only once the file holds it. A row the file is known to hold already
-// is not written again (a write is a committed transaction with its sync).
-void Put(std::string_view key, Row row, const std::function<void(sqlite3_stmt*)>& bind) {
-    std::lock_guard lock(g_mutex);
-    Store& store = Current();
-    row.present = true;
-    if (auto it = store.rows.find(key); it != store.rows.end() && SameValue(it->second, row)) return;
-    sqlite3_stmt* stmt = store.put;
-    BindKey(stmt, key);
-    sqlite3_bind_int(stmt, 2, static_cast<int>(row.kind));
-    bind(stmt);
-    std::string name(key);
-    if (RunWrite(store, stmt, "write", key)) {
+// Remembers the row once the file holds it; after a failed write the key is asked of the file again.
+void Settle(Store& store, std::string name, Row row, bool written) {
+    if (written) {
         store.rows.insert_or_assign(std::move(name), std::move(row));
     } else {
         store.rows.erase(name);
         store.complete = false;
     }
+}
+
+// Steps the row's write: its value, or its delete when it is absent.
+bool WriteRow(Store& store, std::string_view key, const Row& row) {
+    if (!row.present) {
+        BindKey(store.del, key);
+        return RunWrite(store, store.del, "delete", key);
+    }
+    sqlite3_stmt* stmt = store.put;
+    BindKey(stmt, key);
+    sqlite3_bind_int(stmt, 2, static_cast<int>(row.kind));
+    if (row.kind == Kind::String) {
+        BindText(stmt, 3, row.text);
+    } else {
+        sqlite3_bind_int64(stmt, 3, row.number);  // an Int row holds an int, a Float row its 32 bits
+    }
+    return RunWrite(store, stmt, "write", key);
+}
+
+// Runs BEGIN, COMMIT or ROLLBACK, prepared at first use.
+bool RunControl(Store& store, sqlite3_stmt*& stmt, const char* sql, bool log) {
+    if (!stmt && sqlite3_prepare_v3(store.db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+        if (log) LogSqlError(store.db, sql);
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+        return false;
+    }
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE && log) LogSqlError(store.db, sql);
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE;
+}
+
+// The batch's transaction is gone unsaved: its writes are made again each on its own, as without a batch.
+void Redo(Store& store) {
+    store.inBatch = false;
+    auto journal = std::move(store.journal);
+    store.journal.clear();
+    for (auto& [name, row] : journal) {
+        const bool written = WriteRow(store, name, row);
+        Settle(store, std::move(name), std::move(row), written);
+    }
+}
+
+// Commits the batch's transaction; should that fail, its writes are made again one by one.
+void EndBatch(Store& store) {
+    store.inBatch = false;
+    if (RunControl(store, store.commit, "COMMIT", true)) {
+        store.journal.clear();
+        return;
+    }
+    if (!sqlite3_get_autocommit(store.db)) RunControl(store, store.rollback, "ROLLBACK", true);
+    Redo(store);
+}
+
+// Writes the row (absent: deletes it). Alone it is its own committed transaction; in a batch it joins the
+// batch's, begun here. A write made outside a batch while another thread's is open commits that one first,
+// so that it is durable when the call returns.
+void Write(Store& store, std::string_view key, Row row) {
+    if (t_batchDepth > 0) {
+        // IMMEDIATE takes the write lock now (with the busy wait) rather than on a later read's snapshot.
+        // Should it fail the write goes alone, reporting its own failure.
+        if (!store.inBatch) store.inBatch = RunControl(store, store.begin, "BEGIN IMMEDIATE", false);
+    } else if (store.inBatch) {
+        EndBatch(store);
+    }
+    std::string name(key);
+    const bool written = WriteRow(store, key, row);
+    if (store.inBatch) {
+        if (written) {
+            store.journal.emplace_back(name, row);
+        } else if (sqlite3_get_autocommit(store.db)) {
+            Redo(store);  // the failure rolled the whole transaction back
+        }
+    }
+    Settle(store, std::move(name), std::move(row), written);
+}
+
+// Writes the row unless the file is known to hold it already (a write outside a batch is a committed
+// transaction with its sync).
+void Put(std::string_view key, Row row) {
+    std::lock_guard lock(g_mutex);
+    Store& store = Current();
+    row.present = true;
+    if (auto it = store.rows.find(key); it != store.rows.end() && SameValue(it->second, row)) return;
+    Write(store, key, std::move(row));
+}
+
+// Puts the store in use, committing the batch of the one it replaces. Under g_mutex.
+void Replace(std::unique_ptr<Store> store) {
+    if (g_store && g_store->inBatch) EndBatch(*g_store);
+    g_store = std::move(store);
 }
 
 }  // namespace
@@ -249,14 +344,14 @@ bool Settings::OpenFile(const std::string& folder) {
     auto store = OpenStore((std::filesystem::path(folder) / "settings.db").string(), true);
     if (!store) return false;  // the old store stays in use
     std::lock_guard lock(g_mutex);
-    g_store = std::move(store);
+    Replace(std::move(store));
     return true;
 }
 
 void Settings::OpenInMemory() {
     auto store = OpenStore(":memory:", false);
     std::lock_guard lock(g_mutex);
-    if (store) g_store = std::move(store);
+    if (store) Replace(std::move(store));
 }
 
 void Settings::Close() { OpenInMemory(); }
@@ -280,16 +375,16 @@ std::string Settings::GetString(std::string_view key, std::string_view defaultVa
 }
 
 void Settings::SetInt(std::string_view key, int value) {
-    Put(key, Row{true, Kind::Int, value, {}}, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+    Put(key, Row{true, Kind::Int, value, {}});
 }
 
 void Settings::SetFloat(std::string_view key, float value) {
     const uint32_t bits = std::bit_cast<uint32_t>(value);
-    Put(key, Row{true, Kind::Float, bits, {}}, [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, bits); });
+    Put(key, Row{true, Kind::Float, bits, {}});
 }
 
 void Settings::SetString(std::string_view key, std::string_view value) {
-    Put(key, Row{true, Kind::String, 0, std::string(value)}, [&](sqlite3_stmt* s) { BindText(s, 3, value); });
+    Put(key, Row{true, Kind::String, 0, std::string(value)});
 }
 
 bool Settings::HasKey(std::string_view key) {
@@ -304,23 +399,25 @@ void Settings::DeleteKey(std::string_view key) {
     // A key the file is known not to hold has nothing to delete.
     const auto it = store.rows.find(key);
     if (it != store.rows.end() ? !it->second.present : store.complete) return;
-    BindKey(store.del, key);
-    std::string name(key);
-    if (RunWrite(store, store.del, "delete", key)) {
-        store.rows.insert_or_assign(std::move(name), Row{});
-    } else {
-        store.rows.erase(name);
-        store.complete = false;
-    }
+    Write(store, key, Row{});
 }
 
 void Settings::DeleteAll() {
     std::lock_guard lock(g_mutex);
     Store& store = Current();
+    if (store.inBatch) EndBatch(store);  // the wipe stays its own transaction, with nothing to make again
     store.rows.clear();
     store.complete = RunWrite(store, store.delAll, "delete all", {});
 }
 
 void Settings::Save() {}
+
+Settings::Batch::Batch() { ++t_batchDepth; }
+
+Settings::Batch::~Batch() {
+    if (--t_batchDepth > 0) return;
+    std::lock_guard lock(g_mutex);
+    if (g_store && g_store->inBatch) EndBatch(*g_store);
+}
 
 }  // namespace engine

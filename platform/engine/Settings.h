@@ -1,6 +1,7 @@
 #pragma once
 // Durable key-value settings store: one SQLite file in the player's data folder (WAL, every write its own
-// transaction, so a write survives a crash), or an in-memory store for tests.
+// transaction, so a write survives a crash), or an in-memory store for tests. A Batch groups the writes of
+// one short run into a single transaction.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,18 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();  // writes are already durable; kept for callers that ask for it
+
+    // While one is alive on a thread, that thread's writes share one transaction, committed when the
+    // outermost ends (an exception leaving it included): they read back at once and are durable once it
+    // is gone, as if each had been made alone. Should the transaction fail, each write is made again on
+    // its own, so that only a write that fails by itself is lost.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 };
 
 }  // namespace engine

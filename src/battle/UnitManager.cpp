@@ -11,6 +11,7 @@
 #include "core/PoolingManager.h"
 #include "core/UtilNumber.h"
 #include "engine/Random.h"
+#include "engine/Settings.h"
 #include "engine/Transform.h"
 #include "player/DataManager.h"
 #include "player/UserArtifactData.h"
@@ -362,6 +363,8 @@ void UnitManager::CreateAllUnit() {
 }
 
 void UnitManager::CreateUnit(eUnitTeam team, bool destroy) {
+    // A stage's new kinds of monster each store their skills' auto-cast settings: one commit for the group.
+    engine::Settings::Batch settingsBatch;
     if (destroy) DestroyTeam(team);
     if (team == eUnitTeam::Ally) {
         CreateHero(eUnitTeam::Ally);

@@ -11,6 +11,7 @@
 #include "combat/Unit.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
+#include "engine/Settings.h"
 #include "heroes/HeroSkillUI.h"
 #include "player/UserCharacterInfo.h"
 
@@ -65,6 +66,9 @@ bool LeftOutInBasement(S id) {
 // ---- the list
 
 void Unit::SetSkillList() {
+    // The first caster of a skill key stores its auto-cast setting: a new kind of monster stores several,
+    // made durable together when the list is done rather than each with its own sync.
+    engine::Settings::Batch settingsBatch;
     UnsubscribeSkills();
     skillList.clear();
     skillQueue.clear();

@@ -10,18 +10,57 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <fmt/format.h>
+#include <sqlite3.h>
 
+#include "engine/Debug.h"
 #include "engine/Settings.h"
 
 using engine::Settings;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Runs SQL on the folder's settings file through a connection of its own; empty on success.
+std::string RunOnFile(const std::string& folder, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string error;
+    if (sqlite3_open((fs::path(folder) / "settings.db").string().c_str(), &db) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+    } else {
+        char* message = nullptr;
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) error = message ? message : "?";
+        sqlite3_free(message);
+    }
+    sqlite3_close(db);
+    return error;
+}
+
+// The keys another connection sees committed in the folder's file, in key order, joined by commas.
+std::string CommittedKeys(const std::string& folder) {
+    sqlite3* db = nullptr;
+    std::string keys;
+    if (sqlite3_open_v2((fs::path(folder) / "settings.db").string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT key FROM settings ORDER BY key", -1, &stmt, nullptr);
+        while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
+            if (!keys.empty()) keys += ',';
+            keys += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        }
+        sqlite3_finalize(stmt);
+    } else {
+        keys = "cannot open";
+    }
+    sqlite3_close(db);
+    return keys;
+}
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -280,6 +319,135 @@ TEST_F(SettingsTest, ConcurrentWritersLoseNothing) {
     for (int t = 0; t < kThreads; ++t)
         for (int i = 0; i < kKeys; ++i)
             EXPECT_EQ(Settings::GetInt(fmt::format("t{}_{}", t, i), -1), i);
+}
+
+// A batch's writes read back at once, reach the file only when the outermost batch ends, and survive a
+// reopen; an inner batch's end commits nothing.
+TEST_F(SettingsTest, BatchCommitsAtTheOutermostEnd) {
+    ASSERT_TRUE(Settings::OpenFile(folder_));
+    Settings::SetInt("old", 1);
+    Settings::SetInt("kept", 2);
+    {
+        Settings::Batch batch;
+        Settings::SetInt("a", 5);
+        Settings::SetString("b", "x");
+        Settings::SetInt("a", 6);
+        Settings::DeleteKey("old");
+        Settings::SetInt("kept", 2);  // unchanged
+        {
+            Settings::Batch inner;
+            Settings::SetFloat("c", 0.5f);
+        }
+        EXPECT_EQ(Settings::GetInt("a"), 6);
+        EXPECT_EQ(Settings::GetString("b"), "x");
+        EXPECT_EQ(Settings::GetFloat("c"), 0.5f);
+        EXPECT_FALSE(Settings::HasKey("old"));
+        EXPECT_EQ(CommittedKeys(folder_), "kept,old");
+    }
+    EXPECT_EQ(CommittedKeys(folder_), "a,b,c,kept");
+    EXPECT_EQ(Settings::GetInt("a"), 6);
+    Settings::SetInt("d", 7);  // no batch: committed at once again
+    EXPECT_EQ(CommittedKeys(folder_), "a,b,c,d,kept");
+
+    Settings::Close();
+    ASSERT_TRUE(Settings::OpenFile(folder_));
+    EXPECT_EQ(Settings::GetInt("a"), 6);
+    EXPECT_EQ(Settings::GetString("b"), "x");
+    EXPECT_EQ(Settings::GetFloat("c"), 0.5f);
+    EXPECT_EQ(Settings::GetInt("kept"), 2);
+    EXPECT_FALSE(Settings::HasKey("old"));
+}
+
+// Whatever ends the batch, what was written in it is committed; a wipe or a change of store inside one
+// commits what came before it, and writes after a wipe are batched again.
+TEST_F(SettingsTest, BatchCommitsHoweverItEnds) {
+    ASSERT_TRUE(Settings::OpenFile(folder_));
+    auto earlyReturn = [](bool leave) {
+        Settings::Batch batch;
+        Settings::SetInt("r", 1);
+        if (leave) return;
+        Settings::SetInt("never", 1);
+    };
+    earlyReturn(true);
+    EXPECT_EQ(CommittedKeys(folder_), "r");
+    EXPECT_THROW(
+        {
+            Settings::Batch batch;
+            Settings::SetInt("t", 2);
+            throw std::runtime_error("left");
+        },
+        std::runtime_error);
+    EXPECT_EQ(CommittedKeys(folder_), "r,t");
+
+    {
+        Settings::Batch batch;
+        Settings::SetInt("w", 3);
+        Settings::DeleteAll();
+        EXPECT_EQ(CommittedKeys(folder_), "");
+        Settings::SetInt("x", 4);
+        EXPECT_EQ(CommittedKeys(folder_), "");
+    }
+    EXPECT_EQ(CommittedKeys(folder_), "x");
+
+    {
+        Settings::Batch batch;
+        Settings::SetInt("y", 5);
+        Settings::OpenInMemory();
+        EXPECT_EQ(CommittedKeys(folder_), "x,y");
+        Settings::SetInt("z", 6);  // into the new store, still batched
+        EXPECT_EQ(Settings::GetInt("z"), 6);
+    }
+    EXPECT_EQ(Settings::GetInt("z"), 6);
+    ASSERT_TRUE(Settings::OpenFile(folder_));
+    EXPECT_EQ(Settings::GetInt("y"), 5);
+    EXPECT_FALSE(Settings::HasKey("z"));
+}
+
+// Writes the file refuses, one by itself ("refused") and one that takes the whole transaction with it
+// ("undoes"): with or without a batch, only those are lost, each is logged once, and the rest is stored.
+TEST_F(SettingsTest, FailedWritesInABatchLoseOnlyThemselves) {
+    ASSERT_TRUE(Settings::OpenFile(folder_));
+    Settings::Close();
+    ASSERT_EQ(RunOnFile(folder_,
+                        "CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'refused'"
+                        " BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                        "CREATE TRIGGER undo BEFORE INSERT ON settings WHEN NEW.key = 'undoes'"
+                        " BEGIN SELECT RAISE(ROLLBACK, 'undone'); END;"),
+              "");
+    for (bool batched : {false, true}) {
+        SCOPED_TRACE(batched ? "batched" : "alone");
+        ASSERT_EQ(RunOnFile(folder_, "DELETE FROM settings; INSERT INTO settings VALUES('gone', 1, 9)"), "");
+        ASSERT_TRUE(Settings::OpenFile(folder_));
+        engine::Debug::Clear();
+        {
+            std::unique_ptr<Settings::Batch> batch;
+            if (batched) batch = std::make_unique<Settings::Batch>();
+            Settings::SetInt("a", 1);
+            Settings::SetInt("b", 1);
+            Settings::SetInt("b", 2);
+            Settings::SetInt("refused", 3);
+            Settings::DeleteKey("gone");
+            Settings::SetInt("undoes", 4);
+            Settings::SetString("c", "after");
+            Settings::SetInt("b", 2);
+            EXPECT_EQ(Settings::GetInt("a"), 1);
+            EXPECT_EQ(Settings::GetInt("b"), 2);
+            EXPECT_FALSE(Settings::HasKey("refused"));
+            EXPECT_FALSE(Settings::HasKey("undoes"));
+            EXPECT_FALSE(Settings::HasKey("gone"));
+        }
+        EXPECT_EQ(engine::Debug::CountContaining("Settings: write", engine::LogLevel::Error), 2);
+        EXPECT_EQ(engine::Debug::CountContaining("Settings:", engine::LogLevel::Error), 2);
+        EXPECT_EQ(CommittedKeys(folder_), "a,b,c");
+        Settings::Close();
+        ASSERT_TRUE(Settings::OpenFile(folder_));
+        EXPECT_EQ(Settings::GetInt("a"), 1);
+        EXPECT_EQ(Settings::GetInt("b"), 2);
+        EXPECT_EQ(Settings::GetString("c"), "after");
+        EXPECT_FALSE(Settings::HasKey("refused"));
+        Settings::Close();
+    }
+    engine::Debug::Clear();
 }
 
 }  // namespace
