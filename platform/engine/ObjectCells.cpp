@@ -47,11 +47,12 @@ constexpr std::align_val_t kLineAlign{64};
 constinit SizeClass g_classes[kClasses];
 
 size_t ClassOf(size_t size) { return (size + kGrain - 1) / kGrain - 1; }
+size_t CellBytes(size_t index) { return (index + 1) * kGrain; }
+size_t BlockBytes(size_t cellBytes) { return kBlockBytes / cellBytes * cellBytes; }  // whole cells only
 
 void StartBlock(SizeClass& c, size_t cellBytes) {
-    const size_t bytes = kBlockBytes / cellBytes * cellBytes;
     c.next = (*c.blocks)[c.block];
-    c.end = c.next + bytes;
+    c.end = c.next + BlockBytes(cellBytes);
 }
 
 }  // namespace
@@ -68,12 +69,12 @@ void* TakeCell(size_t size) {
         __builtin_prefetch(c.free, 1);
         return cell;
     }
-    const size_t cellBytes = (index + 1) * kGrain;
+    const size_t cellBytes = CellBytes(index);
     if (c.next == c.end) {
         if (!c.blocks) c.blocks = new std::vector<char*>;
         if (c.next) ++c.block;
         if (c.block == c.blocks->size())
-            c.blocks->push_back(static_cast<char*>(::operator new(kBlockBytes / cellBytes * cellBytes, kLineAlign)));
+            c.blocks->push_back(static_cast<char*>(::operator new(BlockBytes(cellBytes), kLineAlign)));
         StartBlock(c, cellBytes);
     }
     void* cell = c.next;
@@ -91,7 +92,7 @@ void GiveCell(void* p, size_t size) noexcept {
         // taken in address order (a teardown gives cells back in no order the memory can stream).
         c.free = nullptr;
         c.block = 0;
-        StartBlock(c, (index + 1) * kGrain);
+        StartBlock(c, CellBytes(index));
         return;
     }
     auto* cell = static_cast<FreeCell*>(p);
