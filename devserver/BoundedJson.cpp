@@ -1,5 +1,6 @@
 #include "BoundedJson.h"
 
+#include <cstring>
 #include <exception>
 
 namespace devserver {
@@ -84,5 +85,45 @@ bool ParseBoundedJson(std::string_view text, codec::Json& out, const JsonLimits&
     return true;
 }
 
+bool WithinJsonLimits(std::string_view json, const JsonLimits& limits) {
+    std::size_t values = 0;
+    int depth = 0;
+    const char* p = json.data();
+    const char* const end = p + json.size();
+    auto delimiter = [](char c) {
+        return c == ',' || c == ':' || c == ']' || c == '}' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    };
+    while (p < end) {
+        const char c = *p;
+        if (c == '"') {
+            // To the quote that closes it: one after an even run of backslashes.
+            const char* q = p + 1;
+            for (;;) {
+                q = static_cast<const char*>(std::memchr(q, '"', static_cast<std::size_t>(end - q)));
+                if (!q) return false;
+                const char* b = q;
+                while (b > p + 1 && b[-1] == '\\') --b;
+                if ((q - b) % 2 == 0) break;
+                ++q;
+            }
+            p = q + 1;
+            ++values;
+        } else if (c == '{' || c == '[') {
+            ++p;
+            ++values;
+            if (++depth > limits.maxDepth) return false;
+        } else if (c == '}' || c == ']') {
+            ++p;
+            --depth;
+        } else if (delimiter(c)) {
+            ++p;
+        } else {  // a number or a literal
+            while (p < end && !delimiter(*p)) ++p;
+            ++values;
+        }
+        if (values > limits.maxValues) return false;
+    }
+    return true;
+}
 
 }  // namespace devserver

@@ -284,6 +284,7 @@ struct Handlers {
         std::optional<Account> account;  // the account it names, that device's (see AccountCheck)
         const codec::Json& body;         // "Data" read once, when its rule reads a save
         codec::Json profile;             // that save's profile
+        const SaveDataClass* record = nullptr;  // that save, when it read straight from its text (body unread)
     };
 
     struct Route {
@@ -332,19 +333,28 @@ struct Handlers {
         // A save's record (some 200 KB) is parsed once, for its handler; its profile must name the device
         // the check found in it.
         codec::Json body, profile;
+        std::optional<SaveDataClass> record;
         if (rule.deviceInSaveProfile) {
-            body = AccountCheck::BodyOf(f);
-            auto saved = body.is_object() ? body.find("_userSaveData") : body.end();
-            if (body.is_object() && saved != body.end() && saved->is_string() &&
-                !ParseRequestJson(saved->get<std::string>(), profile))
-                profile = nullptr;
+            if (auto data = f.find("Data"); data != f.end()) {
+                SaveDataClass straight;
+                if (ReadRequestJson(data->second, straight)) record = std::move(straight);
+            }
+            if (record) {
+                if (record->_userSaveData && !ParseRequestJson(*record->_userSaveData, profile)) profile = nullptr;
+            } else {
+                body = AccountCheck::BodyOf(f);
+                auto saved = body.is_object() ? body.find("_userSaveData") : body.end();
+                if (body.is_object() && saved != body.end() && saved->is_string() &&
+                    !ParseRequestJson(saved->get<std::string>(), profile))
+                    profile = nullptr;
+            }
             auto device = profile.is_object() ? profile.find("userID") : profile.end();
             if (!profile.is_object() || device == profile.end() || !device->is_string() ||
                 device->get<std::string>() != who.deviceID)
                 return {403, "not this account"};
         }
         Call call{mainServer, IntField(f, "Server", -1), IntField(f, "Slot", -1), f, std::move(who.deviceID),
-                  std::move(who.account), body, std::move(profile)};
+                  std::move(who.account), body, std::move(profile), record ? &*record : nullptr};
         return (this->*route->second.handle)(call);
     }
 
@@ -423,10 +433,13 @@ struct Handlers {
     }
 
     Answer Save(const Call& call) {
-        SaveDataClass record;
+        SaveDataClass read;
         std::string error;
-        if (!call.body.is_object()) return Bad("bad save record: not a JSON object");
-        if (!codec::FromJson(call.body, record, &error)) return Bad("bad save record: " + error);
+        if (!call.record) {
+            if (!call.body.is_object()) return Bad("bad save record: not a JSON object");
+            if (!codec::FromJson(call.body, read, &error)) return Bad("bad save record: " + error);
+        }
+        const SaveDataClass& record = call.record ? *call.record : read;
         const codec::Json& profile = call.profile;  // the record's _userSaveData
         std::string nickname;
         if (auto name = profile.is_object() ? profile.find("nickName") : profile.end();

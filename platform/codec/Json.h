@@ -852,9 +852,10 @@ bool FromJson(const Json& json, T& value, std::string* error = nullptr) {
     return ok;
 }
 
+// Only the straight read of FromJsonText: true where the text reads as the tree would, with `value` set;
+// false (value as it was) where only the tree can say, errors included.
 template <class T>
-bool FromJsonText(std::string_view text, T& value, std::string* error = nullptr) {
-    // Straight from the text where it reads as the tree would; the tree for the rest and for every error.
+bool ReadJsonTextStraight(std::string_view text, T& value) {
     if constexpr (std::is_copy_constructible_v<T> && std::is_move_assignable_v<T>) {
         try {
             T copy(value);
@@ -865,6 +866,13 @@ bool FromJsonText(std::string_view text, T& value, std::string* error = nullptr)
         } catch (const std::exception&) {
         }
     }
+    return false;
+}
+
+template <class T>
+bool FromJsonText(std::string_view text, T& value, std::string* error = nullptr) {
+    // Straight from the text where it reads as the tree would; the tree for the rest and for every error.
+    if (ReadJsonTextStraight(text, value)) return true;
     Json json;
     if (!ParseJson(text, json, error)) return false;
     return FromJson(json, value, error);

@@ -435,6 +435,8 @@ TEST_F(DevServerTest, ASaveWhoseRecordCannotBeReadKeepsTheStoredOne) {
     ASSERT_EQ(save(R"(,"_questData":"kept")"), 200);
     EXPECT_EQ(save(R"(,"_questData":7)"), 400);
     EXPECT_EQ(save(R"(,"_questData":"lost"])"), 403) << "not JSON at all: no device to check";
+    // A member the record does not know is still held to the request bounds.
+    EXPECT_EQ(save(R"(,"_questData":"lost","_more":)" + std::string(70, '[') + std::string(70, ']')), 403);
     const std::string stored = server_.store().LoadSave(userNo).value_or("");
     EXPECT_NE(stored.find("kept"), std::string::npos);
     EXPECT_EQ(stored.find("lost"), std::string::npos);
