@@ -29,11 +29,16 @@ inline bool ParseRequestJson(std::string_view text, codec::Json& out, std::strin
 // Whether a text stays inside the limits as the bounded parse counts them (keys count as values); for a text
 // that is not JSON the answer means nothing, and the parse itself refuses it.
 bool WithinJsonLimits(std::string_view json, const JsonLimits& limits);
+// The record straight from its text, building no tree (a save's is some 200 KB), when it reads so and keeps
+// to the request bounds; false (value as it was) where only the bounded parse can say.
+template <class T>
+bool ReadRequestJsonStraight(std::string_view text, T& value) {
+    return WithinJsonLimits(text, kRequestJsonLimits) && codec::ReadJsonTextStraight(text, value);
+}
 template <class T>
 bool ReadRequestJson(std::string_view text, T& value, std::string* error = nullptr) {
-    // A record read straight from its text builds no tree (a save's is some 200 KB); what does not read so,
-    // or counts past the bounds, takes the bounded parse, which refuses it or gives its error.
-    if (WithinJsonLimits(text, kRequestJsonLimits) && codec::ReadJsonTextStraight(text, value)) return true;
+    // What does not read straight takes the bounded parse, which refuses it or gives its error.
+    if (ReadRequestJsonStraight(text, value)) return true;
     codec::Json json;
     return ParseRequestJson(text, json, error) && codec::FromJson(json, value, error);
 }

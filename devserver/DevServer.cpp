@@ -330,14 +330,14 @@ struct Handlers {
         if (who.deviceTooLong) return Bad("device id too long");
         if (!who.allowed) return {403, "not this account"};
         if (!AccountCheck::UnpackAfterCheck(f, who)) return Bad("bad packed field");
-        // A save's record (some 200 KB) is parsed once, for its handler; its profile must name the device
-        // the check found in it.
+        // A save's record (some 200 KB) is read once, for its handler: straight from its text, or else as a
+        // bounded tree whose errors the handler gives; its profile must name the device the check found in it.
         codec::Json body, profile;
         std::optional<SaveDataClass> record;
         if (rule.deviceInSaveProfile) {
             if (auto data = f.find("Data"); data != f.end()) {
                 SaveDataClass straight;
-                if (ReadRequestJson(data->second, straight)) record = std::move(straight);
+                if (ReadRequestJsonStraight(data->second, straight)) record = std::move(straight);
             }
             if (record) {
                 if (record->_userSaveData && !ParseRequestJson(*record->_userSaveData, profile)) profile = nullptr;

@@ -48,6 +48,8 @@ public:
     size_t childCount() const { return children_.size(); }
     GameObject* GetChild(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
     const ObjectList& children() const { return children_; }
+    // A copy of the children, for a walk that re-parents or destroys them (which edits the list).
+    std::vector<GameObject*> childrenCopy() const { return {children_.begin(), children_.end()}; }
     GameObject* FindChild(std::string_view name) const;  // direct child by name
     GameObject* Find(std::string_view path) const;       // "a/b/c" below this object
     std::string Path() const;                            // "root/child/this"

@@ -5,7 +5,8 @@
 //   detail::GiveCell(p, sizeof(T));          // from Object::operator delete, with the same size
 // Sizes up to kLargestCell come from cells of their size rounded up to 16 bytes; larger ones from the heap.
 // A given-back cell is the next one taken of its size, unless it was the last one of its size still taken:
-// then that size starts over at its first block and hands out its cells in address order again. Main thread only, as the objects' slot table is.
+// then that size starts over at its first block and hands out its cells in address order again. Main thread
+// only, as the objects' slot table is.
 // Under the address sanitizer every object comes from the heap, so a use after destruction is still caught.
 // CellAllocator puts a container's storage in the same cells (an object's list of components).
 #include <cstddef>

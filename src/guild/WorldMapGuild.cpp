@@ -88,8 +88,7 @@ void WorldMapGuild::MakeMissingParts() {
     } else if (mapContainer && guildContainer.get() != mapContainer) {
         // Made before the world map (the battle hub is asked for early): the parts move into the map's
         // container, so that the hub and its records stay the same.
-        const std::vector<engine::GameObject*> parts(guildContainer->children().begin(), guildContainer->children().end());
-        for (engine::GameObject* part : parts) part->SetParent(mapContainer, false);
+        for (engine::GameObject* part : guildContainer->childrenCopy()) part->SetParent(mapContainer, false);
         engine::GameObject* old = guildContainer.get();
         guildContainer = mapContainer;
         engine::Destroy(old);

@@ -86,8 +86,7 @@ void GlideStep(engine::Transform& t, engine::Vector3 target, engine::Vector3& ve
 void DestroyChildren(const engine::Ref<engine::GameObject>& ref) {
     engine::GameObject* parent = ref.get();
     if (!parent) return;
-    const std::vector<engine::GameObject*> children(parent->children().begin(), parent->children().end());  // a copy: destroying edits the list
-    for (engine::GameObject* child : children) engine::Destroy(child);
+    for (engine::GameObject* child : parent->childrenCopy()) engine::Destroy(child);
 }
 
 }  // namespace

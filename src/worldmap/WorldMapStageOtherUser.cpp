@@ -98,8 +98,7 @@ void WorldMap::UpdateStageUser(const std::vector<ArmyUserInfoClass>& armyUsers) 
     if (armyUsers.empty() || !GameManager::IsInited()) return;
     engine::GameObject* container = stageOtherUserContainer.get();
     if (!container) return;
-    const std::vector<engine::GameObject*> old(container->children().begin(), container->children().end());
-    for (engine::GameObject* child : old) engine::Destroy(child);
+    for (engine::GameObject* child : container->childrenCopy()) engine::Destroy(child);
     stageOtherUserList.clear();
     friendList = armyUsers;
     std::stable_sort(friendList.begin(), friendList.end(),
