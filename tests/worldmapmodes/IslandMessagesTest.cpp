@@ -134,6 +134,11 @@ TEST_F(IslandMessageTest, TheCancelWindowSpendsTheCancelTicketThroughTheServer) 
     // Waits for the reply itself, by the time it sets: a heartbeat also sets the ticket count the server
     // holds, and one naming a new season also ends the participation.
     ASSERT_TRUE(RunUntil([&] { return save.islandLastGetItemTime != "2020-01-01 00:00:00"; }));
+    // A heartbeat the server answered before the cancel may land just after it with the count from before;
+    // once it has, one sent now brings the count the server holds after the spend.
+    ASSERT_TRUE(RunUntil([&] { return popups->canSendCheckConnect; }));
+    popups->CheckConnect(false);
+    ASSERT_TRUE(RunUntil([&] { return popups->canSendCheckConnect; }));
     EXPECT_EQ(save.islandParticipantTicket, 0);
     EXPECT_FALSE(save.participateIsland);
     EXPECT_FALSE(stack->IsActiveMessageBox());
