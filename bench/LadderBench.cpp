@@ -9,6 +9,7 @@
 #include <chrono>
 #include <string>
 
+#include "../tests/support/FreshStart.h"
 #include "../tests/support/PlatformReset.h"
 #include "DevServer.h"
 #include "battle/GameManager.h"
@@ -32,7 +33,10 @@ void BM_PlayTheLadder(benchmark::State& state) {
     int stage = 0, wins = 0, losses = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // A launch as a fresh process makes it, whatever ran before in this one (the battle benchmark's
+        // templates and random stream would change the play).
         HeadlessRun::ForgetPreviousLaunch();
+        testsupport::StartAsInAFreshProcess();
         testsupport::ResetPlatform();
         DeploymentConfig::Reset();
         engine::Application::SetIdentifier(DeploymentConfig::Get().packageId);

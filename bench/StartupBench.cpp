@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../tests/support/FreshStart.h"
 #include "../tests/support/PlatformReset.h"
 #include "DevServer.h"
 #include "battle/GameManager.h"
@@ -38,6 +39,7 @@ namespace {
 // Everything of the previous launch forgotten; the settings from `folder` ("" a fresh device).
 void NewProcess(const std::string& folder) {
     HeadlessRun::ForgetPreviousLaunch();
+    testsupport::StartAsInAFreshProcess();
     testsupport::ResetPlatform();
     DeploymentConfig::Reset();
     if (!folder.empty()) {

@@ -111,11 +111,12 @@ bool HeadlessRun::Step() {
     if (platformClose_ && !closed_) return Close();
     const double frameStart = WallSeconds();
     engine::Engine::Step();
+    const double frameEnd = WallSeconds();
 
     // A start-up that hangs (server gone), a stuck frame or a popup ends the run instead of spinning for
     // ever; a long run is none of them.
-    if (!loaded_ && WallSeconds() > wallDeadline_) return Fail("stopped: the start-up did not finish");
-    if (WallSeconds() - frameStart > FrameLimit())
+    if (!loaded_ && frameEnd > wallDeadline_) return Fail("stopped: the start-up did not finish");
+    if (frameEnd - frameStart > FrameLimit())
         return Fail(Format::Str("stopped: a frame took longer than {0} s", FrameLimit()));
     if (SystemPopupManager::isShow && !quitting_) {
         std::string why = "stopped: system popup " + std::string(codec::EnumName(SystemPopupManager::Instance()->popup));

@@ -48,9 +48,4 @@ inline void ResetPlatform() {
     engine::Debug::Clear();
 }
 
-// What a fresh process starts with and no fixture owns: no templates and the engine's first random stream.
-// Every test starts so (FreshProcess.cpp), whether the tests run one per process or all in one: a window
-// another test registered is not made, a roll comes out alike.
-void StartAsInAFreshProcess();
-
 }  // namespace testsupport

@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "engine/Templates.h"
+#include "support/FreshStart.h"
 #include "support/PlatformReset.h"
 
 TEST(PlatformReset, LeavesAnEmptyWorldAndStore) {
