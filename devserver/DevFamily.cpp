@@ -7,6 +7,7 @@
 #include "DevServer.h"
 #include "TextBounds.h"
 #include "core/ExtensionMethods.h"
+#include "core/ExtensionMethodsZip.h"
 
 namespace devserver {
 
@@ -72,7 +73,7 @@ FamilyAnswer RunFamily(const FamilyRoute& route, DevStore& store, const FamilyCo
 FamilyAnswer Ok() { return {200, "OK"}; }
 FamilyAnswer Refused(int status, std::string why) { return {status, std::move(why)}; }
 FamilyAnswer TooMany() { return {429, "too many requests"}; }
-FamilyAnswer PackedJson(const std::string& json) { return {200, ExtensionMethods::ToZip(json)}; }
+FamilyAnswer PackedJson(const std::string& json) { return {200, ExtensionMethods::ToZipQuick(json)}; }
 
 bool TextFits(const std::string& text, size_t maxChars, bool allowEmpty) {
     size_t chars = 0;

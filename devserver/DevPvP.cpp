@@ -365,10 +365,17 @@ eRankGrade GradeOf(int64_t rating) {
 
 Season CurrentSeason(DevSql& sql, const char* kind, int ladder) {
     const std::string now = DevServer::NowText(), month = now.substr(0, 7);
-    sql.Run("INSERT INTO seasons (kind, ladder, firstMonth) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING",
-            {std::string(kind), static_cast<int64_t>(ladder), month});
-    auto first = sql.One("SELECT firstMonth FROM seasons WHERE kind = ?1 AND ladder = ?2",
-                         {std::string(kind), static_cast<int64_t>(ladder)});
+    auto readFirst = [&] {
+        return sql.One("SELECT firstMonth FROM seasons WHERE kind = ?1 AND ladder = ?2",
+                       {std::string(kind), static_cast<int64_t>(ladder)});
+    };
+    // Written once, by the first to ask (every heartbeat asks): a read is all the others need.
+    auto first = readFirst();
+    if (!first) {
+        sql.Run("INSERT INTO seasons (kind, ladder, firstMonth) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING",
+                {std::string(kind), static_cast<int64_t>(ladder), month});
+        first = readFirst();
+    }
     auto monthNumber = [](const std::string& ym) {
         return ym.size() >= 7 ? std::stoi(ym.substr(0, 4)) * 12 + std::stoi(ym.substr(5, 2)) - 1 : 0;
     };

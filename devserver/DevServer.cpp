@@ -358,7 +358,10 @@ struct Handlers {
         return (this->*route->second.handle)(call);
     }
 
-    Answer Packed(const std::string& json) { return {200, ExtensionMethods::ToZip(json)}; }
+    Answer Packed(const std::string& json) {
+        FamilyAnswer packed = PackedJson(json);
+        return {packed.status, std::move(packed.body)};
+    }
 
     Answer ServerTime(const Call&) {
         nlohmann::json j;
