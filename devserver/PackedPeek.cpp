@@ -40,6 +40,14 @@ public:
         return pos_ >= len_;
     }
     char Current() const { return buf_[pos_]; }
+    // The rest of the text onto `out` (the caller has bounded its length); false when the stream is unsound.
+    bool ReadAll(std::string& out) {
+        while (!AtEnd()) {
+            out.append(buf_ + pos_, len_ - pos_);
+            pos_ = len_;
+        }
+        return ok();
+    }
     void Advance() {
         ++pos_;
         ++sinceMark_;
@@ -201,6 +209,29 @@ private:
     bool syntax_ = false;
 };
 
+// The members the check reads, as their values, when the text reads straight (see codec::ReadJsonTextStraight);
+// each is judged below as the parse above judges it.
+struct PeekedMembers {
+    codec::Json userID, userNo, _userSaveData;
+    CODEC_RECORD(PeekedMembers, userID, userNo, _userSaveData)
+};
+
+// The members straight from a text that reads so within the request bounds; false where only the parse can
+// say (a repeated member, a text past a bound or that is no plain JSON), `peek` and `profile` as they were.
+bool PeekStraight(std::string_view text, BodyPeek& peek, std::string& profile) {
+    PeekedMembers m;
+    if (!WithinJsonLimits(text, kRequestJsonLimits) || !codec::ReadJsonTextStraight(text, m)) return false;
+    if (m.userID.is_string()) peek.userID = m.userID.get_ref<const std::string&>();
+    if (m.userNo.is_number_unsigned()) {
+        if (m.userNo.get<uint64_t>() <= static_cast<uint64_t>(INT64_MAX))
+            peek.userNo = static_cast<int64_t>(m.userNo.get<uint64_t>());
+    } else if (m.userNo.is_number_integer()) {
+        peek.userNo = m.userNo.get<int64_t>();
+    }
+    if (m._userSaveData.is_string()) profile = std::move(m._userSaveData.get_ref<std::string&>());
+    return true;
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // A body none of whose members are read.
@@ -222,6 +253,11 @@ void PeekProfile(BodyPeek& peek, const std::string& profile) {
 BodyPeek PeekJsonText(std::string_view text) {
     BodyPeek peek;
     std::string profile;
+    if (PeekStraight(text, peek, profile)) {
+        peek.read = eBodyRead::Json;
+        PeekProfile(peek, profile);
+        return peek;
+    }
     PeekSax sax(peek, profile, nullptr);
     bool parsed = false;
     try {
@@ -250,9 +286,14 @@ BodyPeek PeekPackedBody(std::string_view packed) {
     const int32_t declared = static_cast<int32_t>(raw);
     if (declared < 0 || declared > ExtensionMethods::MAX_UNZIP_LENGTH) return kBeyond;
 
+    InflateSource source(std::string_view(bytes).substr(4), static_cast<size_t>(declared));
+    if (static_cast<size_t>(declared) <= kPeekWholeBytes) {
+        std::string text;
+        text.reserve(static_cast<size_t>(declared));
+        return source.ReadAll(text) ? PeekJsonText(text) : kBeyond;
+    }
     BodyPeek peek;
     std::string profile;
-    InflateSource source(std::string_view(bytes).substr(4), static_cast<size_t>(declared));
     PeekSax sax(peek, profile, &source);
     bool parsed = false;
     try {

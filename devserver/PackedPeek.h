@@ -28,6 +28,9 @@ struct BodyPeek {
 // The longest single value (a text, say) the peek reads: far above any part of the client's record (a
 // whole save is some 200 KB), and what a refused request may cost at most.
 constexpr std::size_t kPeekValueBytes = 4u << 20;
+// A body that unpacks to no more than this is unpacked whole before it is read, as the fields the check
+// reads may be (see AccountCheck::kMaxSmallFieldsBytes): a refused request costs no more memory than those.
+constexpr std::size_t kPeekWholeBytes = 256u << 10;
 
 BodyPeek PeekPackedBody(std::string_view packed);
 // The same members of an unpacked JSON text.
