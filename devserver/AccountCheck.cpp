@@ -1,6 +1,7 @@
 #include "AccountCheck.h"
 
 #include <charconv>
+#include <utility>
 
 #include "BoundedJson.h"
 #include "PackedPeek.h"
@@ -35,6 +36,7 @@ public:
         }
         return *peek_;
     }
+    std::optional<std::string> TakeText() { return peek_ ? std::exchange(peek_->text, std::nullopt) : std::nullopt; }
 
 private:
     const AccountCheck::Fields& fields_;
@@ -94,12 +96,16 @@ bool AccountCheck::ReadBeforeCheck(const std::string& name) {
     return name == "Mode" || name == "Server" || name == "Slot" || name == "UserNo" || name == "UserID";
 }
 
-bool AccountCheck::UnpackAfterCheck(Fields& fields, const Result& checked) {
+bool AccountCheck::UnpackAfterCheck(Fields& fields, Result& checked) {
     for (auto& [name, value] : fields) {
         if (ReadBeforeCheck(name)) continue;
         if (name == "Data") {
             const eBodyRead read = checked.bodyRead ? *checked.bodyRead : PeekPackedBody(value).read;
             if (read == eBodyRead::Beyond) return false;
+            if (checked.bodyText) {
+                value = *std::exchange(checked.bodyText, std::nullopt);
+                continue;
+            }
             if (read == eBodyRead::NotJson && PackedLength(value) > kMaxSmallFieldsBytes) {
                 value.clear();
                 continue;
@@ -130,7 +136,10 @@ AccountCheck::Result AccountCheck::Authorise(DevStore& store, const AccountRule&
                                              const Fields& fields) {
     Body body(fields);
     Result result = Check(store, rule, mainServer, fields, body);
-    if (body.peeked()) result.bodyRead = body.get().read;
+    if (body.peeked()) {
+        result.bodyRead = body.get().read;
+        result.bodyText = body.TakeText();
+    }
     return result;
 }
 

@@ -39,6 +39,7 @@ public:
         std::optional<Account> account;  // the account it names, that device's; none when it names none
         bool deviceTooLong = false;      // it names a device id longer than the client makes: a bad request
         std::optional<eBodyRead> bodyRead;  // how "Data" read, when the check read it
+        std::optional<std::string> bodyText;  // "Data" unpacked, when the check unpacked it (see PackedPeek)
     };
 
     static Result Authorise(DevStore& store, const AccountRule& rule, int mainServer, const Fields& fields);
@@ -52,7 +53,7 @@ public:
     // the request bounds (found while it unpacks, so that it costs nothing more). A "Data" that is no JSON
     // is unpacked when it is small; a larger one becomes empty (every handler that reads so much reads it
     // as JSON, and would refuse it unpacked just the same).
-    static bool UnpackAfterCheck(Fields& fields, const Result& checked);
+    static bool UnpackAfterCheck(Fields& fields, Result& checked);
 
     // The request's "Data", unpacked, as a JSON object; null when there is none or it is not an object.
     static codec::Json BodyOf(const Fields& fields);

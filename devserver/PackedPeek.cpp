@@ -290,7 +290,10 @@ BodyPeek PeekPackedBody(std::string_view packed) {
     if (static_cast<size_t>(declared) <= kPeekWholeBytes) {
         std::string text;
         text.reserve(static_cast<size_t>(declared));
-        return source.ReadAll(text) ? PeekJsonText(text) : kBeyond;
+        if (!source.ReadAll(text)) return kBeyond;
+        BodyPeek whole = PeekJsonText(text);
+        if (whole.read == eBodyRead::Json) whole.text = std::move(text);  // JSON is UTF-8: as it unpacks
+        return whole;
     }
     BodyPeek peek;
     std::string profile;

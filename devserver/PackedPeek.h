@@ -23,13 +23,15 @@ struct BodyPeek {
     std::string userID;             // the top-level "userID" text ("" without one)
     std::optional<int64_t> userNo;  // the top-level "userNo", when a whole number
     std::string profileUserID;      // the "userID" of the JSON text in the top-level "_userSaveData"
+    std::optional<std::string> text;  // the text itself, when it was unpacked whole and reads as JSON
 };
 
 // The longest single value (a text, say) the peek reads: far above any part of the client's record (a
 // whole save is some 200 KB), and what a refused request may cost at most.
 constexpr std::size_t kPeekValueBytes = 4u << 20;
 // A body that unpacks to no more than this is unpacked whole before it is read, as the fields the check
-// reads may be (see AccountCheck::kMaxSmallFieldsBytes): a refused request costs no more memory than those.
+// reads may be (see AccountCheck::kMaxSmallFieldsBytes): a refused request costs no more memory than those,
+// and one that passes is not unpacked again.
 constexpr std::size_t kPeekWholeBytes = 256u << 10;
 
 BodyPeek PeekPackedBody(std::string_view packed);

@@ -61,12 +61,17 @@ TEST(PackedPeek, ASmallBodyReadsAsTheStreamingReadDoes) {
         const std::string padded = c.text + std::string((256u << 10) + 1, ' ');
         {
             SCOPED_TRACE("whole");
-            ExpectPeek(devserver::PeekPackedBody(ExtensionMethods::ToZip(c.text)), c.want);
+            const BodyPeek peek = devserver::PeekPackedBody(ExtensionMethods::ToZip(c.text));
+            ExpectPeek(peek, c.want);
+            // Kept for the handler only as JSON, which is valid UTF-8 and so what the unpack would give.
+            EXPECT_EQ(peek.text, c.want.read == eBodyRead::Json ? std::optional<std::string>(c.text) : std::nullopt);
         }
         // Blanks after a text that is not JSON leave it so; the empty text becomes blanks alone.
         if (c.text.empty()) continue;
         SCOPED_TRACE("streaming");
-        ExpectPeek(devserver::PeekPackedBody(ExtensionMethods::ToZip(padded)), c.want);
+        const BodyPeek peek = devserver::PeekPackedBody(ExtensionMethods::ToZip(padded));
+        ExpectPeek(peek, c.want);
+        EXPECT_FALSE(peek.text);
     }
 }
 
