@@ -73,7 +73,11 @@ FamilyAnswer RunFamily(const FamilyRoute& route, DevStore& store, const FamilyCo
 FamilyAnswer Ok() { return {200, "OK"}; }
 FamilyAnswer Refused(int status, std::string why) { return {status, std::move(why)}; }
 FamilyAnswer TooMany() { return {429, "too many requests"}; }
-FamilyAnswer PackedJson(const std::string& json) { return {200, ExtensionMethods::ToZipQuick(json)}; }
+FamilyAnswer PackedJson(const std::string& json) {
+    // Most answers are a few hundred bytes; a larger one (a whole record) is worth deflating.
+    constexpr size_t kStoredReplyBytes = 4096;
+    return {200, json.size() <= kStoredReplyBytes ? ExtensionMethods::ToZipStored(json) : ExtensionMethods::ToZipQuick(json)};
+}
 
 bool TextFits(const std::string& text, size_t maxChars, bool allowEmpty) {
     size_t chars = 0;

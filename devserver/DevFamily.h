@@ -112,8 +112,8 @@ FamilyAnswer RunFamily(const FamilyRoute& route, DevStore& store, const FamilyCo
 FamilyAnswer Ok();
 FamilyAnswer Refused(int status, std::string why);
 FamilyAnswer TooMany();  // 429: beyond the caller's rate
-// A reply's JSON text packed as the client reads it, at the quickest level: the server packs a reply for
-// every heartbeat and request, and the client unpacks any level alike.
+// A reply's JSON text packed as the client reads it, stored when short and at the quickest level else: the
+// server packs a reply for every heartbeat and request, and the client unpacks any level alike.
 FamilyAnswer PackedJson(const std::string& json);
 template <class R>
 FamilyAnswer PackedRecord(const R& record) {

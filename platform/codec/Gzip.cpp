@@ -127,7 +127,9 @@ struct DeflaterLease {
 
 bool GzipCompressAppend(std::string& out, std::string_view data, int level) {
     const std::size_t start = out.size();
-    DeflaterLease lease{Deflaters().Take(std::clamp(level, 0, 9), MemLevelFor(data.size()))};
+    // Stored blocks (level 0) search nothing: the smallest hash table, which the reset still clears.
+    level = std::clamp(level, 0, 9);
+    DeflaterLease lease{Deflaters().Take(level, level == 0 ? 1 : MemLevelFor(data.size()))};
     if (!lease.d) return false;
     z_stream& zs = lease.d->zs;
     // Room for the worst case of a small text; a large one starts at a quarter of its size (the game's

@@ -116,6 +116,7 @@ bool DecodeBase64(std::string_view s, std::string& out) {
 
 constexpr int kPackLevel = 6;
 constexpr int kQuickPackLevel = 1;
+constexpr int kStoredPackLevel = 0;
 
 std::string PackedBytes(std::string_view s, int level) {
     if (s.size() > static_cast<size_t>(INT32_MAX)) throw std::length_error("ToZip: text longer than 2 GiB");
@@ -172,6 +173,7 @@ std::string ToZip(std::string_view s) {
 }
 
 std::string ToZipQuick(std::string_view s) { return codec::Base64Encode(PackedBytes(s, kQuickPackLevel)); }
+std::string ToZipStored(std::string_view s) { return codec::Base64Encode(PackedBytes(s, kStoredPackLevel)); }
 
 std::optional<std::string> ToUnZip(std::string_view s, std::string* error) {
     std::string bytes;

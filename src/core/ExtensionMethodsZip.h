@@ -8,5 +8,8 @@
 namespace ExtensionMethods {
 
 std::string ToZipQuick(std::string_view s);
+// The same wire form with the text stored, not deflated: for a short text packed once for each request (a
+// server's answer), whose deflate, on a stream gone cold between requests, costs more than its bytes would.
+std::string ToZipStored(std::string_view s);
 
 }  // namespace ExtensionMethods

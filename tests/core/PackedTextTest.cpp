@@ -3,6 +3,7 @@
 #include "codec/Base64.h"
 #include "codec/Gzip.h"
 #include "core/ExtensionMethods.h"
+#include "core/ExtensionMethodsZip.h"
 #include "core/UtilText.h"
 #include "support/ResidentMemory.h"
 
@@ -18,6 +19,13 @@ std::string Pack(int32_t lengthField, std::string_view member) {
     for (int i = 0; i < 4; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
     bytes += member;
     return codec::Base64Encode(bytes);
+}
+
+// A length field's four bytes, little-endian.
+std::string Bytes(size_t n) {
+    std::string b;
+    for (int i = 0; i < 4; ++i) b += static_cast<char>((n >> (8 * i)) & 0xFF);
+    return b;
 }
 
 }  // namespace
@@ -41,6 +49,25 @@ TEST(PackedText, RoundTripsTexts) {
     std::string inflated;
     ASSERT_TRUE(codec::GzipDecompress(ExtensionMethods::ToZipByte("abc").substr(4), 100, inflated));
     EXPECT_EQ(inflated, "abc");
+}
+
+// The stored form is the same wire form, the text itself inside the member, read back by the one reader; a
+// stream that stored a text deflates the next one as before.
+TEST(PackedText, TheStoredFormCarriesTheTextAsItIs) {
+    for (const std::string& text : {std::string(), std::string("{\"serverTime\":\"2026-12-30\"} 한국어"), std::string(5000, 'z')}) {
+        SCOPED_TRACE(text.size());
+        const std::string packed = ExtensionMethods::ToZipStored(text);
+        std::string raw;
+        ASSERT_TRUE(codec::Base64Decode(packed, raw));
+        EXPECT_EQ(raw.substr(0, 4), Bytes(text.size()));
+        EXPECT_NE(raw.find(text, 4), std::string::npos);
+        std::optional<std::string> back = ToUnZip(packed);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(*back, text);
+    }
+    const std::string deflated = ExtensionMethods::ToZipQuick(std::string(60, 'z'));
+    EXPECT_LT(deflated.size(), 60u);  // stored, it would take 116
+    EXPECT_EQ(ToUnZip(deflated), std::string(60, 'z'));
 }
 
 // Short texts are packed once and their packed text kept: each text still gets its own packed text, also
