@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ExtensionMethodsUI.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -40,6 +41,7 @@ public:
     engine::Color orgColor = engine::Color::white();
     engine::RoutineHandle ieUpdateHP, ieUpdateHPEffect;
     engine::Ref<BuffItem> speedItem;
+    ExtensionMethods::UIPosMemo anchorOnScreen;  // kept while the unit stands and the cameras stay
 
     static void RegisterTemplate();
     void Init(std::shared_ptr<PoolingObjectInfo> pooled, Unit* owner);

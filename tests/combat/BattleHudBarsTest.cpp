@@ -138,6 +138,48 @@ TEST_F(BattleHudBarsTest, HealthBarShowsOnAHitEasesAndHidesTwoSecondsAfterTheLas
     EXPECT_FALSE(bar->IsShow());
 }
 
+// The bar stands over its unit from frame to frame, through a unit that moves and cameras that move or
+// change size between frames (a battle camera of size 5 and a UI camera of size 1: a world unit is a fifth
+// of a UI unit, about the UI camera at x 10).
+TEST_F(BattleHudBarsTest, HealthBarFollowsItsUnitAndBothCameras) {
+    StandStill();
+    UIManager* ui = UIManager::Instance();
+    const engine::Ref<engine::Camera> keptBattle = ui->mainCamera[0], keptHud = ui->uiCamera;
+    auto camera = [](const char* name, engine::Vector3 at, float size) {
+        auto* go = engine::GameObject::Create(name);
+        go->transform().SetLocalPosition(at);
+        auto* c = go->AddComponent<engine::Camera>();
+        c->SetOrthographicSize(size);
+        return c;
+    };
+    engine::Camera* battle = camera("Battle", {0, 0, -10}, 5);
+    engine::Camera* hud = camera("UI", {10, 0, 0}, 1);
+    ui->mainCamera[0] = battle;
+    ui->uiCamera = hud;
+    auto placed = [&] { return bar->transform().position(); };
+    Frames(1);
+    const engine::Vector3 first = placed();
+    Frames(2);
+    EXPECT_NEAR(placed().x, first.x, kEps) << "standing";
+    const engine::Vector2 at = enemy->GetCurPos();
+    enemy->SetCurPos({at.x + 1, at.y - 2, 0});
+    Frames(1);
+    EXPECT_NEAR(placed().x, first.x + 0.2f, kEps) << "the unit moved";
+    EXPECT_NEAR(placed().y, first.y - 0.4f, kEps);
+    battle->transform().SetLocalPosition({0.5f, 0, -10});
+    Frames(1);
+    EXPECT_NEAR(placed().x, first.x + 0.1f, kEps) << "the battle camera moved";
+    hud->SetOrthographicSize(2);
+    Frames(1);
+    EXPECT_NEAR(placed().x, 10 + (first.x + 0.1f - 10) * 2, kEps) << "the UI camera's size";
+    EXPECT_NEAR(placed().y, (first.y - 0.4f) * 2, kEps);
+
+    ui->mainCamera[0] = keptBattle;
+    ui->uiCamera = keptHud;
+    engine::Destroy(battle->gameObject());
+    engine::Destroy(hud->gameObject());
+}
+
 TEST_F(BattleHudBarsTest, HealthBarHealBelowFullLeavesTheTrailWhereItWas) {
     StandStill();
     Hit(500);
