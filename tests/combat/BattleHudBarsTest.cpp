@@ -44,6 +44,41 @@ void ExpectColor(engine::Color c, engine::Color want, const char* what) {
     EXPECT_NEAR(c.b, want.b, kEps) << what;
 }
 
+// A battle camera of size 5 at the origin and a UI camera of size 1 at x 10 in the UI manager's places for the
+// test's length: a world unit is a fifth of a UI unit. The cameras the manager had are put back.
+class TestCameras {
+public:
+    TestCameras() : ui_(UIManager::Instance()), keptBattle_(ui_->mainCamera[0]), keptHud_(ui_->uiCamera) {
+        battle = Make("Battle", {0, 0, -10}, 5);
+        hud = Make("UI", {10, 0, 0}, 1);
+        ui_->mainCamera[0] = battle;
+        ui_->uiCamera = hud;
+    }
+    ~TestCameras() {
+        ui_->mainCamera[0] = keptBattle_;
+        ui_->uiCamera = keptHud_;
+        engine::Destroy(battle->gameObject());
+        engine::Destroy(hud->gameObject());
+    }
+    TestCameras(const TestCameras&) = delete;
+    TestCameras& operator=(const TestCameras&) = delete;
+
+    engine::Camera* battle;
+    engine::Camera* hud;
+
+private:
+    static engine::Camera* Make(const char* name, engine::Vector3 at, float size) {
+        auto* go = engine::GameObject::Create(name);
+        go->transform().SetLocalPosition(at);
+        auto* c = go->AddComponent<engine::Camera>();
+        c->SetOrthographicSize(size);
+        return c;
+    }
+
+    UIManager* ui_;
+    engine::Ref<engine::Camera> keptBattle_, keptHud_;
+};
+
 }  // namespace
 
 class BattleHudBarsTest : public BattleTest {
@@ -139,23 +174,12 @@ TEST_F(BattleHudBarsTest, HealthBarShowsOnAHitEasesAndHidesTwoSecondsAfterTheLas
 }
 
 // The bar stands over its unit from frame to frame, through a unit that moves and cameras that move or
-// change size between frames (a battle camera of size 5 and a UI camera of size 1: a world unit is a fifth
-// of a UI unit, about the UI camera at x 10).
+// change size between frames.
 TEST_F(BattleHudBarsTest, HealthBarFollowsItsUnitAndBothCameras) {
     StandStill();
-    UIManager* ui = UIManager::Instance();
-    const engine::Ref<engine::Camera> keptBattle = ui->mainCamera[0], keptHud = ui->uiCamera;
-    auto camera = [](const char* name, engine::Vector3 at, float size) {
-        auto* go = engine::GameObject::Create(name);
-        go->transform().SetLocalPosition(at);
-        auto* c = go->AddComponent<engine::Camera>();
-        c->SetOrthographicSize(size);
-        return c;
-    };
-    engine::Camera* battle = camera("Battle", {0, 0, -10}, 5);
-    engine::Camera* hud = camera("UI", {10, 0, 0}, 1);
-    ui->mainCamera[0] = battle;
-    ui->uiCamera = hud;
+    const TestCameras cameras;
+    engine::Camera* battle = cameras.battle;
+    engine::Camera* hud = cameras.hud;
     auto placed = [&] { return bar->transform().position(); };
     Frames(1);
     const engine::Vector3 first = placed();
@@ -174,10 +198,6 @@ TEST_F(BattleHudBarsTest, HealthBarFollowsItsUnitAndBothCameras) {
     EXPECT_NEAR(placed().x, 10 + (first.x + 0.1f - 10) * 2, kEps) << "the UI camera's size";
     EXPECT_NEAR(placed().y, (first.y - 0.4f) * 2, kEps);
 
-    ui->mainCamera[0] = keptBattle;
-    ui->uiCamera = keptHud;
-    engine::Destroy(battle->gameObject());
-    engine::Destroy(hud->gameObject());
 }
 
 TEST_F(BattleHudBarsTest, HealthBarHealBelowFullLeavesTheTrailWhereItWas) {
@@ -397,19 +417,9 @@ TEST_F(CombatTextTest, ANumberStaysOverItsHeadWhenTheContainerOrTheHeadMoves) {
 // head lands at a fifth of its offset from the battle camera, and at two fifths with the UI camera's size 2.
 TEST_F(CombatTextTest, NumbersFollowTheCamerasFromOnePassToTheNext) {
     StandStill();
-    UIManager* ui = UIManager::Instance();
-    const engine::Ref<engine::Camera> keptBattle = ui->mainCamera[0], keptHud = ui->uiCamera;
-    auto camera = [](const char* name, engine::Vector3 at, float size) {
-        auto* go = engine::GameObject::Create(name);
-        go->transform().SetLocalPosition(at);
-        auto* c = go->AddComponent<engine::Camera>();
-        c->SetOrthographicSize(size);
-        return c;
-    };
-    engine::Camera* battle = camera("Battle", {0, 0, -10}, 5);
-    engine::Camera* hud = camera("UI", {10, 0, 0}, 1);
-    ui->mainCamera[0] = battle;
-    ui->uiCamera = hud;
+    const TestCameras cameras;
+    engine::Camera* battle = cameras.battle;
+    engine::Camera* hud = cameras.hud;
     texts->Show(eCombatTextType::NormalDamage, eDamageType::PhysicsDamage, enemy, 100);
     texts->Show(eCombatTextType::NormalDamage, eDamageType::PhysicsDamage, ally, 7);
     const std::vector<CombatText*> alive = Alive();
@@ -437,10 +447,6 @@ TEST_F(CombatTextTest, NumbersFollowTheCamerasFromOnePassToTheNext) {
     expectPlain("after the UI camera's size");
     EXPECT_NEAR(alive[1]->lastPos.y, allyHead.y * 2 / 5, kEps);
 
-    ui->mainCamera[0] = keptBattle;
-    ui->uiCamera = keptHud;
-    engine::Destroy(battle->gameObject());
-    engine::Destroy(hud->gameObject());
 }
 
 // The rise starts each frame from where the number stands in the world: a container that moved under an
