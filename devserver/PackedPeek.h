@@ -1,13 +1,15 @@
 #pragma once
-// What the account check reads of a request's packed "Data", read while it unpacks: no document is built
-// and no text of it longer than one value is held, so that a request the check refuses costs about what
-// it sent, not the 16 MiB its body may unpack to. Only the members the check looks at are kept, the last
-// of a repeated name as a full parse would keep it.
+// What the account check reads of a request's packed "Data". A large body is read while it unpacks: no
+// document is built and no text of it longer than one value is held, so that a request the check refuses
+// costs about what it sent, not the 16 MiB its body may unpack to; a small one (kPeekWholeBytes) is
+// unpacked whole and read straight, and kept for the handler. Either way only the members the check looks
+// at are kept, the last of a repeated name as a full parse would keep it.
 //
 //   BodyPeek peek = PeekPackedBody(fields["Data"]);
 //   if (peek.read == eBodyRead::Beyond) refuse (400);  // else peek.userID, peek.userNo, peek.profileUserID
 //   ...the check passes...
-//   if (!UnpackInPlace(fields["Data"])) refuse (400);  // the body for the handler
+//   if (peek.text) fields["Data"] = std::move(*peek.text);  // the body for the handler, unpacked
+//   else if (!UnpackInPlace(fields["Data"])) refuse (400);
 #include <cstddef>
 #include <cstdint>
 #include <optional>
