@@ -100,10 +100,13 @@ bool AccountCheck::UnpackAfterCheck(Fields& fields, Result& checked) {
     for (auto& [name, value] : fields) {
         if (ReadBeforeCheck(name)) continue;
         if (name == "Data") {
-            const eBodyRead read = checked.bodyRead ? *checked.bodyRead : PeekPackedBody(value).read;
+            // Read here when the check did not need it; a small body's text comes unpacked either way.
+            std::optional<BodyPeek> own;
+            if (!checked.bodyRead) own = PeekPackedBody(value);
+            const eBodyRead read = own ? own->read : *checked.bodyRead;
             if (read == eBodyRead::Beyond) return false;
-            if (checked.bodyText) {
-                value = *std::exchange(checked.bodyText, std::nullopt);
+            if (std::optional<std::string>& text = own ? own->text : checked.bodyText) {
+                value = *std::exchange(text, std::nullopt);
                 continue;
             }
             if (read == eBodyRead::NotJson && PackedLength(value) > kMaxSmallFieldsBytes) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "AccountCheck.h"
 #include "PackedPeek.h"
 #include "codec/Base64.h"
 #include "core/ExtensionMethods.h"
@@ -89,6 +90,44 @@ TEST(PackedPeek, AnUnsoundStreamIsBeyondOnEitherRoad) {
             EXPECT_EQ(devserver::PeekPackedBody(codec::Base64Encode(bad)).read, eBodyRead::Beyond);
         EXPECT_EQ(devserver::PeekPackedBody(packed).read, eBodyRead::Json);
     }
+}
+
+// After the check the handler gets every field unpacked: the body from the text the check unpacked when it
+// read it, else read and unpacked here; a body that does not unpack as declared refuses the request.
+TEST(PackedPeek, TheHandlerGetsTheBodyAsItUnpacks) {
+    using devserver::AccountCheck;
+    const std::string json = R"({"userID":"dev","guildNo":7})";
+    struct Case {
+        std::string data;
+        std::optional<std::string> want;  // nullopt: refused
+    };
+    std::string cut;
+    ASSERT_TRUE(codec::Base64Decode(ExtensionMethods::ToZip(json), cut));
+    cut.resize(cut.size() - 6);
+    const Case cases[] = {
+        {ExtensionMethods::ToZip(json), json},
+        {ExtensionMethods::ToZip("not json"), std::string("not json")},
+        {ExtensionMethods::ToZip(json + std::string(300000, ' ')), json + std::string(300000, ' ')},
+        {codec::Base64Encode(cut), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data.substr(0, 16));
+        AccountCheck::Fields fields{{"Data", c.data}, {"Message", ExtensionMethods::ToZip("안녕")}};
+        AccountCheck::Result unread;
+        const bool ok = AccountCheck::UnpackAfterCheck(fields, unread);
+        EXPECT_EQ(ok, c.want.has_value());
+        if (!ok) continue;
+        EXPECT_TRUE(fields.at("Data") == *c.want);
+        EXPECT_EQ(fields.at("Message"), "안녕");
+    }
+    // What the check unpacked is what the handler gets, not unpacked twice.
+    AccountCheck::Fields fields{{"Data", ExtensionMethods::ToZip(json)}};
+    AccountCheck::Result read;
+    read.bodyRead = eBodyRead::Json;
+    read.bodyText = R"({"userID":"dev"})";
+    ASSERT_TRUE(AccountCheck::UnpackAfterCheck(fields, read));
+    EXPECT_EQ(fields.at("Data"), R"({"userID":"dev"})");
+    EXPECT_FALSE(read.bodyText);
 }
 
 }  // namespace
