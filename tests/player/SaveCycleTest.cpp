@@ -1,5 +1,8 @@
 // The save record, the load at start-up, the save timer, forced saves and the save flow through the
 // connection check, against the local game server.
+#include <chrono>
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "codec/Json.h"
@@ -143,8 +146,13 @@ TEST_F(SaveCycle, ApplyingARecordByItsParts) {
     EXPECT_EQ(data->otherUserData->userSaveData.nickName, "상대");
     EXPECT_FALSE(data->otherUserData->missionData.missionList[0].completed);
     EXPECT_EQ(data->userData->userSaveData.nickName, "");
-    // Only the season records' own first requests (PvP and guild seasons and rewards) went out.
-    EXPECT_EQ(server.TotalRequests() - server.Count(16) - server.Count(17) - server.Count(23) - server.Count(24), 0);
+    // Only the season records' own first requests (PvP and guild seasons and rewards) went out. They are still
+    // landing: the server counts a request in all before its type, so the two agree once they have landed.
+    auto seasons = [&] { return server.Count(16) + server.Count(17) + server.Count(23) + server.Count(24); };
+    const auto landed = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (server.TotalRequests() != seasons() && std::chrono::steady_clock::now() < landed)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(server.TotalRequests() - seasons(), 0);
 
     // The player's own record in full: the cap comes down to 7; a missing restore list changes nothing.
     UserData own;
