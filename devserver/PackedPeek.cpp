@@ -9,6 +9,7 @@
 
 #include "BoundedJson.h"
 #include "codec/Base64.h"
+#include "codec/Gzip.h"
 #include "core/ExtensionMethods.h"
 
 namespace devserver {
@@ -40,14 +41,6 @@ public:
         return pos_ >= len_;
     }
     char Current() const { return buf_[pos_]; }
-    // The rest of the text onto `out` (the caller has bounded its length); false when the stream is unsound.
-    bool ReadAll(std::string& out) {
-        while (!AtEnd()) {
-            out.append(buf_ + pos_, len_ - pos_);
-            pos_ = len_;
-        }
-        return ok();
-    }
     void Advance() {
         ++pos_;
         ++sinceMark_;
@@ -286,15 +279,16 @@ BodyPeek PeekPackedBody(std::string_view packed) {
     const int32_t declared = static_cast<int32_t>(raw);
     if (declared < 0 || declared > ExtensionMethods::MAX_UNZIP_LENGTH) return kBeyond;
 
-    InflateSource source(std::string_view(bytes).substr(4), static_cast<size_t>(declared));
+    const std::string_view gz = std::string_view(bytes).substr(4);
     if (static_cast<size_t>(declared) <= kPeekWholeBytes) {
+        // Exactly its declared length, one whole stream, as the streaming read would have it.
         std::string text;
-        text.reserve(static_cast<size_t>(declared));
-        if (!source.ReadAll(text)) return kBeyond;
+        if (!codec::GzipDecompressSized(gz, static_cast<size_t>(declared), text)) return kBeyond;
         BodyPeek whole = PeekJsonText(text);
         if (whole.read == eBodyRead::Json) whole.text = std::move(text);  // JSON is UTF-8: as it unpacks
         return whole;
     }
+    InflateSource source(gz, static_cast<size_t>(declared));
     BodyPeek peek;
     std::string profile;
     PeekSax sax(peek, profile, &source);
