@@ -140,12 +140,20 @@ public:
         : maxThreads_(std::max<size_t>(1, maxThreads)), serve_(std::move(serve)), cpuNs_(cpuNs) {}
     ~Workers() { Shutdown(); }
 
+    // The worker that went idle last takes the request: its code and data are the likeliest still in a
+    // cache, where the one idle longest has gone cold.
     void Enqueue(std::unique_ptr<Connection> connection) {
         std::lock_guard guard(mutex_);
         if (stopping_) return;  // closes it
+        if (!idle_.empty()) {
+            Seat* seat = idle_.back();
+            idle_.pop_back();
+            seat->job = std::move(connection);
+            seat->wake.notify_one();
+            return;
+        }
         jobs_.push_back(std::move(connection));
-        if (jobs_.size() > idle_ && threads_.size() < maxThreads_) threads_.emplace_back([this] { Work(); });
-        wake_.notify_one();
+        if (threads_.size() < maxThreads_) threads_.emplace_back([this] { Work(); });
     }
 
     // Requests being served finish; those still waiting for a worker are closed.
@@ -154,28 +162,43 @@ public:
             std::lock_guard guard(mutex_);
             stopping_ = true;
             jobs_.clear();
+            for (Seat* seat : idle_) seat->wake.notify_one();
         }
-        wake_.notify_all();
         for (std::thread& t : threads_)
             if (t.joinable()) t.join();
     }
 
 private:
+    struct Seat {
+        std::condition_variable wake;
+        std::unique_ptr<Connection> job;
+    };
+
     void Work() {
+        Seat seat;
+        int64_t cpuMark = ThreadCpuNs();
         for (;;) {
             std::unique_ptr<Connection> job;
             {
                 std::unique_lock lock(mutex_);
-                ++idle_;
-                wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
-                --idle_;
-                if (stopping_) return;
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
+                if (jobs_.empty() && !stopping_) {
+                    idle_.push_back(&seat);
+                    seat.wake.wait(lock, [&] { return stopping_ || seat.job; });
+                    if (!seat.job) std::erase(idle_, &seat);
+                }
+                if (stopping_) return;  // a request handed over but not begun is closed
+                if (seat.job) {
+                    job = std::move(seat.job);
+                } else {
+                    job = std::move(jobs_.front());
+                    jobs_.pop_front();
+                }
             }
-            int64_t start = ThreadCpuNs();
             serve_(std::move(job));
-            cpuNs_.fetch_add(ThreadCpuNs() - start);
+            // Read once a request, after its answer went: on this thread the clock is a system call.
+            const int64_t now = ThreadCpuNs();
+            cpuNs_.fetch_add(now - cpuMark);
+            cpuMark = now;
         }
     }
 
@@ -183,10 +206,9 @@ private:
     Serve serve_;
     std::atomic<int64_t>& cpuNs_;
     std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::unique_ptr<Connection>> jobs_;
+    std::deque<std::unique_ptr<Connection>> jobs_;  // waiting for a worker: none is idle
+    std::vector<Seat*> idle_;                       // the idle workers, the last one to go idle last
     std::vector<std::thread> threads_;
-    size_t idle_ = 0;
     bool stopping_ = false;
 };
 
@@ -245,8 +267,8 @@ private:
     void Run() {
         std::vector<std::unique_ptr<Connection>> waiting;
         std::vector<pollfd> fds;
+        int64_t cpuMark = ThreadCpuNs();
         for (;;) {
-            const int64_t cpuStart = ThreadCpuNs();
             {
                 std::lock_guard guard(mutex_);
                 if (stopping_) break;
@@ -259,9 +281,7 @@ private:
             Sweep(waiting, wake);
             fds.assign(1, pollfd{wakeFd_, POLLIN, 0});
             for (const auto& c : waiting) fds.push_back(pollfd{c->sock, POLLIN, 0});
-            cpuNs_.fetch_add(ThreadCpuNs() - cpuStart);
             int ready = ::poll(fds.data(), fds.size(), MsUntil(wake));
-            const int64_t cpuAfter = ThreadCpuNs();
             if (ready > 0) {
                 if (fds[0].revents) {
                     uint64_t count;
@@ -270,7 +290,10 @@ private:
                 for (size_t i = 1; i < fds.size(); ++i)
                     if (fds[i].revents) Receive(*waiting[i - 1]);
             }
-            cpuNs_.fetch_add(ThreadCpuNs() - cpuAfter);
+            // Once a round, after the requests that came went on: a sleeping thread's clock stands still.
+            const int64_t now = ThreadCpuNs();
+            cpuNs_.fetch_add(now - cpuMark);
+            cpuMark = now;
         }
         // Stopping: every waiting connection closes.
     }

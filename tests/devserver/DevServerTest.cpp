@@ -8,10 +8,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include "DevServer.h"
@@ -230,6 +234,50 @@ TEST_F(DevServerTest, ServesOthersWhileConnectionsStall) {
     ASSERT_TRUE(ping);
     EXPECT_EQ(ping->status, 200);
     EXPECT_LT(SecondsSince(start), 1.0);
+}
+
+// A request goes to the worker that went idle last, whose caches are still warm: once three requests at
+// once have made three workers, requests one after another are all served by one of them.
+TEST_F(DevServerTest, RequestsOneAfterAnotherGoToTheWorkerIdleLast) {
+    std::mutex lock;
+    std::condition_variable arrived;
+    int waiting = 0;
+    bool together = true;  // the first three meet in the handler, so that each holds a worker
+    std::vector<std::thread::id> servedBy;
+    server_.SetCheckConnectHook([&](CheckConnectClass&, const RequestCheckConnectClass&) {
+        std::unique_lock guard(lock);
+        servedBy.push_back(std::this_thread::get_id());
+        if (!together) return;
+        if (++waiting == 3) arrived.notify_all();
+        arrived.wait_for(guard, std::chrono::seconds(5), [&] { return waiting == 3; });
+    });
+    const FieldList beat = {{"Mode", "1"}, {"Data", "{}"}};
+    std::vector<std::thread> clients;
+    std::atomic<int> answered{0};
+    for (int i = 0; i < 3; ++i)
+        clients.emplace_back([&] {
+            httplib::Client own("127.0.0.1", server_.port());
+            net::HttpForm form;
+            for (auto& [k, v] : beat) form.AddField(k, ExtensionMethods::ToZip(v));
+            auto res = own.Post("/ms1/Server77.aspx", form.data(), "application/x-www-form-urlencoded");
+            if (res && res->status == 200) ++answered;
+        });
+    for (std::thread& c : clients) c.join();
+    ASSERT_EQ(answered.load(), 3);
+    {
+        std::lock_guard guard(lock);
+        ASSERT_EQ(std::set<std::thread::id>(servedBy.begin(), servedBy.end()).size(), 3u);
+        together = false;
+        servedBy.clear();
+    }
+    for (int i = 0; i < 6; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the last request's worker is idle again
+        ASSERT_EQ(Post(beat), 200);
+    }
+    std::lock_guard guard(lock);
+    ASSERT_EQ(servedBy.size(), 6u);
+    EXPECT_EQ(std::set<std::thread::id>(servedBy.begin(), servedBy.end()).size(), 1u);
+    server_.SetCheckConnectHook(nullptr);
 }
 
 // Connections that send their requests a byte at a time hold no worker: while 200 of them trickle (more
