@@ -72,6 +72,7 @@ void HeadlessRun::Launch() {
 }
 
 bool HeadlessRun::RunToLoadedGame() {
+    frameMark_ = WallSeconds();
     while (!loaded_) {
         if (engine::Application::IsQuitRequested()) return Fail("stopped: the app quit before the game loaded");
         if (!Step()) return false;
@@ -82,6 +83,7 @@ bool HeadlessRun::RunToLoadedGame() {
 bool HeadlessRun::Play(double gameSeconds) {
     if (!loaded_ && !RunToLoadedGame()) return false;
     const double end = engine::Time::timeAsDouble() + gameSeconds;
+    frameMark_ = WallSeconds();
     while (engine::Time::timeAsDouble() < end) {
         if (engine::Application::IsQuitRequested()) return Fail("stopped: the app quit while playing");
         if (!Step()) return false;
@@ -98,6 +100,7 @@ bool HeadlessRun::Quit() {
         quitting_ = true;
         Report("quitting (saving first)");
         GameManager::Instance()->Quit();
+        frameMark_ = WallSeconds();
         while (!engine::Application::IsQuitRequested())
             if (!Step()) return false;
     }
@@ -109,9 +112,11 @@ bool HeadlessRun::Quit() {
 
 bool HeadlessRun::Step() {
     if (platformClose_ && !closed_) return Close();
-    const double frameStart = WallSeconds();
+    // One clock read a frame (it shows in a fast-forward profile): a frame runs from the last one's end,
+    // or from the loop's start.
+    const double frameStart = frameMark_;
     engine::Engine::Step();
-    const double frameEnd = WallSeconds();
+    const double frameEnd = frameMark_ = WallSeconds();
 
     // A start-up that hangs (server gone), a stuck frame or a popup ends the run instead of spinning for
     // ever; a long run is none of them.

@@ -89,6 +89,7 @@ private:
 
     Options options_;
     double wallDeadline_ = 0;  // steady-clock seconds: the start-up's end
+    double frameMark_ = 0;     // steady-clock seconds: the last frame's end (a loop's start)
     double nextLine_ = 0;
     double loadedAt_ = 0;
     bool touched_ = false;

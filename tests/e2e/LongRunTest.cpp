@@ -34,12 +34,15 @@ TEST_F(LongRun, PlaysEveryMinutePastTheStartUpGuard) {
     EXPECT_EQ(data()->GetAssetAmount(eAssetType::Gold), gold);
 }
 
-// A frame held 1.5 s by a slow heartbeat answer stops a run whose frame limit is 0.5 s, but the save
+// A frame held 3 s by a slow heartbeat answer stops a run whose frame limit is 1.5 s, but the save
 // goes out first and the relaunch loads what was played.
 TEST_F(LongRun, AStuckFrameStopsTheRunAfterItsSave) {
     frameLimitSeconds = 1.5;  // above any frame of a loaded start-up under the sanitizers on a busy machine
     LaunchToGame();
     ASSERT_TRUE(run->Play(3)) << run->failure();
+    // A pause between two calls is no frame of either.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+    ASSERT_TRUE(run->Play(1)) << run->failure();
     data()->UpdateAsset(eAssetType::Jewel, 4321);
     data()->sumTimeForSave = 0.0f;  // no timed save within the next heartbeats: only the stop's can store it
     const int64_t jewels = data()->GetAssetAmount(eAssetType::Jewel);
