@@ -131,8 +131,8 @@ struct GuardedHttpServer::Connection {
     size_t chunkData = 0;
 };
 
-// The threads that serve whole requests: added while every one is busy, up to a cap; each request's CPU
-// time is counted.
+// The threads that serve whole requests: added while every one is busy, up to a cap; their processor time
+// is counted once a request.
 class GuardedHttpServer::Workers {
 public:
     using Serve = std::function<void(std::unique_ptr<Connection>)>;

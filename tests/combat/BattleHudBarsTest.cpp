@@ -197,7 +197,6 @@ TEST_F(BattleHudBarsTest, HealthBarFollowsItsUnitAndBothCameras) {
     Frames(1);
     EXPECT_NEAR(placed().x, 10 + (first.x + 0.1f - 10) * 2, kEps) << "the UI camera's size";
     EXPECT_NEAR(placed().y, (first.y - 0.4f) * 2, kEps);
-
 }
 
 TEST_F(BattleHudBarsTest, HealthBarHealBelowFullLeavesTheTrailWhereItWas) {
@@ -446,7 +445,6 @@ TEST_F(CombatTextTest, NumbersFollowTheCamerasFromOnePassToTheNext) {
     texts->BattleUpdate();
     expectPlain("after the UI camera's size");
     EXPECT_NEAR(alive[1]->lastPos.y, allyHead.y * 2 / 5, kEps);
-
 }
 
 // The rise starts each frame from where the number stands in the world: a container that moved under an

@@ -12,20 +12,16 @@ using ExtensionMethods::ToZip;
 
 namespace {
 
-// A packed text built by hand: any length field in front of any member.
-std::string Pack(int32_t lengthField, std::string_view member) {
-    std::string bytes;
-    uint32_t v = static_cast<uint32_t>(lengthField);
-    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
-    bytes += member;
-    return codec::Base64Encode(bytes);
-}
-
 // A length field's four bytes, little-endian.
-std::string Bytes(size_t n) {
+std::string Bytes(uint32_t n) {
     std::string b;
     for (int i = 0; i < 4; ++i) b += static_cast<char>((n >> (8 * i)) & 0xFF);
     return b;
+}
+
+// A packed text built by hand: any length field in front of any member.
+std::string Pack(int32_t lengthField, std::string_view member) {
+    return codec::Base64Encode(Bytes(static_cast<uint32_t>(lengthField)) + std::string(member));
 }
 
 }  // namespace
@@ -59,7 +55,7 @@ TEST(PackedText, TheStoredFormCarriesTheTextAsItIs) {
         const std::string packed = ExtensionMethods::ToZipStored(text);
         std::string raw;
         ASSERT_TRUE(codec::Base64Decode(packed, raw));
-        EXPECT_EQ(raw.substr(0, 4), Bytes(text.size()));
+        EXPECT_EQ(raw.substr(0, 4), Bytes(static_cast<uint32_t>(text.size())));
         EXPECT_NE(raw.find(text, 4), std::string::npos);
         std::optional<std::string> back = ToUnZip(packed);
         ASSERT_TRUE(back.has_value());

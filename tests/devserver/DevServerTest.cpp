@@ -81,6 +81,13 @@ private:
     bool connected_ = false;
 };
 
+// The form of a game-server request: each field packed as the client packs it.
+std::string PackedForm(const FieldList& fields) {
+    net::HttpForm form;
+    for (auto& [k, v] : fields) form.AddField(k, ExtensionMethods::ToZip(v));
+    return form.data();
+}
+
 std::string PostHead(const std::string& path, const std::string& contentLength) {
     return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
            "Content-Length: " + contentLength + "\r\n\r\n";
@@ -103,9 +110,7 @@ protected:
 
     // Posts packed fields to the game-server page of a main server; the answer's status (0: no answer).
     int Post(const FieldList& fields, int mainServer = 1, std::string* body = nullptr) {
-        net::HttpForm form;
-        for (auto& [k, v] : fields) form.AddField(k, ExtensionMethods::ToZip(v));
-        auto res = client_->Post("/ms" + std::to_string(mainServer) + "/Server77.aspx", form.data(),
+        auto res = client_->Post("/ms" + std::to_string(mainServer) + "/Server77.aspx", PackedForm(fields),
                                  "application/x-www-form-urlencoded");
         if (res && body) *body = ExtensionMethods::ToUnZip(res->body).value_or("");
         return res ? res->status : 0;
@@ -257,9 +262,7 @@ TEST_F(DevServerTest, RequestsOneAfterAnotherGoToTheWorkerIdleLast) {
     for (int i = 0; i < 3; ++i)
         clients.emplace_back([&] {
             httplib::Client own("127.0.0.1", server_.port());
-            net::HttpForm form;
-            for (auto& [k, v] : beat) form.AddField(k, ExtensionMethods::ToZip(v));
-            auto res = own.Post("/ms1/Server77.aspx", form.data(), "application/x-www-form-urlencoded");
+            auto res = own.Post("/ms1/Server77.aspx", PackedForm(beat), "application/x-www-form-urlencoded");
             if (res && res->status == 200) ++answered;
         });
     for (std::thread& c : clients) c.join();
