@@ -1,5 +1,6 @@
 #include "engine/MainThread.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -31,6 +32,7 @@ std::deque<Pending> g_lockstep;  // in the order the tickets were taken; due tim
 double g_latency = 0;
 MainThread::Ticket g_nextTicket = 1;
 std::thread::id g_mainId = std::this_thread::get_id();
+MainThread::Driver* g_driver = nullptr;  // the main thread's own
 // Whether g_pending / g_lockstep hold anything, written under the lock: most frames have nothing
 // posted and no ticket out, and skip the lock. A post that races the look runs with the next frame, as
 // one that came a moment later would; tickets are only taken on the main thread.
@@ -40,13 +42,24 @@ std::atomic<bool> g_anyLockstep{false};
 void PendingAdded() { g_anyPending.store(true, std::memory_order_release); }
 void LockstepChanged() { g_anyLockstep.store(!g_lockstep.empty(), std::memory_order_release); }
 
-// The results whose game time has come, in ticket order; waits for those still on their way. A ticket
-// whose wait limit passes is dropped, and a result that comes after that is an ordinary Post.
+// The results whose game time has come, in ticket order; waits for those still on their way (driving the
+// driver's work, while it has any, in place of the sleep). A ticket whose wait limit passes is dropped, and
+// a result that comes after that is an ordinary Post.
 std::vector<std::function<void()>> TakeDue(double now) {
+    constexpr auto kDriveSlice = std::chrono::milliseconds(100);  // a result from elsewhere is seen after it
     std::vector<std::function<void()>> due;
     std::unique_lock lock(g_mutex);
     while (!g_lockstep.empty() && g_lockstep.front().due <= now + 1e-9) {
         Pending& p = g_lockstep.front();
+        const Clock::time_point at = Clock::now();
+        if (!p.result && at < p.waitLimit && g_driver && g_driver->busy()) {
+            const Clock::duration slice = std::min<Clock::duration>(p.waitLimit - at, kDriveSlice);
+            const double wait = std::chrono::duration<double>(slice).count();
+            lock.unlock();
+            g_driver->Drive(wait);
+            lock.lock();
+            continue;  // the front again: tickets may have gone meanwhile
+        }
         g_arrived.wait_until(lock, p.waitLimit, [&p] { return p.result.has_value(); });
         if (p.result) due.push_back(std::move(*p.result));
         g_lockstep.pop_front();
@@ -64,6 +77,7 @@ void MainThread::Post(std::function<void()> fn) {
 }
 
 void MainThread::RunPending() {
+    if (g_driver && g_driver->busy()) g_driver->Drive(0);
     std::vector<std::function<void()>> batch;
     if (g_anyPending.load(std::memory_order_acquire)) {
         std::lock_guard lock(g_mutex);
@@ -77,6 +91,7 @@ void MainThread::RunPending() {
 
 bool MainThread::IsMainThread() { return std::this_thread::get_id() == g_mainId; }
 void MainThread::MarkCurrentAsMain() { g_mainId = std::this_thread::get_id(); }
+void MainThread::SetDriver(Driver* driver) { g_driver = driver; }
 
 void MainThread::SetLockstepLatency(double gameSeconds) {
     std::lock_guard lock(g_mutex);

@@ -11,6 +11,10 @@
 //   auto ticket = MainThread::Begin(timeoutSeconds);   // main thread, before handing the work over
 //   MainThread::Post(ticket, [] { ... });              // the worker, with the result
 //   MainThread::Abandon(ticket);                       // the work was cancelled and will never post
+//
+// A frame that waits for a result may do the work itself rather than sleep while another thread does it,
+// when that work is the driver's: the driver is run with the start of every frame while it is busy, and
+// in place of the sleep while a frame waits (in slices, each a wait for something to do).
 #include <cstdint>
 #include <functional>
 
@@ -31,6 +35,16 @@ public:
     static Ticket Begin(double wallLimitSeconds);        // main thread; 0 when lockstep is off
     static void Post(Ticket ticket, std::function<void()> fn);  // thread-safe; the ticket's one result
     static void Abandon(Ticket ticket);                  // the result will not come; its frame does not wait
+
+    // ---- work the main thread drives itself (main thread only)
+    class Driver {
+    public:
+        virtual bool busy() const = 0;                  // it has work under way
+        virtual void Drive(double maxWaitSeconds) = 0;  // moves it on, waiting at most that long for it
+    protected:
+        ~Driver() = default;
+    };
+    static void SetDriver(Driver* driver);  // the one driver, or none (nullptr)
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "net/HttpClient.h"
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -47,25 +48,100 @@ std::atomic<size_t> g_maxReplyBytes{HttpClient::kDefaultMaxReplyBytes};
 // Bumped by Shutdown: replies of older requests that already wait in the main-thread queue are dropped.
 std::atomic<uint64_t> g_generation{1};
 
-// The network thread and its curl multi handle. Jobs and cancels come in through the queues; the thread
-// owns the multi handle and every transfer added to it.
+// Hands the reply to the main thread. The request and callback travel with the posted work; the transfer
+// is released by the caller, on the thread that drove it.
+void Deliver(Job& job, HttpReply reply) {
+    const engine::MainThread::Ticket ticket = HttpRequestAccess::Ticket(*job.request);
+    engine::MainThread::Post(ticket, [request = job.request, done = std::move(job.done),
+                                      generation = job.generation, reply = std::move(reply)]() mutable {
+        if (generation != g_generation.load() || HttpRequestAccess::IsCancelled(*request)) return;
+        const HttpReply& stored = HttpRequestAccess::Complete(*request, std::move(reply));
+        if (done) done(stored);
+    });
+}
+
+// A request that will never be delivered: cancelled, and no frame waits for it.
+void Drop(HttpRequest& request) {
+    HttpRequestAccess::MarkCancelled(request);
+    engine::MainThread::Abandon(HttpRequestAccess::Ticket(request));
+}
+
+// The transfers of one curl multi handle, touched only by the thread that drives them.
+class Transfers {
+public:
+    Transfers() : multi_(curl_multi_init()) {}
+    ~Transfers() {
+        DropAll();
+        curl_multi_cleanup(multi_);
+    }
+    Transfers(const Transfers&) = delete;
+    Transfers& operator=(const Transfers&) = delete;
+
+    CURLM* multi() const { return multi_; }
+    bool empty() const { return active_.empty(); }
+
+    void Add(std::unique_ptr<Job> job) {
+        CURL* easy = job->transfer->handle();
+        if (curl_multi_add_handle(multi_, easy) == CURLM_OK) {
+            active_[easy] = std::move(job);
+        } else {
+            Deliver(*job, {0, {}, "Cannot start the request"});
+        }
+    }
+
+    void Cancel(const std::shared_ptr<HttpRequest>& request) {
+        for (auto it = active_.begin(); it != active_.end(); ++it) {
+            if (it->second->request != request) continue;
+            curl_multi_remove_handle(multi_, it->first);
+            active_.erase(it);
+            return;
+        }
+    }
+
+    // Moves every transfer on as far as it can go now; those that ended are delivered.
+    void Perform() {
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            auto it = active_.find(msg->easy_handle);
+            if (it == active_.end()) continue;
+            CURLcode result = msg->data.result;
+            curl_multi_remove_handle(multi_, it->first);
+            std::unique_ptr<Job> job = std::move(it->second);
+            active_.erase(it);
+            Deliver(*job, job->transfer->Finish(result));
+        }
+    }
+
+    // Without any callback.
+    void DropAll() {
+        for (auto& [easy, job] : active_) curl_multi_remove_handle(multi_, easy);
+        for (auto& [easy, job] : active_) Drop(*job->request);
+        active_.clear();
+    }
+
+private:
+    CURLM* multi_;
+    std::map<CURL*, std::unique_ptr<Job>> active_;
+};
+
+// The network thread and its transfers. Jobs and cancels come in through the queues.
 class Worker {
 public:
-    Worker() : multi_(curl_multi_init()) { thread_ = std::thread([this] { Run(); }); }
+    Worker() { thread_ = std::thread([this] { Run(); }); }
 
     ~Worker() {  // Shutdown: stop the thread, then drop whatever is left without any callback
         {
             std::lock_guard lock(mutex_);
             stop_ = true;
         }
-        curl_multi_wakeup(multi_);
+        curl_multi_wakeup(transfers_.multi());
         thread_.join();
-        for (auto& [easy, job] : active_) curl_multi_remove_handle(multi_, easy);
-        for (auto& [easy, job] : active_) Drop(*job->request);
+        transfers_.DropAll();
         for (auto& job : queue_) Drop(*job->request);
-        active_.clear();
         queue_.clear();
-        curl_multi_cleanup(multi_);
     }
 
     void Enqueue(std::unique_ptr<Job> job) {
@@ -73,7 +149,7 @@ public:
             std::lock_guard lock(mutex_);
             queue_.push_back(std::move(job));
         }
-        curl_multi_wakeup(multi_);
+        curl_multi_wakeup(transfers_.multi());
     }
 
     void Cancel(std::shared_ptr<HttpRequest> request) {
@@ -81,25 +157,7 @@ public:
             std::lock_guard lock(mutex_);
             cancels_.push_back(std::move(request));
         }
-        curl_multi_wakeup(multi_);
-    }
-
-    // Hands the reply to the main thread. The request and callback travel with the posted work; the
-    // transfer is released by the caller, on the network thread.
-    static void Deliver(Job& job, HttpReply reply) {
-        const engine::MainThread::Ticket ticket = HttpRequestAccess::Ticket(*job.request);
-        engine::MainThread::Post(ticket, [request = job.request, done = std::move(job.done),
-                                          generation = job.generation, reply = std::move(reply)]() mutable {
-            if (generation != g_generation.load() || HttpRequestAccess::IsCancelled(*request)) return;
-            const HttpReply& stored = HttpRequestAccess::Complete(*request, std::move(reply));
-            if (done) done(stored);
-        });
-    }
-
-    // A request that will never be delivered: cancelled, and no frame waits for it.
-    static void Drop(HttpRequest& request) {
-        HttpRequestAccess::MarkCancelled(request);
-        engine::MainThread::Abandon(HttpRequestAccess::Ticket(request));
+        curl_multi_wakeup(transfers_.multi());
     }
 
 private:
@@ -113,47 +171,52 @@ private:
                 adds.swap(queue_);
                 cancels.swap(cancels_);
             }
-            for (auto& job : adds) {
-                CURL* easy = job->transfer->handle();
-                if (curl_multi_add_handle(multi_, easy) == CURLM_OK) {
-                    active_[easy] = std::move(job);
-                } else {
-                    Deliver(*job, {0, {}, "Cannot start the request"});
-                }
-            }
-            for (const auto& request : cancels) {
-                for (auto it = active_.begin(); it != active_.end(); ++it) {
-                    if (it->second->request != request) continue;
-                    curl_multi_remove_handle(multi_, it->first);
-                    active_.erase(it);
-                    break;
-                }
-            }
-            int running = 0;
-            curl_multi_perform(multi_, &running);
-            int left = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
-                if (msg->msg != CURLMSG_DONE) continue;
-                auto it = active_.find(msg->easy_handle);
-                if (it == active_.end()) continue;
-                CURLcode result = msg->data.result;
-                curl_multi_remove_handle(multi_, it->first);
-                std::unique_ptr<Job> job = std::move(it->second);
-                active_.erase(it);
-                Deliver(*job, job->transfer->Finish(result));
-            }
-            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+            for (auto& job : adds) transfers_.Add(std::move(job));
+            for (const auto& request : cancels) transfers_.Cancel(request);
+            transfers_.Perform();
+            curl_multi_poll(transfers_.multi(), nullptr, 0, 1000, nullptr);
         }
     }
 
-    CURLM* multi_;
+    Transfers transfers_;  // the network thread's
     std::thread thread_;
     std::mutex mutex_;
     bool stop_ = false;
     std::vector<std::unique_ptr<Job>> queue_;
     std::vector<std::shared_ptr<HttpRequest>> cancels_;
-    std::map<CURL*, std::unique_ptr<Job>> active_;  // touched by the network thread only
 };
+
+// In lockstep the main thread drives the requests it posts itself: a frame that waits for a reply polls
+// their sockets, where a network thread would take two thread wakes more a request (the hand-over and the
+// reply's way back), each slow on a core that has gone idle.
+class MainThreadTransfers final : public engine::MainThread::Driver {
+public:
+    void Add(std::unique_ptr<Job> job) {
+        engine::MainThread::SetDriver(this);
+        transfers_.Add(std::move(job));
+        transfers_.Perform();  // out now on an open connection; a new one's goes once it is connected
+    }
+    void Cancel(const std::shared_ptr<HttpRequest>& request) { transfers_.Cancel(request); }
+    void DropAll() { transfers_.DropAll(); }
+
+    bool busy() const override { return !transfers_.empty(); }
+    void Drive(double maxWaitSeconds) override {
+        if (maxWaitSeconds > 0) {
+            const int ms = static_cast<int>(std::ceil(maxWaitSeconds * 1000.0));
+            curl_multi_poll(transfers_.multi(), nullptr, 0, ms, nullptr);
+        }
+        transfers_.Perform();
+    }
+
+private:
+    Transfers transfers_;
+};
+
+// Never destroyed: a frame may still run (and drive it) while the process exits.
+MainThreadTransfers& OnMain() {
+    static auto* transfers = new MainThreadTransfers;
+    return *transfers;
+}
 
 std::mutex g_mutex;
 std::unique_ptr<Worker> g_worker;
@@ -173,13 +236,18 @@ std::shared_ptr<HttpRequest> HttpClient::Post(const std::string& url, std::strin
     std::shared_ptr<HttpRequest> request = job->request;
     // In lockstep the frame that takes the reply waits at most the transfer's own time-out (and a margin).
     HttpRequestAccess::SetTicket(*request, engine::MainThread::Begin(g_timeoutMs.load() / 1000.0 + 5.0));
-    std::lock_guard lock(g_mutex);
+    std::unique_lock lock(g_mutex);
     job->generation = g_generation.load();
     if (!job->transfer->valid()) {
-        Worker::Deliver(*job, {0, {}, "Cannot start the request"});
+        Deliver(*job, {0, {}, "Cannot start the request"});
         return request;
     }
     job->transfer->SetPost(std::move(body), contentType);
+    if (HttpRequestAccess::Ticket(*request) != 0) {  // lockstep: only the main thread takes tickets
+        lock.unlock();
+        OnMain().Add(std::move(job));
+        return request;
+    }
     if (!g_worker) {
         // Stop the thread at exit before the main-thread queue it posts into is torn down.
         static const bool atExit = (std::atexit([] { HttpClient::Shutdown(); }), true);
@@ -192,7 +260,8 @@ std::shared_ptr<HttpRequest> HttpClient::Post(const std::string& url, std::strin
 
 void HttpClient::Cancel(const std::shared_ptr<HttpRequest>& request) {
     if (!request) return;
-    Worker::Drop(*request);
+    Drop(*request);
+    if (engine::MainThread::IsMainThread()) OnMain().Cancel(request);
     std::lock_guard lock(g_mutex);
     if (g_worker) g_worker->Cancel(request);
 }
@@ -205,6 +274,7 @@ void HttpClient::Shutdown() {
         ++g_generation;
     }
     worker.reset();  // joins the network thread
+    if (engine::MainThread::IsMainThread()) OnMain().DropAll();
 }
 
 void HttpClient::SetTimeoutMs(long ms) { g_timeoutMs = ms > 0 ? ms : kDefaultTimeoutMs; }

@@ -1,7 +1,9 @@
 #pragma once
 // Form posts off the main thread. One network thread carries every transfer; each reply is handed back
-// on the main thread through engine::MainThread::Post (run at the start of the next frame; in lockstep,
-// the frame a fixed game time after the post, which waits for the reply within the request's time-out).
+// on the main thread through engine::MainThread::Post (run at the start of the next frame). In lockstep
+// the main thread drives its transfers itself (at the start of each frame, and while a frame waits for a
+// reply): the reply comes in the frame a fixed game time after the post, which waits for it within the
+// request's time-out.
 // Redirects are not followed and only http/https addresses are fetched.
 #include <cstddef>
 #include <functional>

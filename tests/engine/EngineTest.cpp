@@ -460,6 +460,33 @@ TEST_F(EngineTest, PostedWorkRunsWithTheNextFrameWhereverItCameFrom) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"let go"}));
 }
 
+// Work the main thread drives itself: every frame moves it on without waiting while it is busy, and a
+// frame that waits for its result drives it in place of the sleep.
+TEST_F(EngineTest, AFrameThatWaitsDrivesTheMainThreadsOwnWork) {
+    struct Transfer final : MainThread::Driver {
+        MainThread::Ticket ticket = 0;
+        bool busy() const override { return ticket != 0; }
+        void Drive(double maxWaitSeconds) override {
+            if (maxWaitSeconds == 0) {
+                g_log.push_back("drive");
+                return;
+            }
+            g_log.push_back(maxWaitSeconds <= 0.1 ? "wait" : "wait too long");
+            MainThread::Post(ticket, [] { g_log.push_back("result"); });  // what came while it waited
+            ticket = 0;
+        }
+    } transfer;
+    MainThread::SetDriver(&transfer);
+    MainThread::SetLockstepLatency(2.0 / 60.0);
+    transfer.ticket = MainThread::Begin(5.0);
+    Engine::Step();
+    Engine::Step();
+    Engine::Step();
+    MainThread::SetDriver(nullptr);
+    MainThread::SetLockstepLatency(0);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"drive", "drive", "wait", "result"}));
+}
+
 TEST_F(EngineTest, RoutineStopsWithItsObject) {
     auto* go = GameObject::Create("x");
     auto* r = go->AddComponent<Recorder>();

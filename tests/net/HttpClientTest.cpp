@@ -231,8 +231,8 @@ TEST_F(HttpClientTest, InLockstepEachReplyComesAFixedGameTimeAfterItsPost) {
     };
     Got fast, slow;
     HttpClient::PostForm(server_.Url("/echo"), HttpForm{}, record(fast));
-    for (int i = 0; i < 2500 && Count([this] { return static_cast<int>(bodies_.size()); }) == 0; ++i)
-        std::this_thread::sleep_for(2ms);
+    // The main thread drives its lockstep requests: running its queue, without a frame, sends this one.
+    ASSERT_TRUE(PumpUntil([this] { return Count([this] { return static_cast<int>(bodies_.size()); }) > 0; }));
     std::this_thread::sleep_for(100ms);  // the reply is back by now
     engine::Engine::RunFrames(5);
     EXPECT_EQ(fast.frame, -1) << "not before its game time";
@@ -253,6 +253,31 @@ TEST_F(HttpClientTest, InLockstepEachReplyComesAFixedGameTimeAfterItsPost) {
     EXPECT_EQ(slow.frame, 12);
     EXPECT_EQ(slow.body, "late");
     engine::Engine::RunFrames(12);
+}
+
+// The main thread drives its lockstep requests itself: one whose ticket was let go still ends with the
+// frames that follow, and a shutdown cancels one that no frame has driven to its end.
+TEST_F(HttpClientTest, ALockstepRequestEndsOnceLetGoAndShutdownCancelsOne) {
+    engine::MainThread::SetLockstepLatency(0.1);
+    bool called = false;
+    HttpClient::PostForm(server_.Url("/stall"), HttpForm{}, [&](const HttpReply& reply) {
+        called = true;
+        EXPECT_EQ(reply.body, "late");
+    });
+    ASSERT_TRUE(PumpUntil([this] { return Count([this] { return stalled_; }) > 0; }));
+    engine::MainThread::SetLockstepLatency(0);
+    Release();
+    EXPECT_TRUE(PumpUntil([&] { return called; }));
+
+    engine::MainThread::SetLockstepLatency(0.1);
+    auto pending = HttpClient::PostForm(server_.Url("/echo"), HttpForm{},
+                                        [](const HttpReply&) { ADD_FAILURE() << "a dropped request answered"; });
+    HttpClient::Shutdown();
+    EXPECT_TRUE(pending->isCancelled());
+    for (int i = 0; i < 50; ++i) {
+        engine::MainThread::RunPending();
+        std::this_thread::sleep_for(2ms);
+    }
 }
 
 TEST_F(HttpClientTest, FailuresComeBackAsErrorTexts) {
