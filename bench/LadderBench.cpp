@@ -3,6 +3,9 @@
 // layer, the save timer and its uploads, the roster, units, projectiles, backgrounds and the chest).
 //   BM_PlayTheLadder  game seconds of play per wall second once the game is loaded; the counters give
 //                     the game seconds per wall second, the stage reached and the stages won and lost.
+// The play's game seconds are the game clock's (HeadlessRun::Play, the "[MM:SS]" of its lines): the battle
+// runs faster than that clock, at its game speed (1.5 by default). clock_s_per_wall_s names the unit as
+// BM_BattleStep's counter of the same name does, so the two compare like for like.
 // Target: at least 800 game seconds per wall second (an hour of play in under five seconds).
 #include <benchmark/benchmark.h>
 
@@ -52,6 +55,7 @@ void BM_PlayTheLadder(benchmark::State& state) {
         losses = run.losses();
     }
     state.counters["game_s_per_wall_s"] = played / wall;
+    state.counters["clock_s_per_wall_s"] = played / wall;
     state.counters["stage"] = stage;
     state.counters["won"] = wins;
     state.counters["lost"] = losses;

@@ -1,6 +1,7 @@
 #include "net/HttpClient.h"
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -98,8 +99,9 @@ public:
         }
     }
 
-    // Moves every transfer on as far as it can go now; those that ended are delivered.
-    void Perform() {
+    // Moves every transfer on as far as it can go now; those that ended are delivered (their count).
+    int Perform() {
+        int ended = 0;
         int running = 0;
         curl_multi_perform(multi_, &running);
         int left = 0;
@@ -112,7 +114,9 @@ public:
             std::unique_ptr<Job> job = std::move(it->second);
             active_.erase(it);
             Deliver(*job, job->transfer->Finish(result));
+            ++ended;
         }
+        return ended;
     }
 
     // Without any callback.
@@ -200,15 +204,23 @@ public:
     void DropAll() { transfers_.DropAll(); }
 
     bool busy() const override { return !transfers_.empty(); }
+    // A frame that waits polls for a while before it sleeps: a reply here comes within a fraction of a
+    // millisecond, and a thread asleep on a core gone idle is slow to wake (the frame waits either way).
     void Drive(double maxWaitSeconds) override {
-        if (maxWaitSeconds > 0) {
-            const int ms = static_cast<int>(std::ceil(maxWaitSeconds * 1000.0));
-            curl_multi_poll(transfers_.multi(), nullptr, 0, ms, nullptr);
+        if (transfers_.Perform() > 0 || maxWaitSeconds <= 0) return;
+        const auto spinEnd = std::chrono::steady_clock::now() + kSpin;
+        while (std::chrono::steady_clock::now() < spinEnd) {
+            int ready = 0;
+            curl_multi_poll(transfers_.multi(), nullptr, 0, 0, &ready);
+            if (ready > 0 && transfers_.Perform() > 0) return;
         }
+        const int ms = static_cast<int>(std::ceil(maxWaitSeconds * 1000.0));
+        curl_multi_poll(transfers_.multi(), nullptr, 0, ms, nullptr);
         transfers_.Perform();
     }
 
 private:
+    static constexpr std::chrono::microseconds kSpin{500};
     Transfers transfers_;
 };
 
