@@ -36,7 +36,9 @@ public:
         }
         return *peek_;
     }
-    std::optional<std::string> TakeText() { return peek_ ? std::exchange(peek_->text, std::nullopt) : std::nullopt; }
+    std::optional<std::string> TakeText() {
+        return peek_ ? std::exchange(peek_->text, std::nullopt) : std::nullopt;
+    }
 
 private:
     const AccountCheck::Fields& fields_;

@@ -76,7 +76,8 @@ FamilyAnswer TooMany() { return {429, "too many requests"}; }
 FamilyAnswer PackedJson(const std::string& json) {
     // Most answers are a few hundred bytes; a larger one (a whole record) is worth deflating.
     constexpr size_t kStoredReplyBytes = 4096;
-    return {200, json.size() <= kStoredReplyBytes ? ExtensionMethods::ToZipStored(json) : ExtensionMethods::ToZipQuick(json)};
+    if (json.size() <= kStoredReplyBytes) return {200, ExtensionMethods::ToZipStored(json)};
+    return {200, ExtensionMethods::ToZipQuick(json)};
 }
 
 bool TextFits(const std::string& text, size_t maxChars, bool allowEmpty) {

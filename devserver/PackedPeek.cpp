@@ -202,8 +202,8 @@ private:
     bool syntax_ = false;
 };
 
-// The members the check reads, as their values, when the text reads straight (see codec::ReadJsonTextStraight);
-// each is judged below as the parse above judges it.
+// The members the check reads, as their values, when the text reads straight (see
+// codec::ReadJsonTextStraight); each is judged below as the parse above judges it.
 struct PeekedMembers {
     codec::Json userID, userNo, _userSaveData;
     CODEC_RECORD(PeekedMembers, userID, userNo, _userSaveData)

@@ -273,7 +273,10 @@ std::shared_ptr<HttpRequest> HttpClient::Post(const std::string& url, std::strin
 void HttpClient::Cancel(const std::shared_ptr<HttpRequest>& request) {
     if (!request) return;
     Drop(*request);
-    if (engine::MainThread::IsMainThread()) OnMain().Cancel(request);
+    if (HttpRequestAccess::Ticket(*request) != 0) {  // the main thread's own (elsewhere it just never calls back)
+        if (engine::MainThread::IsMainThread()) OnMain().Cancel(request);
+        return;
+    }
     std::lock_guard lock(g_mutex);
     if (g_worker) g_worker->Cancel(request);
 }

@@ -107,8 +107,8 @@ void HPBar::BattleUpdate() {
     if (!u) return;
     engine::Vector3 anchor{u->GetCurPos().x, u->GetCurPos().y, 0};
     if (engine::GameObject* a = u->hpBarPos.get()) anchor = a->transform().position();
-    const engine::Vector2 ui = ExtensionMethods::ToUIPosFromWorldPos(ExtensionMethods::ToVector2(anchor), anchorOnScreen,
-                                                                     ExtensionMethods::ReadUIPosScene());
+    const engine::Vector2 ui = ExtensionMethods::ToUIPosFromWorldPos(
+        ExtensionMethods::ToVector2(anchor), anchorOnScreen, ExtensionMethods::ReadUIPosScene());
     gameObject()->transform().SetPosition({ui.x, ui.y, 0});
 
     if (!u->IsMaxHp()) {

@@ -50,7 +50,8 @@ TEST(PackedText, RoundTripsTexts) {
 // The stored form is the same wire form, the text itself inside the member, read back by the one reader; a
 // stream that stored a text deflates the next one as before.
 TEST(PackedText, TheStoredFormCarriesTheTextAsItIs) {
-    for (const std::string& text : {std::string(), std::string("{\"serverTime\":\"2026-12-30\"} 한국어"), std::string(5000, 'z')}) {
+    const std::string texts[] = {"", "{\"serverTime\":\"2026-12-30\"} 한국어", std::string(5000, 'z')};
+    for (const std::string& text : texts) {
         SCOPED_TRACE(text.size());
         const std::string packed = ExtensionMethods::ToZipStored(text);
         std::string raw;

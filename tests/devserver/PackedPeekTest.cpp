@@ -78,7 +78,8 @@ TEST(PackedPeek, ASmallBodyReadsAsTheStreamingReadDoes) {
 
 // A stream that does not hold its declared length, or is cut short, is past what the check reads, on either road.
 TEST(PackedPeek, AnUnsoundStreamIsBeyondOnEitherRoad) {
-    for (const std::string& text : {std::string(R"({"userID":"x"})"), R"({"userID":"x"})" + std::string(300000, ' ')}) {
+    const std::string small = R"({"userID":"x"})";
+    for (const std::string& text : {small, small + std::string(300000, ' ')}) {
         SCOPED_TRACE(text.size());
         std::string packed = ExtensionMethods::ToZip(text);
         std::string bytes;
